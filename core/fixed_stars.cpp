@@ -1,0 +1,119 @@
+#include "core/fixed_stars.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include <swephexp.h>
+
+#include "core/angle_time.h"
+#include "core/ayanamsa.h"
+#include "core/data_folder.h"
+#include "core/fixed_star_names.h"
+#include "core/zodiac_names.h"
+
+FixedStarList g_fixedStarList;
+int g_nCustomStarIndex = -1;
+
+namespace {
+
+constexpr double kJ2000Ut = 2451545.0; // 2000-01-01 12:00 UT
+constexpr int kStarFlags = SEFLG_SIDEREAL | SEFLG_TRUEPOS | SEFLG_SWIEPH;
+
+std::string TrimTrailingBlanks(std::string text) {
+    text.erase(text.find_last_not_of(" \t\r") + 1);
+    return text;
+}
+
+// The first two comma-separated fields of a star line: traditional name and nomenclature.
+struct CatalogueStar {
+    std::string name;
+    std::string nomenclature;
+};
+
+std::optional<CatalogueStar> ParseStarLine(const std::string& line) {
+    if (line.starts_with("#")) return std::nullopt;
+    const std::size_t firstComma = line.find(',');
+    if (firstComma == std::string::npos) return std::nullopt;
+    const std::size_t secondComma = line.find(',', firstComma + 1);
+    const std::size_t nomenclatureEnd = secondComma == std::string::npos ? line.size() : secondComma;
+    CatalogueStar star{TrimTrailingBlanks(line.substr(0, firstComma)),
+                       TrimTrailingBlanks(line.substr(firstComma + 1, nomenclatureEnd - firstComma - 1))};
+    if (star.nomenclature.empty()) return std::nullopt;
+    return star;
+}
+
+// "  <Long 15 Ta 47, Lat -5 deg>": sign, whole degrees and minutes of the longitude; the latitude
+// truncated toward zero.
+std::string PositionText(double longitude, double latitude) {
+    CRasiLongitude split;
+    split.m_dLongitude = longitude;
+    split.SplitLongitude();
+    char text[64];
+    std::snprintf(text, sizeof text, "  <Long %02d %s %02d, Lat %d deg>", split.m_nDegrees,
+                  g_signAbbrevs[split.m_nSign], split.m_nMinutes, static_cast<int>(latitude));
+    return text;
+}
+
+// The list is always computed in the Lahiri mode; the mode of the chosen ayanamsa is library state
+// that every later chart relies on, so it is put back however the list is left.
+class LahiriModeScope {
+public:
+    LahiriModeScope() {
+        GetAyanamsaSettings(m_chosen);
+        swe_set_sid_mode(SE_SIDM_LAHIRI, 0.0, 0.0);
+    }
+    ~LahiriModeScope() { SetAyanamsaSettings(m_chosen); }
+    LahiriModeScope(const LahiriModeScope&) = delete;
+    LahiriModeScope& operator=(const LahiriModeScope&) = delete;
+
+private:
+    CAyanamsaSettings m_chosen;
+};
+
+} // namespace
+
+std::optional<std::string> FixedStarCataloguePath() {
+    for (const char* fileName : {"sefstars.txt", "fixstars.cat"}) {
+        const std::filesystem::path path = std::filesystem::path(EphemerisFolder()) / fileName;
+        if (std::filesystem::is_regular_file(path)) return path.string();
+    }
+    return std::nullopt;
+}
+
+void ListFixedStars(std::istream& catalogue, FixedStarList& list) {
+    const double epochEt = kJ2000Ut + swe_deltat(kJ2000Ut);
+    std::vector<FixedStarEntry> entries;
+    const LahiriModeScope lahiri;
+    std::string line;
+    while (std::getline(catalogue, line)) {
+        const auto star = ParseStarLine(line);
+        if (!star) continue;
+        FixedStarEntry entry;
+        entry.searchKey = "," + star->nomenclature;
+        char starName[SE_MAX_STNAME * 2 + 1] = {};
+        entry.searchKey.copy(starName, sizeof starName - 1);
+        double position[6] = {};
+        char error[AS_MAXCH];
+        // swe_fixstar2 reads the catalogue once and keeps it; swe_fixstar would reread it for every star.
+        // A star the library cannot find keeps the zeroed position, as the list always showed it.
+        swe_fixstar2(starName, epochEt, kStarFlags, position, error);
+        entry.longitude = position[0];
+        entry.latitude = position[1];
+        entry.displayName = FormatFixedStarName(star->name, star->nomenclature) +
+                            PositionText(entry.longitude, entry.latitude);
+        entry.number = static_cast<int>(entries.size()) + 1;
+        entries.push_back(std::move(entry));
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const FixedStarEntry& a, const FixedStarEntry& b) {
+        return a.longitude < b.longitude;
+    });
+    list.entries = std::move(entries);
+}
+
+std::optional<int> FindFixedStarByCode(const FixedStarList& list, const std::string& code) {
+    const auto found = std::find_if(list.entries.begin(), list.entries.end(),
+                                    [&code](const FixedStarEntry& entry) { return entry.searchKey == code; });
+    if (found == list.entries.end()) return std::nullopt;
+    return static_cast<int>(found - list.entries.begin());
+}
