@@ -1,0 +1,149 @@
+// The chart view on paper: a report's chart pane lands in its slot at the print scale with the drawing
+// scales put back, a screen repaint during a print draws nothing, and a printed page rendered to a
+// picture for a look.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <sstream>
+
+#include "display/chart_view.h"
+#include "display/print_pages.h"
+#include "display_test_support.h"
+#include "document/document_state.h"
+#include "platform/painter_surface.h"
+#include "platform/recording_surface.h"
+
+namespace {
+
+class ChartViewPrintTest : public DisplayTest {
+protected:
+    ChartViewPrintTest() {
+        g_nChartPaneCount = 2;
+        g_bPackedChartMode = true;
+        m_view.resize(600, 900);
+        m_view.OnInitialUpdate();
+        g_nPrintAreaWidth = 4500;
+        g_nPrintAreaHeight = 6270;
+        g_askPrintedChartName = [](std::string&) { return false; };
+    }
+    ~ChartViewPrintTest() override {
+        g_askPrintedChartName = m_savedAsk;
+        g_dDrawScaleX = g_dDrawScaleY = 1.0;
+    }
+    CChartView m_view;
+
+private:
+    std::function<bool(std::string&)> m_savedAsk = g_askPrintedChartName;
+};
+
+// The smallest rectangle around every line end the surface was given.
+Rect LinesBounds(const RecordingSurface& surface) {
+    Rect bounds{1 << 30, 1 << 30, -(1 << 30), -(1 << 30)};
+    for (const std::string& call : surface.Calls()) {
+        if (!call.starts_with("Line ")) continue;
+        std::istringstream in(call.substr(5));
+        int x0, y0, x1, y1;
+        char comma;
+        in >> x0 >> comma >> y0 >> x1 >> comma >> y1;
+        bounds = Rect{std::min({bounds.left, x0, x1}), std::min({bounds.top, y0, y1}),
+                      std::max({bounds.right, x0, x1}), std::max({bounds.bottom, y0, y1})};
+    }
+    return bounds;
+}
+
+TEST_F(ChartViewPrintTest, EachSlotIsDrawnInItsPlaceAtThePrintScale) {
+    g_nChartStyle = 2; // North Indian: the square's frame and diagonals are lines
+    // The figure of pane 0 on the screen, unscaled.
+    RecordingSurface screen;
+    m_view.DrawChart(screen, m_view.PaneRect(0), kD9Column, FixedBirthChart(), 0, false);
+    const Rect onScreen = LinesBounds(screen);
+    const int w = m_view.PaneRect(0).Width(), h = m_view.PaneRect(0).Height();
+    const double sx = 4500 * 0.5 / (w + 15), sy = 6270 / 3.0 / (h + 15);
+    g_dDrawScaleX = 2.0;
+    g_dDrawScaleY = 3.0;
+    CPrintingScope printing(false);
+    Rect first;
+    for (int slot = 0; slot < 6; ++slot) {
+        SCOPED_TRACE(slot);
+        RecordingSurface surface;
+        surface.SetPrinter(true);
+        m_view.PrintChartInto(surface, kD9Column, slot);
+        const Rect bounds = LinesBounds(surface);
+        if (slot == 0) first = bounds;
+        // The figure at the print scale; its frame lies a few dots further out on paper than on screen.
+        constexpr int kFrameDots = 20;
+        EXPECT_NEAR(bounds.Width(), onScreen.Width() * sx, kFrameDots);
+        EXPECT_NEAR(bounds.Height(), onScreen.Height() * sy, kFrameDots);
+        // Two columns and three rows, 11 units apart.
+        EXPECT_NEAR(bounds.left - first.left, (slot % 2) * (w + 11) * sx, 2);
+        EXPECT_NEAR(bounds.top - first.top, (slot / 2) * (h + 11) * sy, 2);
+        EXPECT_EQ(g_dDrawScaleX, 2.0);
+        EXPECT_EQ(g_dDrawScaleY, 3.0);
+    }
+}
+
+TEST_F(ChartViewPrintTest, NothingIsDrawnWithoutAChartOrOutsideTheSixSlots) {
+    CPrintingScope printing(false);
+    for (const int slot : {-1, 6}) {
+        RecordingSurface surface;
+        m_view.PrintChartInto(surface, kD1Column, slot);
+        EXPECT_TRUE(surface.Calls().empty()) << slot;
+    }
+    g_chartSource.current = [] { return static_cast<CChart*>(nullptr); };
+    RecordingSurface surface;
+    m_view.PrintChartInto(surface, kD1Column, 0);
+    EXPECT_TRUE(surface.Calls().empty());
+}
+
+TEST_F(ChartViewPrintTest, AScreenRepaintDuringAPrintDrawsNothing) {
+    struct Case {
+        bool printing;
+        bool printer;
+        bool draws;
+    };
+    for (const Case c : {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.printing) + std::to_string(c.printer));
+        g_bPrinting = c.printing;
+        RecordingSurface surface;
+        surface.SetPrinter(c.printer);
+        m_view.OnDraw(surface);
+        g_bPrinting = false;
+        EXPECT_EQ(!surface.Calls().empty(), c.draws);
+    }
+}
+
+// The first page of the report and the page of D-10 to D-40 as the chart view prints them, at 150 dots
+// per inch on a letter page, written beside the build for a look.
+TEST_F(ChartViewPrintTest, ReportPagesRenderToPictures) {
+    const int savedMask = g_nMaskedPrintPageMap;
+    g_nMaskedPrintPageMap = 0x101;
+    g_strChartBaseName = "Natal Chart";
+    for (const int page : {1, 2}) {
+        ImageSurface image(Size{1275, 1650});
+        CPrintInfo info;
+        info.pageArea = Size{1275, 1650};
+        m_view.PrintClient().OnBeginPrinting(image.Surface(), info);
+        EXPECT_EQ(info.maxPage, 2);
+        info.currentPage = page;
+        m_view.PrintClient().OnPrint(image.Surface(), info);
+        m_view.PrintClient().OnEndPrinting(image.Surface(), info);
+        EXPECT_FALSE(g_bPrinting);
+        const QImage picture = image.Image();
+        picture.save(QString(KH_TEST_OUTPUT_DIR) + "/printed_chart_page" + QString::number(page) + ".png");
+        // The charts printed; the bottom margin holds the footer from the second page on.
+        const int footerTop = 1650 - 1650 / 40;
+        int dark = 0, footer = 0;
+        for (int y = 0; y < picture.height(); y += 3)
+            for (int x = 0; x < picture.width(); x += 3) {
+                const bool ink = qGray(picture.pixel(x, y)) < 128;
+                dark += ink;
+                footer += ink && y >= footerTop;
+            }
+        EXPECT_GT(dark, 200);
+        EXPECT_EQ(footer > 0, page > 1);
+    }
+    g_nMaskedPrintPageMap = savedMask;
+}
+
+} // namespace
