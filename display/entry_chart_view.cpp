@@ -54,6 +54,11 @@ void CEntryChartView::RecalcLayout(Size window) {
     g_chartFontB = ScaledFont(g_displayFonts[1], g_dChartScale, g_dChartScale, g_dChartScale);
 }
 
+void CEntryChartView::resizeEvent(QResizeEvent* event) {
+    CChartView::resizeEvent(event);
+    RecalcLayout(WindowSize());
+}
+
 void CEntryChartView::OnInitialUpdate() {
     RecalcLayout(WindowSize());
     const CTavroDoc* document = EntryDocument(*this);

@@ -33,4 +33,8 @@ public:
     // "Planet longitudes", "Show ashtakavarga of this chart", "Compressed Patyayini dasa": the view's
     // window on this view's document; false (after the message) when it cannot be opened.
     bool OpenEntryWindow(const char* className);
+
+protected:
+    // Laid out for its new size before it is painted, so that the scroll bars show where the view is.
+    void resizeEvent(QResizeEvent* event) override;
 };

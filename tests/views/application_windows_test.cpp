@@ -405,6 +405,64 @@ TEST_F(ApplicationWindowsTest, WindowsOpenedApartAreTitledAndCascadedOverTheMain
         EXPECT_EQ(w.view->window()->windowTitle().toStdString(), std::string(w.title) + " - Untitled");
 }
 
+// Rows `shift` pixels apart in two pictures of a view that differ: those of `moved` against those `shift`
+// pixels lower in `top` (the view drawn from its top).
+int RowsUnlike(const QImage& moved, const QImage& top, int shift) {
+    int unlike = 0;
+    for (int y = 0; y + shift < top.height() && y < moved.height(); ++y)
+        for (int x = 0; x < std::min(moved.width(), top.width()); ++x)
+            if (moved.pixel(x, y) != top.pixel(x, y + shift)) {
+                ++unlike;
+                break;
+            }
+    return unlike;
+}
+
+// Dasas > a maha dasa > "Entry chart of this period" at the largest fonts, its window scrolled to its end
+// and then maximised, where its key data still reach below the window's end: the view is drawn from where
+// its scroll bar stands, painting leaves the bar there, and a notch of the wheel moves the bar and the
+// drawing by the same pixels.
+TEST_F(ApplicationWindowsTest, TheEntryChartsScrollBarFollowsItsViewWhenMaximised) {
+    Start();
+    // Preferences > Related to Display > Font size adjustment > Use bigger fonts, to the largest.
+    QAction* bigger = MenuItem("&Preferences", "Related to Display");
+    for (const char* text : {"Font size adjustment", "Use bigger fonts"}) {
+        ASSERT_TRUE(bigger && bigger->menu()) << text;
+        const QList<QAction*> items = bigger->menu()->actions();
+        const auto named =
+            std::find_if(items.begin(), items.end(), [&](QAction* a) { return a->text() == text; });
+        bigger = named != items.end() ? *named : nullptr;
+    }
+    ASSERT_NE(bigger, nullptr);
+    while (g_nFontSizeSelection < kFontSizeSteps - 1) bigger->trigger();
+    CEntryChartView* entry = OpenEntryChartOf(3);
+    ASSERT_NE(entry, nullptr);
+    QScrollBar& bar = *entry->verticalScrollBar();
+    GetParentFrame(entry)->resize(500, 300);
+    QCoreApplication::processEvents();
+    bar.setValue(bar.maximum());
+    QCoreApplication::processEvents();
+    // Maximising gives the window the screen's room; the view is resized before it is painted again.
+    GetParentFrame(entry)->resize(QGuiApplication::primaryScreen()->availableSize());
+
+    const int visible = entry->viewport()->height();
+    const int end = bar.maximum(), at = bar.value();
+    const QImage maximised = entry->viewport()->grab().toImage();
+    EXPECT_EQ(bar.maximum(), end);
+    EXPECT_EQ(bar.value(), at);
+    ASSERT_GT(end, 0) << "the view " << visible << " px high shows it all";
+    EXPECT_EQ(end, entry->GetTotalSize().cy - visible);
+    bar.setValue(0);
+    const QImage top = entry->viewport()->grab().toImage();
+    EXPECT_EQ(RowsUnlike(maximised, top, at), 0) << "the bar at " << at;
+
+    const int step = TurnWheel(*entry, Qt::NoModifier).y;
+    ASSERT_GT(step, 0);
+    const QImage moved = entry->viewport()->grab().toImage();
+    EXPECT_EQ(bar.value(), step);
+    EXPECT_EQ(RowsUnlike(moved, top, step), 0) << "the bar at " << step;
+}
+
 // Dasas > a maha dasa > "Entry chart of this period" > "Show ashtakavarga of this chart": the tables are
 // those of a chart cast for the period's start, not the birth chart's.
 TEST_F(ApplicationWindowsTest, TheEntryChartsAshtakavargaIsTheEntryChartsOwn) {

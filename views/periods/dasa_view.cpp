@@ -373,6 +373,8 @@ void CDasaView::LayOutPage() {
     m_extent = Size{right + margin, bottom + margin};
     // A page left scrolled past its new end comes back within it here, before it is drawn.
     SetScrollSizes(m_extent);
+    // The rows may have moved under a pointer that stayed where it was.
+    m_hoverRect = m_pointer ? HoverTarget(ContentPoint(*m_pointer)) : Rect{};
 }
 
 Rect CDasaView::WindowRect() const {
@@ -455,21 +457,23 @@ bool CDasaView::OnLButtonUp(Point page) {
     return true;
 }
 
-void CDasaView::OnMouseMove(Point page) {
+Rect CDasaView::HoverTarget(Point page) const {
     const CDasaTree* tree = Tree();
-    if (!tree) return;
+    if (!tree) return {};
+    const int level = std::clamp(tree->nLevel, 0, kDasaLevels - 1);
+    for (int k = 0; k <= level; ++k)
+        if (m_levelRects[k].Contains(page)) return m_levelRects[k];
+    if (level <= g_nDasaDeepestLevel)
+        for (int i = 0; i < std::clamp(tree->nCount, 0, kDasaMaxPeriods); ++i)
+            if (m_periodRects[i].Contains(page)) return m_periodRects[i];
+    return {};
+}
+
+void CDasaView::OnMouseMove(Point page) {
+    if (!Tree()) return;
     g_nDasaDeepestLevel =
         g_nSelectedDasa == kRasiBhuktaVimsottariCode ? kRasiBhuktaLevels - 1 : kDasaLevels - 1;
-    const int level = std::clamp(tree->nLevel, 0, kDasaLevels - 1);
-    Rect target;
-    for (int k = 0; k <= level && target == Rect{}; ++k)
-        if (m_levelRects[k].Contains(page)) target = m_levelRects[k];
-    if (target == Rect{} && level <= g_nDasaDeepestLevel)
-        for (int i = 0; i < std::clamp(tree->nCount, 0, kDasaMaxPeriods); ++i)
-            if (m_periodRects[i].Contains(page)) {
-                target = m_periodRects[i];
-                break;
-            }
+    const Rect target = HoverTarget(page);
     if (target == m_hoverRect) return;
     m_hoverRect = target;
     Invalidate();
@@ -514,6 +518,12 @@ void CDasaView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CDasaView::mouseMoveEvent(QMouseEvent* event) {
+    m_pointer = event->pos();
     OnMouseMove(ContentPoint(event->pos()));
     CView::mouseMoveEvent(event);
+}
+
+void CDasaView::leaveEvent(QEvent* event) {
+    m_pointer.reset();
+    CView::leaveEvent(event);
 }

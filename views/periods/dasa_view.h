@@ -57,7 +57,8 @@ public:
     // --- Navigation, in page pixels (scroll position included) -------------------------------------
     // A left click: back to a level, or the period's sub-periods. False when nothing changed.
     bool OnLButtonUp(Point page);
-    // Hover: the level or period rectangle under the point is outlined.
+    // Hover: the level or period rectangle under the point is outlined. A new layout outlines what then
+    // lies under the pointer, or nothing once the pointer has left the page.
     void OnMouseMove(Point page);
     // "<", "|", ">": the dasa one cycle earlier, back to the birth cycle, one cycle later.
     void OnPreviousCycle();
@@ -118,6 +119,7 @@ protected:
     CDasaView(QWidget* parent, bool mainPage);
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // The button row with the status lines beside it stays at the top while the rows scroll under it.
     int FixedHeaderHeight() const override;
@@ -164,6 +166,8 @@ private:
     void WalkPeriodRow(PagePiece::Part part, int index, int x, int top, int shift, const CDasaPeriod& period,
                        int nameColor, int frameWidth, const PageVisitor& visit) const;
     void ShowButtons();
+    // The level or period rectangle under `page` (page pixels) that a hover outlines; empty for none.
+    Rect HoverTarget(Point page) const;
     // The background: the visible part of the pane or the extent, whichever reaches further.
     Rect WindowRect() const;
     Point ContentPoint(QPoint viewportPoint) const;
@@ -178,6 +182,7 @@ private:
     std::array<Rect, 6> m_levelRects{};
     std::array<Rect, 36> m_periodRects{};
     Rect m_hoverRect;
+    std::optional<QPoint> m_pointer; // viewport pixels, while the pointer is over the page
     bool m_bHasOptions = false;
     // The period last picked with the right button.
     bool m_bPicked = false;
