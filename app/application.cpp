@@ -6,6 +6,7 @@
 #include "app/chart_document_link.h"
 #include "app/file_commands.h"
 #include "core/data_folder.h"
+#include "core/star_catalogue_copy.h"
 #include "display/chart_view.h"
 #include "document/tavro_doc.h"
 #include "platform/message_box.h"
@@ -17,6 +18,17 @@
 #include "shell/splash_wnd.h"
 #include "shell/update_commands.h"
 #include "shell/web_links.h"
+
+namespace {
+
+// A start-up notice says what it is: an error where something cannot be done, a warning where the
+// program went on with something in the place of what it found (built-in values, the catalogue's other
+// lines).
+void TellAtStartUp(const std::string& notice, MessageIcon kind) {
+    if (!notice.empty()) MessageBox(nullptr, notice, kind == MessageIcon::kError ? "Error" : "Warning", kind);
+}
+
+} // namespace
 
 CommandLineInfo ParseCommandLine(const QStringList& arguments) {
     CommandLineInfo info;
@@ -46,12 +58,12 @@ bool CTavroApp::InitInstance(const QStringList& arguments) {
     const CommandLineInfo info = ParseCommandLine(arguments);
     CSplashWnd::EnableSplashScreen(info.showSplash);
     if (!g_bPreferencesInitialised) InitPreferences();
-    // A preference file that could not be used must not pass silently.
-    if (!g_strPreferenceFileNotice.empty())
-        MessageBox(nullptr, g_strPreferenceFileNotice, "Error", MessageIcon::kWarning);
-    // So must an atlas or ephemeris file that is missing or damaged, with what still works.
-    if (const std::string notice = DataFolderNotice(AtlasFilePath(), EphemerisFolderInUse()); !notice.empty())
-        MessageBox(nullptr, notice, "Error", MessageIcon::kWarning);
+    // A preference file that could not be used must not pass silently; its built-in values stand in.
+    TellAtStartUp(g_strPreferenceFileNotice, MessageIcon::kWarning);
+    // Nor must an atlas or ephemeris file that is missing or damaged: what needs it cannot be done.
+    TellAtStartUp(DataFolderNotice(AtlasFilePath(), EphemerisFolderInUse()), MessageIcon::kError);
+    // The star catalogue's lines left out are told too; its other lines and the program's own stand in.
+    TellAtStartUp(StarCatalogueFault(EphemerisFolderInUse()), MessageIcon::kWarning);
     QApplication::setWindowIcon(ApplicationIcon());
     qApp->installEventFilter(this);
 
@@ -67,8 +79,8 @@ bool CTavroApp::InitInstance(const QStringList& arguments) {
     m_frame = std::make_unique<CMainFrame>(
         Rect{desktop.left(), desktop.top(), desktop.right() + 1, desktop.bottom() + 1});
     if (const std::string& refused = m_frame->RecentFiles().ReadFailure(); !refused.empty())
-        MessageBox(nullptr, refused + "\nThe recent-file list starts empty, and this file is left as it is.",
-                   "Error", MessageIcon::kWarning);
+        TellAtStartUp(refused + "\nThe recent-file list starts empty, and this file is left as it is.",
+                      MessageIcon::kWarning);
     CCreateContext context;
     context.m_pCurrentDoc = m_document.get();
     m_frame->Create(context);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -15,6 +16,7 @@
 #include "core/fixed_star_names.h"
 #include "core/julian_day.h"
 #include "core/star_catalogue_copy.h"
+#include "core/star_catalogue_line.h"
 #include "core/zodiac_names.h"
 
 FixedStarList g_fixedStarList;
@@ -34,6 +36,24 @@ std::string TrimTrailingBlanks(std::string text) {
 struct CatalogueStar {
     std::string name;
     std::string nomenclature;
+};
+
+// A star of the list: its nomenclature and the names its lines give it, the first line's first; a name
+// given again, as the library compares names (StarNameKey), is there once.
+class ListedStar {
+public:
+    explicit ListedStar(std::string nomenclature) : m_nomenclature(std::move(nomenclature)) {}
+    void AddName(const std::string& name) {
+        if (name.empty() || !m_nameKeys.insert(StarNameKey(name)).second) return;
+        m_names += (m_names.empty() ? "" : ", ") + name;
+    }
+    const std::string& Nomenclature() const { return m_nomenclature; }
+    const std::string& Names() const { return m_names; } // "Aldebaran, Rohini"
+
+private:
+    std::string m_nomenclature;
+    std::string m_names;
+    std::set<std::string> m_nameKeys;
 };
 
 std::optional<CatalogueStar> ParseStarLine(const std::string& line) {
@@ -82,15 +102,22 @@ void ListFixedStars(std::istream& catalogue, FixedStarList& list) {
     const EphemerisMoment epoch(kJ2000Ut);
     std::vector<FixedStarEntry> entries;
     const LahiriModeScope lahiri;
-    // One row per star, the first line's: a later line of its nomenclature is the star again, repeated
-    // or under another name (the check gives a nomenclature one place, and a name one nomenclature).
-    std::set<std::string> listed;
+    // One row per star: a later line of its nomenclature is the star again, repeated or under another
+    // name (the check gives a nomenclature one place, and a name one nomenclature), and its name stands
+    // beside the first line's, so that every name of the catalogue can be found.
+    std::vector<ListedStar> stars;
+    std::map<std::string, std::size_t> rowOfNomenclature;
     std::string line;
     while (std::getline(catalogue, line)) {
         const auto star = ParseStarLine(line);
-        if (!star || !listed.insert(star->nomenclature).second) continue;
+        if (!star) continue;
+        const auto [row, isNew] = rowOfNomenclature.try_emplace(star->nomenclature, stars.size());
+        if (isNew) stars.emplace_back(star->nomenclature);
+        stars[row->second].AddName(star->name);
+    }
+    for (const ListedStar& star : stars) {
         FixedStarEntry entry;
-        entry.searchKey = "," + star->nomenclature;
+        entry.searchKey = "," + star.Nomenclature();
         // The library reads the catalogue once and keeps it. A star it cannot find or place keeps the
         // position zero, as the list always showed it.
         StarPlace place;
@@ -98,7 +125,7 @@ void ListFixedStars(std::istream& catalogue, FixedStarList& list) {
             entry.longitude = place.longitude;
             entry.latitude = place.latitude;
         }
-        entry.displayName = FormatFixedStarName(star->name, star->nomenclature) +
+        entry.displayName = FormatFixedStarName(star.Names(), star.Nomenclature()) +
                             PositionText(entry.longitude, entry.latitude);
         entry.number = static_cast<int>(entries.size()) + 1;
         entries.push_back(std::move(entry));

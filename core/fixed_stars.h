@@ -28,7 +28,8 @@ extern FixedStarList g_fixedStarList;
 extern int g_nCustomStarIndex;
 
 // Reads a catalogue ("#" comment lines, else comma-separated fields: traditional name, nomenclature,
-// ...) and replaces the list with its stars, one row for each nomenclature: its first line's.
+// ...) and replaces the list with its stars, one row for each nomenclature, named by all its lines, the
+// first line's name first: "Alpha Tauri (Aldebaran, Rohini)".
 // Positions are computed in the Lahiri sidereal mode; the ephemeris' sidereal mode of the chosen
 // ayanamsa is put back afterwards. A star the ephemeris cannot find or place (LibraryStarPlace) keeps
 // the position zero.

@@ -33,6 +33,7 @@ private:
 };
 
 constexpr const char* kUnreadLines = "has lines that the Swiss Ephemeris cannot read:";
+constexpr const char* kMovingLines = "has lines that would give a star a second place:";
 
 constexpr const char* kAnchorStarsUsed =
     "\nThe ayanamsas held on a star use Spica, Aldebaran, Shaula and Delta Cancri from the program's own "
@@ -110,13 +111,14 @@ public:
         const std::string nameKey = StarNameKey(name);
         const auto named = m_names.find(nameKey);
         const Owner* nameOwner = named == m_names.end() ? nullptr : &named->second;
-        const auto nameMoves =
-            nameOwner ? Moves(*nameOwner, line.number, own.place, "name", name) : std::nullopt;
+        const auto nameMoves = nameOwner
+                                   ? Moves(*nameOwner, line.number, own.place, "name", nameOwner->name, name)
+                                   : std::nullopt;
         const auto [owner, isFirst] = m_nomenclatures.try_emplace(own.nomenclature, own);
         const Owner& nomenclatureOwner = owner->second;
-        const auto why =
-            isFirst ? std::nullopt
-                    : Moves(nomenclatureOwner, line.number, own.place, "nomenclature", own.nomenclature);
+        const auto why = isFirst ? std::nullopt
+                                 : Moves(nomenclatureOwner, line.number, own.place, "nomenclature",
+                                         own.nomenclature, own.nomenclature);
         const auto verdict = [&line](bool leftOut, const std::string& why, const Owner& of) {
             return Verdict{leftOut, why, line.shipped && of.shipped};
         };
@@ -139,26 +141,34 @@ private:
         std::size_t lineNumber; // 0: the program's own line for an anchor star
         CataloguePlace place;
         std::string nomenclature;
+        std::string name;   // as the line writes it, without the blanks around it
         const char* anchor; // what messages call the anchor star it gives; nullptr for another star
         bool shipped;       // the installed catalogue holds the line too
     };
     static Owner OwnerOf(const Line& line, const char* anchor) {
-        return {line.number, CataloguePlace(line.fields),
-                std::string(WithoutBlanks(line.fields[kStarNomenclature])), anchor, line.shipped};
+        return {line.number,
+                CataloguePlace(line.fields),
+                std::string(WithoutBlanks(line.fields[kStarNomenclature])),
+                std::string(WithoutBlanks(line.fields[kStarName])),
+                anchor,
+                line.shipped};
     }
 
-    // How the line would move the star `owner` gives by `what` ("name" or "nomenclature") `key`;
-    // nullopt when it is that line or gives the same place.
+    // How the line would move the star `owner` gives by `what` ("name" or "nomenclature"), which the
+    // owner writes `ownersKey` and the line `key` (a name in another case or with other blanks is the
+    // same name); nullopt when it is that line or gives the same place.
     static std::optional<std::string> Moves(const Owner& owner, std::size_t lineNumber,
                                             const CataloguePlace& place, const char* what,
-                                            std::string_view key) {
+                                            std::string_view ownersKey, std::string_view key) {
         if (owner.lineNumber == lineNumber || owner.place == place) return std::nullopt;
-        const std::string given = std::string(what) + " \"" + std::string(key) + "\"";
-        if (owner.lineNumber == 0) return "it gives the " + given + " of " + owner.anchor + " another place";
+        const std::string given = std::string(what) + " \"" + std::string(ownersKey) + "\"";
+        const std::string written = key == ownersKey ? "" : ", as \"" + std::string(key) + "\",";
+        if (owner.lineNumber == 0)
+            return "it gives the " + given + " of " + owner.anchor + written + " another place";
         if (owner.lineNumber > lineNumber)
             return "it gives the " + given + " of " + owner.anchor + " (line " +
-                   std::to_string(owner.lineNumber) + ") another place";
-        return "it repeats the " + given + " of line " + std::to_string(owner.lineNumber) +
+                   std::to_string(owner.lineNumber) + ")" + written + " another place";
+        return "it repeats the " + given + " of line " + std::to_string(owner.lineNumber) + written +
                " with another place";
     }
     static std::string Used(const Owner& owner, std::size_t lineNumber) {
@@ -265,7 +275,7 @@ StarCatalogueCheck CheckStarCatalogue(const std::string& ephemerisFolder) {
         if (!anchorFound[a] && !kAnchorStars[a].libraryHeld)
             owners.OwnAnchor(kAnchorStars[a], {0, StarLineFields(StarLineBody(kAnchorStars[a].line)), false});
     }
-    LineFaults faults, namesLeftOut;
+    LineFaults faults, repeats, namesLeftOut;
     bool anyStar = false;
     ForEachLine(file.text, [&](std::size_t lineNumber, std::string_view line) {
         std::optional<std::string> why = StarCatalogueLineFault(line);
@@ -274,9 +284,10 @@ StarCatalogueCheck CheckStarCatalogue(const std::string& ephemerisFolder) {
         if (!why && IsStarLine(line)) {
             const auto verdict = owners.Judge({lineNumber, fields, shipped(line)});
             if (verdict && verdict->leftOut) {
-                if (verdict->shipped) return;
-                why = verdict->why;
-            } else if (verdict) {
+                if (!verdict->shipped) repeats.Add(lineNumber, verdict->why);
+                return;
+            }
+            if (verdict) {
                 nameLeftOut = fields[kStarName].size();
                 if (!verdict->shipped && !verdict->why.empty()) namesLeftOut.Add(lineNumber, verdict->why);
             }
@@ -291,14 +302,18 @@ StarCatalogueCheck CheckStarCatalogue(const std::string& ephemerisFolder) {
         }
     });
     const std::string head = "The star catalogue \"" + check.path + "\" ";
-    if (!anyStar && !faults.Empty()) {
+    // The lines left out: those the library cannot read, and those it reads but that would move a star.
+    std::string leftOutLines;
+    for (const auto& [heading, lines] : {std::pair{kUnreadLines, &faults}, std::pair{kMovingLines, &repeats}})
+        if (!lines->Empty())
+            leftOutLines += (leftOutLines.empty() ? "" : "\n") + head + heading + lines->List();
+    if (!anyStar && !leftOutLines.empty()) {
         check.text = AnchorStarLines();
-        check.fault =
-            head + kUnreadLines + faults.List() + "\nNot one of its stars can be used." + kAnchorStarsUsed;
+        check.fault = leftOutLines + "\nNot one of its stars can be used." + kAnchorStarsUsed;
         return check;
     }
-    if (!faults.Empty()) {
-        check.fault = head + kUnreadLines + faults.List() +
+    if (!leftOutLines.empty()) {
+        check.fault = leftOutLines +
                       "\nThose lines are left out and its other stars are used; the file is left as it is.";
     }
     if (!namesLeftOut.Empty()) {

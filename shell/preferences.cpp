@@ -13,7 +13,6 @@
 #include "core/fixed_stars.h"
 #include "core/name_selection.h"
 #include "core/option_appliers.h"
-#include "core/star_catalogue_copy.h"
 #include "shell/display_options.h"
 #include "shell/ephemeris_range.h"
 #include "shell/preference_keys.h"
@@ -102,9 +101,8 @@ std::string DataFolderNotice(const std::string& atlasPath, const std::string& ep
                  ": places cannot be looked up in the birth data dialog. Their longitude, latitude and "
                  "time zone can still be typed in.";
     }
-    for (const std::string& part :
-         {EphemerisFolderNotice(ephemerisFolder), StarCatalogueFault(ephemerisFolder)})
-        if (!part.empty()) notice += (notice.empty() ? "" : "\n\n") + part;
+    if (const std::string files = EphemerisFolderNotice(ephemerisFolder); !files.empty())
+        notice += (notice.empty() ? "" : "\n\n") + files;
     return notice;
 }
 

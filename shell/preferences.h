@@ -48,9 +48,9 @@ std::string LoadPreferences();
 // The notice of the start-up's LoadPreferences; the frame shows it when it is not empty.
 extern std::string g_strPreferenceFileNotice;
 
-// What is wrong with the atlas file and the ephemeris folder given, for a message at start-up: each
-// file missing or damaged (the star catalogue's faulty lines among them), and what still works
-// without it. Empty when all is well.
+// What cannot be done for want of the atlas file and the ephemeris files of the folder given, for a
+// message at start-up: each file missing or damaged, and what still works without it. Empty when all is
+// well. The star catalogue, whose faulty lines are left out, says its own (StarCatalogueFault).
 std::string DataFolderNotice(const std::string& atlasPath, const std::string& ephemerisFolder);
 
 // Writes every key to `path`, whole or not at all; [WindowSizes] only once sizes were saved.

@@ -76,16 +76,42 @@ TEST(FixedStars, EqualLongitudesKeepCatalogueOrder) {
     EXPECT_EQ(list.entries[1].displayName, "xxBar (Bar)  <Long 00 Ar 00, Lat 0 deg>");
 }
 
-// A star the catalogue gives again, repeated or under another name, has one row: its first line's.
-// Counted in the numbers as one star.
-TEST(FixedStars, AStarGivenAgainHasOneRow) {
-    const FixedStarList list =
-        ListFrom("Aldebaran,alTau\nSpica,alVir\nRohini,alTau\nSpica,alVir\nFoo,xxFoo\n");
+// A star the catalogue gives again, repeated or under another name, has one row: its first line's,
+// with the names of the later lines beside the first line's, each once (the library takes "Spica" and
+// " S P I C A " for one name). Counted in the numbers as one star.
+TEST(FixedStars, AStarGivenAgainHasOneRowWithAllItsNames) {
+    const FixedStarList list = ListFrom("Aldebaran,alTau\nSpica,alVir\nRohini,alTau\n S P I C A ,alVir\n"
+                                        ",xxFoo\nFoo,xxFoo\nSpica,alVir\n");
     ASSERT_EQ(list.Count(), 3);
-    EXPECT_EQ(list.entries[0].displayName.substr(0, 12), "xxFoo (Foo) ");
+    EXPECT_EQ(list.entries[0].displayName, "xxFoo (Foo)  <Long 00 Ar 00, Lat 0 deg>");
     EXPECT_EQ(list.entries[0].number, 3);
-    EXPECT_EQ(list.entries[1].displayName, kReferences[0].displayName);
+    EXPECT_EQ(list.entries[1].displayName, "Alpha Tauri (Aldebaran, Rohini)  <Long 15 Ta 55, Lat -5 deg>");
     EXPECT_EQ(list.entries[2].displayName, kReferences[2].displayName);
+}
+
+// The shipped catalogue names many stars on several lines: each name stays in the star's row, after the
+// first line's. The names as the catalogue's lines give them:
+//   grep -n ',alTau,\|,alVir,\|,alCen,\|,deCnc,\|,laSco,\|,zeUMa,\|,SgrA\*,' sefstars.txt
+// (Debian swe-basic-data 4.0-20221111); "Miz0" gives Zeta Ursae Majoris another place and is left out.
+TEST(FixedStars, EveryNameOfAShippedStarIsInItsRow) {
+    const std::pair<const char*, const char*> kRows[] = {
+        {",alTau", "Alpha Tauri (Aldebaran, Rohini)  <"},
+        {",alVir", "Alpha Virgonis (Spica, Citra)  <"},
+        {",alCen",
+         "Alpha Centauri (Rigil Kentaurus, Rigel Kentaurus, Toliman, Bungula, Proxima Centauri)  <"},
+        {",deCnc", "Delta Cancri (Asellus Australis, Pushya)  <"},
+        {",laSco", "Lambda Scorpii (Shaula, Mula)  <"},
+        {",zeUMa", "Zeta Ursae Majoris (Mizar, Vasishtha)  <"},
+        {",SgrA*", "SgrA* (Galactic Center, Gal. Center)  <"},
+    };
+    ASSERT_TRUE(LoadFixedStarList());
+    for (const auto& [code, name] : kRows) {
+        SCOPED_TRACE(code);
+        const auto row = FindFixedStarByCode(g_fixedStarList, code);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(g_fixedStarList.entries[*row].displayName.rfind(name, 0), 0u)
+            << g_fixedStarList.entries[*row].displayName;
+    }
 }
 
 // The shipped catalogue has more than 1200 stars; every one of them must be listed, once, however many

@@ -421,12 +421,18 @@ TEST_F(StarCatalogueTest, ARepeatedAnchorStarWithAnotherPlaceIsLeftOutAndTheFirs
             ": it repeats the name \"Shaula\" of line 1272 with another "
             "place; the first is used",
         "line " + std::to_string(kShippedLines + 3) + ": it repeats the nomenclature \"alTau\" of line 3",
-        "line " + std::to_string(kShippedLines + 4) + ": it repeats the name \"s p i c a\" of line 10 with " +
-            "another place\n",
+        "line " + std::to_string(kShippedLines + 4) + ": it repeats the name \"Spica\" of line 10, as " +
+            "\"s p i c a\", with another place\n",
     };
     for (const std::string& notice : kRepeatNotices)
         EXPECT_NE(fault.find(notice), std::string::npos) << notice << "\n" << fault;
     EXPECT_EQ(fault.find("line " + std::to_string(kShippedLines + 2) + ":"), std::string::npos) << fault;
+    // The library reads the lines left out: they are listed for the place they would give a star.
+    EXPECT_EQ(fault.find("cannot read"), std::string::npos) << fault;
+    EXPECT_NE(fault.find("\" has lines that would give a star a second place:\nline " +
+                         std::to_string(kShippedLines + 1) + ": "),
+              std::string::npos)
+        << fault;
     const auto spica = FindFixedStarByCode(g_fixedStarList, ",xxSpi");
     ASSERT_TRUE(spica);
     EXPECT_EQ(g_fixedStarList.entries[*spica].displayName.substr(0, 7), "xxSpi  ");
@@ -527,6 +533,11 @@ TEST_F(StarCatalogueTest, AStarGivenTwiceHasOneRowAndTheFirstLinesPlace) {
                       at5h = ",ICRS,05,00,00,+10,00,00,0,0,0,10,5\n";
     const std::string laterLine = "line " + std::to_string(kShippedLines + 2) + ": ";
     const std::string ofFirst = " of line " + std::to_string(kShippedLines + 1) + " with another place";
+    // Each line named as it is written: the first line's name, then the later line's.
+    const auto ofFirstAs = [](const std::string& written) {
+        return " of line " + std::to_string(kShippedLines + 1) + ", as \"" + written +
+               "\", with another place";
+    };
     struct Twice {
         const char* what;
         std::string later; // the line after "Dupe,xxDu1" at 1h
@@ -542,8 +553,10 @@ TEST_F(StarCatalogueTest, AStarGivenTwiceHasOneRowAndTheFirstLinesPlace) {
          laterLine + "it repeats the nomenclature \"xxDu1\"" + ofFirst + "; the first is used\n"},
         {"one name for two nomenclatures at two places", "Dupe,xxDu2" + at5h, ",xxDu2", 74.858,
          laterLine + "it repeats the name \"Dupe\"" + ofFirst + "\n"},
-        {"one name in two cases", "d u p e,xxDu2" + at5h, ",xxDu2", 74.858,
-         laterLine + "it repeats the name \"d u p e\"" + ofFirst + "\n"},
+        {"one name in another case", "dupe,xxDu2" + at5h, ",xxDu2", 74.858,
+         laterLine + "it repeats the name \"Dupe\"" + ofFirstAs("dupe") + "\n"},
+        {"one name with other blanks", "d u p e,xxDu2" + at5h, ",xxDu2", 74.858,
+         laterLine + "it repeats the name \"Dupe\"" + ofFirstAs("d u p e") + "\n"},
         {"one name for two nomenclatures at one place", "DUPE,xxDu2" + at1h, ",xxDu2", 17.661, ""},
     };
     const auto tropical = [](const FixedStarEntry& row) { return Reduce360(row.longitude + 23.857); };
@@ -624,7 +637,11 @@ TEST_F(StarCatalogueTest, TheInstalledCataloguesOwnRepeatsAreNeverSaid) {
         EXPECT_FALSE(LibraryStarPlace("Miz0", 2451545.0, kFlagSidereal, miz0).ok()); // only on the later line
         const auto algedi2 = FindFixedStarByCode(g_fixedStarList, ",al-2Cap");
         ASSERT_TRUE(algedi2);
-        EXPECT_EQ(g_fixedStarList.entries[*algedi2].displayName.substr(0, 19), "Alpha2 Capricorni  ");
+        // Named by its second line alone: Algedi stays with Alpha1 Capricorni.
+        EXPECT_EQ(
+            g_fixedStarList.entries[*algedi2].displayName.rfind("Alpha2 Capricorni (Giedi Secunda)  <", 0),
+            0u)
+            << g_fixedStarList.entries[*algedi2].displayName;
         EXPECT_EQ(g_fixedStarList.Count(), kShippedStarsListed + (c.said.empty() ? 0 : 1));
         const std::string fault = CheckStarCatalogue(Folder()).fault;
         if (c.said.empty()) {

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QDir>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "application_fixture.h"
@@ -15,6 +17,7 @@
 #include "display/entry_chart_view.h"
 #include "display/mixed_chart_view.h"
 #include "platform/frame_wnd.h"
+#include "platform/recent_file_list.h"
 #include "platform/recording_surface.h"
 #include "shell/preferences.h"
 #include "tests/core/ephemeris_folder_copy.h"
@@ -30,18 +33,17 @@ std::string ShippedCatalogue() {
 
 // The program started on a data folder of the test's own, as start-up finds it: the preference file in
 // it (the user's preference folder an empty one), its "ephe" folder holding the program's ephemeris
-// files and the star catalogue `catalogue`.
+// files and the star catalogue `catalogue` (none without it).
 class DataFolderStartTest : public ApplicationStartTest {
 protected:
-    void Start(const std::string& preferences, const std::string& catalogue) {
+    void Start(const std::string& preferences, const std::optional<std::string>& catalogue) {
         ASSERT_TRUE(m_folder.isValid());
-        std::ofstream(m_ephemeris.Catalogue(), std::ios::binary) << catalogue;
+        if (catalogue) std::ofstream(m_ephemeris.Catalogue(), std::ios::binary) << *catalogue;
         std::ofstream(m_data / "tavro.ini") << preferences;
         std::filesystem::create_directories(m_config);
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(m_config.string()));
         g_strDataDirectory = m_data.string();
         g_strPreferenceFileNotice = LoadPreferences();
-        ASSERT_EQ(g_strPreferenceFileNotice, "");
         ASSERT_TRUE(m_application.InitInstance({}));
     }
     ~DataFolderStartTest() override { qputenv("XDG_CONFIG_HOME", m_keptConfigHome); }
@@ -66,7 +68,7 @@ TEST_F(DataFolderStartTest, AnAyanamsasStarMissingFromTheCatalogueIsTheProgramsO
 
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0],
-              "Error: The star catalogue \"" + m_ephemeris.Catalogue() +
+              "Warning: The star catalogue \"" + m_ephemeris.Catalogue() +
                   "\" holds no line for Aldebaran, on which an ayanamsa is held; the program's own "
                   "line is used for it.");
     const CChart& started = m_application.Document()->m_natalChart;
@@ -80,6 +82,50 @@ TEST_F(DataFolderStartTest, AnAyanamsasStarMissingFromTheCatalogueIsTheProgramsO
     for (int body = 0; body < kEphemerisBodyCount; ++body)
         EXPECT_DOUBLE_EQ(started.m_bodies[body].m_dLongitude, reference.m_bodies[body].m_dLongitude) << body;
     EXPECT_NE(started.m_bodies[kSun].m_dLongitude, 0.0);
+}
+
+// The lines of a catalogue left out were all listed under "has lines that the Swiss Ephemeris cannot
+// read", also one the library reads but that would move Spica, and the notice was titled "Error" though
+// the program went on with the other lines: a warning, each line under why it is left out.
+TEST_F(DataFolderStartTest, StarCatalogueLinesLeftOutAreAWarningUnderWhyTheyAreLeftOut) {
+    const std::string shipped = ShippedCatalogue();
+    const auto lines = std::count(shipped.begin(), shipped.end(), '\n');
+    Start("", shipped + "Spica,alVir,ICRS,01,00,00,+10,00,00,0,0,0,10,5\nFoo ,bar,ICRS,04,35\n");
+
+    const std::string head = "The star catalogue \"" + m_ephemeris.Catalogue() + "\" ";
+    const std::vector<std::string> told = {
+        "Warning: " + head + "has lines that the Swiss Ephemeris cannot read:\nline " +
+        std::to_string(lines + 2) + ": it has 5 fields, and a star line has at least 14\n" + head +
+        "has lines that would give a star a second place:\nline " + std::to_string(lines + 1) +
+        ": it repeats the name \"Spica\" of line 10 with another place; the first is used\nThose lines are "
+        "left out and its other stars are used; the file is left as it is."};
+    EXPECT_EQ(m_messages, told);
+}
+
+// A notice of what cannot be done is an error, and one of what the program put in the place of what it
+// found a warning of its own: a folder without ephemeris files (positions from the library's built-in
+// ephemeris, less precise, over fewer years) and without a star catalogue (the program's own lines of the
+// ayanamsas' stars), a preference out of its range (its built-in value).
+TEST_F(DataFolderStartTest, WhatCannotBeDoneIsAnErrorAndWhatStandsInAWarning) {
+    for (const auto& file : std::filesystem::directory_iterator(m_ephemeris.Path()))
+        std::filesystem::remove(file.path());
+    Start("UserSelectedAyanamsa=999\n", std::nullopt);
+
+    ASSERT_EQ(m_messages.size(), 3u);
+    EXPECT_EQ(m_messages[0], "Warning: Some values in the preference file \"" +
+                                 (m_data / "tavro.ini").string() +
+                                 "\" lie outside what they accept; their built-in values are used instead:\n"
+                                 "UserSelectedAyanamsa=999 (accepted: 0 to 21)");
+    EXPECT_EQ(m_messages[1].rfind("Error: The ephemeris folder \"" + m_ephemeris.Path() +
+                                      "\" holds no Swiss Ephemeris files. Positions come from the library's "
+                                      "built-in ephemeris",
+                                  0),
+              0u)
+        << m_messages[1];
+    EXPECT_EQ(m_messages[2].rfind(
+                  "Warning: The ephemeris folder \"" + m_ephemeris.Path() + "\" holds no star catalogue", 0),
+              0u)
+        << m_messages[2];
 }
 
 // A custom star that the catalogue does not hold: the start says why the chart of the present moment
@@ -206,6 +252,31 @@ TEST_F(ApplicationStartTest, UnreadableChartFileLeavesTheDefaultChartAndSaysWhy)
     EXPECT_TRUE(document.GetPathName().empty());
     EXPECT_GT(document.m_natalChart.m_dateTime.m_nYear, 2000); // the present moment
     ExpectViewsShow(document);
+}
+
+// A recent-file list that cannot be read starts empty, and its file is left as it is: the program went
+// on, and the notice is a warning. The list's file is found under the home folder.
+TEST_F(ApplicationStartTest, AnUnreadableRecentFileListIsAWarning) {
+    ASSERT_TRUE(m_folder.isValid());
+    const std::optional<QByteArray> keptHome =
+        qEnvironmentVariableIsSet("HOME") ? std::optional(qgetenv("HOME")) : std::nullopt;
+    qputenv("HOME", m_folder.path().toUtf8());
+    const QString settings = CRecentFileList::UserSettingsFile();
+    const bool folderInItsPlace = QDir().mkpath(settings);
+    const bool started = m_application.InitInstance({});
+    if (keptHome)
+        qputenv("HOME", *keptHome);
+    else
+        qunsetenv("HOME");
+    ASSERT_TRUE(settings.startsWith(m_folder.path())) << settings.toStdString();
+    ASSERT_TRUE(folderInItsPlace && started);
+
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].rfind("Warning: ", 0), 0u) << m_messages[0];
+    EXPECT_NE(m_messages[0].find(settings.toStdString()), std::string::npos) << m_messages[0];
+    EXPECT_NE(m_messages[0].find("\nThe recent-file list starts empty, and this file is left as it is."),
+              std::string::npos)
+        << m_messages[0];
 }
 
 // The splash stands above every other window: an error box shown at start-up stood behind it, and a
