@@ -6,6 +6,7 @@
 #include "app/chart_document_link.h"
 #include "app/file_commands.h"
 #include "core/data_folder.h"
+#include "core/ephemeris_setup.h"
 #include "display/chart_view.h"
 #include "document/tavro_doc.h"
 #include "platform/message_box.h"
