@@ -1,8 +1,8 @@
 #pragma once
 // The ephemeris set-up, which runs one way: the folder is decided (data_folder.h), its star catalogue
 // checked and copied (star_catalogue_copy.h), then the library handed its path (here). What the steps
-// found is recorded below them (ephemeris_setup_record.h), where the ayanamsa and its cache read it; no
-// lower step calls back up.
+// found is recorded below them (ephemeris_setup_record.h), where the ayanamsa reads it through its cache;
+// no lower step calls back up.
 #include <string>
 
 #include "core/star_catalogue_check.h"

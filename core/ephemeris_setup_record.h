@@ -1,8 +1,9 @@
 #pragma once
 // What the ephemeris set-up found, kept in one place below its steps. The set-up runs one way: the
 // folder is decided (data_folder.h), its star catalogue checked and copied (star_catalogue_copy.h, which
-// records here what it found), then the library handed its path (ephemeris_setup.h). The ayanamsa, its
-// cache and the mending of the library's messages read what was found here and call none of the steps.
+// records here what it found), then the library handed its path (ephemeris_setup.h). The ayanamsa's
+// cache and the mending of the library's messages (damaged_ephemeris_files.h) read what was found here
+// and call none of the steps.
 #include <string>
 
 // Records the check of the catalogue of `ephemerisFolder` (what it found wrong: `fault`), whether the copy
