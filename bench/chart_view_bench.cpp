@@ -7,7 +7,7 @@
 #include "bench/run_benchmarks.h"
 #include "chart/chart.h"
 #include "core/ayanamsa.h"
-#include "core/data_folder.h"
+#include "core/ephemeris_setup.h"
 #include "core/name_selection.h"
 #include "display/chart_source.h"
 #include "display/chart_view.h"

@@ -3,8 +3,8 @@
 #include "bench/run_benchmarks.h"
 #include "core/ayanamsa.h"
 #include "core/chart_core.h"
-#include "core/data_folder.h"
 #include "core/ephemeris_flags.h"
+#include "core/ephemeris_setup.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "bench/run_benchmarks.h"
 #include "core/ayanamsa.h"
-#include "core/data_folder.h"
+#include "core/ephemeris_setup.h"
 #include "document/eclipse_search.h"
 #include "document/mode_tajaka.h"
 #include "document/mode_tithi_pravesha.h"

@@ -3,7 +3,7 @@
 // close the ephemeris library as the program does at exit.
 #include <benchmark/benchmark.h>
 
-#include "core/data_folder.h"
+#include "core/ephemeris_setup.h"
 
 inline int RunBenchmarks(int& argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -1,5 +1,8 @@
 #pragma once
 // Angle arithmetic on longitudes (degrees, any real value unless stated) and small integer helpers.
+// It stands above the angle and time values (Reduce360, angle_time.h), which stand above the civil dates
+// and Julian days (julian_day.h); the month lengths of the calendar are below all three
+// (gregorian_calendar.h).
 #include "core/angle_time.h"
 
 double AngleDiff(double a, double b);     // Reduce360(a - b): how far a lies ahead of b
@@ -15,11 +18,6 @@ double Fabs(double a);
 unsigned ModOneBased(unsigned x, unsigned n);
 // The same on signed values: 1..n for x >= 0; a negative x gives a negative remainder.
 int SignedModOneBased(int x, int n);
-
-bool IsLeapYear(int year); // Gregorian rule
-// Days in `month` (1-12) of `year` by the Gregorian rule (the date fields judge both calendars by it);
-// 31 for a month outside 1-12.
-int DaysInMonth(int month, int year);
 
 // left <= x < right and top <= y < bottom.
 bool PtInBox(int x, int y, int left, int top, int right, int bottom);

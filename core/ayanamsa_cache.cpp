@@ -14,8 +14,8 @@
 #include "core/damaged_ephemeris_files.h"
 #include "core/ephemeris_calls.h"
 #include "core/ephemeris_flags.h"
+#include "core/ephemeris_setup_record.h"
 #include "core/julian_day.h"
-#include "core/star_catalogue_copy.h"
 #include "core/star_catalogue_line.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/data_folder.h"
+#include "core/ephemeris_setup_record.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 // The ephemeris files the program's own check of the ephemeris folder found damaged. Once the library
 // has opened a damaged moon file it blames the planet file of the same centuries for every failure
 // that follows ("Ephemeris file .../sepl_18.se1 is damaged (2)."), while the file is sound: a message
-// of the library is mended to name the file the check found.
+// of the library is mended to name the file the check found. It reads the library's folder from what
+// the ephemeris set-up recorded (ephemeris_setup_record.h) and calls none of the set-up's steps.
 #include <string>
 #include <vector>
 

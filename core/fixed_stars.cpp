@@ -12,10 +12,10 @@
 #include "core/ayanamsa.h"
 #include "core/ayanamsa_cache.h"
 #include "core/calc_options.h"
-#include "core/data_folder.h"
+#include "core/ephemeris_setup.h"
+#include "core/ephemeris_setup_record.h"
 #include "core/fixed_star_names.h"
 #include "core/julian_day.h"
-#include "core/star_catalogue_copy.h"
 #include "core/star_catalogue_line.h"
 #include "core/zodiac_names.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/angle_math.h"
+#include "core/gregorian_calendar.h"
 
 namespace {
 

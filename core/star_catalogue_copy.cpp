@@ -4,10 +4,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include <swephexp.h>
 
 #include "core/ayanamsa.h"
+#include "core/ephemeris_setup_record.h"
 #include "core/private_folder.h"
 
 namespace fs = std::filesystem;
@@ -15,12 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kCatalogueNames[] = {"sefstars.txt", "fixstars.cat"};
-
-bool g_checked = false;
-std::string g_checkedFolder; // the ephemeris folder of the check in force, and what it found wrong
-std::string g_checkedFault;
-bool g_copyWritten = false;
-std::string g_refusal;
 
 // Writes the check's text under the name the library looks for in `folder`; false with `failure` set
 // when it cannot. A copy of an earlier check goes first, so the library never reads a stale one.
@@ -55,35 +51,11 @@ StarCatalogueCheck UseCheckedStarCatalogue(const std::string& ephemerisFolder) {
     swe_close(); // the library forgets the stars it has read, and its sidereal mode
     SetAyanamsaSettings(g_ayanamsaSettings);
     std::string failure;
-    g_copyWritten = WriteCopy(check, failure);
-    g_refusal.clear();
-    if (!g_copyWritten && !check.asFound) {
-        g_refusal = (check.fault.empty() ? "" : check.fault + "\n") + failure + " No star can be computed.";
+    const bool copyWritten = WriteCopy(check, failure);
+    std::string refusal;
+    if (!copyWritten && !check.asFound) {
+        refusal = (check.fault.empty() ? "" : check.fault + "\n") + failure + " No star can be computed.";
     }
-    g_checked = true;
-    g_checkedFolder = ephemerisFolder;
-    g_checkedFault = check.fault;
+    RecordStarCatalogueCopy(ephemerisFolder, check.fault, copyWritten, std::move(refusal));
     return check;
-}
-
-bool StarCatalogueChecked() {
-    return g_checked;
-}
-
-std::string StarCatalogueFault(const std::string& ephemerisFolder) {
-    if (g_checked && ephemerisFolder == g_checkedFolder) return g_checkedFault;
-    return CheckStarCatalogue(ephemerisFolder).fault;
-}
-
-std::string CheckedStarFolder() {
-    std::string unused;
-    return g_copyWritten ? PrivateFolder(unused) : std::string();
-}
-
-const std::string& CheckedEphemerisFolder() {
-    return g_checkedFolder;
-}
-
-const std::string& StarCatalogueRefusal() {
-    return g_refusal;
 }

@@ -7,9 +7,10 @@
 #include <utility>
 
 #include "chart/chart.h"
-#include "core/angle_math.h"
+#include "core/angle_time.h"
 #include "core/body_names.h"
 #include "core/calendar_names.h"
+#include "core/gregorian_calendar.h"
 #include "core/julian_day.h"
 #include "core/planet_tables.h"
 #include "core/printed_angle.h"

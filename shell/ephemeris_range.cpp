@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "core/damaged_ephemeris_files.h"
-#include "core/data_folder.h"
+#include "core/ephemeris_setup.h"
 #include "core/julian_day.h"
 #include "core/whole_file.h"
 

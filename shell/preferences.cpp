@@ -10,6 +10,8 @@
 #include "core/calc_options.h"
 #include "core/data_folder.h"
 #include "core/default_air.h"
+#include "core/ephemeris_setup.h"
+#include "core/ephemeris_setup_record.h"
 #include "core/fixed_stars.h"
 #include "core/name_selection.h"
 #include "core/option_appliers.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/angle_math.h"
 #include "core/chart_core.h"
+#include "core/gregorian_calendar.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/data_folder.h"
+#include "core/ephemeris_setup.h"
 #include "tests/qt_runtime_folder.h"
 
 int main(int argc, char** argv) {

@@ -12,7 +12,8 @@
 
 #include "core/body_names.h"
 #include "core/chart_labels.h"
-#include "core/data_folder.h"
+#include "core/ephemeris_setup.h"
+#include "core/ephemeris_setup_record.h"
 #include "core/fixed_stars.h"
 #include "core/option_appliers.h"
 #include "core/varga_columns.h"

@@ -1,7 +1,7 @@
 // Every test binary starts with the ephemeris pointed at the build tree's data folder.
 #include <gtest/gtest.h>
 
-#include "core/data_folder.h"
+#include "core/ephemeris_setup.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/angle_math.h" // DaysInMonth
+#include "core/gregorian_calendar.h" // DaysInMonth
 
 // The text of an edit box read as a whole number or a decimal number (blanks around it allowed);
 // nothing when it does not scan in full.

@@ -8,9 +8,9 @@
 
 #include "core/ayanamsa.h"
 #include "core/calc_options.h"
-#include "core/data_folder.h"
 #include "core/ephemeris_calls.h"
 #include "core/ephemeris_flags.h"
+#include "core/ephemeris_setup.h"
 #include "core_test_helpers.h"
 #include "reference_table.h"
 

@@ -9,6 +9,8 @@
 #include "core/ayanamsa_cache.h"
 #include "core/data_folder.h"
 #include "core/ephemeris_flags.h"
+#include "core/ephemeris_setup.h"
+#include "core/ephemeris_setup_record.h"
 #include "tests/core/ephemeris_folder_copy.h"
 
 namespace fs = std::filesystem;

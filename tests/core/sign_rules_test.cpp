@@ -9,6 +9,7 @@
 #include "core/calc_options.h"
 #include "core/chart_helpers.h"
 #include "core/drishti.h"
+#include "core/gregorian_calendar.h"
 #include "core/option_snapshot.h"
 #include "core/sign_rules.h"
 

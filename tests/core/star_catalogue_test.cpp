@@ -14,6 +14,7 @@
 #include "core/calc_options.h"
 #include "core/data_folder.h"
 #include "core/ephemeris_flags.h"
+#include "core/ephemeris_setup.h"
 #include "core/fixed_stars.h"
 #include "core/option_snapshot.h"
 #include "core/star_catalogue_check.h"

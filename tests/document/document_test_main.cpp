@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "core/ayanamsa.h"
-#include "core/data_folder.h"
+#include "core/ephemeris_setup.h"
 #include "shell/preference_keys.h"
 #include "shell/preferences.h"
 

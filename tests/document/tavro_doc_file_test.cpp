@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/calc_options.h"
-#include "core/data_folder.h"
+#include "core/ephemeris_setup.h"
 #include "core/option_snapshot.h"
 #include "document/birth_time_undo.h"
 #include "document/tavro_doc.h"

@@ -17,6 +17,8 @@
 
 #include "core/calc_options.h"
 #include "core/data_folder.h"
+#include "core/ephemeris_setup.h"
+#include "core/ephemeris_setup_record.h"
 #include "shell/preference_keys.h"
 #include "shell/preferences.h"
 #include "shell_test_helpers.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data_folder.h"
+#include "core/ephemeris_setup.h"
 #include "shell/ephemeris_range.h"
 #include "shell/preferences.h"
 #include "shell_test_helpers.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/application.h"
-#include "core/data_folder.h"
+#include "core/ephemeris_setup.h"
 #include "display/chart_source.h"
 #include "display/chart_view.h"
 #include "document/tavro_doc.h"

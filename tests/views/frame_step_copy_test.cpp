@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/data_folder.h"
+#include "core/ephemeris_setup.h"
 #include "display/chart_view.h"
 #include "document/birth_time_undo.h"
 #include "document/document_state.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "built_in_preferences.h"
-#include "core/data_folder.h"
+#include "core/ephemeris_setup.h"
 #include "display/chart_view.h"
 #include "tests/qt_runtime_folder.h"
 #include "views/forms/form_view_registration.h"

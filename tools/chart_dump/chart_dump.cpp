@@ -10,7 +10,7 @@
 
 #include "chart/chart.h"
 #include "core/ayanamsa.h"
-#include "core/data_folder.h"
+#include "core/ephemeris_setup.h"
 #include "core/julian_day.h"
 #include "core/name_selection.h"
 #include "core/option_appliers.h"
