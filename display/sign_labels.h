@@ -37,9 +37,12 @@ struct CellSlots {
     // The two-chart views draw small labels with 0.95 of the height and one unit higher; single charts
     // use 0.85 of the font, or the full font one unit higher when a small screen chart would blur it.
     bool twoChart = false;
-    // Texts already drawn that labels keep clear of, device units: the sign numbers, and the labels of the
-    // cells drawn before, which in the smallest charts may reach over a cell's lines.
+    // Texts already drawn that labels keep clear of, device units: the labels of the cells drawn before,
+    // which in the smallest charts may reach over a cell's lines.
     std::vector<Rect> fixed;
+    // The sign numbers drawn, device units: no label stands on one where its room lets it keep off, for a
+    // chart whose signs are known only by them cannot be read without them.
+    std::vector<Rect> numbers;
     // The part of the cell the labels stay in, when it is not all of it: a ring of a two-chart view.
     std::optional<Rect> area;
 };
