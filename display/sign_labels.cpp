@@ -244,8 +244,12 @@ bool PlaceNearTheirSlots(DrawSurface& surface, std::span<PendingLabel> labels, c
 }
 
 // How labels were packed: all clear inside the room, all clear with some reaching over its lines, or some
-// standing on other texts.
+// standing on other texts (`onOthers` of them).
 enum class Packed { kInRoom, kOverLines, kOnOthers };
+struct Packing {
+    Packed how = Packed::kInRoom;
+    std::size_t onOthers = 0;
+};
 
 // The labels packed from the top left of the room, each at the first clear place in rows or, where rows
 // leave one without, in columns, all in one height: the highest at which every one finds a place, down to
@@ -253,9 +257,9 @@ enum class Packed { kInRoom, kOverLines, kOnOthers };
 // fewer so) take the first clear place in `overflow` (the room reaching over the cell's lines) where one is
 // given, else stand where they cover least of the others and of `taken`, never on `numbers` where the room
 // lets them. The letters of all are added to `taken`.
-Packed PackInRowsOrColumns(DrawSurface& surface, std::span<PendingLabel> labels, const std::vector<Point>& room,
-                           std::vector<Rect>& taken, const std::vector<Rect>& numbers,
-                           const std::vector<Point>* overflow = nullptr) {
+Packing PackInRowsOrColumns(DrawSurface& surface, std::span<PendingLabel> labels, const std::vector<Point>& room,
+                            std::vector<Rect>& taken, const std::vector<Rect>& numbers,
+                            const std::vector<Point>* overflow = nullptr) {
     const std::vector<PendingLabel> own(labels.begin(), labels.end());
     const std::size_t before = taken.size();
     int highest = 0;
@@ -312,8 +316,9 @@ Packed PackInRowsOrColumns(DrawSurface& surface, std::span<PendingLabel> labels,
     };
     int least = highest;
     for (const PendingLabel& label : own) least = std::min(least, CrowdedHeightOf(label, highest));
-    if (GreatestFittingHeight(highest, least, packs)) return Packed::kInRoom;
-    return packed > labels.size() ? Packed::kOnOthers : Packed::kOverLines;
+    if (GreatestFittingHeight(highest, least, packs)) return {};
+    const std::size_t onOthers = packed / (labels.size() + 1);
+    return {onOthers > 0 ? Packed::kOnOthers : Packed::kOverLines, onOthers};
 }
 
 // The lagna and the grahas placed, all in one height: near their slots, or, where that leaves one
@@ -330,23 +335,47 @@ bool PlaceGrahas(DrawSurface& surface, std::span<PendingLabel> grahas, const std
     const auto place = [&](const std::vector<Point>& last, const std::vector<Point>* overflow) {
         const std::vector<PendingLabel> start(grahas.begin(), grahas.end());
         if (PlaceNearTheirSlots(surface, grahas, room, taken) ||
-            PackInRowsOrColumns(surface, grahas, room, taken, numbers) == Packed::kInRoom)
-            return Packed::kInRoom;
+            PackInRowsOrColumns(surface, grahas, room, taken, numbers).how == Packed::kInRoom)
+            return Packing{};
         taken.resize(before);
         std::copy(start.begin(), start.end(), grahas.begin());
         // Clear in `last` is not clear in the room: their letters touch or cross its lines.
-        const Packed packed = PackInRowsOrColumns(surface, grahas, last, taken, numbers, overflow);
-        return packed == Packed::kInRoom ? Packed::kOverLines : packed;
+        Packing packed = PackInRowsOrColumns(surface, grahas, last, taken, numbers, overflow);
+        if (packed.how == Packed::kInRoom) packed.how = Packed::kOverLines;
+        return packed;
+    };
+    // What a placement left, to go back to when a later one leaves more on others.
+    struct Placed {
+        std::vector<PendingLabel> grahas;
+        std::vector<Rect> taken;
+        Packing packing;
+    };
+    const auto keep = [&](Packing packing) {
+        return Placed{{grahas.begin(), grahas.end()}, taken, packing};
+    };
+    const auto restore = [&](const Placed& placed) {
+        std::copy(placed.grahas.begin(), placed.grahas.end(), grahas.begin());
+        taken = placed.taken;
     };
     const std::vector<PendingLabel> own(grahas.begin(), grahas.end());
     for (PendingLabel& graha : grahas) graha.floor = kLegibleTextHeight;
-    const Packed packed = place(snug, wider);
-    if (packed != Packed::kOnOthers || g_bPrinting) return packed == Packed::kInRoom;
-    taken.resize(before);
+    const Packing first = place(snug, wider);
+    if (first.how != Packed::kOnOthers || g_bPrinting) return first.how == Packed::kInRoom;
+    // Smaller, down to the crowded height, before any stands on another: all packed in the room reaching
+    // over the lines, or as before where that leaves fewer on others.
     std::copy(own.begin(), own.end(), grahas.begin());
+    taken.resize(before);
     for (PendingLabel& graha : grahas) graha.floor = kCrowdedTextHeight;
     LowerToCrowdedHeight(surface, grahas);
-    return place(wider ? *wider : snug, nullptr) == Packed::kInRoom;
+    const Placed lowered = keep(Packing{});
+    Placed best = keep(place(wider ? *wider : snug, nullptr));
+    if (best.packing.how == Packed::kOnOthers && wider) {
+        restore(lowered);
+        const Packing packing = place(snug, wider);
+        if (packing.onOthers < best.packing.onOthers) best = keep(packing);
+    }
+    restore(best);
+    return best.packing.how == Packed::kInRoom;
 }
 
 // Every label moved to a place in the cell's room. The lagna and the grahas claim the clear places first
