@@ -330,52 +330,43 @@ Packing PackInRowsOrColumns(DrawSurface& surface, std::span<PendingLabel> labels
 bool PlaceGrahas(DrawSurface& surface, std::span<PendingLabel> grahas, const std::vector<Point>& room,
                  const std::vector<Point>* wider, std::vector<Rect>& taken, const std::vector<Rect>& numbers) {
     const std::size_t before = taken.size();
-    const std::vector<Point> snug = WidenedRoom(room, kTouchingLines);
-    // The grahas placed from their height as they stand, at last packed in `last` with `overflow`.
-    const auto place = [&](const std::vector<Point>& last, const std::vector<Point>* overflow) {
-        const std::vector<PendingLabel> start(grahas.begin(), grahas.end());
-        if (PlaceNearTheirSlots(surface, grahas, room, taken) ||
-            PackInRowsOrColumns(surface, grahas, room, taken, numbers).how == Packed::kInRoom)
-            return Packing{};
+    // The grahas clear inside the room from their height as they stand; else `taken` holds what was tried.
+    const auto inRoom = [&] {
+        return PlaceNearTheirSlots(surface, grahas, room, taken) ||
+               PackInRowsOrColumns(surface, grahas, room, taken, numbers).how == Packed::kInRoom;
+    };
+    // The grahas as `start` has them packed in `last` with `overflow`: clear there is not clear in the room,
+    // for their letters touch or cross its lines.
+    const auto packOver = [&](const std::vector<PendingLabel>& start, const std::vector<Point>& last,
+                              const std::vector<Point>* overflow) {
         taken.resize(before);
         std::copy(start.begin(), start.end(), grahas.begin());
-        // Clear in `last` is not clear in the room: their letters touch or cross its lines.
         Packing packed = PackInRowsOrColumns(surface, grahas, last, taken, numbers, overflow);
         if (packed.how == Packed::kInRoom) packed.how = Packed::kOverLines;
         return packed;
     };
-    // What a placement left, to go back to when a later one leaves more on others.
-    struct Placed {
-        std::vector<PendingLabel> grahas;
-        std::vector<Rect> taken;
-        Packing packing;
-    };
-    const auto keep = [&](Packing packing) {
-        return Placed{{grahas.begin(), grahas.end()}, taken, packing};
-    };
-    const auto restore = [&](const Placed& placed) {
-        std::copy(placed.grahas.begin(), placed.grahas.end(), grahas.begin());
-        taken = placed.taken;
-    };
-    const std::vector<PendingLabel> own(grahas.begin(), grahas.end());
     for (PendingLabel& graha : grahas) graha.floor = kLegibleTextHeight;
-    const Packing first = place(snug, wider);
-    if (first.how != Packed::kOnOthers || g_bPrinting) return first.how == Packed::kInRoom;
+    const std::vector<PendingLabel> own(grahas.begin(), grahas.end());
+    if (inRoom()) return true;
+    const std::vector<Point> snug = WidenedRoom(room, kTouchingLines);
+    if (packOver(own, snug, wider).how != Packed::kOnOthers || g_bPrinting) return false;
     // Smaller, down to the crowded height, before any stands on another: all packed in the room reaching
-    // over the lines, or as before where that leaves fewer on others.
-    std::copy(own.begin(), own.end(), grahas.begin());
+    // over the lines, or as at the legible height where that leaves fewer on others.
     taken.resize(before);
+    std::copy(own.begin(), own.end(), grahas.begin());
     for (PendingLabel& graha : grahas) graha.floor = kCrowdedTextHeight;
     LowerToCrowdedHeight(surface, grahas);
-    const Placed lowered = keep(Packing{});
-    Placed best = keep(place(wider ? *wider : snug, nullptr));
-    if (best.packing.how == Packed::kOnOthers && wider) {
-        restore(lowered);
-        const Packing packing = place(snug, wider);
-        if (packing.onOthers < best.packing.onOthers) best = keep(packing);
+    const std::vector<PendingLabel> lowered(grahas.begin(), grahas.end());
+    if (inRoom()) return true;
+    const Packing whole = packOver(lowered, wider ? *wider : snug, nullptr);
+    if (whole.how != Packed::kOnOthers || !wider) return false;
+    const std::vector<PendingLabel> packed(grahas.begin(), grahas.end());
+    const std::vector<Rect> packedTaken = taken;
+    if (packOver(lowered, snug, wider).onOthers >= whole.onOthers) {
+        std::copy(packed.begin(), packed.end(), grahas.begin());
+        taken = packedTaken;
     }
-    restore(best);
-    return best.packing.how == Packed::kInRoom;
+    return false;
 }
 
 // Every label moved to a place in the cell's room. The lagna and the grahas claim the clear places first
