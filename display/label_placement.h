@@ -55,9 +55,6 @@ std::optional<Point> FindLeastCoveredPlace(const Rect& extent, std::string_view 
 // Whether the ink of a label, `text` taking `extent`, lies inside `room` where it stands, kLabelClearance
 // from the room's edges (as FindClearPlace has it).
 bool InkInside(const Rect& extent, std::string_view text, std::span<const Point> room);
-// Whether the ink of a label, `text` taking `extent`, lies inside `room` where it stands, kLabelClearance
-// from the room's edges (as FindClearPlace has it).
-bool InkInside(const Rect& extent, std::string_view text, std::span<const Point> room);
 // Adds the letters of a label whose text takes `extent` to `taken`, grown by the clearance.
 void TakePlace(const Rect& extent, std::vector<Rect>& taken);
 

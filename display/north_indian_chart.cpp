@@ -99,11 +99,12 @@ void DrawNorthCells(DrawSurface& surface, ChartDrawState& state, const Rect& squ
         CalcNorthIndianCell(region, NorthCellShape(k), cell.left, cell.top, cell.right, cell.bottom);
         FillRasiHighlight(surface, state, region, pane, sign);
         slots.push_back(eachCell(sign, k, cell));
-        numbers.insert(numbers.end(), slots.back().fixed.begin(), slots.back().fixed.end());
+        numbers.insert(numbers.end(), slots.back().numbers.begin(), slots.back().numbers.end());
     }
     underLabels();
-    std::vector<Rect>& drawn = numbers; // and the labels of the cells drawn
+    std::vector<Rect> drawn; // the labels of the cells drawn
     for (int sign = 0; sign < 12; ++sign) {
+        slots[sign].numbers = numbers;
         slots[sign].fixed = drawn;
         const std::vector<Rect> labels = DrawSignLabels(target, sign, slots[sign]);
         drawn.insert(drawn.end(), labels.begin(), labels.end());
@@ -144,7 +145,7 @@ void DrawNorthIndianChart(DrawSurface& surface, ChartDrawState& state, const Rec
                                           state.Region(pane, sign));
         CellSlots slots = NorthSlots(cell.left, cell.top, u, v, NorthCellShape(k), false);
         slots.area = InsideFrame(r);
-        slots.fixed.push_back(drawn);
+        slots.numbers.push_back(drawn);
         return slots;
     };
     // The lines under the labels: a label that must reach over one is drawn over it, its letters whole.
@@ -193,7 +194,7 @@ void DrawMixedNorthIndianChart(DrawSurface& surface, ChartDrawState& state, cons
             const int y = cell.top + area.y * halfH / 4;
             CellSlots slots = NorthSlots(x, y, u, v, slotShape, true);
             slots.area = KeptToRing(Rect{x, y, x + halfW / 2, y + halfH / 2}, ringBorder, inner);
-            if (inner) slots.fixed.push_back(number);
+            if (inner) slots.numbers.push_back(number);
             return slots;
         },
         [] {});

@@ -84,6 +84,10 @@ struct PendingLabel {
     bool small = false;  // a label of the small slots
     bool clear = false;  // placed clear of the lines and of every text placed before it
     bool haloed = false; // its letters stand on a line or on another text
+    // The least height it is lowered to where it finds no clear place (on screen): a graha first keeps the
+    // legible height, where its capitals are 5 pixels high, then goes to the crowded height (capitals 4
+    // pixels high) rather than stand on another graha; a lesser label goes lower rather than stand on one.
+    int floor = kLesserCrowdedTextHeight;
 };
 
 // The lagna and the nine grahas themselves; their arudhas and every other point are lesser labels.
@@ -91,10 +95,9 @@ bool IsGraha(const PendingLabel& label) {
     return label.planet >= 0 && label.planet == label.body;
 }
 
-// The least height a crowded label is lowered to from `height`: a graha keeps the legible height, where
-// its capitals are 5 pixels high; a lesser label goes lower rather than stand on a graha.
+// The least height a crowded label is lowered to from `height`.
 int CrowdedHeightOf(const PendingLabel& label, int height) {
-    return CrowdedTextHeight(height, IsGraha(label) ? kLegibleTextHeight : kLesserCrowdedTextHeight);
+    return CrowdedTextHeight(height, label.floor);
 }
 
 // The order in which labels claim the clear places of a cell: the lagna and the nine grahas, their
@@ -141,7 +144,9 @@ void FitToCell(const SignLabelTarget& target, std::vector<PendingLabel>& labels,
         style.left -= fits[i].shift;
         style.right -= fits[i].shift;
         // Drawn smaller, but not below the legible size: a label of a row that still overflows is moved
-        // or made smaller still by PlaceInRoom.
+        // or made smaller still by PlaceInRoom. The grahas keep their size here: PlaceInRoom writes those
+        // of a cell in one size, smaller only where the cell cannot hold them apart.
+        if (IsGraha(labels[i])) continue;
         const double least = g_bPrinting || style.font.height <= 0
                                  ? 0.0
                                  : static_cast<double>(kLegibleTextHeight) / style.font.height;
@@ -188,55 +193,73 @@ void LowerToCrowdedHeight(DrawSurface& surface, std::span<PendingLabel> labels) 
     }
 }
 
+std::vector<Rect> Joined(std::vector<Rect> a, const std::vector<Rect>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // Where the room is too crowded for a label to stand clear: where it covers least of `taken`, off the
 // letters of `kept`; where it covers least of `taken` and `kept` when the room has no such place; centred
-// on a room too small for it. Nothing is dropped.
+// on a room too small for it. It stays off `numbers` (the sign numbers) wherever the room lets it. Nothing
+// is dropped.
 Point CrowdedPlace(const PendingLabel& label, const std::vector<Point>& room, const std::vector<Rect>& taken,
-                   const std::vector<Rect>& kept) {
+                   const std::vector<Rect>& kept, const std::vector<Rect>& numbers) {
     const Rect box = label.style.Box();
-    if (auto move = FindLeastCoveredPlace(box, label.text, room, taken, kept)) return *move;
-    if (!kept.empty()) {
-        std::vector<Rect> all = taken;
-        all.insert(all.end(), kept.begin(), kept.end());
-        if (auto move = FindLeastCoveredPlace(box, label.text, room, all)) return *move;
-    }
+    if (auto move = FindLeastCoveredPlace(box, label.text, room, taken, Joined(kept, numbers))) return *move;
+    const std::vector<Rect> all = Joined(taken, kept);
+    if (!kept.empty())
+        if (auto move = FindLeastCoveredPlace(box, label.text, room, all, numbers)) return *move;
+    if (!numbers.empty())
+        if (auto move = FindLeastCoveredPlace(box, label.text, room, Joined(all, numbers))) return *move;
     return MoveToMiddle(box, room);
 }
 
-// Each label at the clear place nearest its slot, in its own font or else the highest lower one that finds
-// one, down to the crowded height; its letters added to `taken`. False when one finds none, the labels
-// and `taken` then as they were.
-bool PlaceEachNearItsSlot(DrawSurface& surface, std::span<PendingLabel> labels,
-                          const std::vector<Point>& room, std::vector<Rect>& taken) {
+// The labels at the clear places nearest their slots, all in one height: their own, or else the highest
+// lower one at which each finds one, down to the crowded height (CrowdedHeightOf); their letters added to
+// `taken`. False when one finds none, the labels and `taken` then as they were.
+bool PlaceNearTheirSlots(DrawSurface& surface, std::span<PendingLabel> labels, const std::vector<Point>& room,
+                         std::vector<Rect>& taken) {
     const std::vector<PendingLabel> own(labels.begin(), labels.end());
     const std::size_t before = taken.size();
-    for (PendingLabel& label : labels) {
-        const TextStyle style = label.style;
-        std::optional<Point> move;
-        const auto fits = [&](int height) {
-            SetHeight(surface, label, style, height);
-            move = FindClearPlace(label.style.Box(), label.text, room, taken);
-            return move.has_value();
-        };
-        if (!GreatestFittingHeight(style.font.height, CrowdedHeightOf(label, style.font.height), fits)) {
-            std::copy(own.begin(), own.end(), labels.begin());
-            taken.resize(before);
-            return false;
+    int highest = 0;
+    for (const PendingLabel& label : own) highest = std::max(highest, label.style.font.height);
+    const auto fits = [&](int height) {
+        taken.resize(before);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            SetHeight(surface, labels[i], own[i].style, std::min(height, own[i].style.font.height));
+            const std::optional<Point> move =
+                FindClearPlace(labels[i].style.Box(), labels[i].text, room, taken);
+            if (!move) return false;
+            MoveBy(labels[i], *move);
+            TakePlace(labels[i].style.Box(), taken);
         }
-        MoveBy(label, *move);
-        TakePlace(label.style.Box(), taken);
-    }
-    return true;
+        return true;
+    };
+    int least = highest;
+    for (const PendingLabel& label : own) least = std::min(least, CrowdedHeightOf(label, highest));
+    if (GreatestFittingHeight(highest, least, fits)) return true;
+    std::copy(own.begin(), own.end(), labels.begin());
+    taken.resize(before);
+    return false;
 }
+
+// How labels were packed: all clear inside the room, all clear with some reaching over its lines, or some
+// standing on other texts (`onOthers` of them).
+enum class Packed { kInRoom, kOverLines, kOnOthers };
+struct Packing {
+    Packed how = Packed::kInRoom;
+    std::size_t onOthers = 0;
+};
 
 // The labels packed from the top left of the room, each at the first clear place in rows or, where rows
 // leave one without, in columns, all in one height: the highest at which every one finds a place, down to
 // the crowded height (CrowdedHeightOf). Labels that find none even at that height (in the order that leaves
 // fewer so) take the first clear place in `overflow` (the room reaching over the cell's lines) where one is
-// given, else stand where they cover least of the others and of `taken`. The letters of all are added to
-// `taken`. False when one finds no clear place in the room.
-bool PackInRowsOrColumns(DrawSurface& surface, std::span<PendingLabel> labels, const std::vector<Point>& room,
-                         std::vector<Rect>& taken, const std::vector<Point>* overflow = nullptr) {
+// given, else stand where they cover least of the others and of `taken`, never on `numbers` where the room
+// lets them. The letters of all are added to `taken`.
+Packing PackInRowsOrColumns(DrawSurface& surface, std::span<PendingLabel> labels, const std::vector<Point>& room,
+                            std::vector<Rect>& taken, const std::vector<Rect>& numbers,
+                            const std::vector<Point>* overflow = nullptr) {
     const std::vector<PendingLabel> own(labels.begin(), labels.end());
     const std::size_t before = taken.size();
     int highest = 0;
@@ -274,72 +297,122 @@ bool PackInRowsOrColumns(DrawSurface& surface, std::span<PendingLabel> labels, c
         std::vector<Rect> texts(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(before));
         std::vector<Rect> grahas(taken.begin() + static_cast<std::ptrdiff_t>(before), taken.end());
         for (const std::size_t i : covering) {
-            MoveBy(labels[i], CrowdedPlace(labels[i], outside, texts, grahas));
+            MoveBy(labels[i], CrowdedPlace(labels[i], outside, texts, grahas, numbers));
             TakePlace(labels[i].style.Box(), taken);
             grahas.push_back(taken.back());
         }
         return crowded.size() + covering.size() * (labels.size() + 1);
     };
+    std::size_t packed = 0; // what the last packing left crowded, as packIn counts it
     const auto packs = [&](int height) {
-        const std::size_t inRows = packIn(height, PackOrder::kRows);
-        if (inRows == 0) return true;
+        packed = packIn(height, PackOrder::kRows);
+        if (packed == 0) return true;
         const std::size_t inColumns = packIn(height, PackOrder::kColumns);
-        if (inColumns > inRows) packIn(height, PackOrder::kRows);
-        return inColumns == 0;
+        if (inColumns > packed)
+            packIn(height, PackOrder::kRows);
+        else
+            packed = inColumns;
+        return packed == 0;
     };
     int least = highest;
     for (const PendingLabel& label : own) least = std::min(least, CrowdedHeightOf(label, highest));
-    return GreatestFittingHeight(highest, least, packs).has_value();
+    if (GreatestFittingHeight(highest, least, packs)) return {};
+    const std::size_t onOthers = packed / (labels.size() + 1);
+    return {onOthers > 0 ? Packed::kOnOthers : Packed::kOverLines, onOthers};
 }
 
-// Every label moved to a place in the cell's room. The lagna and the grahas claim the clear places first,
-// each near its slot, or, where that leaves one without, all packed in rows or columns, then so again with
-// their letters let touch the cell's lines: they use the whole room before any reaches over a line. Those
-// that still find no clear place take one in `wider` (the room reaching over the cell's lines) where it is
-// given, else stand over one another. The lesser labels follow in order of importance: each at a clear
-// place in its own font or the highest lower one that finds one, in the room, then in `wider`, else where
-// it covers least of the other lesser texts, never on a graha's letters nor on one of `grahasBefore` (of
-// the cells drawn before, which may reach in). A label that stands on a line or on another text comes back
-// marked for a halo. Labels come back in the order they are drawn: the grahas last, over anything else.
+// The lagna and the grahas placed, all in one height: near their slots, or, where that leaves one
+// without, all packed in rows or columns, then so again with their letters let touch the cell's lines, so
+// that they use the whole room before any reaches over a line; those that still find no clear place take
+// one in `wider` (the room reaching over the cell's lines) where it is given. Where even that leaves one
+// standing on another, all are written smaller, down to the crowded height, and placed so again. True
+// when they stand clear inside the room.
+bool PlaceGrahas(DrawSurface& surface, std::span<PendingLabel> grahas, const std::vector<Point>& room,
+                 const std::vector<Point>* wider, std::vector<Rect>& taken, const std::vector<Rect>& numbers) {
+    const std::size_t before = taken.size();
+    // The grahas clear inside the room from their height as they stand; else `taken` holds what was tried.
+    const auto inRoom = [&] {
+        return PlaceNearTheirSlots(surface, grahas, room, taken) ||
+               PackInRowsOrColumns(surface, grahas, room, taken, numbers).how == Packed::kInRoom;
+    };
+    // The grahas as `start` has them packed in `last` with `overflow`: clear there is not clear in the room,
+    // for their letters touch or cross its lines.
+    const auto packOver = [&](const std::vector<PendingLabel>& start, const std::vector<Point>& last,
+                              const std::vector<Point>* overflow) {
+        taken.resize(before);
+        std::copy(start.begin(), start.end(), grahas.begin());
+        Packing packed = PackInRowsOrColumns(surface, grahas, last, taken, numbers, overflow);
+        if (packed.how == Packed::kInRoom) packed.how = Packed::kOverLines;
+        return packed;
+    };
+    for (PendingLabel& graha : grahas) graha.floor = kLegibleTextHeight;
+    const std::vector<PendingLabel> own(grahas.begin(), grahas.end());
+    if (inRoom()) return true;
+    const std::vector<Point> snug = WidenedRoom(room, kTouchingLines);
+    if (packOver(own, snug, wider).how != Packed::kOnOthers || g_bPrinting) return false;
+    // Smaller, down to the crowded height, before any stands on another: all packed in the room reaching
+    // over the lines, or as at the legible height where that leaves fewer on others.
+    taken.resize(before);
+    std::copy(own.begin(), own.end(), grahas.begin());
+    for (PendingLabel& graha : grahas) graha.floor = kCrowdedTextHeight;
+    LowerToCrowdedHeight(surface, grahas);
+    const std::vector<PendingLabel> lowered(grahas.begin(), grahas.end());
+    if (inRoom()) return true;
+    const Packing whole = packOver(lowered, wider ? *wider : snug, nullptr);
+    if (whole.how != Packed::kOnOthers || !wider) return false;
+    const std::vector<PendingLabel> packed(grahas.begin(), grahas.end());
+    const std::vector<Rect> packedTaken = taken;
+    if (packOver(lowered, snug, wider).onOthers >= whole.onOthers) {
+        std::copy(packed.begin(), packed.end(), grahas.begin());
+        taken = packedTaken;
+    }
+    return false;
+}
+
+// Every label moved to a place in the cell's room. The lagna and the grahas claim the clear places first
+// (PlaceGrahas). The lesser labels follow in order of importance: each at a clear place in its own font or
+// the highest lower one that finds one, in the room, then in `wider`, else where it covers least of the
+// other lesser texts, never on a graha's letters nor on one of `grahasBefore` (of the cells drawn before,
+// which may reach in). No label stands on one of `numbers` (the sign numbers) where the room lets it keep
+// off. A label that stands on a line or on another text comes back marked for a halo. Labels come back in
+// the order they are drawn: the grahas last, over anything else.
 std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingLabel> labels,
                                       const std::vector<Point>& room, const std::vector<Point>* wider,
-                                      const std::vector<Rect>& fixed, const std::vector<Rect>& grahasBefore) {
+                                      const std::vector<Rect>& fixed, const std::vector<Rect>& numbers,
+                                      const std::vector<Rect>& grahasBefore) {
     std::stable_sort(labels.begin(), labels.end(), [](const PendingLabel& a, const PendingLabel& b) {
         return ClaimOrder(a) < ClaimOrder(b);
     });
-    std::vector<Rect> taken;
+    std::vector<Rect> kept; // the letters of the sign numbers, which no label covers
+    for (const Rect& number : numbers) kept.push_back(LetterBox(number));
+    std::vector<Rect> taken = kept;
     for (const Rect& text : fixed) taken.push_back(LetterBox(text));
+    const std::size_t fixedCount = taken.size();
     const auto lesser =
         std::find_if(labels.begin(), labels.end(), [](const PendingLabel& l) { return !IsGraha(l); });
     const std::span<PendingLabel> grahas(labels.begin(), lesser);
-    bool grahasClear = PlaceEachNearItsSlot(surface, grahas, room, taken);
-    if (!grahasClear) {
-        const std::vector<PendingLabel> own(grahas.begin(), grahas.end());
-        grahasClear = PackInRowsOrColumns(surface, grahas, room, taken);
-        if (!grahasClear) {
-            taken.resize(fixed.size());
-            std::copy(own.begin(), own.end(), grahas.begin());
-            PackInRowsOrColumns(surface, grahas, WidenedRoom(room, kTouchingLines), taken, wider);
-        }
-    }
+    const bool grahasClear = PlaceGrahas(surface, grahas, room, wider, taken, kept);
     for (PendingLabel& graha : grahas) graha.clear = grahasClear;
 
     // A lesser label never stands on a graha: the cell's own, or one of a cell before that reaches in.
     std::vector<Rect> grahaLetters;
     for (const Rect& graha : grahasBefore) grahaLetters.push_back(LetterBox(graha));
     for (const PendingLabel& graha : grahas) grahaLetters.push_back(LetterBox(graha.style.Box()));
-    std::vector<Rect> lesserTaken(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(fixed.size()));
+    std::vector<Rect> lesserTaken(taken.begin() + static_cast<std::ptrdiff_t>(kept.size()),
+                                  taken.begin() + static_cast<std::ptrdiff_t>(fixedCount));
     const std::vector<Point>& lesserRoom = wider ? *wider : room;
     for (auto label = lesser; label != labels.end(); ++label) {
         const std::span<PendingLabel> one(label, 1);
-        if (PlaceEachNearItsSlot(surface, one, room, taken)) {
+        if (PlaceNearTheirSlots(surface, one, room, taken)) {
             TakePlace(label->style.Box(), lesserTaken);
             label->clear = true;
             continue;
         }
         LowerToCrowdedHeight(surface, one);
-        if (!wider || !PlaceEachNearItsSlot(surface, one, lesserRoom, taken)) {
-            MoveBy(*label, CrowdedPlace(*label, lesserRoom, lesserTaken, grahaLetters));
+        if (!wider || !PlaceNearTheirSlots(surface, one, lesserRoom, taken)) {
+            // Where it must cover something, a sign number is shared out as the lesser texts are: no text
+            // is half buried where the cover can be shared.
+            MoveBy(*label, CrowdedPlace(*label, lesserRoom, Joined(lesserTaken, kept), grahaLetters, {}));
             TakePlace(label->style.Box(), taken);
         }
         TakePlace(label->style.Box(), lesserTaken);
@@ -354,7 +427,7 @@ std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingL
         };
         label.haloed =
             !InkInside(label.style.Box(), label.text, room) ||
-            std::any_of(fixed.begin(), fixed.end(), [&](const Rect& t) { return meets(LetterBox(t)); }) ||
+            std::any_of(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(fixedCount), meets) ||
             std::any_of(labels.begin(), labels.end(), [&](const PendingLabel& other) {
                 return &other != &label && meets(LetterBox(other.style.Box()));
             });
@@ -442,13 +515,14 @@ std::vector<Rect> DrawSignLabels(const SignLabelTarget& target, int sign, const 
     const bool splitTab = !g_bPrinting && !slots.twoChart && g_dChartScale < kSplitTabChartScale;
     const std::vector<Point> wider = splitTab ? WidenedRoom(room, kReachOverLines) : room;
     const std::vector<Rect> near = TextsNear(slots.fixed, cell, wider);
+    const std::vector<Rect> numbers = TextsNear(slots.numbers, cell, wider);
     std::vector<Rect> grahasBefore;
     for (const Rect& graha : target.state.bodyLabelRect[pane])
         if (graha.Width() > 0) grahasBefore.push_back(graha);
-    FitToCell(target, labels, cell, near);
+    FitToCell(target, labels, cell, Joined(numbers, near));
     std::vector<Rect> drawn;
     for (const PendingLabel& label : PlaceInRoom(target.surface, std::move(labels), room,
-                                                 splitTab ? &wider : nullptr, near, grahasBefore)) {
+                                                 splitTab ? &wider : nullptr, near, numbers, grahasBefore)) {
         DrawLabel(target, sign, label);
         drawn.push_back(label.style.Box());
     }

@@ -6,14 +6,16 @@
 //
 // Every label the cell holds is drawn. On screen a label takes a place clear of other texts, the lines of
 // the figure and a ring's border at kLegibleTextHeight or more where it finds one; else a lesser label is
-// drawn smaller, down to kLesserCrowdedTextHeight, while the lagna and the grahas keep the legible height,
-// where their capitals are 5 pixels high; else it is drawn over what is there, with a halo of its cell's
-// colour round its letters. The labels claim the clear places in order: the lagna and the grahas first,
-// using the whole cell (their letters may touch its lines) before any reaches over a line, then the graha
-// arudhas, the other points, and the small labels (arudhas of the houses, varnadas, house lords) last. In
-// the twelve charts of a split tab a cell too small to hold its labels apart lets them reach a few pixels
-// over its lines, their middles inside it, rather than stand on one another. The figure's lines are drawn
-// before the labels, so that a label over one keeps its letters whole.
+// drawn smaller, down to kLesserCrowdedTextHeight, while the lagna and the grahas of a cell keep one size,
+// the legible height (capitals 5 pixels high) where the cell holds them apart, else the crowded height
+// (capitals 4 pixels high); else it is drawn over what is there, with a halo of its cell's colour round
+// its letters, but off the sign numbers wherever the room lets it keep off. The labels claim the clear
+// places in order: the lagna and the grahas first, using the whole cell (their letters may touch its
+// lines) before any reaches over a line, then the graha arudhas, the other points, and the small labels
+// (arudhas of the houses, varnadas, house lords) last. In the twelve charts of a split tab a cell too small
+// to hold its labels apart lets them reach a few pixels over its lines, their middles inside it, rather
+// than stand on one another. The figure's lines are drawn before the labels, so that a label over one
+// keeps its letters whole.
 #include <functional>
 #include <optional>
 #include <vector>
@@ -37,9 +39,12 @@ struct CellSlots {
     // The two-chart views draw small labels with 0.95 of the height and one unit higher; single charts
     // use 0.85 of the font, or the full font one unit higher when a small screen chart would blur it.
     bool twoChart = false;
-    // Texts already drawn that labels keep clear of, device units: the sign numbers, and the labels of the
-    // cells drawn before, which in the smallest charts may reach over a cell's lines.
+    // Texts already drawn that labels keep clear of, device units: the labels of the cells drawn before,
+    // which in the smallest charts may reach over a cell's lines.
     std::vector<Rect> fixed;
+    // The sign numbers drawn, device units: no label stands on one where its room lets it keep off, for a
+    // chart whose signs are known only by them cannot be read without them.
+    std::vector<Rect> numbers;
     // The part of the cell the labels stay in, when it is not all of it: a ring of a two-chart view.
     std::optional<Rect> area;
 };

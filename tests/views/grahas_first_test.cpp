@@ -8,11 +8,13 @@
 // later covers what is drawn before: nothing but a graha is drawn over a graha's letters after it, and a
 // highlighted cell is filled before any text reaches into it.
 #include <QMenu>
+#include <span>
 #include <sstream>
 
 #include "../display/chart_label_census.h"
 #include "display/chart_colors.h"
 #include "main_window_test.h"
+#include "shell/layout_table.h"
 #include "views/chakras/chakra_groups.h"
 #include "views/chakras/sudarsana_chakra_view.h"
 
@@ -21,6 +23,24 @@ namespace {
 // 1962-02-04 05:00:07.123, zone +5:30, New Delhi 77 12'36" E 28 36'36" N: eight grahas in Capricorn.
 const std::string kCrowdedBirthText =
     "2\r\n4\r\n1962\r\n5.001187166667\r\n-5.300000\r\n-77.123600\r\n28.363600\r\n";
+// 2026-12-12 04:30, zone +5:30, New Delhi: a chart of the moment, held fixed.
+const std::string kMomentText =
+    "12\r\n12\r\n2026\r\n4.500000000000\r\n-5.300000\r\n-77.123600\r\n28.363600\r\n";
+// 1975-08-23 14:10, zone -4:00, Toronto 79 23' W 43 39' N: an ordinary birth far from India.
+const std::string kTorontoBirthText =
+    "8\r\n23\r\n1975\r\n14.166666666667\r\n4.000000\r\n79.230000\r\n43.390000\r\n";
+
+// A birth the Basics charts are drawn for: its name in a failure's message and its chart file's text.
+struct Birth {
+    const char* name;
+    const std::string* text;
+};
+const Birth kCrowdedAndSpread[] = {{"crowded", &kCrowdedBirthText}, {"spread", &kChennaiChartText}};
+// The crowded birth and three ordinary ones.
+const Birth kEveryBirth[] = {{"moment", &kMomentText},
+                             {"crowded", &kCrowdedBirthText},
+                             {"spread", &kChennaiChartText},
+                             {"Toronto", &kTorontoBirthText}};
 
 constexpr double kCoveredShare = 0.2;
 
@@ -31,11 +51,10 @@ double CoveredShare(const QRectF& own, const QRectF& other) {
     return common.width() * common.height() / (own.width() * own.height());
 }
 
-// The drawn texts of the lagna and the grahas of `panes`, by their index in `drawn`: the text of each
-// graha's label in the cell of its sign.
-std::vector<bool> GrahaTexts(CChartView& view, const std::vector<int>& panes,
-                             const LabelLayoutSurface& drawn) {
-    std::vector<bool> graha(drawn.texts.size(), false);
+// The cells of the lagna and the grahas of `panes` drawn, by their text's index in `drawn`: the text of
+// each graha's label in the cell of its sign, as 12 x pane + sign; -1 for every other text.
+std::vector<int> GrahaCells(CChartView& view, const std::vector<int>& panes, const LabelLayoutSurface& drawn) {
+    std::vector<int> cellOf(drawn.texts.size(), -1);
     for (const int pane : panes) {
         const CChart* chart = view.PaneChart(pane);
         if (!chart) continue;
@@ -49,15 +68,23 @@ std::vector<bool> GrahaTexts(CChartView& view, const std::vector<int>& panes,
             const CPolygonRegion& cell = view.DrawState().Region(pane, sign);
             for (std::size_t i = 0; i < drawn.texts.size(); ++i) {
                 const QPointF middle = drawn.texts[i].ink.center();
-                if (!graha[i] && drawn.texts[i].text == label &&
+                if (cellOf[i] < 0 && drawn.texts[i].text == label &&
                     cell.ContainsPoint(static_cast<int>(std::lround(middle.x())),
                                        static_cast<int>(std::lround(middle.y())))) {
-                    graha[i] = true;
+                    cellOf[i] = 12 * pane + sign;
                     break;
                 }
             }
         }
     }
+    return cellOf;
+}
+
+// Which texts of `drawn` are the lagna and the grahas of `panes`, by their index.
+std::vector<bool> GrahaTexts(CChartView& view, const std::vector<int>& panes,
+                             const LabelLayoutSurface& drawn) {
+    std::vector<bool> graha;
+    for (const int cell : GrahaCells(view, panes, drawn)) graha.push_back(cell >= 0);
     return graha;
 }
 
@@ -146,9 +173,8 @@ std::vector<std::string> CellFillsOverTexts(CChartView& view, const std::vector<
 class GrahasFirstTest : public MainWindowTest {
 protected:
     // Each birth's Basics charts drawn in each style on each screen: `check`(screen, drawing, view).
-    template <class Check> void ForEachBasicsDrawing(Check check) {
-        for (const auto& [name, text] :
-             {std::pair{"crowded", &kCrowdedBirthText}, std::pair{"spread", &kChennaiChartText}}) {
+    template <class Check> void ForEachBasicsDrawing(Check check, std::span<const Birth> births = kCrowdedAndSpread) {
+        for (const auto& [name, text] : births) {
             const DocumentStatus status = m_document.ReadChartText(*text, std::string(name) + ".tvd");
             ASSERT_TRUE(status.ok()) << status.error;
             m_birth = name;
@@ -173,7 +199,7 @@ protected:
         }
     }
 
-    std::string m_birth; // the birth ForEachBasicsDrawing draws: "crowded" or "spread"
+    std::string m_birth; // the name of the birth ForEachBasicsDrawing draws
     int m_style = 0;     // and the style it draws it in
 
     // The Sudarsana of the crowded birth showing the planets, shown in the window started on `screen`; null
@@ -217,10 +243,11 @@ void ChooseFromChartMenu(CChartView& view, Point point, const std::string& subme
 // The most grahas (and lagnas) of a pane that lesser texts cover, and that other grahas cover, in every
 // style: 6 and 8 at the smaller window, 1 and 2 at the larger, where only a cell too small for eight
 // grahas apart (the crowded birth's Capricorn) lets grahas meet. The North Indian corner triangles at the
-// smaller window are 34 x 17 pixels: the crowded birth puts four or five grahas in several of them, which at
-// the 5-pixel capitals the grahas keep cannot stand apart even reaching over the lines; there 15.
+// smaller window are 34 x 17 pixels: the crowded birth puts four or five grahas in several of them, which
+// even at 4-pixel capitals cannot stand apart off the sign numbers; there 15.
 constexpr unsigned kMostCoveredByLesser[2] = {6, 1}; // smaller window, larger window
 constexpr unsigned kMostCoveredByGrahas[2] = {8, 2};
+constexpr int kSouthStyle = 0;
 constexpr int kNorthStyle = 2;
 constexpr unsigned kMostCoveredByGrahasInNorthAtTheSmallerWindow = 15;
 
@@ -238,11 +265,60 @@ TEST_F(GrahasFirstTest, NoLesserLabelStandsOnTheGrahasOfTheBasicsCharts) {
         });
 }
 
+// The sign numbers of a drawing that a text drawn after them covers by half or more, the halo round its
+// letters counted with them, as "\"10\" at 3,4 under \"Mo\"".
+std::vector<std::string> HiddenSignNumbers(const LabelLayoutSurface& drawn) {
+    std::vector<std::string> hidden;
+    const auto& texts = drawn.texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].text.find_first_not_of("0123456789") != std::string::npos) continue;
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const double halo = texts[j].halo;
+            if (CoveredShare(texts[i].letters, texts[j].ink.adjusted(-halo, -halo, halo, halo)) >= 0.5) {
+                hidden.push_back(At(texts[i]) + " under " + At(texts[j]));
+                break;
+            }
+        }
+    }
+    return hidden;
+}
+
+// The sign numbers stand where their style puts them, and a label that must go near one moves rather than
+// hide it; a cell with no room for its grahas apart writes them smaller before any stands on another. In the
+// Basics charts of a chart of the moment, of the crowded birth and of two ordinary ones, in every style at
+// both window sizes: no sign number half under a text drawn after it, and grahas (and the lagna) a fifth or
+// more under another graha: none for an ordinary birth in South, where the cells are squares, at most 2 in
+// the North and East triangles; for the crowded birth at most 8 at the smaller window, 2 at the larger.
+// The North corner triangles at the smaller window cannot hold the crowded birth's grahas apart even at
+// 4-pixel capitals (see kMostCoveredByGrahasInNorthAtTheSmallerWindow): there at most three numbers are
+// under a label, and an ordinary birth with three grahas in one of them lets 4 meet.
+TEST_F(GrahasFirstTest, NoSignNumberIsHiddenAndGrahasStandApartWhereTheirCellCanHoldThem) {
+    ForEachBasicsDrawing(
+        [this](const MainWindowScreen& screen, const LabelLayoutSurface& drawn, CChartView& view) {
+            const bool large = screen.window.width() == kLargeScreen.window.width();
+            const bool northCorners = m_style == kNorthStyle && !large;
+            const bool crowded = m_birth == "crowded";
+            const std::vector<std::string> hidden = HiddenSignNumbers(drawn);
+            EXPECT_LE(hidden.size(), northCorners && crowded ? 3u : 0u) << testing::PrintToString(hidden);
+            const std::size_t most = !crowded ? (m_style == kSouthStyle ? 0 : northCorners ? 4 : 2)
+                                     : large  ? 2
+                                     : northCorners ? kMostCoveredByGrahasInNorthAtTheSmallerWindow
+                                                    : 8;
+            const Covers covers = GrahasCovered(drawn, GrahaTexts(view, DrawnPanes(view), drawn));
+            EXPECT_LE(covers.byGrahas.size(), most) << testing::PrintToString(covers.byGrahas);
+        },
+        kEveryBirth);
+}
+
 // A lesser label with no clear place stands where it covers least of the other lesser labels: in the
 // Basics charts of the crowded birth, whose small cells hold many such labels, no lesser label has half
-// its letters under another's, as when labels with no place are heaped on one spot.
+// its letters under another's, as when labels with no place are heaped on one spot; but for one pair in the
+// North corner triangles at the smaller window, where the labels keep off the sign numbers too.
 TEST_F(GrahasFirstTest, LesserLabelsWithNoClearPlaceSpreadOverTheirCell) {
-    ForEachBasicsDrawing([](const MainWindowScreen&, const LabelLayoutSurface& drawn, CChartView& view) {
+    ForEachBasicsDrawing([this](const MainWindowScreen& screen, const LabelLayoutSurface& drawn,
+                                CChartView& view) {
+        const bool northCorners =
+            m_style == kNorthStyle && screen.window.width() != kLargeScreen.window.width();
         const std::vector<bool> graha = GrahaTexts(view, DrawnPanes(view), drawn);
         const auto& texts = drawn.texts;
         const auto lesser = [&](std::size_t i) {
@@ -258,7 +334,8 @@ TEST_F(GrahasFirstTest, LesserLabelsWithNoClearPlaceSpreadOverTheirCell) {
                          << texts[i].letters.top() << " under " << texts[j].text;
                     heaped.push_back(what.str());
                 }
-        EXPECT_EQ(heaped, std::vector<std::string>{});
+        EXPECT_LE(heaped.size(), northCorners && m_birth == "crowded" ? 2u : 0u)
+            << testing::PrintToString(heaped);
     });
 }
 
@@ -302,18 +379,80 @@ TEST_F(GrahasFirstTest, TheLinesOfACellRunThroughNoGrahaItCanHoldClear) {
         });
 }
 
-// However crowded their cell, the lagna and the grahas of the Basics charts keep capitals about 5 pixels
-// high, where two-letter labels keep their strokes apart.
-TEST_F(GrahasFirstTest, TheGrahasKeepCapitalsFivePixelsHigh) {
+// However crowded their cell, the lagna and the grahas of the Basics charts keep capitals about 4 pixels
+// high, where two-letter labels keep their strokes apart; about 5 pixels but in a cell of two or more,
+// which at 5 pixels may not hold them apart, and in the North corner triangles at the smaller window, which
+// at 5 pixels may not hold one off its sign number.
+TEST_F(GrahasFirstTest, TheGrahasKeepCapitalsFivePixelsHighWhereTheirCellHoldsThem) {
+    constexpr double kLeastCapitals = 4.5;        // about 5
+    constexpr double kLeastCrowdedCapitals = 3.5; // about 4
+    constexpr int kFewestCrowding = 2;            // grahas of a cell that may not stand apart at 5 pixels
+    ForEachBasicsDrawing(
+        [this](const MainWindowScreen& screen, const LabelLayoutSurface& drawn, CChartView& view) {
+            const bool northCorners =
+                m_style == kNorthStyle && screen.window.width() != kLargeScreen.window.width();
+            const std::vector<int> cellOf = GrahaCells(view, DrawnPanes(view), drawn);
+            std::vector<std::string> small;
+            for (std::size_t i = 0; i < drawn.texts.size(); ++i) {
+                if (cellOf[i] < 0) continue;
+                const double capitals = drawn.texts[i].letters.height();
+                const bool crowding =
+                    northCorners || std::count(cellOf.begin(), cellOf.end(), cellOf[i]) >= kFewestCrowding;
+                if (capitals < (crowding ? kLeastCrowdedCapitals : kLeastCapitals))
+                    small.push_back(At(drawn.texts[i]) + " " + std::to_string(capitals));
+            }
+            EXPECT_EQ(small, std::vector<std::string>{});
+        },
+        kEveryBirth);
+}
+
+// The grahas of `panes` drawn in one cell in different sizes, as "pane 2, sign 4: \"Ma\" at 3,4 4.0 px
+// beside \"Mo\" at 9,4 8.0 px" (capitals' heights).
+std::vector<std::string> CellsOfMixedSizes(CChartView& view, const std::vector<int>& panes,
+                                           const LabelLayoutSurface& drawn) {
+    constexpr double kSameHeight = 0.5; // pixels
+    const std::vector<int> cellOf = GrahaCells(view, panes, drawn);
+    std::vector<std::string> mixed;
+    for (std::size_t i = 0; i < cellOf.size(); ++i)
+        for (std::size_t j = i + 1; j < cellOf.size(); ++j) {
+            if (cellOf[i] < 0 || cellOf[j] != cellOf[i]) continue;
+            const double a = drawn.texts[i].letters.height(), b = drawn.texts[j].letters.height();
+            if (std::abs(a - b) <= kSameHeight) continue;
+            std::ostringstream what;
+            what << "pane " << cellOf[i] / 12 << ", sign " << cellOf[i] % 12 << ": " << At(drawn.texts[i])
+                 << " " << a << " px beside " << At(drawn.texts[j]) << " " << b << " px";
+            mixed.push_back(what.str());
+        }
+    return mixed;
+}
+
+// With the fonts made bigger three times (A+), at the window's size on a 1366 x 768 screen, every chart form
+// (the Basics charts, the twelve of Many Vargas, the two-chart form) in every style writes the grahas of a
+// cell in one size; the two-chart form, whose cells have room, keeps their capitals 5 pixels high.
+TEST_F(GrahasFirstTest, TheGrahasOfACellShareOneSizeInEveryChartForm) {
+    constexpr int kBiggerThreeTimes = 3;
     constexpr double kLeastCapitals = 4.5; // about 5
-    ForEachBasicsDrawing([](const MainWindowScreen&, const LabelLayoutSurface& drawn, CChartView& view) {
-        const std::vector<bool> graha = GrahaTexts(view, DrawnPanes(view), drawn);
-        std::vector<std::string> small;
-        for (std::size_t i = 0; i < drawn.texts.size(); ++i)
-            if (graha[i] && drawn.texts[i].letters.height() < kLeastCapitals)
-                small.push_back(At(drawn.texts[i]) + " " + std::to_string(drawn.texts[i].letters.height()));
-        EXPECT_EQ(small, std::vector<std::string>{});
-    });
+    Start(kSmallScreen);
+    ChangeFontSize(kBiggerThreeTimes);
+    for (const int style : kChartStyles) {
+        ChooseChartStyle(style);
+        for (const unsigned id : {kBasicsChartNode, unsigned{kNodeManyVargas}, unsigned{kNodeMixedChart}}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << ", node " << id);
+            CChartView* view = ShowChartView(id);
+            ASSERT_NE(view, nullptr);
+            LabelLayoutSurface drawn;
+            view->OnDraw(drawn);
+            const std::vector<int> panes = DrawnPanes(*view);
+            EXPECT_EQ(MissingLabels(*view, panes, drawn), std::vector<std::string>{});
+            EXPECT_EQ(CellsOfMixedSizes(*view, panes, drawn), std::vector<std::string>{});
+            if (id != kNodeMixedChart) continue;
+            const std::vector<bool> graha = GrahaTexts(*view, panes, drawn);
+            for (std::size_t i = 0; i < drawn.texts.size(); ++i)
+                if (graha[i]) {
+                    EXPECT_GE(drawn.texts[i].letters.height(), kLeastCapitals) << At(drawn.texts[i]);
+                }
+        }
+    }
 }
 
 // A cell holding every body the Rasi chart shows (each set in Aries by hand), far more than it holds apart:
