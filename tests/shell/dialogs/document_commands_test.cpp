@@ -3,6 +3,9 @@
 #include "shell/dialogs/document_commands.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -92,6 +95,47 @@ TEST_F(DocumentCommandsTest, CancelledBirthdataLeavesTheChart) {
     EXPECT_EQ(m_document.m_natalChart.m_dateTime.m_nYear, before.m_dateTime.m_nYear);
     EXPECT_DOUBLE_EQ(m_document.m_natalChart.GetJulianDay(), before.GetJulianDay());
     EXPECT_EQ(m_view.updates, 0);
+}
+
+// A time, zone or angle field by field, as their bits ("%a"), so that -0 is not 0.
+std::string Bits(const CHmsTime& t) {
+    char text[160];
+    std::snprintf(text, sizeof text, "%d %d %d %a %a", t.m_bPositive, t.m_nHours, t.m_nMinutes, t.m_dSeconds,
+                  t.m_dHours);
+    return text;
+}
+std::string Bits(const CDmsAngle& a) {
+    char text[160];
+    std::snprintf(text, sizeof text, "%d %d %d %a %a", a.m_bPositive, a.m_nDegrees, a.m_nMinutes, a.m_dSeconds,
+                  a.m_dValue);
+    return text;
+}
+std::vector<std::string> BirthBits(const CChart& chart) {
+    return {Bits(chart.m_dateTime.m_time), Bits(chart.m_dateTime.m_zone), Bits(chart.m_longitude),
+            Bits(chart.m_latitude)};
+}
+
+// Edit > Birthdata answered OK without an edit leaves the birth time, zone, longitude and latitude bit
+// for bit, also where the boxes' text does not give them back: chart files' values finer than the boxes
+// show, seconds and minutes shown rounded up into the next minute or hour, a hair east or south of 0.
+TEST_F(DocumentCommandsTest, BirthdataLeftUneditedKeepsTheBirthDataBitForBit) {
+    // Time, zone (positive west), longitude (positive west), latitude, packed as a chart file has them.
+    const char* const kAwkward[] = {
+        "5.001187250000000 -5.2118331 -77.1251694 28.36840571",
+        "5.009999916666667 -5.59999995 -77.5999999983 -89.59999999",
+        "5.0099999999 -5.3000001 -0.0000001 0.0000001",
+        "12.3456789 -0.0000001 179.5959999 -0.0000004",
+        "0.0000001 -13.5959999 -179.5959 89.5959999",
+    };
+    for (const char* awkward : kAwkward) {
+        SCOPED_TRACE(awkward);
+        ASSERT_TRUE(m_document.ReadChartText(std::string("5 15 1990 ") + awkward, "awkward.tvd").ok());
+        const std::vector<std::string> before = BirthBits(m_document.m_natalChart);
+        WhenModal<CBirthDataDlg>([](CBirthDataDlg& dialog) { dialog.accept(); });
+        ASSERT_TRUE(OnEditBirthdata(m_document, nullptr).ok());
+        EXPECT_EQ(BirthBits(m_document.m_natalChart), before);
+    }
+    EXPECT_EQ(m_messages.texts, std::vector<std::string>{});
 }
 
 TEST_F(DocumentCommandsTest, ChangeTimezoneShowsAnotherZoneAndGoesBack) {
