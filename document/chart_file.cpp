@@ -9,6 +9,7 @@
 #include <numeric>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "core/chart_core.h"
 #include "core/julian_day.h"
@@ -142,6 +143,11 @@ constexpr long long kAngleStepsPerMinute = 10000;
 constexpr long long kTimeStepsPerMinute = 600000000;
 constexpr int kAngleDecimals = 6;
 constexpr int kTimeDecimals = 15;
+
+// How far a birth time strays on its trips through Julian days (another zone shown and back, time steps
+// undone, a few of them in a row): the last bit of a double near the Julian days of the ephemeris's
+// years is 40 to 80 microseconds.
+constexpr double kJulianDayNoiseSeconds = 2.5e-4;
 
 // The decimal value (hours or degrees) of a packed one.
 double Unpacked(double packed) {
@@ -366,26 +372,31 @@ std::string FormatChartText(const ChartFileValues& v, const ChartFileOrigin& ori
     const ChartFileValues& o = origin.values;
     const auto same = [&](auto member) { return v.*member == o.*member; };
     using V = ChartFileValues;
-    const bool kept[kChartFileValueCount] = {
-        same(&V::month),        same(&V::day),          same(&V::year),
-        SameTime(v.packedTime, o.packedTime),           same(&V::packedZone),
-        same(&V::packedLongitude),                      same(&V::packedLatitude),
-        same(&V::altitude),     same(&V::standardZone), same(&V::daylightZone),
-        same(&V::dstFlag),      same(&V::placeCode),    same(&V::city),
-        same(&V::state),        same(&V::calendarFlag), same(&V::pressure),
-        same(&V::temperature),  same(&V::gender)};
-    const std::string written[kChartFileValueCount] = {
-        std::to_string(v.month),           std::to_string(v.day),
-        std::to_string(v.year),            PackedTimeText(v.packedTime),
-        PackedAngleText(v.packedZone),     PackedAngleText(v.packedLongitude),
-        PackedAngleText(v.packedLatitude), Fixed(v.altitude, 6),
-        Fixed(v.standardZone, 6),          Fixed(v.daylightZone, 6),
-        std::to_string(v.dstFlag),         std::to_string(v.placeCode),
-        StoredName(v.city),                StoredName(v.state),
-        std::to_string(v.calendarFlag),    Fixed(v.pressure, 6),
-        Fixed(v.temperature, 6),           std::to_string(v.gender)};
+    // Each value in file order: whether it is still as it was read, and its text as written now.
+    const std::pair<bool, std::string> values[kChartFileValueCount] = {
+        {same(&V::month), std::to_string(v.month)},
+        {same(&V::day), std::to_string(v.day)},
+        {same(&V::year), std::to_string(v.year)},
+        {SameTime(v.packedTime, o.packedTime), PackedTimeText(v.packedTime)},
+        {same(&V::packedZone), PackedAngleText(v.packedZone)},
+        {same(&V::packedLongitude), PackedAngleText(v.packedLongitude)},
+        {same(&V::packedLatitude), PackedAngleText(v.packedLatitude)},
+        {same(&V::altitude), Fixed(v.altitude, 6)},
+        {same(&V::standardZone), Fixed(v.standardZone, 6)},
+        {same(&V::daylightZone), Fixed(v.daylightZone, 6)},
+        {same(&V::dstFlag), std::to_string(v.dstFlag)},
+        {same(&V::placeCode), std::to_string(v.placeCode)},
+        {same(&V::city), StoredName(v.city)},
+        {same(&V::state), StoredName(v.state)},
+        {same(&V::calendarFlag), std::to_string(v.calendarFlag)},
+        {same(&V::pressure), Fixed(v.pressure, 6)},
+        {same(&V::temperature), Fixed(v.temperature, 6)},
+        {same(&V::gender), std::to_string(v.gender)},
+    };
     std::string text;
-    for (int i = 0; i < kChartFileValueCount; ++i)
-        text += (i < o.count && kept[i] ? origin.texts[i] : written[i]) + "\r\n";
+    for (int i = 0; i < kChartFileValueCount; ++i) {
+        const auto& [kept, written] = values[i];
+        text += (i < o.count && kept ? origin.texts[i] : written) + "\r\n";
+    }
     return text;
 }

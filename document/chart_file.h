@@ -72,18 +72,13 @@ struct ChartFileOrigin {
 };
 
 // The text of all 18 values, CR LF after each. A value of `origin` that is still the same (a time of
-// day within the noise of a trip through Julian days, kJulianDayNoiseSeconds; any other value exactly)
-// keeps its text. Else the time of day is written with 15 decimals from ten-millionths of a second, as
-// finely as the reader keeps it (a time within that noise of a whole millisecond is written as that
-// millisecond); zones and angles with six decimals from steps of 0.006 seconds, the other numbers with
-// six, so that text read back is written again byte for byte. An empty name is stored as "^", and
-// white space inside a name as "^" (it reads back as a blank).
+// day within the noise of trips through Julian days, a quarter of a millisecond; any other value
+// exactly) keeps its text. Else the time of day is written with 15 decimals from ten-millionths of a
+// second, as finely as the reader keeps it (a time within that noise of a whole millisecond is written
+// as that millisecond); zones and angles with six decimals from steps of 0.006 seconds, the other
+// numbers with six, so that text read back is written again byte for byte. An empty name is stored as
+// "^", and white space inside a name as "^" (it reads back as a blank).
 std::string FormatChartText(const ChartFileValues& values, const ChartFileOrigin& origin = {});
-
-// How far a birth time strays on its trips through Julian days (another zone shown and back, a time
-// step undone, each a few of them): the last bit of a double near the Julian days of the ephemeris's
-// years is 40 to 80 microseconds.
-inline constexpr double kJulianDayNoiseSeconds = 2.5e-4;
 
 // Packs a time or zone (hours) or an angle (degrees) as the file stores it.
 double PackHms(const CHmsTime& time);

@@ -164,9 +164,11 @@ TEST(ChartFileText, AValueStillAsItWasReadKeepsItsText) {
         std::string text;
     } cases[] = {
         {"a time within the noise", timeMoved(2e-4), kept + defaults},
-        {"a time a millisecond on", timeMoved(1e-3), "05\r\n15\r\n+1990\r\n10.251187416666667\r\n-5.3000001\r\n"
-                                                      "-77.1234567\r\n13.05\r\n6.1234567\r\n-5.5\r\n-5.5\r\n0\r\n"
-                                                      "105\r\nNew^^Delhi\r\nDelhi\r\n" + defaults},
+        {"a time a millisecond on", timeMoved(1e-3),
+         "05\r\n15\r\n+1990\r\n10.251187416666667\r\n-5.3000001\r\n"
+         "-77.1234567\r\n13.05\r\n6.1234567\r\n-5.5\r\n-5.5\r\n0\r\n"
+         "105\r\nNew^^Delhi\r\nDelhi\r\n" +
+             defaults},
         {"a day, a longitude, a city and the gender", changed,
          "05\r\n16\r\n+1990\r\n10.2511872500\r\n-5.3000001\r\n-77.120000\r\n13.05\r\n6.1234567\r\n-5.5\r\n"
          "-5.5\r\n0\r\n105\r\nNew^Delhi\r\nDelhi\r\n1\r\n0.000000\r\n0.000000\r\n2\r\n"},

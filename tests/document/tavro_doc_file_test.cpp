@@ -188,8 +188,17 @@ TEST_F(ChartFileDocument, AFileSavedWithoutAnEditIsWrittenBackAsItWasRead) {
         // 5 h 30 min 29.97 s east, within a hair of its stored zones, 5 h 30 min 29.9988 s east.
         WithValues({{5, "-5.304995"}, {9, "-5.508333"}, {10, "-5.508333"}}),
         WithValues({{8, "6.1234567"}, {9, "-5.5000001"}, {16, "1013.2500001"}, {17, "30.00000001"}}),
-        WithValues({{1, "05"}, {2, "+15"}, {3, "01990"}, {4, "10.25"}, {5, "-5.3"}, {6, "-80.16"}, {7, "+13.05"},
-                    {8, "6"}, {12, "0105"}, {13, "Chennai^^"}, {16, ".5"}}),
+        WithValues({{1, "05"},
+                    {2, "+15"},
+                    {3, "01990"},
+                    {4, "10.25"},
+                    {5, "-5.3"},
+                    {6, "-80.16"},
+                    {7, "+13.05"},
+                    {8, "6"},
+                    {12, "0105"},
+                    {13, "Chennai^^"},
+                    {16, ".5"}}),
     };
     for (const std::string& text : kTexts) {
         SCOPED_TRACE(text);

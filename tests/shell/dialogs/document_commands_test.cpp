@@ -97,22 +97,19 @@ TEST_F(DocumentCommandsTest, CancelledBirthdataLeavesTheChart) {
     EXPECT_EQ(m_view.updates, 0);
 }
 
-// A time, zone or angle field by field, as their bits ("%a"), so that -0 is not 0.
-std::string Bits(const CHmsTime& t) {
+// A time, zone or angle field by field, its numbers as their bits ("%a"), so that -0 is not 0.
+std::string Bits(int positive, int whole, int minutes, double seconds, double value) {
     char text[160];
-    std::snprintf(text, sizeof text, "%d %d %d %a %a", t.m_bPositive, t.m_nHours, t.m_nMinutes, t.m_dSeconds,
-                  t.m_dHours);
-    return text;
-}
-std::string Bits(const CDmsAngle& a) {
-    char text[160];
-    std::snprintf(text, sizeof text, "%d %d %d %a %a", a.m_bPositive, a.m_nDegrees, a.m_nMinutes, a.m_dSeconds,
-                  a.m_dValue);
+    std::snprintf(text, sizeof text, "%d %d %d %a %a", positive, whole, minutes, seconds, value);
     return text;
 }
 std::vector<std::string> BirthBits(const CChart& chart) {
-    return {Bits(chart.m_dateTime.m_time), Bits(chart.m_dateTime.m_zone), Bits(chart.m_longitude),
-            Bits(chart.m_latitude)};
+    const CHmsTime &time = chart.m_dateTime.m_time, &zone = chart.m_dateTime.m_zone;
+    const CDmsAngle &lon = chart.m_longitude, &lat = chart.m_latitude;
+    return {Bits(time.m_bPositive, time.m_nHours, time.m_nMinutes, time.m_dSeconds, time.m_dHours),
+            Bits(zone.m_bPositive, zone.m_nHours, zone.m_nMinutes, zone.m_dSeconds, zone.m_dHours),
+            Bits(lon.m_bPositive, lon.m_nDegrees, lon.m_nMinutes, lon.m_dSeconds, lon.m_dValue),
+            Bits(lat.m_bPositive, lat.m_nDegrees, lat.m_nMinutes, lat.m_dSeconds, lat.m_dValue)};
 }
 
 // Edit > Birthdata answered OK without an edit leaves the birth time, zone, longitude and latitude bit
