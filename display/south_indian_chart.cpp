@@ -55,6 +55,13 @@ CellSlots SouthSlots(const SouthLabelArea& a, bool twoChart) {
     return slots;
 }
 
+// The frame's lines and its double border.
+void DrawSouthFigure(DrawSurface& surface, const Rect& rect, bool regular) {
+    DrawChartFigure(regular ? kSouthFigure : kSouthMirrorFigure, surface, rect.left, rect.top, rect.right,
+                    rect.bottom, rect.Width() / 4, rect.Height() / 4, true,
+                    ColorOf(kColorChartViewChartLine));
+}
+
 void SetCellRegion(CPolygonRegion& region, const Rect& cell) {
     region.SetPoints(
         {{cell.left, cell.top}, {cell.right, cell.top}, {cell.right, cell.bottom}, {cell.left, cell.bottom}});
@@ -178,10 +185,7 @@ void DrawSouthIndianChart(DrawSurface& surface, ChartDrawState& state, const Rec
     const int cellH = rect.Height() / 4;
     const Rect inside = InsideFrame(rect);
     // The lines under the labels: a label that must reach over one is drawn over it, its letters whole.
-    const auto figure = [&] {
-        DrawChartFigure(regular ? kSouthFigure : kSouthMirrorFigure, surface, rect.left, rect.top, rect.right,
-                        rect.bottom, cellW, cellH, true, ColorOf(kColorChartViewChartLine));
-    };
+    const auto figure = [&] { DrawSouthFigure(surface, rect, regular); };
     const auto areaOf = [&](int, const Rect& cell) {
         const int gridH = 5 * cellH / 9;
         return SouthLabelArea{cell.left, cell.top, gridH, cellW / 3, cellW / 4, (cellH - gridH) / 2, inside};
@@ -200,6 +204,10 @@ void DrawMixedSouthIndianChart(DrawSurface& surface, ChartDrawState& state, cons
     const bool inner = pane == kInnerPane;
     const Rect ringBorder = MixedInnerSquare(rect, regular ? 0 : 1);
     state.paneGround[pane] = TwoChartGround(pane);
+    // The inner chart is drawn first: its pass draws the lines under both charts' labels.
+    const auto figure = [&] {
+        if (inner) DrawSouthFigure(surface, rect, regular);
+    };
     DrawSouthCells(
         surface, state, rect, varga, chart, pane, regular, true,
         [&](int sign, const Rect& cell) {
@@ -218,10 +226,6 @@ void DrawMixedSouthIndianChart(DrawSurface& surface, ChartDrawState& state, cons
                                   (cellH / 2 - gridH) / 2,
                                   KeptToRing(Rect{x, y, x + cellW / 2, y + cellH / 2}, ringBorder, inner)};
         },
-        [] {});
+        figure);
     DrawMixedSouthCentre(surface, rect, varga, chart, pane);
-    if (!inner) {
-        DrawChartFigure(regular ? kSouthFigure : kSouthMirrorFigure, surface, rect.left, rect.top, rect.right,
-                        rect.bottom, cellW, cellH, true, ColorOf(kColorChartViewChartLine));
-    }
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -139,3 +140,29 @@ protected:
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<CFrameDocumentLink> m_link;
 };
+
+// The middle of a chart's cell: where a click finds its sign.
+inline Point CellMiddle(const CPolygonRegion& cell) {
+    Point sum{};
+    for (int i = 0; i < cell.Count(); ++i) sum = Point{sum.x + cell[i].x, sum.y + cell[i].y};
+    return Point{sum.x / cell.Count(), sum.y / cell.Count()};
+}
+
+// A right click at `point` of `view` and the item `text` of the submenu `submenu` chosen, as the view's
+// context menu runs the item chosen.
+inline void ChooseFromChartMenu(CChartView& view, Point point, const std::string& submenu,
+                                const std::string& text) {
+    ASSERT_TRUE(view.HitTestForMenu(point));
+    QMenu menu;
+    view.BuildContextMenu(menu);
+    for (QAction* entry : menu.actions()) {
+        if (!entry->menu() || entry->text().toStdString() != submenu) continue;
+        for (QAction* item : entry->menu()->actions())
+            if (item->text().toStdString() == text) {
+                ASSERT_TRUE(item->isEnabled()) << text;
+                view.RunCommand(item->data().toInt());
+                return;
+            }
+    }
+    FAIL() << submenu << " > " << text;
+}
