@@ -220,13 +220,14 @@ TEST_F(GrahasFirstTest, NoLesserLabelStandsOnTheGrahasOfTheBasicsCharts) {
 }
 
 // A lesser label never stands on a graha, not even on one of a cell drawn before its own that reaches into
-// it: in the Basics tab's Rasi, the lagna and the nine grahas set by hand in Aries (drawn first, too many for
-// its cell, so they reach over its lines) and every other body in Taurus beside it, no graha is covered by a
-// lesser label, in any style.
+// it: in the Basics tab's Rasi, with the lagna set by hand in Aries, the nine grahas in Taurus (drawn before
+// Gemini, too many for a North corner, so they reach over its lines) and every other body in Gemini beside
+// it, no graha is covered by a lesser label, in any style.
 TEST_F(GrahasFirstTest, NoLesserLabelStandsOnTheGrahasOfACellDrawnBefore) {
     constexpr int kRasiPane = 0;
     constexpr int kAries = 0;
     constexpr int kTaurus = 1;
+    constexpr int kGemini = 2;
     Start(kSmallScreen);
     for (const int style : kChartStyles) {
         SCOPED_TRACE(testing::Message() << "style " << style);
@@ -236,13 +237,20 @@ TEST_F(GrahasFirstTest, NoLesserLabelStandsOnTheGrahasOfACellDrawnBefore) {
         CChart* chart = view->PaneChart(kRasiPane);
         ASSERT_NE(chart, nullptr);
         ASSERT_EQ(g_nPaneVarga[kRasiPane], 0);
-        for (int body = 0; body < kBodyCount; ++body)
-            chart->m_vargaSign.SetSign(body, 0, body < kLabelledBodies ? kAries : kTaurus);
+        chart->m_vargaSign.SetSign(kLagna, 0, kAries);
+        for (int body = kLagna + 1; body < kBodyCount; ++body)
+            chart->m_vargaSign.SetSign(body, 0, body < kLabelledBodies ? kTaurus : kGemini);
         LabelLayoutSurface drawn;
         view->OnDraw(drawn);
         EXPECT_EQ(MissingLabels(*view, DrawnPanes(*view), drawn), std::vector<std::string>{});
-        const Covers covers = GrahasCovered(drawn, GrahaTexts(*view, {kRasiPane}, drawn));
-        EXPECT_EQ(covers.byLesser, std::vector<std::string>{});
+        const std::vector<bool> graha = GrahaTexts(*view, {kRasiPane}, drawn);
+        std::vector<std::string> covered;
+        for (std::size_t i = 0; i < drawn.texts.size(); ++i)
+            for (const LabelLayoutSurface::Text& lesser : drawn.texts)
+                if (graha[i] && IsLesserChartLabel(lesser.text) &&
+                    CoveredShare(drawn.texts[i].letters, lesser.letters) >= kCoveredShare)
+                    covered.push_back(At(drawn.texts[i]) + " under " + At(lesser));
+        EXPECT_EQ(covered, std::vector<std::string>{});
     }
 }
 

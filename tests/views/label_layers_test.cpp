@@ -61,8 +61,7 @@ struct Halos {
 };
 Halos HalosOf(const LabelLayoutSurface& drawn) {
     const auto rgb = [](ColorRef c) {
-        return std::to_string(RedOf(c)) + "," + std::to_string(GreenOf(c)) + "," +
-               std::to_string(BlueOf(c));
+        return std::to_string(RedOf(c)) + "," + std::to_string(GreenOf(c)) + "," + std::to_string(BlueOf(c));
     };
     Halos halos;
     for (std::size_t i = 0; i < drawn.texts.size(); ++i) {
@@ -86,7 +85,7 @@ std::vector<std::string> LinesOverTexts(const LabelLayoutSurface& drawn) {
     for (const LabelLayoutSurface::Text& t : drawn.texts)
         for (std::size_t k = t.strokesBefore; k < drawn.strokes.size(); ++k) {
             const LabelLayoutSurface::Stroke& s = drawn.strokes[k];
-            if (!StrokeCrosses(s, t.letters)) continue;
+            if (!StrokeCrosses(s, t.ink)) continue;
             std::ostringstream what;
             what << At(t) << " by " << s.from.x << "," << s.from.y << "-" << s.to.x << "," << s.to.y;
             over.push_back(what.str());
@@ -111,8 +110,8 @@ TEST_F(LabelLayersTest, AHaloOnScreenTakesTheColourOfItsCell) {
         CrowdAries(*view->PaneChart(kRasiPane), {0});
         LabelLayoutSurface laidOut; // the cells where the crowd's chart puts them
         view->OnDraw(laidOut);
-        ChooseFromChartMenu(*view, CellMiddle(view->DrawState().Region(kRasiPane, kLeo)), "&Highlight rasi(s)",
-                            "aspected by this rasi (&rasi drishti)");
+        ChooseFromChartMenu(*view, CellMiddle(view->DrawState().Region(kRasiPane, kLeo)),
+                            "&Highlight rasi(s)", "aspected by this rasi (&rasi drishti)");
         LabelLayoutSurface drawn;
         view->OnDraw(drawn);
         EXPECT_EQ(MissingLabels(*view, DrawnPanes(*view), drawn), std::vector<std::string>{});
