@@ -14,6 +14,7 @@
 #include "display/chart_renderers.h"
 #include "display/drawing_factors.h"
 #include "display/sign_labels.h"
+#include "display/styled_text.h"
 
 namespace {
 
@@ -161,11 +162,13 @@ void DrawMixedSouthCentre(DrawSurface& surface, const Rect& r, int varga, const 
     const int labelTop = outer ? r.top + 3 * cH / 2 : r.top + 5 * cH / 2;
     const int labelBottom = outer ? r.top + 2 * cH : r.top + 3 * cH;
     const std::string caption = (outer ? "Outer: " : "Inner: ") + chart.m_strTitle;
+    // Each line keeps to its row at any font size, clear of the next.
     DrawChartText(surface, caption, Rect{r.left + cW, captionTop, r.left + 3 * cW, nameTop}, kCentredLine,
-                  FontA(1.3, 1.3, 1.0));
+                  FontNoTallerThan(FontA(1.3, 1.3, 1.0), nameTop - captionTop));
     const double nameScale = varga <= 1 ? 1.4 : 1.3;
     DrawChartText(surface, ChartVargaName(varga), Rect{r.left + cW, nameTop, r.right - cW, labelTop},
-                  kCentredLine, VargaNameFont(nameScale, nameScale, nameScale));
+                  kCentredLine,
+                  FontNoTallerThan(VargaNameFont(nameScale, nameScale, nameScale), labelTop - nameTop));
     const Rect lower{r.left + cW, labelTop, r.right - cW, labelBottom};
     if (varga > 1) DrawChartText(surface, VargaLabel(varga), lower, kTextCenter, FontA(1.2, 1.2, 1.2));
     if (g_nPaneBodyView[pane] == kGrahaArudhaView || g_nPaneBodyView[pane] == kDualGrahaArudhaView) {
