@@ -49,6 +49,9 @@ std::string At(const LabelLayoutSurface::Text& text) {
     return at.str();
 }
 
+// Capitals about 5 pixels high, where a chart's labels keep their strokes apart.
+constexpr double kLeastCapitals = 4.5;
+
 // Every title of `titles` that meets another, reaches past its chart's sides or is drawn too small to read,
 // one line each.
 std::vector<std::string> TitleFaults(const std::vector<DrawnTitle>& titles) {
@@ -61,6 +64,8 @@ std::vector<std::string> TitleFaults(const std::vector<DrawnTitle>& titles) {
                              std::to_string(titles[i].chart.right));
         if (t.fontHeight < kLegibleHeight)
             faults.push_back(At(t) + " is " + std::to_string(t.fontHeight) + " px");
+        if (t.letters.height() < kLeastCapitals)
+            faults.push_back(At(t) + " has capitals " + std::to_string(t.letters.height()) + " px high");
         for (std::size_t j = i + 1; j < titles.size(); ++j) {
             const QRectF common = t.ink.intersected(titles[j].text->ink);
             if (common.width() > 0 && common.height() > 0)
