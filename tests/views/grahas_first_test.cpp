@@ -231,11 +231,8 @@ TEST_F(GrahasFirstTest, NoLesserLabelStandsOnTheGrahasOfACellDrawnBefore) {
     Start(kSmallScreen);
     for (const int style : kChartStyles) {
         SCOPED_TRACE(testing::Message() << "style " << style);
-        ChooseChartStyle(style);
-        CChartView* view = ShowChartView(kBasicsChartNode);
+        const auto [view, chart] = ShowBasicsChart(style, kRasiPane);
         ASSERT_NE(view, nullptr);
-        CChart* chart = view->PaneChart(kRasiPane);
-        ASSERT_NE(chart, nullptr);
         ASSERT_EQ(g_nPaneVarga[kRasiPane], 0);
         chart->m_vargaSign.SetSign(kLagna, 0, kAries);
         for (int body = kLagna + 1; body < kBodyCount; ++body)
@@ -342,11 +339,8 @@ TEST_F(GrahasFirstTest, ACrowdReachingIntoHighlightedCellsIsDrawnOverThemAndUnde
     constexpr int kAries = 0;
     Start(kSmallScreen);
     for (const int style : kChartStyles) {
-        ChooseChartStyle(style);
-        CChartView* view = ShowChartView(kBasicsChartNode);
+        const auto [view, chart] = ShowBasicsChart(style, kRasiPane);
         ASSERT_NE(view, nullptr);
-        CChart* chart = view->PaneChart(kRasiPane);
-        ASSERT_NE(chart, nullptr);
         ASSERT_EQ(g_nPaneVarga[kRasiPane], 0);
         for (int body = 0; body < kBodyCount; ++body) chart->m_vargaSign.SetSign(body, 0, kAries);
         const std::vector<int> panes = DrawnPanes(*view);

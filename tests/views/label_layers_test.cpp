@@ -103,11 +103,9 @@ TEST_F(LabelLayersTest, AHaloOnScreenTakesTheColourOfItsCell) {
     Start(kSmallScreen);
     for (const int style : kChartStyles) {
         SCOPED_TRACE(testing::Message() << "style " << style);
-        ChooseChartStyle(style);
-        CChartView* view = ShowChartView(kBasicsChartNode);
+        const auto [view, chart] = ShowBasicsChart(style, kRasiPane);
         ASSERT_NE(view, nullptr);
-        ASSERT_NE(view->PaneChart(kRasiPane), nullptr);
-        CrowdAries(*view->PaneChart(kRasiPane), {0});
+        CrowdAries(*chart, {0});
         LabelLayoutSurface laidOut; // the cells where the crowd's chart puts them
         view->OnDraw(laidOut);
         ChooseFromChartMenu(*view, CellMiddle(view->DrawState().Region(kRasiPane, kLeo)),

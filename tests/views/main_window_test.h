@@ -15,6 +15,7 @@
 
 #include "../shell/dialogs/dialog_test_support.h"
 #include "app/chart_document_link.h"
+#include "chart/chart.h"
 #include "display/chart_view.h"
 #include "shell/command_ids.h"
 #include "shell/dialogs/document_commands.h"
@@ -135,6 +136,16 @@ protected:
         EXPECT_NE(view, nullptr) << id;
         if (view) Show(node);
         return view;
+    }
+
+    // The Basics tab's chart view shown in chart style `style`, chosen through the menu, and the chart of its
+    // pane `pane`; nulls, and a failure, where there is none.
+    std::pair<CChartView*, CChart*> ShowBasicsChart(int style, int pane) {
+        ChooseChartStyle(style);
+        CChartView* view = ShowChartView(kBasicsChartNode);
+        CChart* chart = view ? view->PaneChart(pane) : nullptr;
+        EXPECT_NE(chart, nullptr);
+        return {chart ? view : nullptr, chart};
     }
 
     std::unique_ptr<CMainFrame> m_frame;
