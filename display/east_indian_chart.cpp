@@ -90,16 +90,29 @@ bool ShowsGrahaArudhas(int pane) {
 // Pixels a centre text keeps from the centre's sides, clear of its lines.
 constexpr int kCentreClearance = 2;
 
-// Whether `text` fits `width` on screen in `font`, made lower in proportion where it is too wide, no lower
-// than the legible size: a name squeezed narrower than its face cannot be read. While printing, whose
-// units are not pixels, the caption fitting has the last word and `font` stays.
+// The narrowest average character width, pixels, a legible text is given: about three quarters of the
+// narrow faces' own at the legible height; squeezed narrower, a name is drawn as a grey smear.
+constexpr int kNarrowestLegibleWidth = 2;
+
+// Whether `text` fits `width` on screen in `font`, made lower in proportion where it is too wide, then at
+// the legible size narrower, down to kNarrowestLegibleWidth. While printing, whose units are not pixels,
+// the caption fitting has the last word and `font` stays.
 bool FitLegibly(DrawSurface& surface, const std::string& text, LogicalFont& font, int width) {
     if (g_bPrinting) return true;
     TextStyle style;
+    style.format = kCentredLine;
     style.font = font;
-    while (MeasureStyledText(surface, text, style) > width) {
-        if (style.font.height <= kLegibleTextHeight) return false;
-        style.font = FontOfHeight(style.font, style.font.height - 1);
+    const auto textWidth = [&] {
+        style.SetBox(Rect{0, 0, width, 0});
+        return MeasureStyledText(surface, text, style);
+    };
+    while (textWidth() > width) {
+        if (style.font.height > kLegibleTextHeight)
+            style.font = FontOfHeight(font, style.font.height - 1); // from `font`, or rounding keeps its width
+        else if (style.font.width > kNarrowestLegibleWidth)
+            --style.font.width;
+        else
+            return false;
     }
     font = style.font;
     return true;
