@@ -1,5 +1,7 @@
 // East Indian charts: a 3 x 3 grid whose corner squares are cut into two triangles; Aries at the top
 // middle, the signs running counter-clockwise; the centre square holds the varga.
+#include <algorithm>
+
 #include "chart/chart.h"
 #include "display/chart_captions.h"
 #include "display/chart_cells.h"
@@ -106,11 +108,17 @@ bool FitLegibly(DrawSurface& surface, const std::string& text, LogicalFont& font
         style.SetBox(Rect{0, 0, width, 0});
         return MeasureStyledText(surface, text, style);
     };
-    while (textWidth() > width) {
-        if (style.font.height > kLegibleTextHeight)
-            style.font = FontOfHeight(font, style.font.height - 1); // from `font`, or rounding keeps its width
-        else if (style.font.width > kNarrowestLegibleWidth)
-            --style.font.width;
+    // The width a text takes goes with its font's height and width: each step goes straight to the share
+    // that fits, at least a pixel lower or narrower.
+    for (int drawn = textWidth(); drawn > width; drawn = textWidth()) {
+        const double share = static_cast<double>(width) / drawn;
+        const LogicalFont& now = style.font;
+        if (now.height > kLegibleTextHeight)
+            style.font = FontOfHeight(font, std::clamp(static_cast<int>(now.height * share), kLegibleTextHeight,
+                                                       now.height - 1)); // from `font`: rounding keeps a width
+        else if (now.width > kNarrowestLegibleWidth)
+            style.font.width =
+                std::clamp(static_cast<int>(now.width * share), kNarrowestLegibleWidth, now.width - 1);
         else
             return false;
     }
