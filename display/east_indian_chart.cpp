@@ -1,5 +1,7 @@
 // East Indian charts: a 3 x 3 grid whose corner squares are cut into two triangles; Aries at the top
 // middle, the signs running counter-clockwise; the centre square holds the varga.
+#include <algorithm>
+
 #include "chart/chart.h"
 #include "display/chart_captions.h"
 #include "display/chart_cells.h"
@@ -9,6 +11,7 @@
 #include "display/chart_renderers.h"
 #include "display/drawing_factors.h"
 #include "display/sign_labels.h"
+#include "display/styled_text.h"
 
 namespace {
 
@@ -86,6 +89,69 @@ bool ShowsGrahaArudhas(int pane) {
     return g_nPaneBodyView[pane] == kGrahaArudhaView || g_nPaneBodyView[pane] == kDualGrahaArudhaView;
 }
 
+// Pixels a centre text keeps from the centre's sides, clear of its lines.
+constexpr int kCentreClearance = 2;
+
+// The narrowest average character width, pixels, a legible text is given: about three quarters of the
+// narrow faces' own at the legible height; squeezed narrower, a name is drawn as a grey smear.
+constexpr int kNarrowestLegibleWidth = 2;
+
+// Whether `text` fits `width` on screen in `font`, made lower in proportion where it is too wide, then at
+// the legible size narrower, down to kNarrowestLegibleWidth. While printing, whose units are not pixels,
+// the caption fitting has the last word and `font` stays.
+bool FitLegibly(DrawSurface& surface, const std::string& text, LogicalFont& font, int width) {
+    if (g_bPrinting) return true;
+    TextStyle style;
+    style.format = kCentredLine;
+    style.font = font;
+    const auto textWidth = [&] {
+        style.SetBox(Rect{0, 0, width, 0});
+        return MeasureStyledText(surface, text, style);
+    };
+    // The width a text takes goes with its font's height and width: each step goes straight to the share
+    // that fits, at least a pixel lower or narrower.
+    for (int drawn = textWidth(); drawn > width; drawn = textWidth()) {
+        const double share = static_cast<double>(width) / drawn;
+        const LogicalFont& now = style.font;
+        if (now.height > kLegibleTextHeight)
+            style.font = FontOfHeight(font, std::clamp(static_cast<int>(now.height * share), kLegibleTextHeight,
+                                                       now.height - 1)); // from `font`: rounding keeps a width
+        else if (now.width > kNarrowestLegibleWidth)
+            style.font.width =
+                std::clamp(static_cast<int>(now.width * share), kNarrowestLegibleWidth, now.width - 1);
+        else
+            return false;
+    }
+    font = style.font;
+    return true;
+}
+
+// The centre square's texts: the varga's name, and below it its label but in the Rasi. A name that cannot
+// be written legibly there is left out, and the label takes the square; a label too long for it at the
+// legible size is written on two lines, broken where it has a space ("D-3" over "(Trd)").
+void DrawCentreTexts(DrawSurface& surface, const Rect& centre, int varga) {
+    const int width = centre.Width() - 2 * kCentreClearance;
+    const int middle = (centre.top + centre.bottom) / 2;
+    const Rect upper{centre.left, centre.top, centre.right, middle};
+    const Rect lower{centre.left, middle, centre.right, centre.bottom};
+    const std::string& label = VargaLabel(varga);
+    LogicalFont labelFont = LegibleFont(FontA(1.2, 1.2, 1.2));
+    const bool labelFits = FitLegibly(surface, label, labelFont, width);
+    LogicalFont nameFont = VargaNameFont(1.2, 1.2, varga == 0 ? 1.2 : 1.0);
+    if (FitLegibly(surface, ChartVargaName(varga), nameFont, width) && (varga == 0 || labelFits)) {
+        DrawChartText(surface, ChartVargaName(varga), varga == 0 ? centre : upper, kCentredLine, nameFont);
+        if (varga != 0) DrawChartText(surface, label, lower, kCentredLine, labelFont);
+        return;
+    }
+    const std::size_t space = label.find(' ');
+    if (labelFits || space == std::string::npos) {
+        DrawChartText(surface, label, centre, kCentredLine, labelFont);
+        return;
+    }
+    DrawChartText(surface, label.substr(0, space), upper, kCentredLine, labelFont);
+    DrawChartText(surface, label.substr(space + 1), lower, kCentredLine, labelFont);
+}
+
 } // namespace
 
 void DrawEastChart(DrawSurface& surface, ChartDrawState& state, const Rect& rect, int varga,
@@ -110,19 +176,10 @@ void DrawEastChart(DrawSurface& surface, ChartDrawState& state, const Rect& rect
     // The title keeps below the frame of a pane right above (the twelve panes touch).
     DrawChartText(surface, chart.m_strTitle, Rect{rect.left, rect.top, rect.right, area.top},
                   kTextCenter | kTextNoClip, FontA(1.2, 1.2, 1.0));
-    const int x0 = area.left + w;
-    const int x1 = area.left + 2 * w;
-    if (varga == 0) {
-        DrawChartText(surface, ChartVargaName(0), Rect{x0, area.top + h, x1, area.top + 2 * h}, kCentredLine,
-                      VargaNameFont(1.2, 1.2, 1.2));
-    } else {
-        DrawChartText(surface, ChartVargaName(varga), Rect{x0, area.top + h, x1, area.top + 3 * h / 2},
-                      kCentredLine, VargaNameFont(1.2, 1.2, 1.0));
-        DrawChartText(surface, VargaLabel(varga), Rect{x0, area.top + 3 * h / 2, x1, area.top + 2 * h},
-                      kCentredLine, FontA(1.2, 1.2, 1.2));
-    }
+    DrawCentreTexts(surface, Rect{area.left + w, area.top + h, area.left + 2 * w, area.top + 2 * h}, varga);
     if (ShowsGrahaArudhas(pane)) {
-        DrawChartText(surface, "Planet Arudhas", Rect{x0, area.top + 3 * h / 2, x1, area.top + 2 * h},
+        DrawChartText(surface, "Planet Arudhas",
+                      Rect{area.left + w, area.top + 3 * h / 2, area.left + 2 * w, area.top + 2 * h},
                       kCentredLine, FontA(1.1, 1.1, 1.1), ColorOf(kColorChartViewGrahaArudhaTitle));
     }
 }

@@ -51,6 +51,10 @@ std::string At(const LabelLayoutSurface::Text& text) {
 
 // Capitals about 5 pixels high, where a chart's labels keep their strokes apart.
 constexpr double kLeastCapitals = 4.5;
+// The chart fonts are about three quarters of their faces' width, and a name fitted into its chart may be
+// drawn narrower, to half; squeezed to two fifths (a seven-letter name in 13 pixels) it is drawn on screen
+// as a grey smear, its capitals a pixel lower than its font's, however high its font.
+constexpr double kLeastStretch = 0.45;
 
 // Every title of `titles` that meets another, reaches past its chart's sides or is drawn too small to read,
 // one line each.
@@ -66,6 +70,8 @@ std::vector<std::string> TitleFaults(const std::vector<DrawnTitle>& titles) {
             faults.push_back(At(t) + " is " + std::to_string(t.fontHeight) + " px");
         if (t.letters.height() < kLeastCapitals)
             faults.push_back(At(t) + " has capitals " + std::to_string(t.letters.height()) + " px high");
+        if (t.stretch < kLeastStretch)
+            faults.push_back(At(t) + " is squeezed to " + std::to_string(t.stretch) + " of its width");
         for (std::size_t j = i + 1; j < titles.size(); ++j) {
             const QRectF common = t.ink.intersected(titles[j].text->ink);
             if (common.width() > 0 && common.height() > 0)

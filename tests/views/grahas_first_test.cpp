@@ -230,6 +230,7 @@ constexpr unsigned kMostCoveredByLesser[2] = {6, 1}; // smaller window, larger w
 constexpr unsigned kMostCoveredByGrahas[2] = {8, 2};
 constexpr int kSouthStyle = 0;
 constexpr int kNorthStyle = 2;
+constexpr int kEastStyle = 3;
 constexpr unsigned kMostCoveredByGrahasInNorthAtTheSmallerWindow = 15;
 
 TEST_F(GrahasFirstTest, NoLesserLabelStandsOnTheGrahasOfTheBasicsCharts) {
@@ -292,23 +293,29 @@ TEST_F(GrahasFirstTest, NoSignNumberIsHiddenAndGrahasStandApartWhereTheirCellCan
 }
 
 // A lesser label never stands on a graha, not even on one of a cell drawn before its own that reaches into
-// it: in the Basics tab's Rasi, with the lagna set by hand in Aries, the nine grahas in Taurus (drawn before
-// Gemini, too many for a North corner, so they reach over its lines) and every other body in Gemini beside
-// it, no graha is covered by a lesser label, in any style.
+// it: in the Basics tab's Rasi, with the nine grahas in one sign (drawn before the next, too many for its
+// cell, so they reach over its lines) and every other body in a sign beside it, no graha is covered by a
+// lesser label, in any style. Each style's case is one where the lesser labels find no clear place and
+// must stand on something: in South Aries' grahas reach over into Pisces, in East they reach into Taurus
+// round their corner; in North the lagna's Aries, Taurus full of grahas and Gemini holding the rest.
 TEST_F(GrahasFirstTest, NoLesserLabelStandsOnTheGrahasOfACellDrawnBefore) {
     constexpr int kRasiPane = 0;
-    constexpr int kAries = 0;
-    constexpr int kTaurus = 1;
-    constexpr int kGemini = 2;
+    struct Case {
+        int style;
+        int lagna;
+        int grahas; // the sign of the nine grahas, drawn first
+        int others; // the sign of every other body
+    };
+    constexpr Case kCases[] = {{kSouthStyle, 0, 0, 11}, {kNorthStyle, 0, 1, 2}, {kEastStyle, 0, 0, 1}};
     Start(kSmallScreen);
-    for (const int style : kChartStyles) {
-        SCOPED_TRACE(testing::Message() << "style " << style);
-        const auto [view, chart] = ShowBasicsChart(style, kRasiPane);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style);
+        const auto [view, chart] = ShowBasicsChart(c.style, kRasiPane);
         ASSERT_NE(view, nullptr);
         ASSERT_EQ(g_nPaneVarga[kRasiPane], 0);
-        chart->m_vargaSign.SetSign(kLagna, 0, kAries);
+        chart->m_vargaSign.SetSign(kLagna, 0, c.lagna);
         for (int body = kLagna + 1; body < kBodyCount; ++body)
-            chart->m_vargaSign.SetSign(body, 0, body < kLabelledBodies ? kTaurus : kGemini);
+            chart->m_vargaSign.SetSign(body, 0, body < kLabelledBodies ? c.grahas : c.others);
         LabelLayoutSurface drawn;
         view->OnDraw(drawn);
         EXPECT_EQ(MissingLabels(*view, DrawnPanes(*view), drawn), std::vector<std::string>{});
