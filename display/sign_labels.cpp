@@ -31,6 +31,9 @@ constexpr double kSplitTabChartScale = 0.4;
 // Pixels a label of a crowded cell in the twelve charts of a split tab may reach over the cell's lines:
 // less than half the height of its letters at the crowded height, so that its middle stays in its cell.
 constexpr int kReachOverLines = 3;
+// Pixels the grahas of a cell too crowded for them even at the crowded height may reach over its lines: a
+// pixel more than the other labels, for their ink, 7 pixels high or more, keeps its middle in the cell.
+constexpr int kCrowdedGrahasReachOverLines = kReachOverLines + 1;
 // Pixels the room of a crowded cell's grahas is widened by before any reaches over a line: the clearance
 // and the pixel a label's ink is taken to reach past its advance, so that its letters may touch a line.
 constexpr int kTouchingLines = kLabelClearance + 1;
@@ -325,8 +328,10 @@ Packing PackInRowsOrColumns(DrawSurface& surface, std::span<PendingLabel> labels
 // without, all packed in rows or columns, then so again with their letters let touch the cell's lines, so
 // that they use the whole room before any reaches over a line; those that still find no clear place take
 // one in `wider` (the room reaching over the cell's lines) where it is given. Where even that leaves one
-// standing on another, all are written smaller, down to the crowded height, and placed so again. True
-// when they stand clear inside the room.
+// standing on another, all are written smaller, down to the crowded height, and placed so again, those
+// with no clear place in the snug room reaching a pixel farther over the lines than at the legible height
+// (or all packed in that farther room where that leaves fewer on others). True when they stand clear
+// inside the room.
 bool PlaceGrahas(DrawSurface& surface, std::span<PendingLabel> grahas, const std::vector<Point>& room,
                  const std::vector<Point>* wider, std::vector<Rect>& taken, const std::vector<Rect>& numbers) {
     const std::size_t before = taken.size();
@@ -350,19 +355,19 @@ bool PlaceGrahas(DrawSurface& surface, std::span<PendingLabel> grahas, const std
     if (inRoom()) return true;
     const std::vector<Point> snug = WidenedRoom(room, kTouchingLines);
     if (packOver(own, snug, wider).how != Packed::kOnOthers || g_bPrinting) return false;
-    // Smaller, down to the crowded height, before any stands on another: all packed in the room reaching
-    // over the lines, or as at the legible height where that leaves fewer on others.
+    // Smaller, down to the crowded height, before any stands on another.
     taken.resize(before);
     std::copy(own.begin(), own.end(), grahas.begin());
     for (PendingLabel& graha : grahas) graha.floor = kCrowdedTextHeight;
     LowerToCrowdedHeight(surface, grahas);
     const std::vector<PendingLabel> lowered(grahas.begin(), grahas.end());
     if (inRoom()) return true;
-    const Packing whole = packOver(lowered, wider ? *wider : snug, nullptr);
-    if (whole.how != Packed::kOnOthers || !wider) return false;
+    const std::vector<Point> farther = wider ? WidenedRoom(room, kCrowdedGrahasReachOverLines) : snug;
+    const Packing snugFirst = packOver(lowered, snug, wider ? &farther : nullptr);
+    if (snugFirst.how != Packed::kOnOthers || !wider) return false;
     const std::vector<PendingLabel> packed(grahas.begin(), grahas.end());
     const std::vector<Rect> packedTaken = taken;
-    if (packOver(lowered, snug, wider).onOthers >= whole.onOthers) {
+    if (packOver(lowered, farther, nullptr).onOthers >= snugFirst.onOthers) {
         std::copy(packed.begin(), packed.end(), grahas.begin());
         taken = packedTaken;
     }
