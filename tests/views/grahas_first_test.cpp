@@ -305,13 +305,9 @@ TEST_F(GrahasFirstTest, NoSignNumberIsHiddenAndGrahasStandApartWhereTheirCellCan
 
 // A lesser label with no clear place stands where it covers least of the other lesser labels: in the
 // Basics charts of the crowded birth, whose small cells hold many such labels, no lesser label has half
-// its letters under another's, as when labels with no place are heaped on one spot; but for one pair in the
-// North corner triangles at the smaller window, where the labels keep off the sign numbers too.
+// its letters under another's, as when labels with no place are heaped on one spot.
 TEST_F(GrahasFirstTest, LesserLabelsWithNoClearPlaceSpreadOverTheirCell) {
-    ForEachBasicsDrawing([this](const MainWindowScreen& screen, const LabelLayoutSurface& drawn,
-                                CChartView& view) {
-        const bool northCorners =
-            m_style == kNorthStyle && screen.window.width() != kLargeScreen.window.width();
+    ForEachBasicsDrawing([](const MainWindowScreen&, const LabelLayoutSurface& drawn, CChartView& view) {
         const std::vector<bool> graha = GrahaTexts(view, DrawnPanes(view), drawn);
         const auto& texts = drawn.texts;
         const auto lesser = [&](std::size_t i) {
@@ -327,8 +323,7 @@ TEST_F(GrahasFirstTest, LesserLabelsWithNoClearPlaceSpreadOverTheirCell) {
                          << texts[i].letters.top() << " under " << texts[j].text;
                     heaped.push_back(what.str());
                 }
-        EXPECT_LE(heaped.size(), northCorners && m_birth == "crowded" ? 2u : 0u)
-            << testing::PrintToString(heaped);
+        EXPECT_EQ(heaped, std::vector<std::string>{});
     });
 }
 
