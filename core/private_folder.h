@@ -2,10 +2,11 @@
 // A folder of this process under the temporary folder, for what the Swiss Ephemeris is pointed at in
 // place of the user's files: the checked star catalogue and links to ephemeris files. It is made when
 // first needed and removed at exit by the process that made it (never by a child that inherited it),
-// and when SIGTERM, SIGHUP or SIGINT ends that process (a signal it was started with ignored stays so).
-// A lock on a file in it, held for the process's life, tells every other copy of the program that it
-// is in use: a copy removes only the folders whose lock it can take, those of copies gone without
-// their exit (killed, crashed), whatever process namespace they ran in.
+// and when SIGTERM, SIGHUP or SIGINT ends that process, whenever it comes (CRemovedAtSignal; a signal it
+// was started with ignored stays so). A lock on a file in it, held for the process's life, tells every
+// other copy of the program that it is in use: a copy that starts removes the folders whose lock it can
+// take, those of copies gone without their exit (killed, crashed), whatever process namespace they ran
+// in, and those without a lock that no copy is making (a copy killed while making or removing its own).
 #include <cstddef>
 #include <string>
 #include <string_view>

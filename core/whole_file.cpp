@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/removed_at_signal.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -81,14 +83,23 @@ std::string FollowLinks(const std::string& path) {
     return {};
 }
 
-// A new file beside `path` that no one else has: path.tmp-<random>. Created with mode 0666 so that
-// the umask applies as for any new file.
-int CreateTemporaryBeside(const std::string& path, std::string& temporary) {
+// A new file beside `path` that no one else has: path.tmp-<random>, held by `temporary` until the write
+// is done. Created with mode 0666 so that the umask applies as for any new file.
+int CreateTemporaryBeside(const std::string& path, CRemovedAtSignal& temporary) {
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = path + ".tmp-" + std::to_string(random());
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        std::string name = path + ".tmp-" + std::to_string(random());
+        int fd = -1;
+        int error = 0;
+        temporary.Make(name, 0, [&](char* made) {
+            fd = ::open(made, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            error = errno;
+            return fd >= 0;
+        });
+        if (fd >= 0 || error != EEXIST) {
+            errno = error;
+            return fd;
+        }
     }
     return -1;
 }
@@ -126,11 +137,12 @@ FileWriteResult WriteFileWhole(const std::string& path, const std::string& text)
     std::string folder = fs::path(target).parent_path().string();
     if (folder.empty()) folder = ".";
 
-    std::string temporary;
+    // Removed also when a signal ends the program midway: nothing of the write outlives it.
+    CRemovedAtSignal temporary;
     Descriptor fd(CreateTemporaryBeside(target, temporary));
     if (fd.get() < 0) return {false, Failure("Cannot create a file beside", target, errno)};
     const auto fail = [&](const char* what, int error) {
-        ::unlink(temporary.c_str());
+        temporary.Remove();
         return FileWriteResult{false, Failure(what, target, error)};
     };
 
@@ -143,7 +155,13 @@ FileWriteResult WriteFileWhole(const std::string& path, const std::string& text)
     }
     if (!WriteAll(fd.get(), text) || ::fsync(fd.get()) != 0) return fail("Cannot write", errno);
     if (!fd.Close()) return fail("Cannot write", errno);
-    if (::rename(temporary.c_str(), target.c_str()) != 0) return fail("Cannot replace", errno);
+    int renameError = 0;
+    temporary.LetGo([&](const char* written) {
+        if (::rename(written, target.c_str()) == 0) return;
+        renameError = errno;
+        ::unlink(written);
+    });
+    if (renameError != 0) return {false, Failure("Cannot replace", target, renameError)};
     // The rename itself lasts only once the folder's entry is on the disk.
     if (const int error = SyncFolder(folder); error != 0)
         return {false, Failure("Cannot sync", folder, error)};

@@ -14,8 +14,9 @@ struct FileWriteResult {
 // target, then syncs the folder, so a failed or interrupted write leaves the previous file as it was.
 // A symbolic link is followed: its target is replaced and the link stays. An existing file keeps its
 // permission bits, and its owner and group where the process may give them; a new one gets the usual
-// bits (0666 less the umask). A write that succeeds removes the temporaries that interrupted writes of
-// the same file left behind.
+// bits (0666 less the umask). A write that SIGTERM, SIGHUP or SIGINT ends removes its temporary file
+// (CRemovedAtSignal); one that succeeds removes the temporaries that writes of the same file killed
+// midway left behind.
 FileWriteResult WriteFileWhole(const std::string& path, const std::string& text);
 
 // True when a file exists at `path` (a link to one included) that is marked read-only (no one may

@@ -75,6 +75,13 @@ void DrawEastCells(DrawSurface& surface, ChartDrawState& state, const Rect& area
     }
 }
 
+// The grid's lines, its corners' diagonals and, where `frame`, its double border.
+void DrawEastFigure(DrawSurface& surface, const Rect& area, bool frame) {
+    DrawChartFigure(frame ? kEastFramedFigure : kEastFigure, surface, area.left, area.top, area.right,
+                    area.bottom, area.Width() / 3, area.Height() / 3, true,
+                    ColorOf(kColorChartViewChartLine));
+}
+
 bool ShowsGrahaArudhas(int pane) {
     return g_nPaneBodyView[pane] == kGrahaArudhaView || g_nPaneBodyView[pane] == kDualGrahaArudhaView;
 }
@@ -98,10 +105,8 @@ void DrawEastChart(DrawSurface& surface, ChartDrawState& state, const Rect& rect
         return slots;
     };
     // The lines under the labels: a label that must reach over one is drawn over it, its letters whole.
-    DrawEastCells(surface, state, area, varga, chart, pane, slotsOf, [&] {
-        DrawChartFigure(frame ? kEastFramedFigure : kEastFigure, surface, area.left, area.top, area.right,
-                        area.bottom, w, h, true, ColorOf(kColorChartViewChartLine));
-    });
+    DrawEastCells(surface, state, area, varga, chart, pane, slotsOf,
+                  [&] { DrawEastFigure(surface, area, frame); });
     // The title keeps below the frame of a pane right above (the twelve panes touch).
     DrawChartText(surface, chart.m_strTitle, Rect{rect.left, rect.top, rect.right, area.top},
                   kTextCenter | kTextNoClip, FontA(1.2, 1.2, 1.0));
@@ -139,16 +144,13 @@ void DrawMixedEastChart(DrawSurface& surface, ChartDrawState& state, const Rect&
             slots.area = KeptToRing(Rect{x, y, x + w / 2, y + h / 2}, ringBorder, inner);
             return slots;
         },
-        [] {});
-    const int w = area.Width() / 3;
-    const int h = area.Height() / 3;
+        // The inner chart is drawn first: its pass draws the lines under both charts' labels.
+        [&] {
+            if (inner) DrawEastFigure(surface, area, frame);
+        });
     // The captions stand above the chart's double frame.
     const int bottom = area.top - kOuterFrameReach;
     const Rect band{area.left, bottom - c, area.right, bottom};
-    DrawCaptionBand(surface, band, Rect{area.left + w / 2, band.top, area.right, bottom},
+    DrawCaptionBand(surface, band, Rect{area.left + area.Width() / 6, band.top, area.right, bottom},
                     (inner ? "Inner: " : "Outer: ") + chart.m_strTitle, varga, pane, 1, CaptionLineHeight());
-    if (!inner) {
-        DrawChartFigure(frame ? kEastFramedFigure : kEastFigure, surface, area.left, area.top, area.right,
-                        area.bottom, w, h, true, ColorOf(kColorChartViewChartLine));
-    }
 }

@@ -81,6 +81,12 @@ Rect DrawSignNumber(DrawSurface& surface, int sign, const Rect& box, const Logic
     return drawn;
 }
 
+// The diamond figure of a square and its double border.
+void DrawNorthFigure(DrawSurface& surface, const Rect& square) {
+    DrawChartFigure(kNorthFigure, surface, square.left, square.top, square.right, square.bottom,
+                    square.Width() / 2, square.Height() / 2, true, ColorOf(kColorChartViewChartLine));
+}
+
 // The twelve cells of a square whose houses count from `lagnaSign`: polygons, highlight fills and
 // labels; `eachCell`(sign, house position, cell rectangle) draws what else the cell holds and gives its
 // label slots, and `underLabels`() draws what lies under the labels but over the fills.
@@ -149,10 +155,8 @@ void DrawNorthIndianChart(DrawSurface& surface, ChartDrawState& state, const Rec
         return slots;
     };
     // The lines under the labels: a label that must reach over one is drawn over it, its letters whole.
-    DrawNorthCells(surface, state, r, varga, chart, pane, lagna, eachCell, [&] {
-        DrawChartFigure(kNorthFigure, surface, r.left, r.top, r.right, r.bottom, halfW, halfH, true,
-                        ColorOf(kColorChartViewChartLine));
-    });
+    DrawNorthCells(surface, state, r, varga, chart, pane, lagna, eachCell,
+                   [&] { DrawNorthFigure(surface, r); });
     if (caption) {
         const Rect band{r.left, r.top - h + kFrameClearance, r.right, r.top - kFrameClearance};
         DrawCaptionBand(surface, band, Rect{r.left + halfW / 2, band.top, r.right, band.bottom},
@@ -197,14 +201,13 @@ void DrawMixedNorthIndianChart(DrawSurface& surface, ChartDrawState& state, cons
             if (inner) slots.numbers.push_back(number);
             return slots;
         },
-        [] {});
+        // The inner chart is drawn first: its pass draws the lines under both charts' labels.
+        [&] {
+            if (inner) DrawNorthFigure(surface, r);
+        });
     // The captions stand above the chart's double frame.
     const int bottom = r.top - kOuterFrameReach;
     const Rect band{r.left, bottom - h, r.right, bottom};
     DrawCaptionBand(surface, band, Rect{r.left + halfW / 2, band.top, r.right, bottom},
                     (inner ? "Inner: " : "Outer: ") + chart.m_strTitle, varga, pane, 1, CaptionLineHeight());
-    if (!inner) {
-        DrawChartFigure(kNorthFigure, surface, r.left, r.top, r.right, r.bottom, halfW, halfH, true,
-                        ColorOf(kColorChartViewChartLine));
-    }
 }

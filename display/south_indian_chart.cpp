@@ -14,6 +14,7 @@
 #include "display/chart_renderers.h"
 #include "display/drawing_factors.h"
 #include "display/sign_labels.h"
+#include "display/styled_text.h"
 
 namespace {
 
@@ -53,6 +54,13 @@ CellSlots SouthSlots(const SouthLabelArea& a, bool twoChart) {
     slots.twoChart = twoChart;
     slots.area = a.ring;
     return slots;
+}
+
+// The frame's lines and its double border.
+void DrawSouthFigure(DrawSurface& surface, const Rect& rect, bool regular) {
+    DrawChartFigure(regular ? kSouthFigure : kSouthMirrorFigure, surface, rect.left, rect.top, rect.right,
+                    rect.bottom, rect.Width() / 4, rect.Height() / 4, true,
+                    ColorOf(kColorChartViewChartLine));
 }
 
 void SetCellRegion(CPolygonRegion& region, const Rect& cell) {
@@ -154,11 +162,13 @@ void DrawMixedSouthCentre(DrawSurface& surface, const Rect& r, int varga, const 
     const int labelTop = outer ? r.top + 3 * cH / 2 : r.top + 5 * cH / 2;
     const int labelBottom = outer ? r.top + 2 * cH : r.top + 3 * cH;
     const std::string caption = (outer ? "Outer: " : "Inner: ") + chart.m_strTitle;
+    // Each line keeps to its row at any font size, clear of the next.
     DrawChartText(surface, caption, Rect{r.left + cW, captionTop, r.left + 3 * cW, nameTop}, kCentredLine,
-                  FontA(1.3, 1.3, 1.0));
+                  FontNoTallerThan(FontA(1.3, 1.3, 1.0), nameTop - captionTop));
     const double nameScale = varga <= 1 ? 1.4 : 1.3;
     DrawChartText(surface, ChartVargaName(varga), Rect{r.left + cW, nameTop, r.right - cW, labelTop},
-                  kCentredLine, VargaNameFont(nameScale, nameScale, nameScale));
+                  kCentredLine,
+                  FontNoTallerThan(VargaNameFont(nameScale, nameScale, nameScale), labelTop - nameTop));
     const Rect lower{r.left + cW, labelTop, r.right - cW, labelBottom};
     if (varga > 1) DrawChartText(surface, VargaLabel(varga), lower, kTextCenter, FontA(1.2, 1.2, 1.2));
     if (g_nPaneBodyView[pane] == kGrahaArudhaView || g_nPaneBodyView[pane] == kDualGrahaArudhaView) {
@@ -178,10 +188,7 @@ void DrawSouthIndianChart(DrawSurface& surface, ChartDrawState& state, const Rec
     const int cellH = rect.Height() / 4;
     const Rect inside = InsideFrame(rect);
     // The lines under the labels: a label that must reach over one is drawn over it, its letters whole.
-    const auto figure = [&] {
-        DrawChartFigure(regular ? kSouthFigure : kSouthMirrorFigure, surface, rect.left, rect.top, rect.right,
-                        rect.bottom, cellW, cellH, true, ColorOf(kColorChartViewChartLine));
-    };
+    const auto figure = [&] { DrawSouthFigure(surface, rect, regular); };
     const auto areaOf = [&](int, const Rect& cell) {
         const int gridH = 5 * cellH / 9;
         return SouthLabelArea{cell.left, cell.top, gridH, cellW / 3, cellW / 4, (cellH - gridH) / 2, inside};
@@ -200,6 +207,10 @@ void DrawMixedSouthIndianChart(DrawSurface& surface, ChartDrawState& state, cons
     const bool inner = pane == kInnerPane;
     const Rect ringBorder = MixedInnerSquare(rect, regular ? 0 : 1);
     state.paneGround[pane] = TwoChartGround(pane);
+    // The inner chart is drawn first: its pass draws the lines under both charts' labels.
+    const auto figure = [&] {
+        if (inner) DrawSouthFigure(surface, rect, regular);
+    };
     DrawSouthCells(
         surface, state, rect, varga, chart, pane, regular, true,
         [&](int sign, const Rect& cell) {
@@ -218,10 +229,6 @@ void DrawMixedSouthIndianChart(DrawSurface& surface, ChartDrawState& state, cons
                                   (cellH / 2 - gridH) / 2,
                                   KeptToRing(Rect{x, y, x + cellW / 2, y + cellH / 2}, ringBorder, inner)};
         },
-        [] {});
+        figure);
     DrawMixedSouthCentre(surface, rect, varga, chart, pane);
-    if (!inner) {
-        DrawChartFigure(regular ? kSouthFigure : kSouthMirrorFigure, surface, rect.left, rect.top, rect.right,
-                        rect.bottom, cellW, cellH, true, ColorOf(kColorChartViewChartLine));
-    }
 }

@@ -4,9 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <numeric>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "core/chart_core.h"
 #include "core/julian_day.h"
@@ -133,13 +136,18 @@ double Pack(std::uint8_t positive, int whole, int minutes, double seconds) {
     return positive ? packed : -packed;
 }
 
-// Steps of the last decimal in one minute of the packed forms as written: the six decimals of a zone or
-// an angle step 0.006 seconds (of time or arc) at a time; the time of day keeps whole milliseconds in
-// its fifteen decimals.
+// Steps in one minute of the packed forms as written: the six decimals of a zone or an angle step 0.006
+// seconds (of time or arc) at a time; the time of day keeps ten-millionths of a second in its fifteen
+// decimals, as the reader keeps them.
 constexpr long long kAngleStepsPerMinute = 10000;
-constexpr long long kTimeStepsPerMinute = 60000;
+constexpr long long kTimeStepsPerMinute = 600000000;
 constexpr int kAngleDecimals = 6;
 constexpr int kTimeDecimals = 15;
+
+// How far a birth time strays on its trips through Julian days (another zone shown and back, time steps
+// undone, a few of them in a row): the last bit of a double near the Julian days of the ephemeris's
+// years is 40 to 80 microseconds.
+constexpr double kJulianDayNoiseSeconds = 2.5e-4;
 
 // The decimal value (hours or degrees) of a packed one.
 double Unpacked(double packed) {
@@ -161,7 +169,11 @@ long long StepsOf(double value, long long stepsPerMinute) {
 std::string PackedText(long long steps, bool negative, long long stepsPerMinute, int decimals) {
     long long scale = 1; // one minute in units of the last decimal
     for (int d = 2; d < decimals; ++d) scale *= 10;
-    const long long fraction = (steps % stepsPerMinute * scale + stepsPerMinute / 2) / stepsPerMinute;
+    // The steps past the minute in units of the last decimal, rounded; the ratio is cut down first, so
+    // that the product stays within 64 bits.
+    const long long common = std::gcd(scale, stepsPerMinute);
+    const long long up = scale / common, down = stepsPerMinute / common;
+    const long long fraction = (steps % stepsPerMinute * up + down / 2) / down;
     char text[64];
     std::snprintf(text, sizeof text, "%s%lld.%02lld%0*lld", negative && steps > 0 ? "-" : "",
                   steps / (60 * stepsPerMinute), steps / stepsPerMinute % 60, decimals - 2, fraction);
@@ -174,12 +186,23 @@ std::string PackedAngleText(double packed) {
                       kAngleDecimals);
 }
 
-// A packed time of day as written; a time that rounds up to midnight stays on its day, a millisecond
-// before it.
+// A packed time of day as written. A time within the noise of Julian days of a whole millisecond is
+// that millisecond: a birth time typed or read to the millisecond and moved about is written as it was.
+// A time that rounds up to midnight stays on its day, a ten-millionth of a second before it.
 std::string PackedTimeText(double packed) {
+    constexpr long long kStepsPerMillisecond = kTimeStepsPerMinute / 60000;
+    constexpr auto kNoiseSteps = static_cast<long long>(kJulianDayNoiseSeconds * kTimeStepsPerMinute / 60);
+    long long steps = StepsOf(Unpacked(packed), kTimeStepsPerMinute);
+    const long long millisecond =
+        (steps + kStepsPerMillisecond / 2) / kStepsPerMillisecond * kStepsPerMillisecond;
+    if (std::llabs(steps - millisecond) <= kNoiseSteps) steps = millisecond;
     const long long lastStep = 24 * 60 * kTimeStepsPerMinute - 1;
-    return PackedText(std::min(StepsOf(Unpacked(packed), kTimeStepsPerMinute), lastStep), false,
-                      kTimeStepsPerMinute, kTimeDecimals);
+    return PackedText(std::min(steps, lastStep), false, kTimeStepsPerMinute, kTimeDecimals);
+}
+
+// Whether two packed times of day are one time: within the noise of a trip through Julian days.
+bool SameTime(double packed, double otherPacked) {
+    return std::fabs(Unpacked(packed) - Unpacked(otherPacked)) * 3600.0 <= kJulianDayNoiseSeconds;
 }
 
 // Checks the values read so far, in file order; the first fault found is the message.
@@ -323,6 +346,7 @@ ChartFileParse ParseChartText(std::string_view text, const std::string& fileName
     };
     for (const auto& step : steps) {
         if (!step()) break;
+        parse.texts[v.count] = std::string(scanner.Last());
         ++v.count;
         if (!check.Error().empty()) {
             parse.error = check.Error();
@@ -344,26 +368,35 @@ ChartFileParse ParseChartText(std::string_view text, const std::string& fileName
     return parse;
 }
 
-std::string FormatChartText(const ChartFileValues& v) {
+std::string FormatChartText(const ChartFileValues& v, const ChartFileOrigin& origin) {
+    const ChartFileValues& o = origin.values;
+    const auto same = [&](auto member) { return v.*member == o.*member; };
+    using V = ChartFileValues;
+    // Each value in file order: whether it is still as it was read, and its text as written now.
+    const std::pair<bool, std::string> values[kChartFileValueCount] = {
+        {same(&V::month), std::to_string(v.month)},
+        {same(&V::day), std::to_string(v.day)},
+        {same(&V::year), std::to_string(v.year)},
+        {SameTime(v.packedTime, o.packedTime), PackedTimeText(v.packedTime)},
+        {same(&V::packedZone), PackedAngleText(v.packedZone)},
+        {same(&V::packedLongitude), PackedAngleText(v.packedLongitude)},
+        {same(&V::packedLatitude), PackedAngleText(v.packedLatitude)},
+        {same(&V::altitude), Fixed(v.altitude, 6)},
+        {same(&V::standardZone), Fixed(v.standardZone, 6)},
+        {same(&V::daylightZone), Fixed(v.daylightZone, 6)},
+        {same(&V::dstFlag), std::to_string(v.dstFlag)},
+        {same(&V::placeCode), std::to_string(v.placeCode)},
+        {same(&V::city), StoredName(v.city)},
+        {same(&V::state), StoredName(v.state)},
+        {same(&V::calendarFlag), std::to_string(v.calendarFlag)},
+        {same(&V::pressure), Fixed(v.pressure, 6)},
+        {same(&V::temperature), Fixed(v.temperature, 6)},
+        {same(&V::gender), std::to_string(v.gender)},
+    };
     std::string text;
-    const auto line = [&text](const std::string& value) { text += value + "\r\n"; };
-    line(std::to_string(v.month));
-    line(std::to_string(v.day));
-    line(std::to_string(v.year));
-    line(PackedTimeText(v.packedTime));
-    line(PackedAngleText(v.packedZone));
-    line(PackedAngleText(v.packedLongitude));
-    line(PackedAngleText(v.packedLatitude));
-    line(Fixed(v.altitude, 6));
-    line(Fixed(v.standardZone, 6));
-    line(Fixed(v.daylightZone, 6));
-    line(std::to_string(v.dstFlag));
-    line(std::to_string(v.placeCode));
-    line(StoredName(v.city));
-    line(StoredName(v.state));
-    line(std::to_string(v.calendarFlag));
-    line(Fixed(v.pressure, 6));
-    line(Fixed(v.temperature, 6));
-    line(std::to_string(v.gender));
+    for (int i = 0; i < kChartFileValueCount; ++i) {
+        const auto& [kept, written] = values[i];
+        text += (i < o.count && kept ? origin.texts[i] : written) + "\r\n";
+    }
     return text;
 }

@@ -7,6 +7,7 @@
 // Times, zones and geographic angles are stored packed as H.MMSS (hours + minutes / 100 + seconds /
 // 6000), negative when the value is; zones and longitudes positive WEST, latitudes positive NORTH.
 // City and state hold no blanks in the file: each is stored with "^" for its blanks.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -42,9 +43,13 @@ struct ChartFileValues {
     int gender = 0;               // 0 unknown, 1 male, 2 female
 };
 
+// Each value's text as a file holds it, in file order (the first `count` of them).
+using ChartFileTexts = std::array<std::string, kChartFileValueCount>;
+
 // What came of reading a chart file's text.
 struct ChartFileParse {
     ChartFileValues values;
+    ChartFileTexts texts;
     std::string error; // empty when the text is a chart; else names the file and what is wrong
 
     bool ok() const { return error.empty(); }
@@ -59,11 +64,21 @@ struct ChartFileParse {
 // 1, gender 0-2) and packed minutes of 60 or more.
 ChartFileParse ParseChartText(std::string_view text, const std::string& fileName);
 
-// The text of all 18 values, CR LF after each. The time of day is written with 15 decimals from whole
-// milliseconds, zones and angles with six from steps of 0.006 seconds, the other numbers with six, so
-// that text read back is written again byte for byte. An empty name is stored as "^", and white space
-// inside a name as "^" (it reads back as a blank).
-std::string FormatChartText(const ChartFileValues& values);
+// The values a file was read into, as its reader holds them, with their texts in the file: a value still
+// the same when it is written again is written back with the text it was read from.
+struct ChartFileOrigin {
+    ChartFileValues values; // `count` 0: no file
+    ChartFileTexts texts;
+};
+
+// The text of all 18 values, CR LF after each. A value of `origin` that is still the same (a time of
+// day within the noise of trips through Julian days, a quarter of a millisecond; any other value
+// exactly) keeps its text. Else the time of day is written with 15 decimals from ten-millionths of a
+// second, as finely as the reader keeps it (a time within that noise of a whole millisecond is written
+// as that millisecond); zones and angles with six decimals from steps of 0.006 seconds, the other
+// numbers with six, so that text read back is written again byte for byte. An empty name is stored as
+// "^", and white space inside a name as "^" (it reads back as a blank).
+std::string FormatChartText(const ChartFileValues& values, const ChartFileOrigin& origin = {});
 
 // Packs a time or zone (hours) or an angle (degrees) as the file stores it.
 double PackHms(const CHmsTime& time);

@@ -65,6 +65,7 @@ bool CTavroDoc::OnNewDocument() {
     SetToClockTime(g_clockMoment);
     g_bDasaShift.fill(false);
     g_birthTimeUndo.Clear();
+    m_chartFileOrigin = {};
 
     CChart& natal = m_natalChart;
     natal.m_dStandardZone = g_dDefaultTimeZone;

@@ -12,6 +12,7 @@
 
 #include "chart/chart.h"
 #include "core/calc_status.h"
+#include "document/chart_file.h"
 #include "document/dasa_dispatcher.h"
 #include "document/dasa_tree.h"
 #include "platform/document_base.h"
@@ -226,6 +227,11 @@ public:
 private:
     // The chart-file text of the chart last opened, saved or made new.
     std::string m_strSavedChartText;
+    // The chart file last opened: its values as the natal chart took them and their texts, so that what
+    // is still as it was read is written back as it was read; nothing for a new chart.
+    ChartFileOrigin m_chartFileOrigin;
+    // The natal birth data as the chart file holds them: with the birth zone, even while another is shown.
+    ChartFileValues BirthFileValues() const;
     CalcStatus m_newChartStatus;
     // After an undo of birth-time changes: the marks of earlier changes go, and the content alone says
     // whether the chart is still changed.

@@ -132,11 +132,15 @@ void CTavroDoc::SetModifiedFlag(bool modified) {
     CDocument::SetModifiedFlag(modified);
 }
 
-std::string CTavroDoc::WriteChartText() const {
+ChartFileValues CTavroDoc::BirthFileValues() const {
     // The file keeps the birth zone; a zone shown for the moment stays with the chart.
     CLocalDateTime birth = m_natalChart.m_dateTime;
     if (g_bZoneOverride) birth.ChangeZone(g_dBirthZone);
-    return FormatChartText(ValuesOf(m_natalChart, birth));
+    return ValuesOf(m_natalChart, birth);
+}
+
+std::string CTavroDoc::WriteChartText() const {
+    return FormatChartText(BirthFileValues(), m_chartFileOrigin);
 }
 
 DocumentStatus CTavroDoc::ReadChartText(std::string_view text, const std::string& fileName) {
@@ -153,6 +157,10 @@ DocumentStatus CTavroDoc::ReadChartText(std::string_view text, const std::string
     SetBirthData(parse.values, m_natalChart);
     ResetForIncomingChart();
     SyncChartPlace();
+    // Before the calculation, which makes a zone that is neither stored zone both: a stored zone so
+    // changed is no longer the one its text says.
+    m_chartFileOrigin = {BirthFileValues(), parse.texts};
+    m_chartFileOrigin.values.count = parse.values.count;
     m_nSubMode = 0;
     if (CalcStatus status = Calculate(0); !status.ok()) return refused(status);
     return {};

@@ -2,7 +2,9 @@
 # Sets everything up, then runs every test (GUI tests render offscreen): each test on its own through
 # ctest, then the GUI test programs with all their tests in one process, once in their written order and
 # once shuffled, so that a test which leaves a setting changed, or needs one another test set, shows up.
-# The shuffled run prints its seed: `--gtest_shuffle --gtest_random_seed=SEED` replays it.
+# The shuffled run prints its seed: `--gtest_shuffle --gtest_random_seed=SEED` replays it. Last, the
+# private-folder tests run again under nohup, as from a terminal about to close: SIGHUP ignored, handed on
+# to the copies of the program they start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -18,3 +20,13 @@ for program in gui_tests views_tests; do
     "$build_dir/bin/$program" --gtest_brief=1 --gtest_shuffle --gtest_random_seed="$seed"
   fi
 done
+log="$build_dir/private_folder_under_nohup.log"
+echo "core_tests, the private-folder tests under nohup (output in $log):"
+status=0
+nohup "$build_dir/bin/core_tests" --gtest_brief=1 --gtest_filter='PrivateFolder.*' >"$log" 2>&1 </dev/null ||
+  status=$?
+cat "$log"
+if [ "$status" -ne 0 ]; then
+  echo "core_tests under nohup failed (exit status $status)"
+  exit "$status"
+fi

@@ -35,9 +35,8 @@ struct RoundedSixtieths {
     double seconds;
 };
 
-// Thousandths of a second: what the seconds fields show, as finely as a chart file keeps a birth time.
-// Split values carry float noise (11.99999707 s for 12 s after a file's packed time is read); shown as
-// typed, it would come back as typed.
+// Thousandths of a second: what the seconds fields show. Split values carry float noise (11.99999707 s
+// for 12 s after a file's packed time is read); shown as typed, it would come back as typed.
 constexpr double kSecondSteps = 1000.0;
 
 // `whole`:`minutes`:`seconds` rounded to the fields' precision, a rounding to 60 carried upwards; the

@@ -1,11 +1,8 @@
 // The private folder seen from other copies of this test program, each with a temporary folder of its
 // own: what a start leaves of other copies' folders, which temporary folders are passed over for /tmp,
-// and what a copy ended by a signal leaves.
-#include <algorithm>
-#include <cerrno>
+// and what a copy ended by a signal leaves, whenever it comes.
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,123 +13,18 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "core/private_folder.h"
+#include "tests/core/program_copy.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The exit status of a copy that could not be set up as asked.
-constexpr int kCannotRun = 77;
-
-// How long a copy may run before it is taken for hung: far past what any copy needs, even on a loaded
-// machine; only a copy that would never end meets it.
-constexpr std::chrono::minutes kCopyDeadline(5);
-
-// The signals the tests send a copy, and which the copy must therefore start with at their defaults:
-// a test run under nohup, or started in the background by a shell, would hand them on ignored.
-constexpr int kSignalsSent[] = {SIGTERM, SIGHUP, SIGINT};
-
-// Another copy of this test program running the tests of `filter` with `temporary` as its temporary
-// folder, its output (stdout and stderr) kept for the messages of a failure; `prepare` runs in it first,
-// and a copy it fails ends with kCannotRun. The signals of kSignalsSent start at their defaults,
-// unblocked, but for `ignored`. Run `forever`, it repeats them until it is ended.
-class ProgramCopy {
-public:
-    ProgramCopy(const fs::path& temporary, const std::string& filter, bool forever = false,
-                const std::function<bool()>& prepare = {}, const std::vector<int>& ignored = {})
-        : m_output(::memfd_create("program-copy-output", MFD_CLOEXEC)) {
-        const std::string filterArgument = "--gtest_filter=" + filter;
-        // The copy starts from the program's path, not from /proc/self/exe: a copy in a mount namespace
-        // of its own started through that link is the file as this process's namespace holds it, and
-        // reads its own path from outside a chroot (its data folder then is nowhere).
-        const std::string program = fs::read_symlink("/proc/self/exe").string();
-        m_pid = ::fork();
-        if (m_pid != 0) return;
-        for (const int signal : kSignalsSent) {
-            const bool ignore = std::find(ignored.begin(), ignored.end(), signal) != ignored.end();
-            std::signal(signal, ignore ? SIG_IGN : SIG_DFL);
-        }
-        sigset_t sent;
-        sigemptyset(&sent);
-        for (const int signal : kSignalsSent) sigaddset(&sent, signal);
-        ::sigprocmask(SIG_UNBLOCK, &sent, nullptr);
-        if (prepare && !prepare()) std::_Exit(kCannotRun);
-        ::setenv("TMPDIR", temporary.c_str(), 1);
-        ::dup2(m_output, STDOUT_FILENO);
-        ::dup2(m_output, STDERR_FILENO);
-        ::execl(program.c_str(), "core_tests", filterArgument.c_str(),
-                forever ? "--gtest_repeat=-1" : "--gtest_repeat=1",
-                forever ? "--gtest_brief=1" : "--gtest_brief=0", static_cast<char*>(nullptr));
-        std::_Exit(127);
-    }
-    ProgramCopy(const ProgramCopy&) = delete;
-    ProgramCopy& operator=(const ProgramCopy&) = delete;
-    ~ProgramCopy() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
-            Wait();
-        }
-        if (m_output >= 0) ::close(m_output);
-    }
-
-    pid_t Pid() const { return m_pid; }
-    // True until the copy ends (it is not waited for).
-    bool Running() const {
-        siginfo_t ended = {};
-        return m_pid > 0 &&
-               ::waitid(P_PID, static_cast<id_t>(m_pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-               ended.si_pid == 0;
-    }
-
-    // The copy's wait status once it has ended. A copy still running at kCopyDeadline is killed, and the
-    // test fails saying so.
-    int Wait() {
-        int status = 0;
-        auto deadline = std::chrono::steady_clock::now() + kCopyDeadline;
-        while (m_pid > 0) {
-            const pid_t ended = ::waitpid(m_pid, &status, WNOHANG);
-            if (ended == m_pid || (ended < 0 && errno != EINTR)) {
-                m_pid = 0;
-            } else if (std::chrono::steady_clock::now() > deadline) {
-                ::kill(m_pid, SIGKILL);
-                ADD_FAILURE() << "the copy still ran after " << kCopyDeadline.count()
-                              << " minutes and was killed\n"
-                              << Output();
-                deadline = std::chrono::steady_clock::time_point::max();
-            } else {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-        }
-        return status;
-    }
-
-    // What the copy wrote, for a failure message: its end, where a copy that repeats its tests wrote
-    // much.
-    std::string Output() const {
-        constexpr off_t kShown = 64 * 1024;
-        struct stat written = {};
-        ::fstat(m_output, &written);
-        off_t at = std::max<off_t>(0, written.st_size - kShown);
-        std::string text = at == 0 ? "the copy's output:\n" : "the copy's output, its last 64 KB:\n";
-        char block[4096];
-        for (ssize_t size; (size = ::pread(m_output, block, sizeof block, at)) > 0; at += size)
-            text.append(block, static_cast<std::size_t>(size));
-        return text;
-    }
-
-private:
-    int m_output;
-    pid_t m_pid = -1;
-};
 
 // A folder of this test under the temporary folder, empty at the start and removed at the end.
 class TestFolder {
@@ -180,9 +72,10 @@ bool MountFullFolder(const fs::path& folder) {
 }
 
 // Each copy of the program holds a lock on its private folder for as long as it runs. A copy that starts
-// removes the folders whose lock it can take, those of copies gone without their exit, and no other:
-// asking whether a process of the folder's number still lived removed the folders of copies running in
-// another process namespace.
+// removes the folders whose lock it can take, those of copies gone without their exit, and the folders
+// without a lock while no copy makes one (left by a copy killed while making or removing its own: they
+// stayed for good), and no other: asking whether a process of the folder's number still lived removed
+// the folders of copies running in another process namespace. A link is removed, never followed.
 TEST(PrivateFolder, AStartRemovesTheFoldersOfCopiesGoneAndNoOther) {
     std::string failure;
     const std::string own = PrivateFolder(failure);
@@ -193,12 +86,17 @@ TEST(PrivateFolder, AStartRemovesTheFoldersOfCopiesGoneAndNoOther) {
     ::close(ownLock);
 
     const TestFolder temporary("kh-copies");
-    for (const char* folder : {"kh-stars-gone01", "kh-stars-runs01", "kh-stars-made01"})
+    const TestFolder outside("kh-outside");
+    for (const char* folder : {"kh-stars-gone01", "kh-stars-runs01", "kh-stars-left01"})
         fs::create_directories(temporary.Path() / folder);
     std::ofstream(temporary.Path() / "kh-stars-gone01/lock");
     std::ofstream(temporary.Path() / "kh-stars-runs01/lock");
     const int running = ::open((temporary.Path() / "kh-stars-runs01/lock").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(running, LOCK_EX | LOCK_NB), 0); // a copy elsewhere, running
+    // Links out of the temporary folder, to a folder like a gone copy's.
+    std::ofstream(outside.Path() / "lock");
+    fs::create_directory_symlink(outside.Path(), temporary.Path() / "kh-stars-left01/e");
+    fs::create_directory_symlink(outside.Path(), temporary.Path() / "kh-stars-link01");
 
     // Another copy starts with its temporary folder there, and ends.
     ProgramCopy copy(temporary.Path(), "DataFolder.BuildTreeHasTheInstalledShape");
@@ -207,9 +105,84 @@ TEST(PrivateFolder, AStartRemovesTheFoldersOfCopiesGoneAndNoOther) {
     ::close(running);
 
     EXPECT_FALSE(fs::exists(temporary.Path() / "kh-stars-gone01"));
+    EXPECT_FALSE(fs::exists(temporary.Path() / "kh-stars-left01"));
     EXPECT_TRUE(fs::exists(temporary.Path() / "kh-stars-runs01"));
-    EXPECT_TRUE(fs::exists(temporary.Path() / "kh-stars-made01")); // no lock yet: being made
-    EXPECT_EQ(temporary.Count(), 2) << temporary.Path();           // the copy's own went
+    EXPECT_TRUE(fs::is_symlink(temporary.Path() / "kh-stars-link01"));
+    EXPECT_TRUE(fs::exists(outside.Path() / "lock"));
+    EXPECT_EQ(temporary.Count(), 2) << temporary.Path(); // the copy's own went
+}
+
+// The copy's private folder in `temporary`; empty when there is none.
+fs::path CopysFolder(const fs::path& temporary) {
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(temporary, ec))
+        if (entry.path().filename().string().starts_with("kh-stars-")) return entry.path();
+    return {};
+}
+
+// The moments of a copy's life, seen from outside, at which a signal that ended it left its private
+// folder for good: its folder just made (not yet locked, no handler yet in place), and its folder's lock
+// just removed as it ends (the folder still there).
+enum class Moment { kFolderMade, kLockRemovedAtEnd };
+
+// True once the copy in `temporary` has reached `moment`.
+std::function<bool()> Reached(Moment moment, const fs::path& temporary) {
+    if (moment == Moment::kFolderMade) return [temporary] { return !CopysFolder(temporary).empty(); };
+    return [temporary, lockSeen = false]() mutable {
+        const fs::path folder = CopysFolder(temporary);
+        if (folder.empty()) return false;
+        const bool locked = fs::exists(folder / "lock");
+        lockSeen = lockSeen || locked;
+        return lockSeen && !locked;
+    };
+}
+
+// A copy ended by SIGTERM, SIGHUP or SIGINT leaves no private folder, whenever the signal comes: an early
+// Ctrl+C left an empty folder that no later start removed.
+TEST(PrivateFolder, ACopyEndedBySignalWhileMakingOrRemovingItsFolderLeavesNothing) {
+    if (!TracingAllowed()) GTEST_SKIP() << "this system lets no process trace another";
+    for (const Moment moment : {Moment::kFolderMade, Moment::kLockRemovedAtEnd}) {
+        for (const int signal : kSignalsSent) {
+            SCOPED_TRACE(testing::Message()
+                         << "moment " << static_cast<int>(moment) << ", signal " << signal);
+            const TestFolder temporary("kh-moment");
+            ProgramCopy copy(temporary.Path(), "DataFolder.BuildTreeHasTheInstalledShape", {.traced = true});
+            ASSERT_TRUE(copy.RunTracedUntil(Reached(moment, temporary.Path()))) << copy.Output();
+            copy.Untrace(signal);
+            const int status = copy.Wait();
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status << "\n" << copy.Output();
+            EXPECT_EQ(temporary.Count(), 0) << temporary.Path();
+        }
+    }
+}
+
+// A copy killed (SIGKILL: no handler sees it) just after making its folder leaves it without a lock; the
+// next start removes it. A copy stopped at that moment is alive, making its folder: a start leaves it be,
+// and it ends as it would have.
+TEST(PrivateFolder, AStartRemovesTheUnlockedFolderOfAKilledCopyAndNotOfOneMakingIt) {
+    if (!TracingAllowed()) GTEST_SKIP() << "this system lets no process trace another";
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "making its folder");
+        const TestFolder temporary("kh-making");
+        ProgramCopy making(temporary.Path(), "DataFolder.BuildTreeHasTheInstalledShape", {.traced = true});
+        ASSERT_TRUE(making.RunTracedUntil(Reached(Moment::kFolderMade, temporary.Path()))) << making.Output();
+        const fs::path folder = CopysFolder(temporary.Path());
+        if (killed) {
+            making.Untrace(SIGKILL);
+            making.Wait();
+        }
+        ProgramCopy next(temporary.Path(), "DataFolder.BuildTreeHasTheInstalledShape");
+        const int status = next.Wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << next.Output();
+        EXPECT_EQ(fs::exists(folder), !killed) << folder;
+        if (!killed) {
+            making.Untrace(0);
+            const int madeStatus = making.Wait();
+            EXPECT_TRUE(WIFEXITED(madeStatus) && WEXITSTATUS(madeStatus) == 0) << madeStatus << "\n"
+                                                                               << making.Output();
+        }
+        EXPECT_EQ(temporary.Count(), 0) << temporary.Path();
+    }
 }
 
 // The tests of a copy that read the user's stars from ephemeris folders of every length and path, and
@@ -234,7 +207,8 @@ TEST(PrivateFolder, ATemporaryFolderThatCannotServeIsPassedOverForTmp) {
         SCOPED_TRACE(c.name);
         const fs::path temporary = base.Path() / c.name;
         fs::create_directory(temporary);
-        ProgramCopy copy(temporary, kStarTests, false, [&] { return !c.full || MountFullFolder(temporary); });
+        ProgramCopy copy(temporary, kStarTests,
+                         {.prepare = [&] { return !c.full || MountFullFolder(temporary); }});
         const int status = copy.Wait();
         ASSERT_TRUE(WIFEXITED(status)) << status << "\n" << copy.Output();
         if (WEXITSTATUS(status) == kCannotRun) {
@@ -260,8 +234,9 @@ TEST(PrivateFolder, ACopyEndedBySignalRemovesItsFolder) {
                          Case{SIGINT, true}}) {
         SCOPED_TRACE(testing::Message() << "signal " << c.sent << (c.ignored ? ", ignored" : ""));
         const TestFolder temporary("kh-signal");
-        ProgramCopy copy(temporary.Path(), "DataFolder.BuildTreeHasTheInstalledShape", true, {},
-                         c.ignored ? std::vector<int>{c.sent} : std::vector<int>{});
+        ProgramCopy copy(
+            temporary.Path(), "DataFolder.BuildTreeHasTheInstalledShape",
+            {.forever = true, .ignored = c.ignored ? std::vector<int>{c.sent} : std::vector<int>{}});
         // Its folder is ready once the star catalogue stands beside the lock.
         const auto ready = [&] {
             std::error_code ec;

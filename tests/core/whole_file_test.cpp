@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include "tests/core/fifo_file.h"
+#include "tests/core/program_copy.h"
 #include "tests/core/sparse_file.h"
 
 namespace fs = std::filesystem;
@@ -99,6 +101,28 @@ TEST_F(WholeFile, ASaveRemovesTheTemporariesOfInterruptedSavesOfTheSameFile) {
     for (const char* name : kStale) EXPECT_FALSE(fs::exists(folder / name)) << name;
     for (const char* name : kOthers) EXPECT_EQ(Slurp(name), "kept") << name;
     EXPECT_EQ(Slurp("chart.tvd"), "whole");
+}
+
+// A write that SIGTERM, SIGHUP or SIGINT ends (Ctrl+C in the terminal during File > Save) leaves no
+// temporary file beside its file: one stayed until the next save in that folder. The write is that of
+// another copy of this program, stopped once its temporary is made and sent the signal there.
+TEST_F(WholeFile, AWriteEndedBySignalLeavesNoTemporary) {
+    if (!TracingAllowed()) GTEST_SKIP() << "this system lets no process trace another";
+    const auto temporaryLeft = [&] {
+        std::error_code ec;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, ec))
+            if (entry.path().filename().string().find(".tmp-") != std::string::npos) return true;
+        return false;
+    };
+    for (const int signal : kSignalsSent) {
+        SCOPED_TRACE(signal);
+        ProgramCopy copy(folder, "WholeFile.WritesWholeFilesAndLeavesNothingElse", {.traced = true});
+        ASSERT_TRUE(copy.RunTracedUntil(temporaryLeft)) << copy.Output();
+        copy.Untrace(signal);
+        const int status = copy.Wait();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status << "\n" << copy.Output();
+        EXPECT_FALSE(temporaryLeft());
+    }
 }
 
 TEST_F(WholeFile, TellsAReadOnlyFile) {

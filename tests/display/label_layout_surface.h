@@ -34,15 +34,18 @@ public:
         LogicalFont font; // as asked for
         int halo = 0;     // the width of the halo drawn round its letters, pixels
         ColorRef haloColor = 0;
+        std::size_t strokesBefore = 0; // the strokes drawn before it; those after it are drawn over it
     };
     struct Stroke {
         Point from;
         Point to;
     };
-    // An area filled (a rectangle, or a polygon with a brush), drawn after the first `textsBefore` texts.
+    // An area filled (a rectangle, or a polygon with a brush) in `color`, drawn after the first
+    // `textsBefore` texts.
     struct Fill {
         QPolygonF area;
         std::size_t textsBefore = 0;
+        ColorRef color = 0;
     };
 
     void SelectFont(const LogicalFont& font) override {
@@ -60,10 +63,11 @@ public:
     }
     void SelectBrush(const LogicalBrush& brush) override {
         m_filling = !brush.hollow;
+        m_brushColor = brush.color;
         RecordingSurface::SelectBrush(brush);
     }
     void FillRect(const Rect& r, ColorRef color) override {
-        fills.push_back({QPolygonF(QRectF(r.left, r.top, r.Width(), r.Height())), texts.size()});
+        fills.push_back({QPolygonF(QRectF(r.left, r.top, r.Width(), r.Height())), texts.size(), color});
         RecordingSurface::FillRect(r, color);
     }
     void Line(Point from, Point to) override {
@@ -78,7 +82,7 @@ public:
         if (m_filling) {
             QPolygonF area;
             for (const Point& p : points) area << QPointF(p.x, p.y);
-            fills.push_back({area, texts.size()});
+            fills.push_back({area, texts.size(), m_brushColor});
         }
         for (std::size_t i = 0; i < points.size(); ++i)
             strokes.push_back({points[i], points[(i + 1) % points.size()]});
@@ -138,7 +142,8 @@ public:
                     {line.toStdString(),
                      QRectF(ink.left(), capitalTop, ink.width(), top + metrics.ascent() - capitalTop), ink,
                      fontHeight, width / natural.horizontalAdvance(line),
-                     m_opaque || m_halo > 0 ? strokes.size() : 0, m_font, m_halo, m_haloColor});
+                     m_opaque || m_halo > 0 ? strokes.size() : 0, m_font, m_halo, m_haloColor,
+                     strokes.size()});
             }
             top += metrics.height();
         }
@@ -155,6 +160,7 @@ private:
     int m_halo = 0;
     ColorRef m_haloColor = 0;
     bool m_filling = true; // the brush fills what it draws
+    ColorRef m_brushColor = 0;
     QImage m_device{1, 1, QImage::Format_RGB32};
 };
 

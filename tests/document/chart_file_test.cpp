@@ -84,8 +84,9 @@ TEST(ChartFileText, ReadsWhatItWrites) {
     EXPECT_EQ(FormatChartText(v), kChennaiChartText);
 }
 
-// Times and places are written from whole milliseconds (of the time) and 0.006 seconds (of zones and
-// angles), carried up through the minutes, so that a value read back is written again to the same text.
+// Times and places are written from ten-millionths of a second (of the time) and 0.006 seconds (of
+// zones and angles), carried up through the minutes, so that a value read back is written again to the
+// same text; a time within the noise of Julian days of a whole millisecond is written as that millisecond.
 TEST(ChartFileText, PackedValuesAreWrittenWithoutBinaryNoise) {
     struct Case {
         double hours;      // time of day, decimal
@@ -101,8 +102,13 @@ TEST(ChartFileText, PackedValuesAreWrittenWithoutBinaryNoise) {
          "78.000000"},
         {10 + 25 / 60.0 + 37.5 / 3600.0, 0.0, "10.256250000000000", "0.000000"},
         {12 + 0.5 / 3600.0, -(0.001 / 3600.0), "12.000083333333333", "0.000000"},
+        // Ten-millionths of a second: 7.1235 s = 0.11872500 min; 59.9995 s = 0.99999166... min.
+        {5 + 7.1235 / 3600.0, 0.0, "5.001187250000000", "0.000000"},
+        {5 + 59.9995 / 3600.0, 0.0, "5.009999916666667", "0.000000"},
+        {5 + 7.1234567 / 3600.0, 0.0, "5.001187242783333", "0.000000"},
+        {24.0 - 0.0004 / 3600.0, 0.0, "23.599999933333333", "0.000000"},
         // A time that rounds up to midnight stays on its day.
-        {24.0 - 0.0004 / 3600.0, 180.0, "23.599999833333333", "180.000000"},
+        {24.0 - 0.0001 / 3600.0, 180.0, "23.599999999983333", "180.000000"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.time);
@@ -121,6 +127,55 @@ TEST(ChartFileText, PackedValuesAreWrittenWithoutBinaryNoise) {
         const ChartFileParse parse = ParseChartText(text, "again.tvd");
         ASSERT_TRUE(parse.ok()) << parse.error;
         EXPECT_EQ(FormatChartText(parse.values), text);
+    }
+}
+
+// A value still as the file was read into keeps the file's text, however the file wrote it; a value
+// changed since is written anew, and so is one the file did not hold. A time of day is still the same
+// within the noise of a trip through Julian days.
+TEST(ChartFileText, AValueStillAsItWasReadKeepsItsText) {
+    const ChartFileParse parse = ParseChartText(
+        "05 15 +1990 10.2511872500 -5.3000001 -77.1234567 13.05 6.1234567 -5.5 -5.5 0 105 New^^Delhi Delhi",
+        "other.tvd");
+    ASSERT_TRUE(parse.ok()) << parse.error;
+    const ChartFileOrigin origin{parse.values, parse.texts};
+    const std::string kept = "05\r\n15\r\n+1990\r\n10.2511872500\r\n-5.3000001\r\n-77.1234567\r\n13.05\r\n"
+                             "6.1234567\r\n-5.5\r\n-5.5\r\n0\r\n105\r\nNew^^Delhi\r\nDelhi\r\n";
+    const std::string defaults = "1\r\n0.000000\r\n0.000000\r\n0\r\n";
+    EXPECT_EQ(FormatChartText(parse.values, origin), kept + defaults);
+
+    const auto timeMoved = [&](double seconds) {
+        CHmsTime time;
+        UnpackHms(parse.values.packedTime, time);
+        time.m_dHours += seconds / 3600;
+        time.SplitHours();
+        ChartFileValues moved = parse.values;
+        moved.packedTime = PackHms(time);
+        return moved;
+    };
+    ChartFileValues changed = parse.values;
+    changed.day = 16;
+    changed.packedLongitude = -77.12;
+    changed.city = "New Delhi";
+    changed.gender = 2;
+    const struct {
+        const char* what;
+        ChartFileValues values;
+        std::string text;
+    } cases[] = {
+        {"a time within the noise", timeMoved(2e-4), kept + defaults},
+        {"a time a millisecond on", timeMoved(1e-3),
+         "05\r\n15\r\n+1990\r\n10.251187416666667\r\n-5.3000001\r\n"
+         "-77.1234567\r\n13.05\r\n6.1234567\r\n-5.5\r\n-5.5\r\n0\r\n"
+         "105\r\nNew^^Delhi\r\nDelhi\r\n" +
+             defaults},
+        {"a day, a longitude, a city and the gender", changed,
+         "05\r\n16\r\n+1990\r\n10.2511872500\r\n-5.3000001\r\n-77.120000\r\n13.05\r\n6.1234567\r\n-5.5\r\n"
+         "-5.5\r\n0\r\n105\r\nNew^Delhi\r\nDelhi\r\n1\r\n0.000000\r\n0.000000\r\n2\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FormatChartText(c.values, origin), c.text);
     }
 }
 

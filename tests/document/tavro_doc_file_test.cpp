@@ -97,12 +97,19 @@ void ExpectBirth(const Birth& b, const CChart& chart) {
     EXPECT_EQ(chart.m_nGender, b.gender);
 }
 
-// The Chennai chart text with its value `index` (1-18) replaced by `value`.
-std::string WithValue(int index, const std::string& value) {
+// The Chennai chart text with each of `values` (its index 1-18, and its text) put in.
+std::string WithValues(std::initializer_list<std::pair<int, std::string>> values) {
     std::string text = kChennaiChartText;
-    std::size_t start = 0;
-    for (int i = 1; i < index; ++i) start = text.find("\r\n", start) + 2;
-    return text.replace(start, text.find("\r\n", start) - start, value);
+    for (const auto& [index, value] : values) {
+        std::size_t start = 0;
+        for (int i = 1; i < index; ++i) start = text.find("\r\n", start) + 2;
+        text.replace(start, text.find("\r\n", start) - start, value);
+    }
+    return text;
+}
+
+std::string WithValue(int index, const std::string& value) {
+    return WithValues({{index, value}});
 }
 
 class ChartFileDocument : public testing::Test {
@@ -162,6 +169,78 @@ TEST_F(ChartFileDocument, ASavedChartSavesAgainToTheSameBytes) {
     EXPECT_THAT(text, HasSubstr("\r\n1990\r\n8.052000000000000\r\n"));
     ASSERT_TRUE(document.ReadChartText(text, "again.tvd").ok());
     EXPECT_EQ(document.WriteChartText(), text);
+}
+
+// A file from another program or an earlier version, opened and saved with no edit, is written back as
+// it was read: a time of day finer than a millisecond (7.1235 s, 59.9995 s), a zone, longitude,
+// latitude or altitude with more decimals than the program writes or finer than the reader keeps, a zone
+// the reader takes as its stored zone, numbers written otherwise than the program writes them.
+TEST_F(ChartFileDocument, AFileSavedWithoutAnEditIsWrittenBackAsItWasRead) {
+    const std::string kTexts[] = {
+        WithValues({{4, "10.251187250000000"}}),
+        WithValues({{4, "10.259999916666667"}}),
+        WithValues({{4, "10.2511872500"}}),
+        WithValues({{4, "10.250000000000001"}}),
+        WithValues({{4, "23.5959999"}}),
+        WithValues({{5, "-5.3000001"}, {6, "-80.1600001"}, {7, "13.0500004"}}),
+        WithValues({{5, "-5.300001"}, {6, "-80.160001"}, {7, "13.050001"}}),
+        WithValues({{6, "-80.1559999"}, {7, "-13.0559999999"}}),
+        // 5 h 30 min 29.97 s east, within a hair of its stored zones, 5 h 30 min 29.9988 s east.
+        WithValues({{5, "-5.304995"}, {9, "-5.508333"}, {10, "-5.508333"}}),
+        WithValues({{8, "6.1234567"}, {9, "-5.5000001"}, {16, "1013.2500001"}, {17, "30.00000001"}}),
+        WithValues({{1, "05"},
+                    {2, "+15"},
+                    {3, "01990"},
+                    {4, "10.25"},
+                    {5, "-5.3"},
+                    {6, "-80.16"},
+                    {7, "+13.05"},
+                    {8, "6"},
+                    {12, "0105"},
+                    {13, "Chennai^^"},
+                    {16, ".5"}}),
+    };
+    for (const std::string& text : kTexts) {
+        SCOPED_TRACE(text);
+        CTavroDoc document;
+        const std::string path = m_folder.Write("other.tvd", text);
+        ASSERT_TRUE(document.OnOpenDocument(path).ok());
+        EXPECT_FALSE(document.IsModified());
+        ASSERT_TRUE(document.OnSaveDocument(path).ok());
+        EXPECT_EQ(Slurp(path), text);
+    }
+}
+
+// The birth time as the file held it, 10:25:07.1235, is still the one written after the trips through
+// Julian days that another zone shown, time steps undone and the birth data taken back make.
+TEST_F(ChartFileDocument, ABirthTimeMovedAndBroughtBackIsWrittenAsItWasRead) {
+    const std::string text = WithValues({{4, "10.251187250000000"}});
+    CTavroDoc document;
+    ASSERT_TRUE(document.OnOpenDocument(m_folder.Write("fine.tvd", text)).ok());
+    CChart& natal = document.m_natalChart;
+    const double jd = natal.GetJulianDay();
+    for (const double step : {1.0, -1 / 24.0, 365.25}) ASSERT_TRUE(document.OnBirthTimeMoved(jd + step).ok());
+    ASSERT_TRUE(document.OnUndoAllBirthTimeChanges().ok());
+    EXPECT_EQ(document.WriteChartText(), text);
+    EXPECT_FALSE(document.IsModified());
+
+    g_bZoneOverride = true;
+    g_dOverrideZone = 3.25;
+    ASSERT_TRUE(natal.ChangeTimeZone(g_dOverrideZone).ok());
+    EXPECT_EQ(document.WriteChartText(), text);
+    EXPECT_FALSE(document.IsModified());
+}
+
+// A time whose minutes alone were changed (as in the birth data's minutes box) keeps its seconds to the
+// ten-millionth, as the file held them; every other value keeps its text.
+TEST_F(ChartFileDocument, ATimeChangedInItsMinutesKeepsTheSecondsTheFileHeld) {
+    CTavroDoc document;
+    ASSERT_TRUE(
+        document.ReadChartText(WithValues({{4, "10.251187250000000"}, {6, "-80.1600001"}}), "fine.tvd").ok());
+    CHmsTime& time = document.m_natalChart.m_dateTime.m_time;
+    time.m_nMinutes = 26;
+    time.JoinHours();
+    EXPECT_EQ(document.WriteChartText(), WithValues({{4, "10.261187250000000"}, {6, "-80.1600001"}}));
 }
 
 TEST_F(ChartFileDocument, ZonesEastAndWestAndBlanksAreStoredAsTheFileHasThem) {

@@ -595,6 +595,30 @@ TEST_F(ApplicationWindowsTest, BirthDataLeftUneditedIsSavedAsItWasRead) {
     EXPECT_EQ(ReadWhole(path), kDelhiChartText);
 }
 
+// File > Save alone writes a chart file back as it was read, with what it holds finer than the program
+// writes: a birth time to the ten-millionth of a second (7.1235 s; 59.9995 s, a half millisecond before
+// the next minute), a zone, coordinates and an altitude with more decimals.
+TEST_F(ApplicationWindowsTest, SaveWritesAFileWithNoEditBackAsItWasRead) {
+    const std::string kTexts[] = {
+        "2\r\n4\r\n1962\r\n5.001187250000000\r\n-5.211833\r\n-77.125169\r\n28.368406\r\n216.000000\r\n"
+        "-5.353055\r\n-5.353055\r\n0\r\n105\r\nNew^Delhi\r\nDelhi\r\n1\r\n1013.250000\r\n25.000000\r\n1\r\n",
+        "2\r\n4\r\n1962\r\n5.009999916666667\r\n-5.2118331\r\n-77.1251694\r\n28.36840571\r\n216.25\r\n"
+        "-5.353055\r\n-5.353055\r\n0\r\n105\r\nNew^Delhi\r\nDelhi\r\n1\r\n1013.250000\r\n25.000000\r\n1\r\n",
+    };
+    const std::string path = WriteChartFile("delhi.tvd", kTexts[0]);
+    ASSERT_TRUE(m_application.InitInstance({QString::fromStdString(path)}));
+    for (const std::string& text : kTexts) {
+        SCOPED_TRACE(text);
+        // Opened again from the recent-file list.
+        WriteChartFile("delhi.tvd", text);
+        MenuItem("&File", "&New")->trigger();
+        m_application.MainFrame()->FindAction(kCmdRecentFile1)->trigger();
+        MenuItem("&File", "&Save")->trigger();
+        EXPECT_EQ(ReadWhole(path), text);
+    }
+    EXPECT_EQ(m_messages, std::vector<std::string>{});
+}
+
 // Edit > Birthdata with one box edited as the user edits it, OK, then File > Save: the file changes
 // only where that box says, and every other box, of its own group too, keeps what the file held (the
 // birth time's 7.123 s, the zone's 10.998 s past its 21 minutes, the coordinates' seconds); a time

@@ -7,7 +7,6 @@
 // crowded birth's grahas with legible capitals, clear of its lines and of every other text. What is drawn
 // later covers what is drawn before: nothing but a graha is drawn over a graha's letters after it, and a
 // highlighted cell is filled before any text reaches into it.
-#include <QMenu>
 #include <span>
 #include <sstream>
 
@@ -222,24 +221,6 @@ protected:
     }
 };
 
-// A right click at `point` of `view` and the item `text` of the submenu `submenu` chosen, as the view's
-// context menu runs the item chosen.
-void ChooseFromChartMenu(CChartView& view, Point point, const std::string& submenu, const std::string& text) {
-    ASSERT_TRUE(view.HitTestForMenu(point));
-    QMenu menu;
-    view.BuildContextMenu(menu);
-    for (QAction* entry : menu.actions()) {
-        if (!entry->menu() || entry->text().toStdString() != submenu) continue;
-        for (QAction* item : entry->menu()->actions())
-            if (item->text().toStdString() == text) {
-                ASSERT_TRUE(item->isEnabled()) << text;
-                view.RunCommand(item->data().toInt());
-                return;
-            }
-    }
-    FAIL() << submenu << " > " << text;
-}
-
 // The most grahas (and lagnas) of a pane that lesser texts cover, and that other grahas cover, in every
 // style: 6 and 8 at the smaller window, 1 and 2 at the larger, where only a cell too small for eight
 // grahas apart (the crowded birth's Capricorn) lets grahas meet.
@@ -301,6 +282,38 @@ TEST_F(GrahasFirstTest, NoSignNumberIsHiddenAndGrahasStandApartWhereTheirCellCan
             EXPECT_LE(covers.byGrahas.size(), most) << testing::PrintToString(covers.byGrahas);
         },
         kEveryBirth);
+}
+
+// A lesser label never stands on a graha, not even on one of a cell drawn before its own that reaches into
+// it: in the Basics tab's Rasi, with the lagna set by hand in Aries, the nine grahas in Taurus (drawn before
+// Gemini, too many for a North corner, so they reach over its lines) and every other body in Gemini beside
+// it, no graha is covered by a lesser label, in any style.
+TEST_F(GrahasFirstTest, NoLesserLabelStandsOnTheGrahasOfACellDrawnBefore) {
+    constexpr int kRasiPane = 0;
+    constexpr int kAries = 0;
+    constexpr int kTaurus = 1;
+    constexpr int kGemini = 2;
+    Start(kSmallScreen);
+    for (const int style : kChartStyles) {
+        SCOPED_TRACE(testing::Message() << "style " << style);
+        const auto [view, chart] = ShowBasicsChart(style, kRasiPane);
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(g_nPaneVarga[kRasiPane], 0);
+        chart->m_vargaSign.SetSign(kLagna, 0, kAries);
+        for (int body = kLagna + 1; body < kBodyCount; ++body)
+            chart->m_vargaSign.SetSign(body, 0, body < kLabelledBodies ? kTaurus : kGemini);
+        LabelLayoutSurface drawn;
+        view->OnDraw(drawn);
+        EXPECT_EQ(MissingLabels(*view, DrawnPanes(*view), drawn), std::vector<std::string>{});
+        const std::vector<bool> graha = GrahaTexts(*view, {kRasiPane}, drawn);
+        std::vector<std::string> covered;
+        for (std::size_t i = 0; i < drawn.texts.size(); ++i)
+            for (const LabelLayoutSurface::Text& lesser : drawn.texts)
+                if (graha[i] && IsLesserChartLabel(lesser.text) &&
+                    CoveredShare(drawn.texts[i].letters, lesser.letters) >= kCoveredShare)
+                    covered.push_back(At(drawn.texts[i]) + " under " + At(lesser));
+        EXPECT_EQ(covered, std::vector<std::string>{});
+    }
 }
 
 // A lesser label with no clear place stands where it covers least of the other lesser labels: in the
@@ -458,11 +471,8 @@ TEST_F(GrahasFirstTest, ACrowdReachingIntoHighlightedCellsIsDrawnOverThemAndUnde
     constexpr int kAries = 0;
     Start(kSmallScreen);
     for (const int style : kChartStyles) {
-        ChooseChartStyle(style);
-        CChartView* view = ShowChartView(kBasicsChartNode);
+        const auto [view, chart] = ShowBasicsChart(style, kRasiPane);
         ASSERT_NE(view, nullptr);
-        CChart* chart = view->PaneChart(kRasiPane);
-        ASSERT_NE(chart, nullptr);
         ASSERT_EQ(g_nPaneVarga[kRasiPane], 0);
         for (int body = 0; body < kBodyCount; ++body) chart->m_vargaSign.SetSign(body, 0, kAries);
         const std::vector<int> panes = DrawnPanes(*view);
@@ -470,10 +480,7 @@ TEST_F(GrahasFirstTest, ACrowdReachingIntoHighlightedCellsIsDrawnOverThemAndUnde
         view->OnDraw(laidOut);
         for (int sign = 0; sign < 12; ++sign) {
             SCOPED_TRACE(testing::Message() << "style " << style << ", sign " << sign << " right-clicked");
-            const CPolygonRegion& cell = view->DrawState().Region(kRasiPane, sign);
-            Point sum{};
-            for (int i = 0; i < cell.Count(); ++i) sum = Point{sum.x + cell[i].x, sum.y + cell[i].y};
-            ChooseFromChartMenu(*view, Point{sum.x / cell.Count(), sum.y / cell.Count()},
+            ChooseFromChartMenu(*view, CellMiddle(view->DrawState().Region(kRasiPane, sign)),
                                 "&Highlight rasi(s)", "aspected by this rasi (&rasi drishti)");
             LabelLayoutSurface drawn;
             view->OnDraw(drawn);

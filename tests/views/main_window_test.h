@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "../shell/dialogs/dialog_test_support.h"
 #include "app/chart_document_link.h"
+#include "chart/chart.h"
 #include "display/chart_view.h"
 #include "shell/command_ids.h"
 #include "shell/dialogs/document_commands.h"
@@ -136,6 +138,42 @@ protected:
         return view;
     }
 
+    // The Basics tab's chart view shown in chart style `style`, chosen through the menu, and the chart of its
+    // pane `pane`; nulls, and a failure, where there is none.
+    std::pair<CChartView*, CChart*> ShowBasicsChart(int style, int pane) {
+        ChooseChartStyle(style);
+        CChartView* view = ShowChartView(kBasicsChartNode);
+        CChart* chart = view ? view->PaneChart(pane) : nullptr;
+        EXPECT_NE(chart, nullptr);
+        return {chart ? view : nullptr, chart};
+    }
+
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<CFrameDocumentLink> m_link;
 };
+
+// The middle of a chart's cell: where a click finds its sign.
+inline Point CellMiddle(const CPolygonRegion& cell) {
+    Point sum{};
+    for (int i = 0; i < cell.Count(); ++i) sum = Point{sum.x + cell[i].x, sum.y + cell[i].y};
+    return Point{sum.x / cell.Count(), sum.y / cell.Count()};
+}
+
+// A right click at `point` of `view` and the item `text` of the submenu `submenu` chosen, as the view's
+// context menu runs the item chosen.
+inline void ChooseFromChartMenu(CChartView& view, Point point, const std::string& submenu,
+                                const std::string& text) {
+    ASSERT_TRUE(view.HitTestForMenu(point));
+    QMenu menu;
+    view.BuildContextMenu(menu);
+    for (QAction* entry : menu.actions()) {
+        if (!entry->menu() || entry->text().toStdString() != submenu) continue;
+        for (QAction* item : entry->menu()->actions())
+            if (item->text().toStdString() == text) {
+                ASSERT_TRUE(item->isEnabled()) << text;
+                view.RunCommand(item->data().toInt());
+                return;
+            }
+    }
+    FAIL() << submenu << " > " << text;
+}

@@ -272,8 +272,8 @@ TEST(BirthDataTransfer, LocalMeanTimeTakesTheZoneFromTheLongitude) {
 }
 
 // The chart's split time and coordinates carry float noise; the fields show them at their precision
-// (thousandths of a second, as finely as a chart file keeps the time), a rounding to 60 carried into the
-// minutes and beyond, but a time of day never into the next day.
+// (thousandths of a second), a rounding to 60 carried into the minutes and beyond, but a time of day
+// never into the next day.
 TEST(BirthDataTransfer, SecondsAreShownAtTheFieldsPrecision) {
     struct Sixtieths {
         int whole, minutes;

@@ -3,6 +3,9 @@
 #include "shell/dialogs/document_commands.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -92,6 +95,44 @@ TEST_F(DocumentCommandsTest, CancelledBirthdataLeavesTheChart) {
     EXPECT_EQ(m_document.m_natalChart.m_dateTime.m_nYear, before.m_dateTime.m_nYear);
     EXPECT_DOUBLE_EQ(m_document.m_natalChart.GetJulianDay(), before.GetJulianDay());
     EXPECT_EQ(m_view.updates, 0);
+}
+
+// A time, zone or angle field by field, its numbers as their bits ("%a"), so that -0 is not 0.
+std::string Bits(int positive, int whole, int minutes, double seconds, double value) {
+    char text[160];
+    std::snprintf(text, sizeof text, "%d %d %d %a %a", positive, whole, minutes, seconds, value);
+    return text;
+}
+std::vector<std::string> BirthBits(const CChart& chart) {
+    const CHmsTime &time = chart.m_dateTime.m_time, &zone = chart.m_dateTime.m_zone;
+    const CDmsAngle &lon = chart.m_longitude, &lat = chart.m_latitude;
+    return {Bits(time.m_bPositive, time.m_nHours, time.m_nMinutes, time.m_dSeconds, time.m_dHours),
+            Bits(zone.m_bPositive, zone.m_nHours, zone.m_nMinutes, zone.m_dSeconds, zone.m_dHours),
+            Bits(lon.m_bPositive, lon.m_nDegrees, lon.m_nMinutes, lon.m_dSeconds, lon.m_dValue),
+            Bits(lat.m_bPositive, lat.m_nDegrees, lat.m_nMinutes, lat.m_dSeconds, lat.m_dValue)};
+}
+
+// Edit > Birthdata answered OK without an edit leaves the birth time, zone, longitude and latitude bit
+// for bit, also where the boxes' text does not give them back: chart files' values finer than the boxes
+// show, seconds and minutes shown rounded up into the next minute or hour, a hair east or south of 0.
+TEST_F(DocumentCommandsTest, BirthdataLeftUneditedKeepsTheBirthDataBitForBit) {
+    // Time, zone (positive west), longitude (positive west), latitude, packed as a chart file has them.
+    const char* const kAwkward[] = {
+        "5.001187250000000 -5.2118331 -77.1251694 28.36840571",
+        "5.009999916666667 -5.59999995 -77.5999999983 -89.59999999",
+        "5.0099999999 -5.3000001 -0.0000001 0.0000001",
+        "12.3456789 -0.0000001 179.5959999 -0.0000004",
+        "0.0000001 -13.5959999 -179.5959 89.5959999",
+    };
+    for (const char* awkward : kAwkward) {
+        SCOPED_TRACE(awkward);
+        ASSERT_TRUE(m_document.ReadChartText(std::string("5 15 1990 ") + awkward, "awkward.tvd").ok());
+        const std::vector<std::string> before = BirthBits(m_document.m_natalChart);
+        WhenModal<CBirthDataDlg>([](CBirthDataDlg& dialog) { dialog.accept(); });
+        ASSERT_TRUE(OnEditBirthdata(m_document, nullptr).ok());
+        EXPECT_EQ(BirthBits(m_document.m_natalChart), before);
+    }
+    EXPECT_EQ(m_messages.texts, std::vector<std::string>{});
 }
 
 TEST_F(DocumentCommandsTest, ChangeTimezoneShowsAnotherZoneAndGoesBack) {
