@@ -31,6 +31,9 @@ constexpr double kSplitTabChartScale = 0.4;
 // Pixels a label of a crowded cell in the twelve charts of a split tab may reach over the cell's lines:
 // less than half the height of its letters at the crowded height, so that its middle stays in its cell.
 constexpr int kReachOverLines = 3;
+// Pixels the grahas of a cell too crowded for them even at the crowded height may reach over its lines, a
+// pixel more than the other labels, where the middles of their letters stay in the cell.
+constexpr int kCrowdedGrahasReachOverLines = kReachOverLines + 1;
 // Pixels the room of a crowded cell's grahas is widened by before any reaches over a line: the clearance
 // and the pixel a label's ink is taken to reach past its advance, so that its letters may touch a line.
 constexpr int kTouchingLines = kLabelClearance + 1;
@@ -321,12 +324,30 @@ Packing PackInRowsOrColumns(DrawSurface& surface, std::span<PendingLabel> labels
     return {onOthers > 0 ? Packed::kOnOthers : Packed::kOverLines, onOthers};
 }
 
+// Whether the middle of each label's letters lies inside the convex `room`: a label reaching over a cell's
+// lines still reads as its own.
+bool MiddlesInside(std::span<const PendingLabel> labels, const std::vector<Point>& room) {
+    return std::all_of(labels.begin(), labels.end(), [&](const PendingLabel& label) {
+        const Rect letters = LetterBox(label.style.Box());
+        const long long x = letters.left + letters.right, y = letters.top + letters.bottom; // doubled
+        int turns = 0; // the sides of the room's edges the middle lies on, one way or the other
+        for (std::size_t i = 0; i < room.size(); ++i) {
+            const Point a = room[i], b = room[(i + 1) % room.size()];
+            const long long side = (b.x - a.x) * (y - 2LL * a.y) - (b.y - a.y) * (x - 2LL * a.x);
+            turns |= side > 0 ? 1 : side < 0 ? 2 : 0;
+        }
+        return turns != 3;
+    });
+}
+
 // The lagna and the grahas placed, all in one height: near their slots, or, where that leaves one
 // without, all packed in rows or columns, then so again with their letters let touch the cell's lines, so
 // that they use the whole room before any reaches over a line; those that still find no clear place take
 // one in `wider` (the room reaching over the cell's lines) where it is given. Where even that leaves one
-// standing on another, all are written smaller, down to the crowded height, and placed so again. True
-// when they stand clear inside the room.
+// standing on another, all are written smaller, down to the crowded height, and placed so again, those
+// with no clear place in the snug room reaching a pixel farther over the lines than at the legible height
+// (or all packed in that farther room where that leaves fewer on others). True when they stand clear
+// inside the room.
 bool PlaceGrahas(DrawSurface& surface, std::span<PendingLabel> grahas, const std::vector<Point>& room,
                  const std::vector<Point>* wider, std::vector<Rect>& taken, const std::vector<Rect>& numbers) {
     const std::size_t before = taken.size();
@@ -350,22 +371,27 @@ bool PlaceGrahas(DrawSurface& surface, std::span<PendingLabel> grahas, const std
     if (inRoom()) return true;
     const std::vector<Point> snug = WidenedRoom(room, kTouchingLines);
     if (packOver(own, snug, wider).how != Packed::kOnOthers || g_bPrinting) return false;
-    // Smaller, down to the crowded height, before any stands on another: all packed in the room reaching
-    // over the lines, or as at the legible height where that leaves fewer on others.
+    // Smaller, down to the crowded height, before any stands on another.
     taken.resize(before);
     std::copy(own.begin(), own.end(), grahas.begin());
     for (PendingLabel& graha : grahas) graha.floor = kCrowdedTextHeight;
     LowerToCrowdedHeight(surface, grahas);
     const std::vector<PendingLabel> lowered(grahas.begin(), grahas.end());
     if (inRoom()) return true;
-    const Packing whole = packOver(lowered, wider ? *wider : snug, nullptr);
-    if (whole.how != Packed::kOnOthers || !wider) return false;
-    const std::vector<PendingLabel> packed(grahas.begin(), grahas.end());
-    const std::vector<Rect> packedTaken = taken;
-    if (packOver(lowered, snug, wider).onOthers >= whole.onOthers) {
-        std::copy(packed.begin(), packed.end(), grahas.begin());
-        taken = packedTaken;
-    }
+    // Packed in the snug room with `over` (the room reaching over the lines) for those left, or all in `over`
+    // where that leaves fewer on others.
+    const auto packCrowded = [&](const std::vector<Point>& over) {
+        const Packing snugFirst = packOver(lowered, snug, wider ? &over : nullptr);
+        if (snugFirst.how != Packed::kOnOthers || !wider) return;
+        const std::vector<PendingLabel> packed(grahas.begin(), grahas.end());
+        const std::vector<Rect> packedTaken = taken;
+        if (packOver(lowered, over, nullptr).onOthers >= snugFirst.onOthers) {
+            std::copy(packed.begin(), packed.end(), grahas.begin());
+            taken = packedTaken;
+        }
+    };
+    packCrowded(wider ? WidenedRoom(room, kCrowdedGrahasReachOverLines) : snug);
+    if (wider && !MiddlesInside(grahas, room)) packCrowded(*wider);
     return false;
 }
 

@@ -224,14 +224,14 @@ protected:
 // The most grahas (and lagnas) of a pane that lesser texts cover, and that other grahas cover, in every
 // style: 6 and 8 at the smaller window, 1 and 2 at the larger, where only a cell too small for eight
 // grahas apart (the crowded birth's Capricorn) lets grahas meet. The North Indian corner triangles at the
-// smaller window are 34 x 17 pixels: the crowded birth puts four or five grahas in several of them, which
-// even at 4-pixel capitals cannot stand apart off the sign numbers; there 15.
+// smaller window are 34 x 17 pixels, a sign number in their middle: the crowded birth's eight grahas in one
+// of them cannot stand apart even at 4-pixel capitals reaching over its lines; there 12.
 constexpr unsigned kMostCoveredByLesser[2] = {6, 1}; // smaller window, larger window
 constexpr unsigned kMostCoveredByGrahas[2] = {8, 2};
 constexpr int kSouthStyle = 0;
 constexpr int kNorthStyle = 2;
 constexpr int kEastStyle = 3;
-constexpr unsigned kMostCoveredByGrahasInNorthAtTheSmallerWindow = 15;
+constexpr unsigned kMostCoveredByGrahasInNorthAtTheSmallerWindow = 12;
 
 TEST_F(GrahasFirstTest, NoLesserLabelStandsOnTheGrahasOfTheBasicsCharts) {
     ForEachBasicsDrawing(
@@ -270,10 +270,9 @@ std::vector<std::string> HiddenSignNumbers(const LabelLayoutSurface& drawn) {
 // Basics charts of a chart of the moment, of the crowded birth and of two ordinary ones, in every style at
 // both window sizes: no sign number half under a text drawn after it, and grahas (and the lagna) a fifth or
 // more under another graha: none for an ordinary birth in South, where the cells are squares, at most 2 in
-// the North and East triangles; for the crowded birth at most 8 at the smaller window, 2 at the larger.
-// The North corner triangles at the smaller window cannot hold the crowded birth's grahas apart even at
-// 4-pixel capitals (see kMostCoveredByGrahasInNorthAtTheSmallerWindow): there at most three numbers are
-// under a label, and an ordinary birth with three grahas in one of them lets 4 meet.
+// the North and East triangles; for the crowded birth at most 8 at the smaller window, 2 at the larger, but
+// in the North corner triangles at the smaller window (see kMostCoveredByGrahasInNorthAtTheSmallerWindow). The North corner triangles at the smaller window cannot hold the crowded birth's lesser
+// labels off every sign number: there at most two numbers are under a label.
 TEST_F(GrahasFirstTest, NoSignNumberIsHiddenAndGrahasStandApartWhereTheirCellCanHoldThem) {
     ForEachBasicsDrawing(
         [this](const MainWindowScreen& screen, const LabelLayoutSurface& drawn, CChartView& view) {
@@ -281,8 +280,8 @@ TEST_F(GrahasFirstTest, NoSignNumberIsHiddenAndGrahasStandApartWhereTheirCellCan
             const bool northCorners = m_style == kNorthStyle && !large;
             const bool crowded = m_birth == "crowded";
             const std::vector<std::string> hidden = HiddenSignNumbers(drawn);
-            EXPECT_LE(hidden.size(), northCorners && crowded ? 3u : 0u) << testing::PrintToString(hidden);
-            const std::size_t most = !crowded ? (m_style == kSouthStyle ? 0 : northCorners ? 4 : 2)
+            EXPECT_LE(hidden.size(), northCorners && crowded ? 2u : 0u) << testing::PrintToString(hidden);
+            const std::size_t most = !crowded ? (m_style == kSouthStyle ? 0 : 2)
                                      : large  ? 2
                                      : northCorners ? kMostCoveredByGrahasInNorthAtTheSmallerWindow
                                                     : 8;
@@ -332,13 +331,9 @@ TEST_F(GrahasFirstTest, NoLesserLabelStandsOnTheGrahasOfACellDrawnBefore) {
 
 // A lesser label with no clear place stands where it covers least of the other lesser labels: in the
 // Basics charts of the crowded birth, whose small cells hold many such labels, no lesser label has half
-// its letters under another's, as when labels with no place are heaped on one spot; but for one pair in the
-// North corner triangles at the smaller window, where the labels keep off the sign numbers too.
+// its letters under another's, as when labels with no place are heaped on one spot.
 TEST_F(GrahasFirstTest, LesserLabelsWithNoClearPlaceSpreadOverTheirCell) {
-    ForEachBasicsDrawing([this](const MainWindowScreen& screen, const LabelLayoutSurface& drawn,
-                                CChartView& view) {
-        const bool northCorners =
-            m_style == kNorthStyle && screen.window.width() != kLargeScreen.window.width();
+    ForEachBasicsDrawing([](const MainWindowScreen&, const LabelLayoutSurface& drawn, CChartView& view) {
         const std::vector<bool> graha = GrahaTexts(view, DrawnPanes(view), drawn);
         const auto& texts = drawn.texts;
         const auto lesser = [&](std::size_t i) {
@@ -354,8 +349,7 @@ TEST_F(GrahasFirstTest, LesserLabelsWithNoClearPlaceSpreadOverTheirCell) {
                          << texts[i].letters.top() << " under " << texts[j].text;
                     heaped.push_back(what.str());
                 }
-        EXPECT_LE(heaped.size(), northCorners && m_birth == "crowded" ? 2u : 0u)
-            << testing::PrintToString(heaped);
+        EXPECT_EQ(heaped, std::vector<std::string>{});
     });
 }
 
@@ -370,13 +364,18 @@ TEST_F(GrahasFirstTest, NothingButAGrahaIsDrawnOverAGrahaAfterIt) {
 // The grahas use the room of their cell before they reach over its lines: no line crosses the letters of
 // the lagna or of a graha (their box less a pixel each side) in the Basics charts of the spread birth, and
 // of the crowded birth at most 8 at the smaller window and 2 at the larger, where its Capricorn cannot hold
-// its grahas apart. A graha a line crosses is drawn after the line, with a halo of the chart's background
-// round its letters.
+// its grahas apart. The North triangles of the twelve charts hold the grahas of a crowded one apart only
+// reaching over its lines: there the spread birth lets 1 line cross a graha at the smaller window, the
+// crowded birth 12, and 3 at the larger. A graha a line crosses is drawn after the line, with a halo of the
+// chart's background round its letters.
 TEST_F(GrahasFirstTest, TheLinesOfACellRunThroughNoGrahaItCanHoldClear) {
     ForEachBasicsDrawing(
         [this](const MainWindowScreen& screen, const LabelLayoutSurface& drawn, CChartView& view) {
             const bool large = screen.window.width() == kLargeScreen.window.width();
-            const std::size_t most = m_birth == "spread" ? 0 : large ? 2 : 8;
+            const bool north = m_style == kNorthStyle;
+            const std::size_t most = m_birth == "spread" ? (north && !large ? 1 : 0)
+                                     : large             ? (north ? 3 : 2)
+                                                         : (north ? 12 : 8);
             const std::vector<bool> graha = GrahaTexts(view, DrawnPanes(view), drawn);
             std::vector<std::string> crossed, unguarded;
             for (std::size_t i = 0; i < drawn.texts.size(); ++i) {
