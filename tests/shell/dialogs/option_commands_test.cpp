@@ -59,6 +59,11 @@ protected:
 
 TEST_F(OptionCommandsTest, SunriseDefinitionRecalculatesTheChartAndSavesAtOnce) {
     g_nSunriseDefinition = 0; // the centre of the disc, no refraction
+    // The new chart's clock time set to noon: a moment between the two definitions' sunrises would give
+    // them sunrises a day apart.
+    CLocalDateTime& moment = m_document.m_natalChart.m_dateTime;
+    moment.m_time.m_dHours = 12.0;
+    moment.m_time.SplitHours();
     ASSERT_TRUE(m_document.RecalculateAll().ok());
     const double centreRise = SunriseJd();
 
