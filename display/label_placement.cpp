@@ -157,6 +157,24 @@ std::optional<MoveRows> MovesIn(const Rect& extent, std::string_view text, std::
     return std::make_optional<MoveRows>(ink, LetterBox(extent), room, bounds, reach, taken);
 }
 
+// How much of `boxes` the box `letters` covers: the area, and whether it covers a box by half or more.
+struct Cover {
+    long long area = 0;
+    bool halfBuries = false;
+};
+Cover CoverOf(const Rect& letters, std::span<const Rect> boxes) {
+    Cover cover;
+    for (const Rect& t : boxes) {
+        const long long across = std::min(letters.right, t.right) - std::max(letters.left, t.left);
+        const long long down = std::min(letters.bottom, t.bottom) - std::max(letters.top, t.top);
+        if (across <= 0 || down <= 0) continue;
+        cover.area += across * down;
+        cover.halfBuries =
+            cover.halfBuries || 2 * across * down >= static_cast<long long>(t.Width()) * t.Height();
+    }
+    return cover;
+}
+
 } // namespace
 
 Rect LetterBox(const Rect& extent) {
@@ -278,18 +296,9 @@ std::optional<Point> FindLeastCoveredPlace(const Rect& extent, std::string_view 
     for (int dy = -reach; dy <= reach; ++dy) {
         for (std::optional<int> dx = rows->FirstFree(dy, -reach, reach); dx;
              dx = *dx < reach ? rows->FirstFree(dy, *dx + 1, reach) : std::nullopt) {
-            long long cover = 0;
-            bool halfBuries = false;
-            for (const Rect& t : taken) {
-                const long long across =
-                    std::min(letters.right + *dx, t.right) - std::max(letters.left + *dx, t.left);
-                const long long down =
-                    std::min(letters.bottom + dy, t.bottom) - std::max(letters.top + dy, t.top);
-                if (across <= 0 || down <= 0) continue;
-                cover += across * down;
-                halfBuries =
-                    halfBuries || 2 * across * down >= static_cast<long long>(t.Width()) * t.Height();
-            }
+            const auto [cover, halfBuries] = CoverOf(Rect{letters.left + *dx, letters.top + dy,
+                                                          letters.right + *dx, letters.bottom + dy},
+                                                     taken);
             // No text half buried where the cover can be shared; then the least cover, then the nearest.
             const int distance = std::max(std::abs(*dx), std::abs(dy));
             if (!best || halfBuries < bestHalfBuries ||
@@ -305,6 +314,10 @@ std::optional<Point> FindLeastCoveredPlace(const Rect& extent, std::string_view 
     return best;
 }
 
+bool BuriesHalf(const Rect& extent, std::span<const Rect> boxes) {
+    return CoverOf(Grown(LetterBox(extent), kLabelClearance), boxes).halfBuries;
+}
+
 bool InkInside(const Rect& extent, std::string_view text, std::span<const Point> room) {
     if (room.size() < 3) return false;
     long long area = 0; // twice the room's signed area
@@ -318,6 +331,21 @@ bool InkInside(const Rect& extent, std::string_view text, std::span<const Point>
         for (const Point& corner : corners)
             if ((area > 0 ? 1 : -1) * Side(room[i], room[(i + 1) % room.size()], corner) < 0) return false;
     return true;
+}
+
+bool MiddleInside(const Rect& extent, std::span<const Point> room) {
+    if (room.size() < 3) return false;
+    // Doubled, so that the middle of an odd width or height stays a whole point.
+    const Rect letters = LetterBox(extent);
+    const Point middle{letters.left + letters.right, letters.top + letters.bottom};
+    bool left = false, right = false; // sides of the room's edges the middle lies on
+    for (std::size_t i = 0; i < room.size(); ++i) {
+        const Point a = room[i], b = room[(i + 1) % room.size()];
+        const long long side = Side(Point{2 * a.x, 2 * a.y}, Point{2 * b.x, 2 * b.y}, middle);
+        left = left || side > 0;
+        right = right || side < 0;
+    }
+    return !(left && right);
 }
 
 void TakePlace(const Rect& extent, std::vector<Rect>& taken) {

@@ -52,9 +52,15 @@ std::optional<Point> FindFirstClearPlace(const Rect& extent, std::string_view te
 std::optional<Point> FindLeastCoveredPlace(const Rect& extent, std::string_view text,
                                            std::span<const Point> room, std::span<const Rect> taken,
                                            std::span<const Rect> kept = {});
+// Whether the letters of a label taking `extent`, kLabelClearance round them, cover half or more of a box
+// of `boxes` (as FindLeastCoveredPlace judges a place).
+bool BuriesHalf(const Rect& extent, std::span<const Rect> boxes);
 // Whether the ink of a label, `text` taking `extent`, lies inside `room` where it stands, kLabelClearance
 // from the room's edges (as FindClearPlace has it).
 bool InkInside(const Rect& extent, std::string_view text, std::span<const Point> room);
+// Whether the middle of the letters (LetterBox) of a label taking `extent` lies inside the convex `room`,
+// to the half pixel; on an edge counts as inside.
+bool MiddleInside(const Rect& extent, std::span<const Point> room);
 // Adds the letters of a label whose text takes `extent` to `taken`, grown by the clearance.
 void TakePlace(const Rect& extent, std::vector<Rect>& taken);
 

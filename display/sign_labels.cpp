@@ -217,6 +217,23 @@ Point CrowdedPlace(const PendingLabel& label, const std::vector<Point>& room, co
     return MoveToMiddle(box, room);
 }
 
+// Where a lesser label with no clear place stands: where it covers least of `lesser` (the other lesser
+// texts) and of `numbers` (the sign numbers), off the letters of `grahas`, where that buries none of them by
+// half; else where it covers least of all of them, grahas too, where that buries none by half; else as
+// CrowdedPlace has it, off the grahas and the numbers first.
+Point LesserCrowdedPlace(const PendingLabel& label, const std::vector<Point>& room,
+                         const std::vector<Rect>& lesser, const std::vector<Rect>& grahas,
+                         const std::vector<Rect>& numbers) {
+    const Rect box = label.style.Box();
+    const std::vector<Rect> texts = Joined(lesser, numbers);
+    const std::vector<Rect> all = Joined(texts, grahas);
+    if (auto move = FindLeastCoveredPlace(box, label.text, room, texts, grahas))
+        if (!BuriesHalf(Moved(box, *move), texts)) return *move;
+    if (auto move = FindLeastCoveredPlace(box, label.text, room, all))
+        if (!BuriesHalf(Moved(box, *move), all)) return *move;
+    return CrowdedPlace(label, room, lesser, grahas, numbers);
+}
+
 // The labels at the clear places nearest their slots, all in one height: their own, or else the highest
 // lower one at which each finds one, down to the crowded height (CrowdedHeightOf); their letters added to
 // `taken`. False when one finds none, the labels and `taken` then as they were.
@@ -324,20 +341,11 @@ Packing PackInRowsOrColumns(DrawSurface& surface, std::span<PendingLabel> labels
     return {onOthers > 0 ? Packed::kOnOthers : Packed::kOverLines, onOthers};
 }
 
-// Whether the middle of each label's letters lies inside the convex `room`: a label reaching over a cell's
-// lines still reads as its own.
-bool MiddlesInside(std::span<const PendingLabel> labels, const std::vector<Point>& room) {
-    return std::all_of(labels.begin(), labels.end(), [&](const PendingLabel& label) {
-        const Rect letters = LetterBox(label.style.Box());
-        const long long x = letters.left + letters.right, y = letters.top + letters.bottom; // doubled
-        int turns = 0; // the sides of the room's edges the middle lies on, one way or the other
-        for (std::size_t i = 0; i < room.size(); ++i) {
-            const Point a = room[i], b = room[(i + 1) % room.size()];
-            const long long side = (b.x - a.x) * (y - 2LL * a.y) - (b.y - a.y) * (x - 2LL * a.x);
-            turns |= side > 0 ? 1 : side < 0 ? 2 : 0;
-        }
-        return turns != 3;
-    });
+// Whether the middle of each label's letters lies in `cell`: a label reaching over the cell's lines (or
+// over the chart's border, outside the room) still reads as its own.
+bool MiddlesInside(std::span<const PendingLabel> labels, std::span<const Point> cell) {
+    return std::all_of(labels.begin(), labels.end(),
+                       [&](const PendingLabel& label) { return MiddleInside(label.style.Box(), cell); });
 }
 
 // The lagna and the grahas placed, all in one height: near their slots, or, where that leaves one
@@ -349,7 +357,8 @@ bool MiddlesInside(std::span<const PendingLabel> labels, const std::vector<Point
 // (or all packed in that farther room where that leaves fewer on others). True when they stand clear
 // inside the room.
 bool PlaceGrahas(DrawSurface& surface, std::span<PendingLabel> grahas, const std::vector<Point>& room,
-                 const std::vector<Point>* wider, std::vector<Rect>& taken, const std::vector<Rect>& numbers) {
+                 const std::vector<Point>* wider, std::span<const Point> cell, std::vector<Rect>& taken,
+                 const std::vector<Rect>& numbers) {
     const std::size_t before = taken.size();
     // The grahas clear inside the room from their height as they stand; else `taken` holds what was tried.
     const auto inRoom = [&] {
@@ -391,21 +400,22 @@ bool PlaceGrahas(DrawSurface& surface, std::span<PendingLabel> grahas, const std
         }
     };
     packCrowded(wider ? WidenedRoom(room, kCrowdedGrahasReachOverLines) : snug);
-    if (wider && !MiddlesInside(grahas, room)) packCrowded(*wider);
+    if (wider && !MiddlesInside(grahas, cell)) packCrowded(*wider);
     return false;
 }
 
 // Every label moved to a place in the cell's room. The lagna and the grahas claim the clear places first
 // (PlaceGrahas). The lesser labels follow in order of importance: each at a clear place in its own font or
 // the highest lower one that finds one, in the room, then in `wider`, else where it covers least of the
-// other lesser texts, never on a graha's letters nor on one of `grahasBefore` (of the cells drawn before,
-// which may reach in). No label stands on one of `numbers` (the sign numbers) where the room lets it keep
-// off. A label that stands on a line or on another text comes back marked for a halo. Labels come back in
-// the order they are drawn: the grahas last, over anything else.
+// other lesser texts, off the letters of the grahas and of `grahasBefore` (of the cells drawn before,
+// which may reach in) and off `numbers` (the sign numbers): of these it covers a graha only where the room
+// has no other place. No graha stands on a number where the room lets it keep off. A label that stands on
+// a line or on another text comes back marked for a halo. Labels come back in the order they are drawn: the
+// grahas last, over anything else.
 std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingLabel> labels,
                                       const std::vector<Point>& room, const std::vector<Point>* wider,
                                       const std::vector<Rect>& fixed, const std::vector<Rect>& numbers,
-                                      const std::vector<Rect>& grahasBefore) {
+                                      const std::vector<Rect>& grahasBefore, std::span<const Point> cell) {
     std::stable_sort(labels.begin(), labels.end(), [](const PendingLabel& a, const PendingLabel& b) {
         return ClaimOrder(a) < ClaimOrder(b);
     });
@@ -417,7 +427,7 @@ std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingL
     const auto lesser =
         std::find_if(labels.begin(), labels.end(), [](const PendingLabel& l) { return !IsGraha(l); });
     const std::span<PendingLabel> grahas(labels.begin(), lesser);
-    const bool grahasClear = PlaceGrahas(surface, grahas, room, wider, taken, kept);
+    const bool grahasClear = PlaceGrahas(surface, grahas, room, wider, cell, taken, kept);
     for (PendingLabel& graha : grahas) graha.clear = grahasClear;
 
     // A lesser label never stands on a graha: the cell's own, or one of a cell before that reaches in.
@@ -436,9 +446,9 @@ std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingL
         }
         LowerToCrowdedHeight(surface, one);
         if (!wider || !PlaceNearTheirSlots(surface, one, lesserRoom, taken)) {
-            // Where it must cover something, a sign number is shared out as the lesser texts are: no text
-            // is half buried where the cover can be shared.
-            MoveBy(*label, CrowdedPlace(*label, lesserRoom, Joined(lesserTaken, kept), grahaLetters, {}));
+            // Where it must cover something, it covers least of the lesser texts; it stands on a graha
+            // rather than on a sign number, for the graha is drawn after it, whole, and the number not.
+            MoveBy(*label, LesserCrowdedPlace(*label, lesserRoom, lesserTaken, grahaLetters, kept));
             TakePlace(label->style.Box(), taken);
         }
         TakePlace(label->style.Box(), lesserTaken);
@@ -548,7 +558,8 @@ std::vector<Rect> DrawSignLabels(const SignLabelTarget& target, int sign, const 
     FitToCell(target, labels, cell, Joined(numbers, near));
     std::vector<Rect> drawn;
     for (const PendingLabel& label : PlaceInRoom(target.surface, std::move(labels), room,
-                                                 splitTab ? &wider : nullptr, near, numbers, grahasBefore)) {
+                                                 splitTab ? &wider : nullptr, near, numbers, grahasBefore,
+                                                 std::span(cell.points.data(), cell.Count()))) {
         DrawLabel(target, sign, label);
         drawn.push_back(label.style.Box());
     }

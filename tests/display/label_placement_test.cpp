@@ -60,4 +60,38 @@ TEST(LabelPlacement, ALabelWithNoClearPlaceCoversTheLeastItCan) {
         std::nullopt);
 }
 
+// A label reaching over its room's lines still reads as its own while the middle of its letters (to the
+// half pixel, an edge counting as inside) lies in the room: a triangle pointing down, its left edge the
+// line y = x. Extents 12 high have letters from 2 below their top to 2 above their bottom.
+TEST(LabelPlacement, TheMiddleOfALabelsLettersIsFoundInsideOrOutsideItsRoom) {
+    const std::vector<Point> room = {{0, 0}, {40, 0}, {20, 20}};
+    const struct {
+        const char* what;
+        Rect extent;
+        bool inside;
+    } cases[] = {
+        {"well inside", {10, 0, 20, 12}, true},
+        {"outside the left edge", {0, 10, 10, 22}, false},
+        {"on the left edge", {11, 10, 21, 22}, true},
+        {"half a pixel inside", {11, 10, 22, 22}, true},
+        {"half a pixel outside", {10, 10, 21, 22}, false},
+        {"above the room", {15, -14, 25, -2}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MiddleInside(c.extent, room), c.inside);
+    }
+    EXPECT_FALSE(MiddleInside(Rect{10, 0, 20, 12}, std::vector<Point>{{0, 0}, {40, 0}}));
+}
+
+// A label's letters bury a text when, a clearance pixel round them (where its halo goes), they cover half
+// of the text's box or more.
+TEST(LabelPlacement, ALabelBuriesATextItCoversByHalfItsHaloCounted) {
+    const Rect label{0, 0, 10, 12}; // letters 0-10 x 2-10; with the clearance -1-11 x 1-11
+    EXPECT_TRUE(BuriesHalf(label, std::vector<Rect>{{9, 1, 13, 11}}));   // 2 of 4 pixels across
+    EXPECT_FALSE(BuriesHalf(label, std::vector<Rect>{{10, 1, 14, 11}})); // 1 of 4
+    EXPECT_TRUE(BuriesHalf(label, std::vector<Rect>{{10, 1, 14, 11}, {3, 3, 6, 6}}));
+    EXPECT_FALSE(BuriesHalf(label, std::vector<Rect>{}));
+}
+
 } // namespace

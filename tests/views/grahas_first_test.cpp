@@ -223,15 +223,12 @@ protected:
 
 // The most grahas (and lagnas) of a pane that lesser texts cover, and that other grahas cover, in every
 // style: 6 and 8 at the smaller window, 1 and 2 at the larger, where only a cell too small for eight
-// grahas apart (the crowded birth's Capricorn) lets grahas meet. The North Indian corner triangles at the
-// smaller window are 34 x 17 pixels, a sign number in their middle: the crowded birth's eight grahas in one
-// of them cannot stand apart even at 4-pixel capitals reaching over its lines; there 12.
+// grahas apart (the crowded birth's Capricorn) lets grahas meet.
 constexpr unsigned kMostCoveredByLesser[2] = {6, 1}; // smaller window, larger window
 constexpr unsigned kMostCoveredByGrahas[2] = {8, 2};
 constexpr int kSouthStyle = 0;
 constexpr int kNorthStyle = 2;
 constexpr int kEastStyle = 3;
-constexpr unsigned kMostCoveredByGrahasInNorthAtTheSmallerWindow = 12;
 
 TEST_F(GrahasFirstTest, NoLesserLabelStandsOnTheGrahasOfTheBasicsCharts) {
     ForEachBasicsDrawing(
@@ -240,10 +237,8 @@ TEST_F(GrahasFirstTest, NoLesserLabelStandsOnTheGrahasOfTheBasicsCharts) {
             const Covers covers = GrahasCovered(drawn, GrahaTexts(view, DrawnPanes(view), drawn));
             EXPECT_LE(covers.byLesser.size(), kMostCoveredByLesser[large])
                 << testing::PrintToString(covers.byLesser);
-            const unsigned mostByGrahas = m_style == kNorthStyle && !large
-                                              ? kMostCoveredByGrahasInNorthAtTheSmallerWindow
-                                              : kMostCoveredByGrahas[large];
-            EXPECT_LE(covers.byGrahas.size(), mostByGrahas) << testing::PrintToString(covers.byGrahas);
+            EXPECT_LE(covers.byGrahas.size(), kMostCoveredByGrahas[large])
+                << testing::PrintToString(covers.byGrahas);
         });
 }
 
@@ -268,23 +263,21 @@ std::vector<std::string> HiddenSignNumbers(const LabelLayoutSurface& drawn) {
 // The sign numbers stand where their style puts them, and a label that must go near one moves rather than
 // hide it; a cell with no room for its grahas apart writes them smaller before any stands on another. In the
 // Basics charts of a chart of the moment, of the crowded birth and of two ordinary ones, in every style at
-// both window sizes: no sign number half under a text drawn after it, and grahas (and the lagna) a fifth or
-// more under another graha: none for an ordinary birth in South, where the cells are squares, at most 2 in
-// the North and East triangles; for the crowded birth at most 8 at the smaller window, 2 at the larger, but
-// in the North corner triangles at the smaller window (see kMostCoveredByGrahasInNorthAtTheSmallerWindow). The North corner triangles at the smaller window cannot hold the crowded birth's lesser
-// labels off every sign number: there at most two numbers are under a label.
+// both window sizes: no sign number half under a text drawn after it, its halo counted, and grahas (and the
+// lagna) a fifth or more under another graha: none for an ordinary birth in South, where the cells are
+// squares, at most 2 in the North and East triangles; for the crowded birth at most 2 at the larger window,
+// and at the smaller 8, or 9 in North, whose corner triangles there are 34 x 17 pixels with a sign number in
+// their middle.
 TEST_F(GrahasFirstTest, NoSignNumberIsHiddenAndGrahasStandApartWhereTheirCellCanHoldThem) {
     ForEachBasicsDrawing(
         [this](const MainWindowScreen& screen, const LabelLayoutSurface& drawn, CChartView& view) {
             const bool large = screen.window.width() == kLargeScreen.window.width();
-            const bool northCorners = m_style == kNorthStyle && !large;
             const bool crowded = m_birth == "crowded";
             const std::vector<std::string> hidden = HiddenSignNumbers(drawn);
-            EXPECT_LE(hidden.size(), northCorners && crowded ? 2u : 0u) << testing::PrintToString(hidden);
+            EXPECT_EQ(hidden, std::vector<std::string>{});
             const std::size_t most = !crowded ? (m_style == kSouthStyle ? 0 : 2)
                                      : large  ? 2
-                                     : northCorners ? kMostCoveredByGrahasInNorthAtTheSmallerWindow
-                                                    : 8;
+                                              : (m_style == kNorthStyle ? 9 : 8);
             const Covers covers = GrahasCovered(drawn, GrahaTexts(view, DrawnPanes(view), drawn));
             EXPECT_LE(covers.byGrahas.size(), most) << testing::PrintToString(covers.byGrahas);
         },
