@@ -430,7 +430,7 @@ std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingL
     const bool grahasClear = PlaceGrahas(surface, grahas, room, wider, cell, taken, kept);
     for (PendingLabel& graha : grahas) graha.clear = grahasClear;
 
-    // A lesser label never stands on a graha: the cell's own, or one of a cell before that reaches in.
+    // A lesser label keeps off the grahas: the cell's own, and those of a cell before that reach in.
     std::vector<Rect> grahaLetters;
     for (const Rect& graha : grahasBefore) grahaLetters.push_back(LetterBox(graha));
     for (const PendingLabel& graha : grahas) grahaLetters.push_back(LetterBox(graha.style.Box()));
