@@ -354,7 +354,8 @@ bool MiddlesInside(std::span<const PendingLabel> labels, std::span<const Point> 
 // one in `wider` (the room reaching over the cell's lines) where it is given. Where even that leaves one
 // standing on another, all are written smaller, down to the crowded height, and placed so again, those
 // with no clear place in the snug room reaching a pixel farther over the lines than at the legible height
-// (or all packed in that farther room where that leaves fewer on others). True when they stand clear
+// (or all packed in that farther room where that leaves fewer on others), where the middles of all their
+// letters stay in `cell` (the cell's own outline), else only as far as `wider`. True when they stand clear
 // inside the room.
 bool PlaceGrahas(DrawSurface& surface, std::span<PendingLabel> grahas, const std::vector<Point>& room,
                  const std::vector<Point>* wider, std::span<const Point> cell, std::vector<Rect>& taken,
