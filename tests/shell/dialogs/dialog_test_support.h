@@ -64,6 +64,18 @@ inline void TypeText(QWidget* fallback, const QString& text) {
     for (const QChar c : text) PressKey(fallback, c.toUpper().unicode(), QString(c));
 }
 
+// Picks a row of the searchable `list` of the shown `dialog` as the keyboard does: the dialog made the
+// active window, the list reached by Tab (its row selected whole), `typed` typed, Down to the first match
+// where `down`, then Enter.
+inline void ChooseByTyping(QWidget& dialog, QWidget* list, const QString& typed, bool down = false) {
+    dialog.activateWindow();
+    QApplication::processEvents();
+    list->setFocus(Qt::TabFocusReason);
+    TypeText(list, typed);
+    if (down) PressKey(list, Qt::Key_Down);
+    PressKey(list, Qt::Key_Return);
+}
+
 // The widget as a PNG in the build folder, named `name`.png.
 inline void SavePicture(QWidget& widget, const char* name) {
     widget.adjustSize();

@@ -265,11 +265,7 @@ TEST_F(OptionCommandsTest, TheStarListFindsAStarByAnyOfItsNames) {
         WhenModal<CAyanamsaDlg>([&c](CAyanamsaDlg& dialog) {
             WhenModal<CFixedStarAyanamsaDlg>([&c](CFixedStarAyanamsaDlg& star) {
                 QComboBox* list = star.StarCombo();
-                star.activateWindow();
-                QApplication::processEvents();
-                TypeText(list, c.typed);
-                if (c.down) PressKey(list, Qt::Key_Down);
-                PressKey(list, Qt::Key_Return);
+                ChooseByTyping(star, list, c.typed, c.down);
                 ASSERT_TRUE(star.isVisible()) << "Enter closed the dialog";
                 // The box shows the chosen star's row, all its names, not what was typed.
                 EXPECT_EQ(list->currentText(), list->itemText(list->currentIndex()));
