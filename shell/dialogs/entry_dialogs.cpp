@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "core/zodiac_names.h"
+#include "shell/dialogs/star_list_search.h"
 
 namespace {
 
@@ -184,6 +185,7 @@ CBaseNakshatraDlg::CBaseNakshatraDlg(QWidget* parent, const std::vector<std::str
                       "No, use the following star as the base instead"},
                      m_nChoice),
            IntOption("Star", {std::begin(g_nakshatraNames28), std::end(g_nakshatraNames28)}, m_nStar)}) {
+    MakeStarListSearchable(static_cast<QComboBox*>(Control(1)));
     // The caller's texts above the choices.
     auto* lines = new QVBoxLayout;
     for (const std::string& text : texts) lines->addWidget(new QLabel(QString::fromStdString(text), this));

@@ -1,5 +1,6 @@
 #include "shell/dialogs/fixed_star_ayanamsa_dlg.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -11,12 +12,30 @@
 #include "core/fixed_stars.h"
 #include "core/printed_angle.h"
 #include "core/zodiac_names.h"
+#include "shell/dialogs/star_list_search.h"
+
+namespace {
+constexpr int kShownCharacters = 48; // of a star's row in the closed list
+}
 
 CFixedStarAyanamsaDlg::CFixedStarAyanamsaDlg(QWidget* parent)
     : CMemberDialog(parent, "Fixed Star Based Custom Ayanamsa") {
     m_star = new QComboBox(this);
-    for (const FixedStarEntry& star : g_fixedStarList.entries)
-        m_star->addItem(QString::fromStdString(star.displayName));
+    QStringList searchTexts;
+    for (const FixedStarEntry& star : g_fixedStarList.entries) {
+        const QString shown = QString::fromStdString(star.displayName);
+        m_star->addItem(shown);
+        m_star->setItemData(m_star->count() - 1, shown, Qt::ToolTipRole);
+        // Found by its names and its nomenclature ("alTau"), not by the position after them.
+        searchTexts << shown.left(shown.indexOf("  <")) + " " +
+                           QString::fromStdString(star.searchKey.substr(1));
+    }
+    MakeStarListSearchable(m_star, searchTexts);
+    // A star named by many lines runs past 100 characters; the box keeps a dialog's width and the
+    // popup and the tool tips show the whole row.
+    m_star->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_star->setMinimumContentsLength(kShownCharacters);
+    m_star->view()->setMinimumWidth(m_star->view()->sizeHintForColumn(0));
     m_position = new QLabel(this);
     m_heldAt = MakeDmsEdits(this);
     m_sign = new QComboBox(this);

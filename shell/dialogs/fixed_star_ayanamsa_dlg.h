@@ -1,7 +1,8 @@
 #pragma once
 // "Fixed Star Based Custom Ayanamsa": a star of the fixed-star list held at a chosen sidereal
 // longitude (degrees, minutes and seconds in a sign), optionally on a fixed mean solar rotation plane.
-// The star's own catalogue position is shown under the list.
+// The star is found in the list by any of its names or its nomenclature, typed in part and in any case;
+// its own catalogue position is shown under the list.
 #include "shell/dialogs/member_dialog.h"
 
 class QCheckBox;

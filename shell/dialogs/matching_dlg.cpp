@@ -1,5 +1,6 @@
 #include "shell/dialogs/matching_dlg.h"
 
+#include <QComboBox>
 #include <QString>
 #include <iterator>
 
@@ -9,6 +10,7 @@
 #include "core/zodiac_names.h"
 #include "document/tavro_doc.h"
 #include "platform/message_box.h"
+#include "shell/dialogs/star_list_search.h"
 
 int g_nMatchingPartnerNakshatra = 0;
 int g_nMatchingPartnerPada = 0;
@@ -24,7 +26,9 @@ CMatchingDlg::CMatchingDlg(QWidget* parent)
                      {IntOption("Nakshatra of the other person",
                                 {std::begin(g_nakshatraNames), std::end(g_nakshatraNames)}, m_nNakshatra),
                       IntOption("Pada", {"First", "Second", "Third", "Fourth"}, m_nPada),
-                      IntOption("The other person is the", {"Bride", "Bridegroom"}, m_nRole)}) {}
+                      IntOption("The other person is the", {"Bride", "Bridegroom"}, m_nRole)}) {
+    MakeStarListSearchable(static_cast<QComboBox*>(Control(0)));
+}
 
 void OnMatchingScore(CTavroDoc& document, QWidget* parent) {
     const CChart& natal = document.m_natalChart;

@@ -11,6 +11,7 @@
 #include "core/zodiac_names.h"
 #include "shell/dialogs/chooser_dlg.h"
 #include "shell/dialogs/rasi_strength_group.h"
+#include "shell/dialogs/star_list_search.h"
 
 namespace {
 constexpr int kAbhijitIndex = 21; // in the list of 28 stars
@@ -46,6 +47,7 @@ CNakshatraDasaDlg::CNakshatraDasaDlg(QWidget* parent)
       m_antiZodiacal(
           new QCheckBox("Reckon everything antizodiacally\n(applies only to Vimsottari dasa)", this)) {
     for (const char* order : kSubPeriodOrders) m_order->addItem(order);
+    MakeStarListSearchable(m_seedStar);
     auto* form = new QFormLayout;
     form->addRow("Starting point:", m_startPoint);
     form->addRow("Divisional chart used:", m_varga);

@@ -94,6 +94,32 @@ std::vector<std::string> LinesOverTexts(const LabelLayoutSurface& drawn) {
     return over;
 }
 
+// Keeps the pen each stroke is drawn with, so that the strokes of one colour can be told apart.
+class PenRecordingSurface : public LabelLayoutSurface {
+public:
+    void SelectPen(const LogicalPen& pen) override {
+        m_pens.push_back({strokes.size(), pen.color});
+        LabelLayoutSurface::SelectPen(pen);
+    }
+    // The index of every stroke drawn in `color`.
+    std::vector<std::size_t> StrokesIn(ColorRef color) const {
+        std::vector<std::size_t> found;
+        for (std::size_t p = 0; p < m_pens.size(); ++p) {
+            if (m_pens[p].color != color) continue;
+            const std::size_t end = p + 1 < m_pens.size() ? m_pens[p + 1].firstStroke : strokes.size();
+            for (std::size_t k = m_pens[p].firstStroke; k < end; ++k) found.push_back(k);
+        }
+        return found;
+    }
+
+private:
+    struct Pen {
+        std::size_t firstStroke;
+        ColorRef color;
+    };
+    std::vector<Pen> m_pens;
+};
+
 class LabelLayersTest : public MainWindowTest {};
 
 // The Basics tab's Rasi crowded, Leo right-clicked and the signs its rasi drishti falls on highlighted
@@ -172,6 +198,31 @@ TEST_F(LabelLayersTest, TheTwoChartFormsDrawTheirLinesUnderTheLabelsAndHalosOnTh
         outerRingHalos = outerRingHalos || HasHaloOn(halos, ColorOf(kColorChartViewOuter));
     }
     EXPECT_TRUE(outerRingHalos) << "no halo in the outer ring: the crowd tests nothing there";
+}
+
+// The two-chart forms draw the figure, in the chart lines' colour, before the first label of either
+// chart (the sign numbers may come first: they keep clear of the lines): whether or not a label reaches
+// a line, none is ever drawn under one.
+TEST_F(LabelLayersTest, TheTwoChartFormsDrawTheirFigureBeforeAnyLabel) {
+    Start(kSmallScreen);
+    const auto isSignNumber = [](const LabelLayoutSurface::Text& t) {
+        return t.text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    for (const int style : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << "style " << style);
+        ChooseChartStyle(style);
+        CChartView* view = ShowChartView(kNodeMixedChart);
+        ASSERT_NE(view, nullptr);
+        PenRecordingSurface drawn;
+        view->OnDraw(drawn);
+        const std::vector<std::size_t> figure = drawn.StrokesIn(ColorOf(kColorChartViewChartLine));
+        const auto label = std::find_if_not(drawn.texts.begin(), drawn.texts.end(), isSignNumber);
+        ASSERT_FALSE(figure.empty());
+        ASSERT_NE(label, drawn.texts.end());
+        EXPECT_LE(figure.back() + 1, label->strokesBefore)
+            << figure.size() << " figure strokes; the first label, " << At(*label) << ", after "
+            << label->strokesBefore << " strokes";
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // Helpers of the dialog tests: message boxes answered and recorded, a modal dialog driven from a
 // timer, and pictures written for a look.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -44,6 +45,35 @@ template <class T> void WhenModal(std::function<void(T&)> drive) {
         }
         WhenModal<T>(drive);
     });
+}
+
+// Presses `key` as the keyboard does: into the open popup (a completer's), else into the focused
+// widget, else into `fallback`; a key a widget leaves goes on to its parents.
+inline void PressKey(QWidget* fallback, int key, const QString& text = {}) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target) target = QApplication::focusWidget();
+    if (!target) target = fallback;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// Types `text` key by key, as PressKey presses them.
+inline void TypeText(QWidget* fallback, const QString& text) {
+    for (const QChar c : text) PressKey(fallback, c.toUpper().unicode(), QString(c));
+}
+
+// Picks a row of the searchable `list` of the shown `dialog` as the keyboard does: the dialog made the
+// active window, the list reached by Tab (its row selected whole), `typed` typed, Down to the first match
+// where `down`, then Enter.
+inline void ChooseByTyping(QWidget& dialog, QWidget* list, const QString& typed, bool down = false) {
+    dialog.activateWindow();
+    QApplication::processEvents();
+    list->setFocus(Qt::TabFocusReason);
+    TypeText(list, typed);
+    if (down) PressKey(list, Qt::Key_Down);
+    PressKey(list, Qt::Key_Return);
 }
 
 // The widget as a PNG in the build folder, named `name`.png.

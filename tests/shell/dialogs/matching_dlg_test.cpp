@@ -53,6 +53,19 @@ TEST_F(MatchingTest, TheRoleChosenDecidesWhoseRowIsRead) {
     EXPECT_EQ(g_nMatchingPartnerNakshatra, 1);
 }
 
+// The partner's nakshatra is found by any part of its name, in any case: Rohini is the fourth.
+TEST_F(MatchingTest, ThePartnersNakshatraIsFoundByAnyPartOfItsName) {
+    WhenModal<CMatchingDlg>([](CMatchingDlg& dialog) {
+        auto* list = static_cast<QComboBox*>(dialog.Control(0));
+        ChooseByTyping(dialog, list, "OHINI");
+        ASSERT_TRUE(dialog.isVisible()) << "Enter closed the dialog";
+        EXPECT_EQ(list->currentText(), "Rohini");
+        dialog.accept();
+    });
+    OnMatchingScore(m_document, nullptr);
+    EXPECT_EQ(g_nMatchingPartnerNakshatra, 3);
+}
+
 TEST_F(MatchingTest, CancelKeepsThePreviousPartner) {
     g_nMatchingPartnerNakshatra = 5;
     WhenModal<CMatchingDlg>([](CMatchingDlg& dialog) {

@@ -240,4 +240,46 @@ TEST_F(OptionCommandsTest, TheFixedStarAyanamsaAsksForItsStar) {
     g_fixedStarList = savedStars;
 }
 
+// Expected: the catalogue's lines give alTau the names Aldebaran and Rohini and alVir Spica and Citra;
+// each is typed in another case or in part, into a list that starts at Alpha Centauri. What matches no
+// star leaves the chosen one.
+TEST_F(OptionCommandsTest, TheStarListFindsAStarByAnyOfItsNames) {
+    ASSERT_TRUE(LoadFixedStarList());
+    const std::optional<int> start = FindFixedStarByCode(g_fixedStarList, ",alCen");
+    ASSERT_TRUE(start);
+    ChooseAyanamsa(kAyanamsaTrueLahiri, CDmsAngle{});
+    struct Case {
+        const char* typed;
+        bool down; // Down to the first match before Enter
+        const char* code;
+        const char* names;
+    };
+    const Case cases[] = {{"Rohini", false, ",alTau", "Aldebaran"}, {"debaran", false, ",alTau", "Rohini"},
+                          {"ALDEB", true, ",alTau", "Rohini"},      {"citra", false, ",alVir", "Spica"},
+                          {"spica", true, ",alVir", "Citra"},       {"altau", false, ",alTau", "Aldebaran"},
+                          {"xyzzy", false, ",alCen", "Toliman"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        g_nCustomStarIndex = *start;
+        g_strCustomStarCode = ",alCen";
+        WhenModal<CAyanamsaDlg>([&c](CAyanamsaDlg& dialog) {
+            WhenModal<CFixedStarAyanamsaDlg>([&c](CFixedStarAyanamsaDlg& star) {
+                QComboBox* list = star.StarCombo();
+                ChooseByTyping(star, list, c.typed, c.down);
+                ASSERT_TRUE(star.isVisible()) << "Enter closed the dialog";
+                // The box shows the chosen star's row, all its names, not what was typed.
+                EXPECT_EQ(list->currentText(), list->itemText(list->currentIndex()));
+                EXPECT_TRUE(list->currentText().contains(c.names)) << list->currentText().toStdString();
+                star.accept();
+            });
+            dialog.AyanamsaCombo()->setCurrentIndex(g_ayanamsaTable[kAyanamsaCustomStar].listPosition);
+            dialog.accept();
+        });
+        m_frame->FindAction(kCmdAyanamsa)->trigger();
+        EXPECT_EQ(g_strCustomStarCode, c.code);
+        EXPECT_EQ(g_fixedStarList.entries[size_t(g_nCustomStarIndex)].searchKey, c.code);
+    }
+    EXPECT_TRUE(m_messages.empty());
+}
+
 } // namespace

@@ -152,6 +152,21 @@ TEST_F(StarChakraTest, BaseChoicesTakePrecedenceInTurn) {
     EXPECT_EQ(ChakraBaseStar(g_shoolaBase, m_document), natal.m_nakshatra28[kMoon]);
 }
 
+// The custom base star is found by any part of its name, in any case: Rohini is the fourth of the 28.
+TEST_F(StarChakraTest, TheBaseStarIsFoundByAnyPartOfItsName) {
+    CShoolaChakraView pane;
+    Place(pane, kPane);
+    WhenModal<CBaseNakshatraDlg>([](CBaseNakshatraDlg& d) {
+        static_cast<QComboBox*>(d.Control(0))->setCurrentIndex(1);
+        ChooseByTyping(d, d.Control(1), "rOHi");
+        ASSERT_TRUE(d.isVisible()) << "Enter closed the dialog";
+        EXPECT_EQ(static_cast<QComboBox*>(d.Control(1))->currentText(), "Rohini");
+        d.accept();
+    });
+    ASSERT_TRUE(pane.RunCommand(CStarChakraView::kCmdCustomBase));
+    EXPECT_EQ(ChakraBaseStar(g_shoolaBase, m_document), 3);
+}
+
 // A new pane switches its class's custom and planet bases off; a recalculation switches the Kala
 // chakra's custom base off, not the Chandra Kalanala chakra's.
 TEST_F(StarChakraTest, HowLongTheBaseChoicesLast) {

@@ -69,6 +69,20 @@ TEST_F(DasaCommandTest, TheNakshatraDasaOptionsMoveTheFirstLordsStar) {
     EXPECT_EQ(g_nNakshatraDasaShift[kVimsottari], 26);
 }
 
+// The first lord's star is found by any part of its name: Rohini, the star after Krittika, moves the Sun
+// one star on.
+TEST_F(DasaCommandTest, TheFirstLordsStarIsFoundByAnyPartOfItsName) {
+    ClickPeriod(1);
+    WhenModal<CNakshatraDasaDlg>([](CNakshatraDasaDlg& d) {
+        ChooseByTyping(d, d.SeedStarCombo(), "hini");
+        ASSERT_TRUE(d.isVisible()) << "Enter closed the dialog";
+        EXPECT_EQ(d.SeedStarCombo()->currentText(), "Rohini");
+        d.accept();
+    });
+    m_view.OnDasaOptions();
+    EXPECT_EQ(g_nNakshatraDasaShift[kVimsottari], 1);
+}
+
 TEST_F(DasaCommandTest, CharaDasaAsksForItsSeedThenItsStrengthsThenItsVarga) {
     g_nRasiDasaVarga = 0;
     m_view.SelectDasa(33);
