@@ -1,6 +1,7 @@
 #include "display/chart_captions.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/chart_labels.h"
@@ -14,6 +15,15 @@ namespace {
 
 // Pixels a fitted text keeps from the sides of its rectangle, clear of the lines there.
 constexpr int kSideClearance = 2;
+// What ends a text cut short (U+2026, as the surfaces cut it).
+constexpr const char* kEllipsis = "\u2026";
+
+// The first letter of `text`, a whole UTF-8 sequence.
+std::string FirstLetter(const std::string& text) {
+    std::size_t length = text.empty() ? 0 : 1;
+    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) ++length;
+    return text.substr(0, length);
+}
 
 TextStyle StyleOf(const Rect& rect, std::uint32_t format, const LogicalFont& font, ColorRef color) {
     TextStyle style;
@@ -28,33 +38,47 @@ TextStyle StyleOf(const Rect& rect, std::uint32_t format, const LogicalFont& fon
 // clear of the lines at its sides: a text too long is drawn smaller, not across the cells or into the
 // next text, and where it is still too long at the legible size it keeps its start and ends in an
 // ellipsis, rather than lose letters at both ends or be squeezed past reading. Gives the width the text
-// takes where it is fitted (no more than its rectangle less the clearances), else 0.
-int FitText(DrawSurface& surface, const std::string& text, const Rect& rect, TextStyle& style, bool fit) {
+// takes where it is fitted (no more than its rectangle less the clearances), else 0; nothing where the
+// text is to be left out, its rectangle too narrow for even its first letter and the ellipsis.
+std::optional<int> FitText(DrawSurface& surface, const std::string& text, const Rect& rect, TextStyle& style,
+                           bool fit) {
     const int room = rect.Width() - 2 * kSideClearance;
-    fit = fit && room > 0;
-    const auto width = [&] {
+    if (fit && room <= 0) return std::nullopt;
+    const auto width = [&](const std::string& part) {
         style.SetBox(rect);
-        return MeasureStyledText(surface, text, style) - rect.left;
+        return MeasureStyledText(surface, part, style) - rect.left;
     };
+    const LogicalFont asked = style.font;
+    bool shrunk = false;
     int drawn = 0;
     if (fit) {
-        drawn = width();
-        if (drawn > room) {
+        drawn = width(text);
+        shrunk = drawn > room;
+        if (shrunk) {
             const double factor = static_cast<double>(room) / drawn;
             ScaleFontFields(style.font, factor, factor, 1.0);
+            // A height of 0 asks for the face's default size, far larger than the room.
+            style.font.height = std::max(style.font.height, 1);
             drawn = room;
         }
     }
     // Legible, even if that makes it too long again.
     const bool raised = !g_bPrinting && style.font.height > 0 && style.font.height < kLegibleTextHeight;
     if (raised) {
-        style.font.width = style.font.width * kLegibleTextHeight / style.font.height;
+        // In the proportions asked for: a font shrunk to fit has lost them to its truncated width, and
+        // raised in those it would be squeezed past reading where the ellipsis can keep it whole.
+        const LogicalFont& base = shrunk && asked.height > 0 ? asked : style.font;
+        style.font.width = base.width * kLegibleTextHeight / base.height;
         style.font.height = kLegibleTextHeight;
+        // Narrower than a quarter of its height is what truncation left of a small font's width (the
+        // chart fonts are about three eighths): the face's own width reads better.
+        if (4 * style.font.width < style.font.height) style.font.width = 0;
     }
     Rect box = rect;
     if (fit && raised) {
-        drawn = width();
+        drawn = width(text);
         if (drawn > room) {
+            if (width(FirstLetter(text) + kEllipsis) > room) return std::nullopt;
             style.format |= kTextSingleLine | kTextEndEllipsis;
             box = Rect{rect.left + kSideClearance, rect.top, rect.right - kSideClearance, rect.bottom};
             drawn = room;
@@ -76,8 +100,8 @@ int TextLeft(const TextStyle& style, int width) {
 void DrawChartText(DrawSurface& surface, const std::string& text, const Rect& rect, std::uint32_t format,
                    const LogicalFont& font, ColorRef color) {
     TextStyle style = StyleOf(rect, format, font, color);
-    FitText(surface, text, rect, style, (format & kTextCenter) && !(format & kTextNoClip));
-    DrawStyledText(surface, text, style);
+    if (FitText(surface, text, rect, style, (format & kTextCenter) && !(format & kTextNoClip)))
+        DrawStyledText(surface, text, style);
 }
 
 void DrawChartText(DrawSurface& surface, const std::string& text, const Rect& rect, std::uint32_t format,
@@ -133,13 +157,13 @@ void DrawCaptionBand(DrawSurface& surface, const Rect& band, const Rect& noteRec
     // The title takes what the varga's texts leave of the band.
     int titleEnd = band.right;
     for (Caption& caption : captions) {
-        const int width = FitText(surface, caption.text, caption.style.Box(), caption.style, true);
-        titleEnd = std::min(titleEnd, TextLeft(caption.style, width));
+        const std::optional<int> width =
+            FitText(surface, caption.text, caption.style.Box(), caption.style, true);
+        if (!width) continue;
+        titleEnd = std::min(titleEnd, TextLeft(caption.style, *width));
         DrawStyledText(surface, caption.text, caption.style);
     }
     const Rect titleRect{band.left, band.top, titleEnd, band.bottom};
-    if (titleRect.Width() <= 2 * kSideClearance) return; // no room for a letter of it
     TextStyle style = StyleOf(titleRect, kTextNoClip, FontA(1.2, 1.2, 1.0), line);
-    FitText(surface, title, titleRect, style, true);
-    DrawStyledText(surface, title, style);
+    if (FitText(surface, title, titleRect, style, true)) DrawStyledText(surface, title, style);
 }

@@ -128,7 +128,8 @@ bool FitLegibly(DrawSurface& surface, const std::string& text, LogicalFont& font
 
 // The centre square's texts: the varga's name, and below it its label but in the Rasi. A name that cannot
 // be written legibly there is left out, and the label takes the square; a label too long for it at the
-// legible size is written on two lines, broken where it has a space ("D-3" over "(Trd)").
+// legible size is written on two lines, broken where it has a space ("D-3" over "(Trd)"), or where the
+// square is too low for them, as its first word alone.
 void DrawCentreTexts(DrawSurface& surface, const Rect& centre, int varga) {
     const int width = centre.Width() - 2 * kCentreClearance;
     const int middle = (centre.top + centre.bottom) / 2;
@@ -148,8 +149,15 @@ void DrawCentreTexts(DrawSurface& surface, const Rect& centre, int varga) {
         DrawChartText(surface, label, centre, kCentredLine, labelFont);
         return;
     }
-    DrawChartText(surface, label.substr(0, space), upper, kCentredLine, labelFont);
-    DrawChartText(surface, label.substr(space + 1), lower, kCentredLine, labelFont);
+    // The two lines of one label stand together at the middle, clear of the labels reaching in round the
+    // square; where they cannot, its first word ("D-3") stands alone.
+    if (2 * labelFont.height + 2 * kLabelReachOverLines > centre.Height()) {
+        DrawChartText(surface, label.substr(0, space), centre, kCentredLine, labelFont);
+        return;
+    }
+    DrawChartText(surface, label.substr(0, space), upper, kTextCenter | kTextBottom | kTextSingleLine,
+                  labelFont);
+    DrawChartText(surface, label.substr(space + 1), lower, kTextCenter | kTextSingleLine, labelFont);
 }
 
 } // namespace
@@ -173,9 +181,9 @@ void DrawEastChart(DrawSurface& surface, ChartDrawState& state, const Rect& rect
     // The lines under the labels: a label that must reach over one is drawn over it, its letters whole.
     DrawEastCells(surface, state, area, varga, chart, pane, slotsOf,
                   [&] { DrawEastFigure(surface, area, frame); });
-    // The title keeps below the frame of a pane right above (the twelve panes touch).
-    DrawChartText(surface, chart.m_strTitle, Rect{rect.left, rect.top, rect.right, area.top},
-                  kTextCenter | kTextNoClip, FontA(1.2, 1.2, 1.0));
+    // The title keeps below the frame of a pane right above (the twelve panes touch), fitted to its pane.
+    DrawChartText(surface, chart.m_strTitle, Rect{rect.left, rect.top, rect.right, area.top}, kTextCenter,
+                  FontA(1.2, 1.2, 1.0));
     DrawCentreTexts(surface, Rect{area.left + w, area.top + h, area.left + 2 * w, area.top + 2 * h}, varga);
     if (ShowsGrahaArudhas(pane)) {
         DrawChartText(surface, "Planet Arudhas",

@@ -123,24 +123,50 @@ void DrawSouthBirthDataCentre(DrawSurface& surface, const Rect& r, int varga, co
     }
 }
 
-// The centre block of a single chart: title, varga name and label, and the body-view notes.
+// `font` made no taller than `height`, its width in proportion.
+LogicalFont FontNoTallerThanRow(const LogicalFont& font, int height) {
+    return font.height > height ? FontOfHeight(font, height) : font;
+}
+
+// `text` in `row` in `font` made no taller than the row, so that it stays off the rows above and below and
+// the cells round the centre; left out where the row is too low for a legible line.
+void DrawInRow(DrawSurface& surface, const std::string& text, const Rect& row, std::uint32_t format,
+               const LogicalFont& font) {
+    const LogicalFont fitted = FontNoTallerThanRow(font, row.Height());
+    if (LegibleFont(fitted).height <= row.Height()) DrawChartText(surface, text, row, format, fitted);
+}
+
+// The centre block of a single chart: title, varga name and label, each in its row, the top and bottom
+// ones clear of the labels that reach over the lines above and below the block, and the body-view notes.
+// The title's row is the top of the block: a title too tall to be centred in it clear of those labels
+// stands at its foot, lower where it must; where the row holds no legible line so, the title (the same
+// in every pane) is left out and the varga's name takes its row.
 void DrawSouthCentre(DrawSurface& surface, const Rect& r, int varga, const CChart& chart, int pane) {
     const int cW = r.Width() / 4;
     const int cH = r.Height() / 4;
-    DrawChartText(surface, chart.m_strTitle,
-                  Rect{r.left + cW, r.top + cH, r.left + 3 * cW, r.top + 3 * cH / 2}, kCentredLine,
-                  FontA(1.1, 1.1, 1.0));
+    const int left = r.left + cW;
+    const int right = r.left + 3 * cW;
+    const Rect titleRow{left, r.top + cH, right, r.top + 3 * cH / 2};
+    const LogicalFont asked = FontA(1.1, 1.1, 1.0);
+    const bool centred = LegibleFont(asked).height <= titleRow.Height() - 2 * kLabelReachOverLines;
+    const LogicalFont titleFont = FontNoTallerThanRow(asked, titleRow.Height() - kLabelReachOverLines);
+    const bool titled = LegibleFont(titleFont).height <= titleRow.Height() - kLabelReachOverLines;
+    if (titled) {
+        DrawChartText(surface, chart.m_strTitle, titleRow,
+                      centred ? kCentredLine : kTextCenter | kTextBottom | kTextSingleLine, titleFont);
+    }
+    const int nameTop = titled ? titleRow.bottom : titleRow.top + kLabelReachOverLines;
+    const int middle = r.top + 2 * cH;
     if (varga == 0) {
-        DrawChartText(surface, ChartVargaName(0),
-                      Rect{r.left + cW, r.top + cH, r.left + 3 * cW, r.top + 3 * cH}, kCentredLine,
-                      VargaNameFont(1.4, 1.4, 1.4));
+        // Centred in the block, clear of the title's row.
+        DrawInRow(surface, ChartVargaName(0), Rect{left, nameTop, right, 2 * middle - nameTop}, kCentredLine,
+                  VargaNameFont(1.4, 1.4, 1.4));
     } else {
-        DrawChartText(surface, ChartVargaName(varga),
-                      Rect{r.left + cW, r.top + 3 * cH / 2, r.left + 3 * cW, r.top + 2 * cH}, kCentredLine,
-                      VargaNameFont(1.3, 1.3, 1.3));
-        DrawChartText(surface, VargaLabel(varga),
-                      Rect{r.left + cW, r.top + 2 * cH, r.left + 3 * cW, r.top + 3 * cH}, kTextCenter,
-                      FontA(1.2, 1.2, 1.2));
+        DrawInRow(surface, ChartVargaName(varga), Rect{left, nameTop, right, middle}, kCentredLine,
+                  VargaNameFont(1.3, 1.3, 1.3));
+        DrawInRow(surface, VargaLabel(varga),
+                  Rect{left, middle, right, r.top + 3 * cH - kLabelReachOverLines}, kTextCenter,
+                  FontA(1.2, 1.2, 1.2));
     }
     const Rect lower{r.left + cW, r.top + 2 * cH, r.left + 3 * cW, r.top + 3 * cH};
     const ColorRef noteColor = ColorOf(kColorChartViewGrahaArudhaTitle);

@@ -2,8 +2,9 @@
 // label; twelve charts a tab, six on the smallest screen) and of the two-chart view, in the South, North
 // and East Indian styles, at the font size a window starts with and at each larger one the user steps to
 // with "Use bigger fonts" (A+), with the window at its size on a 1024 x 768, a 1366 x 768 and a 1600 x 1000
-// screen and 700 pixels wide: no title runs into another, each stays within its chart's width, and each
-// stays legible.
+// screen and 700 pixels wide, and in a window the user has made smaller still, for the moment and for a
+// crowded birth: no title lies over another text (another title, a sign number, a graha's or a lesser
+// label), each stays within its chart, and each stays legible.
 #include <sstream>
 
 #include "../display/chart_label_census.h"
@@ -56,26 +57,28 @@ constexpr double kLeastCapitals = 4.5;
 // as a grey smear, its capitals a pixel lower than its font's, however high its font.
 constexpr double kLeastStretch = 0.45;
 
-// Every title of `titles` that meets another, reaches past its chart's sides or is drawn too small to read,
-// one line each.
-std::vector<std::string> TitleFaults(const std::vector<DrawnTitle>& titles) {
+// Every title of `titles` that lies over another text of `drawn`, reaches out of its chart or is drawn too
+// small to read, one line each.
+std::vector<std::string> TitleFaults(const std::vector<DrawnTitle>& titles, const LabelLayoutSurface& drawn) {
     std::vector<std::string> faults;
     for (std::size_t i = 0; i < titles.size(); ++i) {
         const LabelLayoutSurface::Text& t = *titles[i].text;
-        if (t.ink.left() < titles[i].chart.left || t.ink.right() > titles[i].chart.right)
-            faults.push_back(At(t) + " reaches past its chart's sides " +
-                             std::to_string(titles[i].chart.left) + "-" +
-                             std::to_string(titles[i].chart.right));
+        const Rect& chart = titles[i].chart;
+        if (t.ink.left() < chart.left || t.ink.right() > chart.right || t.ink.top() < chart.top ||
+            t.ink.bottom() > chart.bottom)
+            faults.push_back(At(t) + " reaches out of its chart " + std::to_string(chart.left) + "," +
+                             std::to_string(chart.top) + "-" + std::to_string(chart.right) + "," +
+                             std::to_string(chart.bottom));
         if (t.fontHeight < kLegibleHeight)
             faults.push_back(At(t) + " is " + std::to_string(t.fontHeight) + " px");
         if (t.letters.height() < kLeastCapitals)
             faults.push_back(At(t) + " has capitals " + std::to_string(t.letters.height()) + " px high");
         if (t.stretch < kLeastStretch)
             faults.push_back(At(t) + " is squeezed to " + std::to_string(t.stretch) + " of its width");
-        for (std::size_t j = i + 1; j < titles.size(); ++j) {
-            const QRectF common = t.ink.intersected(titles[j].text->ink);
-            if (common.width() > 0 && common.height() > 0)
-                faults.push_back(At(t) + " over " + At(*titles[j].text));
+        for (const LabelLayoutSurface::Text& other : drawn.texts) {
+            const QRectF common = t.ink.intersected(other.ink);
+            if (&other != &t && common.width() > 0 && common.height() > 0)
+                faults.push_back(At(t) + " over " + At(other));
         }
     }
     return faults;
@@ -104,10 +107,51 @@ TEST_F(ChartTitlesTest, NoChartTitleRunsIntoAnotherAtAnyFontSize) {
                     view->OnDraw(drawn);
                     const std::vector<DrawnTitle> titles = ChartTitles(*view, drawn);
                     EXPECT_GE(titles.size(), 2 * DrawnPanes(*view).size());
-                    EXPECT_EQ(TitleFaults(titles), std::vector<std::string>{});
+                    EXPECT_EQ(TitleFaults(titles, drawn), std::vector<std::string>{});
                 }
             }
             ChangeFontSize(-kPressesToTheLargest);
+        }
+    }
+}
+
+// The window un-maximised and made smaller than any screen's (700 and 900 pixels wide), the fonts three
+// sizes bigger through the menu: the charts' titles in the smallest panes, for the moment and for a birth
+// with eight grahas in one sign.
+TEST_F(ChartTitlesTest, NoChartTitleLiesOverAnotherTextInASmallWindowWithBiggerFonts) {
+    constexpr int kPresses = 3;
+    const QSize windows[] = {QSize(700, 700), QSize(900, 700)};
+    const std::pair<const char*, const std::string*> births[] = {{"moment", &kMomentText},
+                                                                 {"crowded", &kCrowdedBirthText}};
+    for (const auto& [name, text] : births) {
+        const DocumentStatus status = m_document.ReadChartText(*text, std::string(name) + ".tvd");
+        ASSERT_TRUE(status.ok()) << status.error;
+        for (const QSize& window : windows) {
+            // As the user makes it smaller: the window started at its size on the screen first.
+            Start(kSmallScreen);
+            m_frame->setWindowState(Qt::WindowNoState);
+            m_frame->resize(window);
+            QApplication::processEvents();
+            ChangeFontSize(kPresses);
+            for (const int style : kChartStyles) {
+                ChooseChartStyle(style);
+                for (const unsigned id :
+                     {kBasicsChartNode, unsigned{kNodeManyVargas}, unsigned{kNodeMixedChart}}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << name << ", window " << window.width() << " x " << window.height()
+                                 << ", style " << style << ", node " << id);
+                    CChartView* view = ShowChartView(id);
+                    ASSERT_NE(view, nullptr);
+                    LabelLayoutSurface drawn;
+                    view->OnDraw(drawn);
+                    // All the charts hold is drawn: an empty picture has no title over anything.
+                    EXPECT_EQ(MissingLabels(*view, DrawnPanes(*view), drawn), std::vector<std::string>{});
+                    const std::vector<DrawnTitle> titles = ChartTitles(*view, drawn);
+                    EXPECT_GE(titles.size(), DrawnPanes(*view).size());
+                    EXPECT_EQ(TitleFaults(titles, drawn), std::vector<std::string>{});
+                }
+            }
+            ChangeFontSize(-kPresses);
         }
     }
 }
