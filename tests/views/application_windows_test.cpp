@@ -740,6 +740,35 @@ TEST_F(ApplicationWindowsTest, ABirthTimeTypedIsSavedAsTyped) {
     EXPECT_EQ(m_messages, std::vector<std::string>{});
 }
 
+// A birth time within a ten-thousandth of a second of midnight shows in Edit > Birthdata as the last
+// thousandth of its day, which OK takes; the file is saved back as it was read.
+TEST_F(ApplicationWindowsTest, ABirthTimeAHairBeforeMidnightIsTakenByTheBirthData) {
+    QStringList lines = QString::fromStdString(kDelhiChartText).split("\r\n");
+    lines[3] = "23.599999995000000"; // 23:59:59.99997
+    const std::string text = lines.join("\r\n").toStdString();
+    const std::string path = WriteChartFile("delhi.tvd", text);
+    ASSERT_TRUE(m_application.InitInstance({QString::fromStdString(path)}));
+    std::vector<std::string> shown;
+    int answers = 0;
+    {
+        const ModalAnswer<CBirthDataDlg> ok([&shown, &answers](CBirthDataDlg& dialog) {
+            if (++answers > 1) {
+                dialog.reject(); // OK was refused
+                return;
+            }
+            for (const BirthField field : {BirthField::kHour, BirthField::kMinute, BirthField::kSecond})
+                shown.push_back(dialog.Edit(field)->text().toStdString());
+            dialog.accept();
+        });
+        MenuItem("&Edit", "&Birthdata")->trigger();
+    }
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(shown, (std::vector<std::string>{"23", "59", "59.999"}));
+    EXPECT_EQ(m_messages, std::vector<std::string>{});
+    MenuItem("&File", "&Save")->trigger();
+    EXPECT_EQ(ReadWhole(path), text);
+}
+
 // View > Toolbar and View > Status Bar carry a check mark while their bar shows and hide that bar alone.
 TEST_F(ApplicationWindowsTest, ToolbarAndStatusBarItemsAreCheckedAndHideTheirOwnBarOnly) {
     CMainFrame& frame = Start();
