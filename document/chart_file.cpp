@@ -186,23 +186,54 @@ std::string PackedAngleText(double packed) {
                       kAngleDecimals);
 }
 
-// A packed time of day as written. A time within the noise of Julian days of a whole millisecond is
-// that millisecond: a birth time typed or read to the millisecond and moved about is written as it was.
-// A time that rounds up to midnight stays on its day, a ten-millionth of a second before it.
-std::string PackedTimeText(double packed) {
-    constexpr long long kStepsPerMillisecond = kTimeStepsPerMinute / 60000;
-    constexpr auto kNoiseSteps = static_cast<long long>(kJulianDayNoiseSeconds * kTimeStepsPerMinute / 60);
-    long long steps = StepsOf(Unpacked(packed), kTimeStepsPerMinute);
-    const long long millisecond =
-        (steps + kStepsPerMillisecond / 2) / kStepsPerMillisecond * kStepsPerMillisecond;
-    if (std::llabs(steps - millisecond) <= kNoiseSteps) steps = millisecond;
-    const long long lastStep = 24 * 60 * kTimeStepsPerMinute - 1;
-    return PackedText(std::min(steps, lastStep), false, kTimeStepsPerMinute, kTimeDecimals);
+// Ten-millionths of a second in a packed time of day.
+long long TimeSteps(double packed) {
+    return StepsOf(Unpacked(packed), kTimeStepsPerMinute);
 }
 
-// Whether two packed times of day are one time: within the noise of a trip through Julian days.
-bool SameTime(double packed, double otherPacked) {
-    return std::fabs(Unpacked(packed) - Unpacked(otherPacked)) * 3600.0 <= kJulianDayNoiseSeconds;
+// A time of day of `steps` as written. A time that rounds up to midnight stays on its day, a
+// ten-millionth of a second before it.
+std::string TimeText(long long steps) {
+    constexpr long long kLastStep = 24 * 60 * kTimeStepsPerMinute - 1;
+    return PackedText(std::min(steps, kLastStep), false, kTimeStepsPerMinute, kTimeDecimals);
+}
+
+// A time of day that nobody typed as it is, moved about through Julian days. Within their noise of a
+// whole millisecond it is that millisecond: a birth time typed or read to the millisecond and moved about
+// is written as it was.
+std::string MovedTimeText(double packed) {
+    constexpr long long kStepsPerMillisecond = kTimeStepsPerMinute / 60000;
+    constexpr auto kNoiseSteps = static_cast<long long>(kJulianDayNoiseSeconds * kTimeStepsPerMinute / 60);
+    const long long steps = TimeSteps(packed);
+    const long long millisecond =
+        (steps + kStepsPerMillisecond / 2) / kStepsPerMillisecond * kStepsPerMillisecond;
+    return TimeText(std::llabs(steps - millisecond) <= kNoiseSteps ? millisecond : steps);
+}
+
+// Seconds between two packed times of day.
+double SecondsApart(double packed, double otherPacked) {
+    return std::fabs(Unpacked(packed) - Unpacked(otherPacked)) * 3600.0;
+}
+
+// The time of day as written, and whether it is the file's own (which then keeps its text). A time within
+// the noise of Julian days of the file's time or of a time the user typed is that time, the nearest of
+// them (the latest typed on a tie): a trip through Julian days changes no time, while a time typed,
+// however close to another, is written as typed, to the ten-millionth of a second. Any other time was
+// moved about: MovedTimeText.
+std::pair<bool, std::string> TimeOfDay(double packed, const ChartFileOrigin& origin) {
+    constexpr int kTimeIndex = 3; // the time's place in the file
+    double nearest = kJulianDayNoiseSeconds;
+    const double* found = nullptr;
+    const auto consider = [&](const double& time) {
+        if (const double apart = SecondsApart(packed, time); apart <= nearest) {
+            nearest = apart;
+            found = &time;
+        }
+    };
+    if (origin.values.count > kTimeIndex) consider(origin.values.packedTime);
+    for (const double& time : origin.typedTimes) consider(time);
+    if (found && found != &origin.values.packedTime) return {false, TimeText(TimeSteps(*found))};
+    return {found != nullptr, MovedTimeText(packed)};
 }
 
 // Checks the values read so far, in file order; the first fault found is the message.
@@ -377,7 +408,7 @@ std::string FormatChartText(const ChartFileValues& v, const ChartFileOrigin& ori
         {same(&V::month), std::to_string(v.month)},
         {same(&V::day), std::to_string(v.day)},
         {same(&V::year), std::to_string(v.year)},
-        {SameTime(v.packedTime, o.packedTime), PackedTimeText(v.packedTime)},
+        TimeOfDay(v.packedTime, origin),
         {same(&V::packedZone), PackedAngleText(v.packedZone)},
         {same(&V::packedLongitude), PackedAngleText(v.packedLongitude)},
         {same(&V::packedLatitude), PackedAngleText(v.packedLatitude)},

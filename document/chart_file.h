@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/angle_time.h"
 #include "core/whole_file.h"
@@ -64,20 +65,24 @@ struct ChartFileParse {
 // 1, gender 0-2) and packed minutes of 60 or more.
 ChartFileParse ParseChartText(std::string_view text, const std::string& fileName);
 
-// The values a file was read into, as its reader holds them, with their texts in the file: a value still
-// the same when it is written again is written back with the text it was read from.
+// Where the values written came from: the values a file was read into, as its reader holds them, with
+// their texts in the file (a value still the same when it is written again is written back with the text
+// it was read from), and the times of day the user typed since.
 struct ChartFileOrigin {
     ChartFileValues values; // `count` 0: no file
     ChartFileTexts texts;
+    std::vector<double> typedTimes; // local times of day, H.MMSS, in the order typed
 };
 
-// The text of all 18 values, CR LF after each. A value of `origin` that is still the same (a time of
-// day within the noise of trips through Julian days, a quarter of a millisecond; any other value
-// exactly) keeps its text. Else the time of day is written with 15 decimals from ten-millionths of a
-// second, as finely as the reader keeps it (a time within that noise of a whole millisecond is written
-// as that millisecond); zones and angles with six decimals from steps of 0.006 seconds, the other
-// numbers with six, so that text read back is written again byte for byte. An empty name is stored as
-// "^", and white space inside a name as "^" (it reads back as a blank).
+// The text of all 18 values, CR LF after each. A value of `origin` that is still the same (any value but
+// the time of day exactly) keeps its text. A time of day is still the file's or a typed one within the
+// noise of trips through Julian days, a quarter of a millisecond (the nearest of them): the file's keeps
+// its text, a typed one is written as typed, to the ten-millionth of a second. Any other time is written
+// with 15 decimals from ten-millionths of a second, as finely as the reader keeps it, but as a whole
+// millisecond when within that noise of one (a time moved about, which nobody typed); zones and angles
+// with six decimals from steps of 0.006 seconds, the other numbers with six, so that text read back is
+// written again byte for byte. An empty name is stored as "^", and white space inside a name as "^" (it
+// reads back as a blank).
 std::string FormatChartText(const ChartFileValues& values, const ChartFileOrigin& origin = {});
 
 // Packs a time or zone (hours) or an angle (degrees) as the file stores it.

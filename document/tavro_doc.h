@@ -93,6 +93,9 @@ public:
     CalcStatus OnUndoBirthTimeChange();
     // Back to the moment the chart was opened or made with.
     CalcStatus OnUndoAllBirthTimeChanges();
+    // The user typed `time` as the natal birth time (local time of day in the birth zone): the chart file
+    // writes it as typed, also after trips through Julian days.
+    void OnBirthTimeTyped(const CHmsTime& time);
 
     // --- The chart file --------------------------------------------------------------------------
     // The chart-file text of the natal chart, with its birth zone even while another zone is shown.

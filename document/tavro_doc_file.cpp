@@ -143,6 +143,10 @@ std::string CTavroDoc::WriteChartText() const {
     return FormatChartText(BirthFileValues(), m_chartFileOrigin);
 }
 
+void CTavroDoc::OnBirthTimeTyped(const CHmsTime& time) {
+    m_chartFileOrigin.typedTimes.push_back(PackHms(time));
+}
+
 DocumentStatus CTavroDoc::ReadChartText(std::string_view text, const std::string& fileName) {
     const ChartFileParse parse = ParseChartText(text, fileName);
     if (!parse.ok()) return DocumentStatus::Failure(parse.error);

@@ -39,12 +39,15 @@ struct RoundedSixtieths {
 // for 12 s after a file's packed time is read); shown as typed, it would come back as typed.
 constexpr double kSecondSteps = 1000.0;
 
-// `whole`:`minutes`:`seconds` rounded to the fields' precision, a rounding to 60 carried upwards; the
-// result stays below `limit` whole units (a time of day never rounds into the next day).
-RoundedSixtieths RoundSixtieths(int whole, int minutes, double seconds, int limit) {
+// `whole`:`minutes`:`seconds` rounded to the fields' precision, a rounding to 60 carried upwards. The
+// result stays below `limit` whole units where the value does (an angle of its limit stays, one below it
+// does not round up to it), and always when the limit is excluded: a time of day, which never rounds
+// into the next day, nor shows hour 24 where the split carried a time within a ten-thousandth of a
+// second of midnight into it (the hour box refuses 24).
+RoundedSixtieths RoundSixtieths(int whole, int minutes, double seconds, int limit, bool limitIncluded) {
     const long long steps = std::llround(((whole * 60.0 + minutes) * 60.0 + seconds) * kSecondSteps);
     const long long last = static_cast<long long>(limit) * 3600 * static_cast<long long>(kSecondSteps) - 1;
-    const long long kept = whole < limit ? std::min(steps, last) : steps;
+    const long long kept = whole < limit || !limitIncluded ? std::min(steps, last) : steps;
     const long long perMinute = 60 * static_cast<long long>(kSecondSteps);
     return RoundedSixtieths{static_cast<int>(kept / (60 * perMinute)),
                             static_cast<int>(kept / perMinute % 60),
@@ -230,8 +233,8 @@ BirthDataMembers BirthDataFromChart(const CChart& chart, bool withAmPm) {
     m.m_nDay = when.m_nDay;
     m.m_nYear = when.m_nYear;
     m.m_nCalendar = g_nCalendarFlag;
-    const RoundedSixtieths time =
-        RoundSixtieths(when.m_time.m_nHours, when.m_time.m_nMinutes, when.m_time.m_dSeconds, kHoursInDay);
+    const RoundedSixtieths time = RoundSixtieths(when.m_time.m_nHours, when.m_time.m_nMinutes,
+                                                 when.m_time.m_dSeconds, kHoursInDay, false);
     const int hours = time.whole;
     if (withAmPm) {
         m.m_nHour = (hours + 11) % 12 + 1;
@@ -252,14 +255,14 @@ BirthDataMembers BirthDataFromChart(const CChart& chart, bool withAmPm) {
     m.m_nZoneSide = when.m_zone.m_bPositive ? 1 : 0; // the chart's zone is positive west
     const CDmsAngle& lon = chart.m_longitude;
     const RoundedSixtieths longitude =
-        RoundSixtieths(lon.m_nDegrees, lon.m_nMinutes, lon.m_dSeconds, kLongitudeLimit);
+        RoundSixtieths(lon.m_nDegrees, lon.m_nMinutes, lon.m_dSeconds, kLongitudeLimit, true);
     m.m_nLonDeg = longitude.whole;
     m.m_nLonMin = longitude.minutes;
     m.m_dLonSec = longitude.seconds;
     m.m_nLonSide = chart.m_longitude.m_bPositive ? 1 : 0; // positive west
     const CDmsAngle& lat = chart.m_latitude;
     const RoundedSixtieths latitude =
-        RoundSixtieths(lat.m_nDegrees, lat.m_nMinutes, lat.m_dSeconds, kLatitudeLimit);
+        RoundSixtieths(lat.m_nDegrees, lat.m_nMinutes, lat.m_dSeconds, kLatitudeLimit, true);
     m.m_nLatDeg = latitude.whole;
     m.m_nLatMin = latitude.minutes;
     m.m_dLatSec = latitude.seconds;

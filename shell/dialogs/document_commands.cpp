@@ -55,7 +55,9 @@ CalcStatus OnEditBirthdata(CTavroDoc& document, QWidget* parent) {
         if (g_bZoneOverride) return natal.ChangeTimeZone(g_dOverrideZone);
         return {};
     }
+    const double shownTime = natal.m_dateTime.m_time.m_dHours;
     g_bTimeDisplayWithAmPm = ApplyBirthData(dialog, natal);
+    if (natal.m_dateTime.m_time.m_dHours != shownTime) document.OnBirthTimeTyped(natal.m_dateTime.m_time);
     g_dBirthZone = natal.m_dateTime.m_zone.m_dHours;
     SetTransitZone(g_dBirthZone);
     if (g_bZoneOverride) {

@@ -10,7 +10,8 @@ class QWidget;
 
 // Edit > Birthdata: the natal chart's birth data edited in the birth-data dialog (in its birth zone
 // while another zone is shown), then the natal chart recomputed, the mode refreshed and the new birth
-// moment kept for undo. The hours come back on the clock the user chose (TimeDisplayWithAmPm).
+// moment kept for undo. The hours come back on the clock the user chose (TimeDisplayWithAmPm). A birth
+// time the user changed is the one the chart file keeps, as typed (CTavroDoc::OnBirthTimeTyped).
 CalcStatus OnEditBirthdata(CTavroDoc& document, QWidget* parent);
 
 // Edit > Change timezone: every date and time shown in another zone (hours, positive west in the

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -179,6 +180,81 @@ TEST(ChartFileText, AValueStillAsItWasReadKeepsItsText) {
     }
 }
 
+// A time the user typed is written as typed, to the ten-millionth of a second, however close to the
+// file's time or to a whole millisecond, and it stays so through trips through Julian days (40
+// microseconds here); a time back within that noise of the file's time is the file's again, and a time
+// moved away from every time typed or read is written as a moved one, to a millisecond when near one.
+TEST(ChartFileText, ATimeTypedIsWrittenAsTyped) {
+    // 10 h `minutes` min `seconds` s, packed.
+    const auto at = [](int minutes, double seconds) {
+        CHmsTime time;
+        time.m_nHours = 10;
+        time.m_nMinutes = minutes;
+        time.m_dSeconds = seconds;
+        return PackHms(time);
+    };
+    constexpr double kTrip = 4e-5; // seconds a trip through a Julian day moves a birth time
+    struct Case {
+        const char* what;
+        const char* fileTime; // the time of day of the file read; null: no file
+        std::vector<double> typed;
+        double now;
+        const char* written;
+    };
+    const Case kCases[] = {
+        {"7.1239 s over 7.1235 s",
+         "10.251187250000000",
+         {at(25, 7.1239)},
+         at(25, 7.1239),
+         "10.251187316666667"},
+        {"7.1237 s over 7.1235 s",
+         "10.251187250000000",
+         {at(25, 7.1237)},
+         at(25, 7.1237),
+         "10.251187283333333"},
+        {"the minutes over 7.1232 s",
+         "10.251187200000000",
+         {at(26, 7.1232)},
+         at(26, 7.1232),
+         "10.261187200000000"},
+        {"7.1239 s with no file", nullptr, {at(25, 7.1239)}, at(25, 7.1239), "10.251187316666667"},
+        {"7.1237 s, then a trip",
+         "10.251187250000000",
+         {at(25, 7.1237)},
+         at(25, 7.1237 + kTrip),
+         "10.251187283333333"},
+        {"7.1237 s, then undone to the file's",
+         "10.251187250000000",
+         {at(25, 7.1237)},
+         at(25, 7.1235 - kTrip),
+         "10.251187250000000"},
+        {"7.1237 s and 7.1239 s, the latter undone",
+         "10.251187250000000",
+         {at(25, 7.1237), at(25, 7.1239)},
+         at(25, 7.1237 + kTrip),
+         "10.251187283333333"},
+        {"7.1237 s, then a minute on",
+         "10.251187250000000",
+         {at(25, 7.1237)},
+         at(26, 7.1239 + kTrip),
+         "10.261187333333333"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ChartFileOrigin origin;
+        if (c.fileTime) {
+            const ChartFileParse parse =
+                ParseChartText("5 15 1990 " + std::string(c.fileTime) + " -5.3 -80.16 13.05", "typed.tvd");
+            ASSERT_TRUE(parse.ok()) << parse.error;
+            origin = {parse.values, parse.texts};
+        }
+        origin.typedTimes = c.typed;
+        ChartFileValues v = origin.values;
+        v.packedTime = c.now;
+        EXPECT_THAT(FormatChartText(v, origin), HasSubstr("\r\n" + std::string(c.written) + "\r\n"));
+    }
+}
+
 TEST(ChartFileText, LeapDaysFollowTheChartsCalendar) {
     struct Case {
         const char* date; // month, day, year
@@ -297,7 +373,8 @@ TEST(ChartFileText, RefusesWhatIsNoChartAndSaysWhy) {
         // Below the lowest altitude the ephemeris library's rise and set searches take, and above the
         // highest the program takes.
         {"5 15 1990 10.25 -5.3 -80.16 13.05 -501", "its altitude (value 8) is -501, outside -500 to 20000."},
-        {"5 15 1990 10.25 -5.3 -80.16 13.05 20000.5", "its altitude (value 8) is 20000.5, outside -500 to 20000."},
+        {"5 15 1990 10.25 -5.3 -80.16 13.05 20000.5",
+         "its altitude (value 8) is 20000.5, outside -500 to 20000."},
         {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "its month (value 1) is \"?PNG\""},
     };
     for (const Case& c : kCases) {

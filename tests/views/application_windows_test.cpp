@@ -30,6 +30,7 @@
 #include "shell/color_settings.h"
 #include "shell/dialogs/birth_data_dlg.h"
 #include "shell/dialogs/change_date_time_dlg.h"
+#include "shell/dialogs/time_zone_dlg.h"
 #include "views/info/ashtakavarga_colors.h"
 #include "views/info/ashtakavarga_view.h"
 #include "views/info/aspect_table_view.h"
@@ -681,6 +682,91 @@ TEST_F(ApplicationWindowsTest, EachBirthDataBoxEditedChangesOnlyItsOwnPartOfTheF
         for (const auto& [line, text] : c.lines) expected[line] = QString::fromStdString(text);
         EXPECT_EQ(ReadWhole(path), expected.join("\r\n").toStdString());
     }
+}
+
+// Edit > Birthdata with the birth time typed, OK, then File > Save: the file holds the time as typed, to
+// the ten-millionth of a second, however close to the time it held or to a whole millisecond; so too
+// while another zone is shown (Edit > Change timezone), whose trips through Julian days leave it so.
+TEST_F(ApplicationWindowsTest, ABirthTimeTypedIsSavedAsTyped) {
+    const std::string path = WriteChartFile("delhi.tvd", kDelhiChartText);
+    ASSERT_TRUE(m_application.InitInstance({QString::fromStdString(path)}));
+    using F = BirthField;
+    struct Case {
+        const char* edit;
+        const char* fileTime; // the time of day the file holds (its line 3, counting the month as 0)
+        F field;
+        const char* typed;
+        bool otherZone; // another zone shown while the time is typed and saved
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"seconds 7.1239 over 7.1235", "5.001187250000000", F::kSecond, "7.1239", false, "5.001187316666667"},
+        {"seconds 7.1237 over 7.1235", "5.001187250000000", F::kSecond, "7.1237", false, "5.001187283333333"},
+        {"another zone shown, seconds 7.1237 over 7.1235", "5.001187250000000", F::kSecond, "7.1237", true,
+         "5.001187283333333"},
+        {"minutes 1 over 7.1232", "5.001187200000000", F::kMinute, "1", false, "5.011187200000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        QStringList lines = QString::fromStdString(kDelhiChartText).split("\r\n");
+        lines[3] = c.fileTime;
+        // The chart as the file holds it, opened again from the recent-file list.
+        WriteChartFile("delhi.tvd", lines.join("\r\n").toStdString());
+        MenuItem("&File", "&New")->trigger();
+        m_application.MainFrame()->FindAction(kCmdRecentFile1)->trigger();
+        if (c.otherZone) {
+            const ModalAnswer<CTimeZoneDlg> ok([](CTimeZoneDlg& dialog) {
+                dialog.ChoiceCombo()->setCurrentIndex(1);
+                dialog.SideCombo()->setCurrentIndex(1);
+                dialog.HoursEdit()->setText("3");
+                dialog.MinutesEdit()->setText("15");
+                dialog.accept();
+            });
+            MenuItem("&Edit", "Change timezone")->trigger();
+            ASSERT_TRUE(g_bZoneOverride);
+        }
+        {
+            const ModalAnswer<CBirthDataDlg> ok([&c](CBirthDataDlg& dialog) {
+                dialog.Edit(c.field)->setText(c.typed);
+                emit dialog.Edit(c.field)->textEdited(c.typed);
+                dialog.accept();
+            });
+            MenuItem("&Edit", "&Birthdata")->trigger();
+        }
+        MenuItem("&File", "&Save")->trigger();
+        lines[3] = c.saved;
+        EXPECT_EQ(ReadWhole(path), lines.join("\r\n").toStdString());
+    }
+    EXPECT_EQ(m_messages, std::vector<std::string>{});
+}
+
+// A birth time within a ten-thousandth of a second of midnight shows in Edit > Birthdata as the last
+// thousandth of its day, which OK takes; the file is saved back as it was read.
+TEST_F(ApplicationWindowsTest, ABirthTimeAHairBeforeMidnightIsTakenByTheBirthData) {
+    QStringList lines = QString::fromStdString(kDelhiChartText).split("\r\n");
+    lines[3] = "23.599999995000000"; // 23:59:59.99997
+    const std::string text = lines.join("\r\n").toStdString();
+    const std::string path = WriteChartFile("delhi.tvd", text);
+    ASSERT_TRUE(m_application.InitInstance({QString::fromStdString(path)}));
+    std::vector<std::string> shown;
+    int answers = 0;
+    {
+        const ModalAnswer<CBirthDataDlg> ok([&shown, &answers](CBirthDataDlg& dialog) {
+            if (++answers > 1) {
+                dialog.reject(); // OK was refused
+                return;
+            }
+            for (const BirthField field : {BirthField::kHour, BirthField::kMinute, BirthField::kSecond})
+                shown.push_back(dialog.Edit(field)->text().toStdString());
+            dialog.accept();
+        });
+        MenuItem("&Edit", "&Birthdata")->trigger();
+    }
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(shown, (std::vector<std::string>{"23", "59", "59.999"}));
+    EXPECT_EQ(m_messages, std::vector<std::string>{});
+    MenuItem("&File", "&Save")->trigger();
+    EXPECT_EQ(ReadWhole(path), text);
 }
 
 // View > Toolbar and View > Status Bar carry a check mark while their bar shows and hide that bar alone.

@@ -273,7 +273,7 @@ TEST(BirthDataTransfer, LocalMeanTimeTakesTheZoneFromTheLongitude) {
 
 // The chart's split time and coordinates carry float noise; the fields show them at their precision
 // (thousandths of a second), a rounding to 60 carried into the minutes and beyond, but a time of day
-// never into the next day.
+// never into the next day, nor shown as hour 24.
 TEST(BirthDataTransfer, SecondsAreShownAtTheFieldsPrecision) {
     struct Sixtieths {
         int whole, minutes;
@@ -291,6 +291,8 @@ TEST(BirthDataTransfer, SecondsAreShownAtTheFieldsPrecision) {
         {{5, 0, 7.123}, {5, 0, 7.123}, {5, 0, 7.123}},
         {{0, 0, 0.0004}, {0, 0, 0}, {0, 0, 0}},
         {{23, 59, 59.9996}, {23, 59, 59.999}, {24, 0, 0}},
+        // A time within a ten-thousandth of a second of midnight, split into hour 24.
+        {{24, 0, 0}, {23, 59, 59.999}, {24, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
