@@ -1,8 +1,9 @@
 #pragma once
 // Angle arithmetic on longitudes (degrees, any real value unless stated) and small integer helpers.
-// It stands above the angle and time values (Reduce360, angle_time.h), which stand above the civil dates
-// and Julian days (julian_day.h); the month lengths of the calendar are below all three
-// (gregorian_calendar.h).
+// It stands above the angle and time values (angle_time.h), as do the civil dates and Julian days
+// (julian_day.h, through the options that hold such values); the values include neither. The degrees
+// reduced into one turn (reduce360.h) and the month lengths of the calendar (gregorian_calendar.h) are
+// below all three.
 #include "core/angle_time.h"
 
 double AngleDiff(double a, double b);     // Reduce360(a - b): how far a lies ahead of b

@@ -6,8 +6,6 @@
 #include <cstring>
 #include <limits>
 
-#include "core/calc_options.h"
-#include "core/julian_day.h"
 #include "core/printed_angle.h"
 
 namespace {
@@ -70,13 +68,6 @@ double Join(std::uint8_t positive, int whole, int minutes, double seconds) {
     return positive ? value : -value;
 }
 
-// The rounding of a minute-only form: 1 = up when the seconds are above 0, 2 = to the nearest minute
-// (30 seconds and more count as the next), any other value cuts the seconds off.
-FieldRounding MinuteRounding(int roundingMode) {
-    if (roundingMode == 1) return FieldRounding::kUp;
-    return roundingMode == 2 ? FieldRounding::kNearest : FieldRounding::kCut;
-}
-
 // A time's magnitude rounded as a whole to `field`, then split.
 PrintedDms Rounded(const CHmsTime& t, DmsField field, FieldRounding rounding) {
     return SplitPrintedFields(t.m_nHours, t.m_nMinutes, t.m_dSeconds, field, rounding);
@@ -103,23 +94,6 @@ void CarryNearlyFullMinute(double& seconds, int& minutes, int& whole, double tol
 // Whether a value can be split: finite, with its whole units (and a carry of one) inside an int.
 bool FitsIntFields(double value) {
     return std::isfinite(value) && std::fabs(value) < static_cast<double>(std::numeric_limits<int>::max());
-}
-
-// The moment with its time of day rounded as a whole to `field`; a time that reaches midnight moves the
-// date on (by the process-wide calendar, as every date of the program).
-CLocalDateTime RoundedMoment(const CLocalDateTime& moment, DmsField field, FieldRounding rounding) {
-    const PrintedDms rounded = Rounded(moment.m_time, field, rounding);
-    CLocalDateTime shown = moment;
-    if (const int days = rounded.degrees / 24; days > 0) {
-        double hours = 0.0;
-        CivilDateOf(JulianDay(moment.m_nYear, moment.m_nMonth, moment.m_nDay, 12.0) + days, shown.m_nYear,
-                    shown.m_nMonth, shown.m_nDay, hours);
-    }
-    shown.m_time.m_nHours = rounded.degrees % 24;
-    shown.m_time.m_nMinutes = rounded.minutes;
-    shown.m_time.m_dSeconds = rounded.seconds;
-    shown.m_time.JoinHours();
-    return shown;
 }
 
 int TwelveHour(int hours) {
@@ -231,13 +205,6 @@ std::string CHmsTime::FormatDuration() const {
     return Printf("%d sec", s);
 }
 
-double Reduce360(double degrees) {
-    if (degrees >= 0.0 && degrees < 360.0) return degrees; // most angles are in range: no division
-    double x = std::fmod(degrees, 360.0);
-    if (x < 0.0) x += 360.0;
-    return x >= 360.0 ? x - 360.0 : x; // a tiny negative remainder rounds up to 360
-}
-
 bool CRasiLongitude::SplitLongitude() {
     if (!std::isfinite(m_dLongitude)) return false;
     m_dLongitude = Reduce360(m_dLongitude);
@@ -257,21 +224,6 @@ void CRasiLongitude::JoinLongitude() {
 
 double CRasiLongitude::DegreesInSign() const {
     return m_nDegrees + m_nMinutes / 60.0 + m_dSeconds / 3600.0;
-}
-
-CLocalDateTime CLocalDateTime::RoundedToMinute(int roundingMode) const {
-    return RoundedMoment(*this, DmsField::kMinutes, MinuteRounding(roundingMode));
-}
-
-CLocalDateTime CLocalDateTime::RoundedToSecond() const {
-    return RoundedMoment(*this, DmsField::kSeconds, FieldRounding::kNearest);
-}
-
-std::string CLocalDateTime::FormatTime(int roundingMode, int dayNumber) const {
-    const CLocalDateTime shown = RoundedToMinute(roundingMode);
-    std::string text = shown.m_time.FormatHmMode(roundingMode);
-    if (dayNumber != shown.m_nDay) text += "*";
-    return text;
 }
 
 std::string CLocalDateTime::FormatDate() const {
@@ -299,15 +251,6 @@ void CLocalDateTime::FormatDate(std::string& text) const {
     end = WriteInt(end, m_nMonth, 2, '0');
     *end = '-';
     WriteInt(end + 1, m_nDay, 2, '0');
-}
-
-void CLocalDateTime::ChangeZone(double newZone) {
-    // The new local time may leave [0, 24): the Julian day carries the date across.
-    const double localHours = m_time.m_dHours + m_zone.m_dHours - newZone;
-    m_zone.m_dHours = newZone;
-    m_zone.SplitHours();
-    CivilDateOf(JulianDay(m_nYear, m_nMonth, m_nDay, localHours), m_nYear, m_nMonth, m_nDay, m_time.m_dHours);
-    m_time.SplitHours();
 }
 
 bool CBhava::ContainsLongitude(CRasiLongitude longitude) const {

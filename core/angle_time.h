@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <string>
 
-// Degrees reduced into [0, 360).
-double Reduce360(double degrees);
+#include "core/reduce360.h" // for the values' users too: every longitude is reduced through it
 
 // A signed angle in degrees (or hours, when used as such): geographic longitude or latitude,
 // the ayanamsa correction.
@@ -75,7 +74,8 @@ public:
     std::uint8_t m_bRetrograde = 0; // 1 when moving backwards; written by the position code only
 };
 
-// A local civil moment with its time zone.
+// A local civil moment with its time zone. The members that move its date go through the Julian days,
+// above these values (local_date_time.cpp).
 class CLocalDateTime {
 public:
     // The moment as a text to the minute (rounding mode of CHmsTime::FormatHmMode) or to the second

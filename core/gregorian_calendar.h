@@ -1,7 +1,7 @@
 #pragma once
 // Leap years and month lengths of the Gregorian calendar: plain arithmetic that includes nothing, below
-// the angle arithmetic (angle_math.h), the angle and time values (angle_time.h) and the civil dates and
-// Julian days (julian_day.h), which include one another in that order, downwards.
+// the angle arithmetic (angle_math.h) and the civil dates and Julian days (julian_day.h), which stand
+// above the angle and time values (angle_time.h).
 
 bool IsLeapYear(int year); // Gregorian rule
 // Days in `month` (1-12) of `year` by the Gregorian rule (the date fields judge both calendars by it);

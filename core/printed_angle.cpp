@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/angle_time.h"
+#include "core/reduce360.h"
 
 namespace {
 
@@ -29,6 +29,11 @@ PrintedDms SplitUnits(long long units, long long perDegree) {
 }
 
 } // namespace
+
+FieldRounding MinuteRounding(int roundingMode) {
+    if (roundingMode == 1) return FieldRounding::kUp;
+    return roundingMode == 2 ? FieldRounding::kNearest : FieldRounding::kCut;
+}
 
 PrintedDms SplitPrintedAngle(double value, DmsField field) {
     if (!std::isfinite(value) || std::fabs(value) >= static_cast<double>(std::numeric_limits<int>::max()))

@@ -10,6 +10,10 @@ enum class DmsField { kMinutes, kSeconds, kHundredths };
 // or raised to the next step when anything at all lies below it.
 enum class FieldRounding { kNearest, kCut, kUp };
 
+// The rounding of a minute-only text by its mode: 1 = up when the seconds are above 0, 2 = to the
+// nearest minute (30 seconds and more count as the next), any other value cuts the seconds off.
+FieldRounding MinuteRounding(int roundingMode);
+
 struct PrintedDms {
     bool negative = false; // the value was below zero
     int sign = 0;          // 0 Aries .. 11 Pisces; SplitPrintedLongitude only

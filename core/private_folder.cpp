@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/removed_at_signal.h"
@@ -21,48 +22,55 @@ constexpr const char* kLockName = "lock";
 // The lock is made under this name and takes kLockName once it is held, so that a lock file that can
 // be taken always belongs to a copy that is gone.
 constexpr const char* kLockInTheMaking = "lock-in-the-making";
+// A copy makes its folder's mark beside it first, a file of its user named as the folder with this
+// prefix, and holds its lock from before the folder is made until the folder's own lock is held: a folder
+// whose lock and mark no process holds was left by a copy gone (killed while making or removing it), never
+// one being made. Each mark is a copy's own, so no start waits on a lock that anything else holds: the
+// clean-up only tries locks, and passes over those held.
+constexpr std::string_view kMarkPrefix = "kh-making-";
 
-// The temporary folder's own lock, taken on the folder itself: each copy shares it from before it makes
-// its folder there until that folder's lock is held, and a copy that clears the folders of gone copies
-// takes it alone where it can. A folder without a lock it finds then was left by a copy gone while making
-// it or removing it (killed: no handler sees SIGKILL), never one being made.
-class PlaceLock {
-public:
-    explicit PlaceLock(const fs::path& place)
-        : m_fd(::open(place.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-    ~PlaceLock() {
-        if (m_fd >= 0) ::close(m_fd);
+// True when `path` names the file open as `fd`, not another made in its place.
+bool NamesFile(int fd, const char* path) {
+    struct stat opened = {}, named = {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path, &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+// Removes the folder of `name` (what follows the prefixes) in `temporary` and its mark when no process
+// holds their locks, the locks held while they go. A mark or a lock that cannot be opened is not ours
+// to look into.
+void RemoveWhenGone(const fs::path& temporary, const std::string& name) {
+    const fs::path mark = temporary / (std::string(kMarkPrefix) + name);
+    const int markLock = ::open(mark.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (markLock < 0 ? errno != ENOENT : ::flock(markLock, LOCK_EX | LOCK_NB) != 0) {
+        if (markLock >= 0) ::close(markLock); // a copy is making its folder
+        return;
     }
-    PlaceLock(const PlaceLock&) = delete;
-    PlaceLock& operator=(const PlaceLock&) = delete;
-
-    // True when no other copy holds the lock: it is held alone until Share.
-    bool TakeAlone() { return m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0; }
-    // Waits while a copy clears the folders.
-    void Share() {
-        while (m_fd >= 0 && ::flock(m_fd, LOCK_SH) != 0 && errno == EINTR) {
-        }
+    const fs::path folder = temporary / (std::string(kFolderPrefix) + name);
+    std::error_code ec;
+    bool gone = true;
+    if (fs::is_directory(fs::symlink_status(folder, ec))) {
+        const int lock = ::open((folder / kLockName).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        gone = lock >= 0 ? ::flock(lock, LOCK_EX | LOCK_NB) == 0 : errno == ENOENT;
+        if (gone) fs::remove_all(folder, ec);
+        if (lock >= 0) ::close(lock);
     }
+    if (markLock >= 0) {
+        if (gone && NamesFile(markLock, mark.c_str())) ::unlink(mark.c_str());
+        ::close(markLock);
+    }
+}
 
-private:
-    int m_fd;
-};
-
-// Removes the folders whose lock no process holds, and, when `alone` (PlaceLock), those without a lock;
-// the lock is held while the folder goes. A folder whose lock cannot be opened is not ours to look into.
-void RemoveFoldersOfGoneProcesses(const fs::path& temporary, bool alone) {
+// Removes the folders and marks of copies gone without their exit (killed, crashed), whatever process
+// namespace they ran in.
+void RemoveFoldersOfGoneProcesses(const fs::path& temporary) {
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(temporary, ec)) {
-        if (!entry.path().filename().string().starts_with(kFolderPrefix) || !entry.is_directory(ec) ||
-            entry.is_symlink(ec))
-            continue;
-        const int lock = ::open((entry.path() / kLockName).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (lock < 0) {
-            if (alone && errno == ENOENT) fs::remove_all(entry.path(), ec);
-            continue;
-        }
-        if (::flock(lock, LOCK_EX | LOCK_NB) == 0) fs::remove_all(entry.path(), ec);
-        ::close(lock);
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(kFolderPrefix))
+            RemoveWhenGone(temporary, name.substr(kFolderPrefix.size()));
+        else if (name.starts_with(kMarkPrefix))
+            RemoveWhenGone(temporary, name.substr(kMarkPrefix.size()));
     }
 }
 
@@ -107,26 +115,63 @@ private:
                     "The temporary folder \"" + base.string() + "\" cannot stand in the ephemeris path.";
                 continue;
             }
-            PlaceLock placeLock(base);
-            RemoveFoldersOfGoneProcesses(base, placeLock.TakeAlone());
-            placeLock.Share();
-            int error = 0;
-            // The folder holds links and a folder of links: two levels below it.
-            if (!m_made.Make(pattern, 2, [&error](char* path) {
-                    if (::mkdtemp(path) != nullptr) return true;
-                    error = errno;
-                    return false;
-                })) {
-                failure = "Cannot make the folder \"" + pattern + "\": " + std::strerror(error) + ".";
-                continue;
-            }
-            if (Lock(pattern, failure)) {
+            RemoveFoldersOfGoneProcesses(base);
+            if (!MakeMarked(base, pattern, failure)) continue;
+            const bool locked = Lock(pattern, failure);
+            if (!locked) m_made.Remove();
+            m_mark.Remove();
+            ::close(m_markLock);
+            m_markLock = -1;
+            if (locked) {
                 m_path = pattern;
                 m_place = place;
                 return;
             }
-            m_made.Remove();
         }
+    }
+
+    // Makes the folder `folder` (a pattern, made a path) in `base` beside its mark, the mark's lock held.
+    // Another copy's clean-up may take a mark in the moment between its making and its lock; the mark is
+    // then given up for one of another name.
+    bool MakeMarked(const fs::path& base, std::string& folder, std::string& failure) {
+        int error = 0;
+        for (int tries = 0; tries < kMarkTries; ++tries) {
+            std::string mark = (base / (std::string(kMarkPrefix) + "XXXXXX")).string();
+            error = 0;
+            if (!m_mark.Make(mark, 0, [this, &error](char* path) {
+                    m_markLock = ::mkostemp(path, O_CLOEXEC);
+                    if (m_markLock < 0) {
+                        error = errno;
+                        return false;
+                    }
+                    if (::flock(m_markLock, LOCK_EX | LOCK_NB) == 0 && NamesFile(m_markLock, path))
+                        return true;
+                    ::close(m_markLock); // taken by a clean-up, which removes it
+                    m_markLock = -1;
+                    return false;
+                })) {
+                if (error == 0) continue;
+                break;
+            }
+            std::string named = (base / kFolderPrefix).string() + mark.substr(mark.size() - 6);
+            // The folder holds links and a folder of links: two levels below it.
+            if (m_made.Make(named, 2, [&error](char* path) {
+                    if (::mkdir(path, 0700) == 0) return true;
+                    error = errno;
+                    return false;
+                })) {
+                folder = named;
+                return true;
+            }
+            m_mark.Remove();
+            ::close(m_markLock);
+            m_markLock = -1;
+            // A folder of that name was left by a copy gone while its mark was not there: another name.
+            if (error != EEXIST) break;
+        }
+        failure =
+            "Cannot make the folder \"" + folder + "\": " + std::strerror(error == 0 ? EAGAIN : error) + ".";
+        return false;
     }
 
     bool Lock(const std::string& folder, std::string& failure) {
@@ -151,8 +196,13 @@ private:
         m_lock = -1;
     }
 
+    // Marks given up to clean-ups before one is held: far more than any start meets.
+    static constexpr int kMarkTries = 100;
+
     std::string m_path;
     CRemovedAtSignal m_made; // the folder as made, until it is removed
+    CRemovedAtSignal m_mark; // its mark, while the folder is made
+    int m_markLock = -1;
     const std::string m_nowhere;
     std::size_t m_place = 0; // in Places()
     int m_lock = -1;

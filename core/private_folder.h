@@ -7,6 +7,7 @@
 // other copy of the program that it is in use: a copy that starts removes the folders whose lock it can
 // take, those of copies gone without their exit (killed, crashed), whatever process namespace they ran
 // in, and those without a lock that no copy is making (a copy killed while making or removing its own).
+// It only tries locks, each a copy's own: no start waits on another program or on a stopped copy.
 #include <cstddef>
 #include <string>
 #include <string_view>

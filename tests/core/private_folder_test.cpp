@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -185,6 +186,68 @@ TEST(PrivateFolder, AStartRemovesTheUnlockedFolderOfAKilledCopyAndNotOfOneMaking
     }
 }
 
+// True once `copy`, running in `temporary`, has its folder ready (the star catalogue stands beside the
+// lock) within `limit`; false when it ends first or is later.
+bool ReadyWithin(const ProgramCopy& copy, const fs::path& temporary, std::chrono::seconds limit) {
+    const auto ready = [&] {
+        std::error_code ec;
+        for (const fs::directory_entry& folder : fs::directory_iterator(temporary, ec))
+            if (std::distance(fs::directory_iterator(folder.path(), ec), fs::directory_iterator()) >= 2)
+                return true;
+        return false;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!ready() && copy.Running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return ready();
+}
+
+// How long a start may take to make its folder before it is taken for held back by a lock: far past
+// what any start needs, even on a loaded machine.
+constexpr std::chrono::seconds kHeldBack(10);
+
+// A start waits on no lock that another process holds: not on the temporary folder's own, which any
+// process of any user may take (`flock -x /tmp sleep 12` held every start back, without a word), nor on
+// a copy stopped (SIGSTOP, a debugger) while it clears the folders of copies gone.
+TEST(PrivateFolder, AStartWaitsOnNoLockThatAnotherProcessHolds) {
+    for (const bool stoppedCopy : {false, true}) {
+        SCOPED_TRACE(stoppedCopy ? "a copy stopped while it clears" : "the temporary folder locked");
+        const TestFolder temporary("kh-held");
+        int folderLock = -1;
+        std::optional<ProgramCopy> clearing;
+        if (!stoppedCopy) {
+            folderLock = ::open(temporary.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ASSERT_EQ(::flock(folderLock, LOCK_EX), 0);
+        } else if (!TracingAllowed()) {
+            std::cout << "This system lets no process trace another: the stopped copy is left out.\n";
+            continue;
+        } else {
+            const fs::path gone = temporary.Path() / "kh-stars-gone01";
+            fs::create_directory(gone);
+            std::ofstream(gone / "lock");
+            clearing.emplace(temporary.Path(), "DataFolder.BuildTreeHasTheInstalledShape",
+                             ProgramCopy::Options{.traced = true});
+            ASSERT_TRUE(clearing->RunTracedUntil([&] { return !fs::exists(gone / "lock"); }))
+                << clearing->Output();
+        }
+
+        ProgramCopy start(temporary.Path(), "DataFolder.BuildTreeHasTheInstalledShape", {.forever = true});
+        const bool ready = ReadyWithin(start, temporary.Path(), kHeldBack);
+        if (folderLock >= 0) ::close(folderLock);
+        if (clearing) clearing->Untrace(0);
+        EXPECT_TRUE(ready) << "the start was held back\n" << start.Output();
+        ASSERT_EQ(::kill(start.Pid(), SIGTERM), 0);
+        const int status = start.Wait();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status << "\n" << start.Output();
+        if (clearing) {
+            const int clearedStatus = clearing->Wait();
+            EXPECT_TRUE(WIFEXITED(clearedStatus) && WEXITSTATUS(clearedStatus) == 0) << clearedStatus << "\n"
+                                                                                     << clearing->Output();
+        }
+        EXPECT_EQ(temporary.Count(), 0) << temporary.Path();
+    }
+}
+
 // The tests of a copy that read the user's stars from ephemeris folders of every length and path, and
 // the catalogue's own stars.
 constexpr const char* kStarTests = "EphemerisPath.*";
@@ -237,18 +300,7 @@ TEST(PrivateFolder, ACopyEndedBySignalRemovesItsFolder) {
         ProgramCopy copy(
             temporary.Path(), "DataFolder.BuildTreeHasTheInstalledShape",
             {.forever = true, .ignored = c.ignored ? std::vector<int>{c.sent} : std::vector<int>{}});
-        // Its folder is ready once the star catalogue stands beside the lock.
-        const auto ready = [&] {
-            std::error_code ec;
-            for (const fs::directory_entry& folder : fs::directory_iterator(temporary.Path(), ec))
-                if (std::distance(fs::directory_iterator(folder.path(), ec), fs::directory_iterator()) >= 2)
-                    return true;
-            return false;
-        };
-        const auto deadline = std::chrono::steady_clock::now() + kCopyDeadline;
-        while (!ready() && copy.Running() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_TRUE(ready()) << copy.Output();
+        ASSERT_TRUE(ReadyWithin(copy, temporary.Path(), kCopyDeadline)) << copy.Output();
         ASSERT_EQ(::kill(copy.Pid(), c.sent), 0);
         // Were the ignored signal taken, it would end the copy first: it is the lower of the two and
         // blocks SIGTERM while its handler runs.
