@@ -138,6 +138,10 @@ inline const std::string kChennaiChartText =
     "5\r\n15\r\n1990\r\n10.250000000000000\r\n-5.300000\r\n-80.160000\r\n13.050000\r\n6.000000\r\n"
     "-5.500000\r\n-5.500000\r\n0\r\n105\r\nChennai\r\nTamil^Nadu\r\n1\r\n1013.250000\r\n30.000000\r\n1\r\n";
 
+// 1962-02-04 05:00:07.123, zone +5:30, New Delhi 77 12'36" E 28 36'36" N: eight grahas in Capricorn.
+inline const std::string kCrowdedBirthText =
+    "2\r\n4\r\n1962\r\n5.001187166667\r\n-5.300000\r\n-77.123600\r\n28.363600\r\n";
+
 // A document on the Chennai birth, calculated, with the zoom at 1.0; whatever a test changes, the zoom
 // among it, comes back afterwards.
 class PaneTest : public testing::Test {
