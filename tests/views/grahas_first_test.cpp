@@ -7,6 +7,7 @@
 // crowded birth's grahas with legible capitals, clear of its lines and of every other text. What is drawn
 // later covers what is drawn before: nothing but a graha is drawn over a graha's letters after it, and a
 // highlighted cell is filled before any text reaches into it.
+#include <map>
 #include <span>
 #include <sstream>
 
@@ -522,6 +523,34 @@ TEST_F(GrahasFirstTest, TheSudarsanaWritesACrowdedSectorsGrahasLegibleAndClear) 
             }
             EXPECT_EQ(written, kSudarsanaRings) << graha.text;
         }
+    }
+}
+
+// The grahas (and the lagna) the Sudarsana writes in one sector of a ring share one size, on the crowded
+// birth at the window's size on both screens: a crowd that lowers one of them lowers them all.
+TEST_F(GrahasFirstTest, TheSudarsanaWritesTheGrahasOfASectorInOneSize) {
+    for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen}) {
+        SCOPED_TRACE(testing::Message() << screen.window.width() << " x " << screen.window.height());
+        CSudarsanaChakraView* pane = ShowCrowdedSudarsana(screen);
+        ASSERT_NE(pane, nullptr);
+        LabelLayoutSurface drawn;
+        pane->OnDraw(drawn);
+        // The texts of each place (12 x ring + sector); a label is written once in each ring, inner first.
+        std::map<int, std::vector<const LabelLayoutSurface::Text*>> places;
+        for (const ChakraLabel& graha : SudarsanaGrahas()) {
+            int ring = 0;
+            for (const LabelLayoutSurface::Text& t : drawn.texts)
+                if (t.text == graha.text && ring < kSudarsanaRings) {
+                    places[12 * ring + SudarsanaSector(graha.sign, pane->References()[ring])].push_back(&t);
+                    ++ring;
+                }
+            EXPECT_EQ(ring, kSudarsanaRings) << graha.text;
+        }
+        for (const auto& [place, texts] : places)
+            for (const LabelLayoutSurface::Text* t : texts)
+                EXPECT_EQ(t->fontHeight, texts.front()->fontHeight)
+                    << "ring " << place / 12 << ", sector " << place % 12 << ": " << At(*t) << " beside "
+                    << At(*texts.front());
     }
 }
 
