@@ -264,7 +264,7 @@ std::vector<std::string> HiddenSignNumbers(const LabelLayoutSurface& drawn) {
 // both window sizes: no sign number half under a text drawn after it, its halo counted, and grahas (and the
 // lagna) a fifth or more under another graha: none for an ordinary birth in South, where the cells are
 // squares, at most 2 in the North and East triangles; for the crowded birth at most 2 at the larger window,
-// and at the smaller 8, or 9 in North, whose corner triangles there are 34 x 17 pixels with a sign number in
+// and at the smaller 8, or 7 in North, whose corner triangles there are 34 x 17 pixels with a sign number in
 // their middle.
 TEST_F(GrahasFirstTest, NoSignNumberIsHiddenAndGrahasStandApartWhereTheirCellCanHoldThem) {
     ForEachBasicsDrawing(
@@ -275,7 +275,7 @@ TEST_F(GrahasFirstTest, NoSignNumberIsHiddenAndGrahasStandApartWhereTheirCellCan
             EXPECT_EQ(hidden, std::vector<std::string>{});
             const std::size_t most = !crowded ? (m_style == kSouthStyle ? 0 : 2)
                                      : large  ? 2
-                                              : (m_style == kNorthStyle ? 9 : 8);
+                                              : (m_style == kNorthStyle ? 7 : 8);
             const Covers covers = GrahasCovered(drawn, GrahaTexts(view, DrawnPanes(view), drawn));
             EXPECT_LE(covers.byGrahas.size(), most) << testing::PrintToString(covers.byGrahas);
         },
