@@ -495,19 +495,25 @@ TEST_F(GrahasFirstTest, ACrowdReachingIntoHighlightedCellsIsDrawnOverThemAndUnde
 }
 
 // In each ring of the Sudarsana, on the crowded birth, the lagna and every graha written with capitals 5
-// pixels high or more, no line of the figure through its letters and no other text's letters on them.
-TEST_F(GrahasFirstTest, TheSudarsanaWritesACrowdedSectorsGrahasLegibleAndClear) {
+// pixels high or more, no line of the figure through its letters and no other text's letters on them, and
+// those of one sector in one size: a crowd that lowers one of them lowers them all.
+TEST_F(GrahasFirstTest, TheSudarsanaWritesACrowdedSectorsGrahasLegibleClearAndInOneSize) {
     for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen}) {
         SCOPED_TRACE(testing::Message() << screen.window.width() << " x " << screen.window.height());
         CSudarsanaChakraView* pane = ShowCrowdedSudarsana(screen);
         ASSERT_NE(pane, nullptr);
         LabelLayoutSurface drawn;
         pane->OnDraw(drawn);
+        // The texts of each sector (12 x ring + sector); a label is written once in each ring, inner first.
+        std::map<int, std::vector<const LabelLayoutSurface::Text*>> sectors;
         for (const ChakraLabel& graha : SudarsanaGrahas()) {
             int written = 0;
             for (std::size_t i = 0; i < drawn.texts.size(); ++i) {
                 const LabelLayoutSurface::Text& t = drawn.texts[i];
                 if (t.text != graha.text) continue;
+                if (written < kSudarsanaRings)
+                    sectors[12 * written + SudarsanaSector(graha.sign, pane->References()[written])]
+                        .push_back(&t);
                 ++written;
                 EXPECT_GE(t.letters.height(), 5.0)
                     << t.text << " at " << t.letters.left() << "," << t.letters.top();
@@ -523,33 +529,10 @@ TEST_F(GrahasFirstTest, TheSudarsanaWritesACrowdedSectorsGrahasLegibleAndClear) 
             }
             EXPECT_EQ(written, kSudarsanaRings) << graha.text;
         }
-    }
-}
-
-// The grahas (and the lagna) the Sudarsana writes in one sector of a ring share one size, on the crowded
-// birth at the window's size on both screens: a crowd that lowers one of them lowers them all.
-TEST_F(GrahasFirstTest, TheSudarsanaWritesTheGrahasOfASectorInOneSize) {
-    for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen}) {
-        SCOPED_TRACE(testing::Message() << screen.window.width() << " x " << screen.window.height());
-        CSudarsanaChakraView* pane = ShowCrowdedSudarsana(screen);
-        ASSERT_NE(pane, nullptr);
-        LabelLayoutSurface drawn;
-        pane->OnDraw(drawn);
-        // The texts of each place (12 x ring + sector); a label is written once in each ring, inner first.
-        std::map<int, std::vector<const LabelLayoutSurface::Text*>> places;
-        for (const ChakraLabel& graha : SudarsanaGrahas()) {
-            int ring = 0;
-            for (const LabelLayoutSurface::Text& t : drawn.texts)
-                if (t.text == graha.text && ring < kSudarsanaRings) {
-                    places[12 * ring + SudarsanaSector(graha.sign, pane->References()[ring])].push_back(&t);
-                    ++ring;
-                }
-            EXPECT_EQ(ring, kSudarsanaRings) << graha.text;
-        }
-        for (const auto& [place, texts] : places)
+        for (const auto& [sector, texts] : sectors)
             for (const LabelLayoutSurface::Text* t : texts)
                 EXPECT_EQ(t->fontHeight, texts.front()->fontHeight)
-                    << "ring " << place / 12 << ", sector " << place % 12 << ": " << At(*t) << " beside "
+                    << "ring " << sector / 12 << ", sector " << sector % 12 << ": " << At(*t) << " beside "
                     << At(*texts.front());
     }
 }
