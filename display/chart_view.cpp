@@ -1,12 +1,15 @@
 #include "display/chart_view.h"
 
+#include <QHelpEvent>
 #include <QMenu>
-#include <QPointer>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
 #include "chart/chart.h"
+#include "display/chart_cell_tip.h"
 #include "display/chart_colors.h"
 #include "display/chart_info.h"
 #include "display/chart_layout.h"
@@ -93,9 +96,7 @@ void CChartView::OnDraw(DrawSurface& surface) {
     for (int k = 0; k < paneCount; ++k) {
         const CChart* chart = PaneChart(k);
         if (!chart) continue;
-        // With two chart styles the two panes of a pair show one varga, one in each style.
-        const int vargaPane = g_bUseTwoChartStyles ? (k & ~1) : k;
-        DrawChart(surface, m_paneRect[k], g_nPaneVarga[vargaPane], *chart, k, true);
+        DrawChart(surface, m_paneRect[k], g_nPaneVarga[VargaPane(k)], *chart, k, true);
     }
     // A single pane has room below it for the birth data of the current chart.
     constexpr int kInfoLeft = 20;
@@ -130,16 +131,42 @@ void CChartView::DrawChart(DrawSurface& surface, const Rect& rect, int varga, co
     }
 }
 
-bool CChartView::HitTestForMenu(Point point) {
+int CChartView::PaneAt(Point point) const {
     int pane = -1;
     for (int k = 0; k < std::min(g_nChartPaneCount, kChartPaneCount); ++k)
         if (m_paneRect[k].Contains(point)) pane = k;
+    return pane;
+}
+
+int CChartView::VargaPane(int pane) const {
+    // With two chart styles the two panes of a pair show one varga, one in each style.
+    return g_bUseTwoChartStyles ? (pane & ~1) : pane;
+}
+
+bool CChartView::HitTestForMenu(Point point) {
+    const int pane = PaneAt(point);
     if (pane < 0) return false;
-    // The commands act on the even pane of a pair; the hit is found in the pane clicked, whose labels
-    // and cells show the same varga.
-    m_nCurPane = g_bUseTwoChartStyles ? (pane & ~1) : pane;
+    // The commands act on the pane whose varga the clicked one shows; the hit is found in the pane
+    // clicked, whose labels and cells show that varga.
+    m_nCurPane = VargaPane(pane);
     FindHitInPane(pane, point);
     return true;
+}
+
+std::optional<CChartView::CellTip> CChartView::CellTipAt(Point point) const {
+    const int pane = PaneAt(point);
+    CChart* chart = pane < 0 ? nullptr : PaneChart(pane);
+    if (!chart) return std::nullopt;
+    int sign = kNoSign; // the last cell holding the point, as a click finds it
+    for (int s = 0; s < 12; ++s)
+        if (m_state.Region(pane, s).ContainsPoint(point.x, point.y)) sign = s;
+    if (sign == kNoSign) return std::nullopt;
+    const CPolygonRegion& cell = m_state.Region(pane, sign);
+    Rect bounds{cell[0].x, cell[0].y, cell[0].x, cell[0].y};
+    for (int i = 1; i < cell.Count(); ++i)
+        bounds = Rect{std::min(bounds.left, cell[i].x), std::min(bounds.top, cell[i].y),
+                      std::max(bounds.right, cell[i].x), std::max(bounds.bottom, cell[i].y)};
+    return CellTip{ChartCellTip(*chart, g_nPaneVarga[VargaPane(pane)], pane, sign), bounds};
 }
 
 void CChartView::FindHitInPane(int geometryPane, Point point) {
@@ -166,6 +193,24 @@ void CChartView::ShowHighlights() {
 void CChartView::mousePressEvent(QMouseEvent* event) {
     CView::mousePressEvent(event);
     if (event->button() == Qt::LeftButton) ClearHighlightsOnClick();
+}
+
+bool CChartView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return CView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const Point scroll = GetScrollPosition();
+    const std::optional<CellTip> tip =
+        CellTipAt(Point{help->pos().x() + scroll.x, help->pos().y() + scroll.y});
+    if (!tip) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // The tip goes when the mouse leaves the cell, so the next cell's comes up.
+    const Rect& cell = tip->cell;
+    QToolTip::showText(help->globalPos(), QString::fromStdString(tip->text), viewport(),
+                       QRect(cell.left - scroll.x, cell.top - scroll.y, cell.Width() + 1, cell.Height() + 1));
+    return true;
 }
 
 void CChartView::wheelEvent(QWheelEvent* event) {

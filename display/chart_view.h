@@ -5,6 +5,7 @@
 // and the hit of the last right click. Coordinates are pixels of the scrolled content.
 #include <array>
 #include <optional>
+#include <string>
 
 #include "display/chart_draw_state.h"
 #include "display/chart_pictures.h"
@@ -41,7 +42,19 @@ public:
 
     // The right click at `point` (content pixels): the pane, the sign and the body label under it.
     // False when the point lies in no pane; the hit is then left as it was.
-    virtual bool HitTestForMenu(Point point);
+    bool HitTestForMenu(Point point);
+    // The pane drawn at `point` (content pixels), whose cells and labels lie there; -1 for none.
+    virtual int PaneAt(Point point) const;
+    // The pane whose varga pane `pane` shows, and on which the commands of a click in it act: with two
+    // chart styles the even pane of its pair.
+    virtual int VargaPane(int pane) const;
+    // What the cell at `point` (content pixels) holds (ChartCellTip) and the bounding box of its cell;
+    // none where no chart's cell lies.
+    struct CellTip {
+        std::string text;
+        Rect cell;
+    };
+    std::optional<CellTip> CellTipAt(Point point) const;
     // Runs a context-menu command on the last hit; false for a command the view does not know or whose
     // precondition (a planet or sign under the click) is missing.
     virtual bool RunCommand(int command);
@@ -83,6 +96,8 @@ protected:
     // A view that the reports do not reach (the period-entry chart).
     CChartView(QWidget* parent, bool forReports);
     void mousePressEvent(QMouseEvent* event) override;
+    // Resting the mouse on a cell shows what it holds (CellTipAt): a crowded cell can always be read.
+    bool viewportEvent(QEvent* event) override;
     // The wheel scrolls the view, except with Shift or Ctrl held: then it does nothing.
     void wheelEvent(QWheelEvent* event) override;
     // Parts of the context menu: the varga choices; marana karaka sthana, relationships and highlights;

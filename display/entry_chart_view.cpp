@@ -102,11 +102,8 @@ void CEntryChartView::OnDraw(DrawSurface& surface) {
     DrawStyledText(surface, "Click right mouse button on chart!", hint);
 }
 
-bool CEntryChartView::HitTestForMenu(Point point) {
-    if (!ChartArea().Contains(point)) return false;
-    m_nCurPane = kEntryPane;
-    FindHitInPane(kEntryPane, point);
-    return true;
+int CEntryChartView::PaneAt(Point point) const {
+    return ChartArea().Contains(point) ? kEntryPane : -1;
 }
 
 void CEntryChartView::BuildContextMenu(QMenu& menu) {

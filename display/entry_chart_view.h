@@ -21,8 +21,8 @@ public:
     void OnInitialUpdate() override;
     void OnDraw(DrawSurface& surface) override;
     void RecalcLayout(Size window) override;
-    // Only a click inside the chart area opens the menu; it acts on pane 14.
-    bool HitTestForMenu(Point point) override;
+    // Only the chart area holds a pane: pane 14, on which a click's menu acts.
+    int PaneAt(Point point) const override;
     void BuildContextMenu(QMenu& menu) override;
     bool RunCommand(int command) override;
     // The document's current chart: the entry chart.

@@ -105,14 +105,9 @@ void CMixedChartView::OnDraw(DrawSurface& surface) {
     surface.LineTo(Point{r.left, r.top});
 }
 
-bool CMixedChartView::HitTestForMenu(Point point) {
-    int pane = -1;
-    if (m_paneRect[0].Contains(point)) pane = kOuterPane;
-    if (m_innerRect.Contains(point)) pane = kInnerPane;
-    if (pane < 0) return false;
-    m_nCurPane = pane;
-    FindHitInPane(pane, point);
-    return true;
+int CMixedChartView::PaneAt(Point point) const {
+    if (m_innerRect.Contains(point)) return kInnerPane;
+    return m_paneRect[0].Contains(point) ? kOuterPane : -1;
 }
 
 void CMixedChartView::BuildContextMenu(QMenu& menu) {

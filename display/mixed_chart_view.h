@@ -10,8 +10,10 @@ public:
     void OnInitialUpdate() override;
     void OnDraw(DrawSurface& surface) override;
     void RecalcLayout(Size window) override;
-    // A click in the chart area acts on the outer chart, one inside the inner square on the inner chart.
-    bool HitTestForMenu(Point point) override;
+    // The chart area is the outer chart's, the inner square the inner chart's.
+    int PaneAt(Point point) const override;
+    // Each chart shows its own varga.
+    int VargaPane(int pane) const override { return pane; }
     // The view's own menu: the varga, body-view and display-mode choices of the ring clicked, its
     // queries and highlights; the chart view's birth-time, research-varga and layout entries are not
     // offered here.

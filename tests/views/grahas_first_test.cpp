@@ -7,6 +7,7 @@
 // crowded birth's grahas with legible capitals, clear of its lines and of every other text. What is drawn
 // later covers what is drawn before: nothing but a graha is drawn over a graha's letters after it, and a
 // highlighted cell is filled before any text reaches into it.
+#include <map>
 #include <span>
 #include <sstream>
 
@@ -260,7 +261,7 @@ std::vector<std::string> HiddenSignNumbers(const LabelLayoutSurface& drawn) {
 // both window sizes: no sign number half under a text drawn after it, its halo counted, and grahas (and the
 // lagna) a fifth or more under another graha: none for an ordinary birth in South, where the cells are
 // squares, at most 2 in the North and East triangles; for the crowded birth at most 2 at the larger window,
-// and at the smaller 8, or 9 in North, whose corner triangles there are 34 x 17 pixels with a sign number in
+// and at the smaller 8, or 7 in North, whose corner triangles there are 34 x 17 pixels with a sign number in
 // their middle.
 TEST_F(GrahasFirstTest, NoSignNumberIsHiddenAndGrahasStandApartWhereTheirCellCanHoldThem) {
     ForEachBasicsDrawing(
@@ -271,7 +272,7 @@ TEST_F(GrahasFirstTest, NoSignNumberIsHiddenAndGrahasStandApartWhereTheirCellCan
             EXPECT_EQ(hidden, std::vector<std::string>{});
             const std::size_t most = !crowded ? (m_style == kSouthStyle ? 0 : 2)
                                      : large  ? 2
-                                              : (m_style == kNorthStyle ? 9 : 8);
+                                              : (m_style == kNorthStyle ? 7 : 8);
             const Covers covers = GrahasCovered(drawn, GrahaTexts(view, DrawnPanes(view), drawn));
             EXPECT_LE(covers.byGrahas.size(), most) << testing::PrintToString(covers.byGrahas);
         },
@@ -491,19 +492,25 @@ TEST_F(GrahasFirstTest, ACrowdReachingIntoHighlightedCellsIsDrawnOverThemAndUnde
 }
 
 // In each ring of the Sudarsana, on the crowded birth, the lagna and every graha written with capitals 5
-// pixels high or more, no line of the figure through its letters and no other text's letters on them.
-TEST_F(GrahasFirstTest, TheSudarsanaWritesACrowdedSectorsGrahasLegibleAndClear) {
+// pixels high or more, no line of the figure through its letters and no other text's letters on them, and
+// those of one sector in one size: a crowd that lowers one of them lowers them all.
+TEST_F(GrahasFirstTest, TheSudarsanaWritesACrowdedSectorsGrahasLegibleClearAndInOneSize) {
     for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen}) {
         SCOPED_TRACE(testing::Message() << screen.window.width() << " x " << screen.window.height());
         CSudarsanaChakraView* pane = ShowCrowdedSudarsana(screen);
         ASSERT_NE(pane, nullptr);
         LabelLayoutSurface drawn;
         pane->OnDraw(drawn);
+        // The texts of each sector (12 x ring + sector); a label is written once in each ring, inner first.
+        std::map<int, std::vector<const LabelLayoutSurface::Text*>> sectors;
         for (const ChakraLabel& graha : SudarsanaGrahas()) {
             int written = 0;
             for (std::size_t i = 0; i < drawn.texts.size(); ++i) {
                 const LabelLayoutSurface::Text& t = drawn.texts[i];
                 if (t.text != graha.text) continue;
+                if (written < kSudarsanaRings)
+                    sectors[12 * written + SudarsanaSector(graha.sign, pane->References()[written])]
+                        .push_back(&t);
                 ++written;
                 EXPECT_GE(t.letters.height(), 5.0)
                     << t.text << " at " << t.letters.left() << "," << t.letters.top();
@@ -519,6 +526,11 @@ TEST_F(GrahasFirstTest, TheSudarsanaWritesACrowdedSectorsGrahasLegibleAndClear) 
             }
             EXPECT_EQ(written, kSudarsanaRings) << graha.text;
         }
+        for (const auto& [sector, texts] : sectors)
+            for (const LabelLayoutSurface::Text* t : texts)
+                EXPECT_EQ(t->fontHeight, texts.front()->fontHeight)
+                    << "ring " << sector / 12 << ", sector " << sector % 12 << ": " << At(*t) << " beside "
+                    << At(*texts.front());
     }
 }
 

@@ -218,33 +218,76 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
             }))
             fonts[ring] = FontNoLowerThan(fonts[ring], kDeepPlaceTextHeight);
     }
+    // The labels of a place share one size: where a crowd lowers some of them, the place's other labels
+    // are laid out again no higher, until every place's labels stand in one size.
     TextStyle body;
     body.color = g_colors[kColorKalachakraBodyName];
     body.format = kLeft;
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const PlacedLabel& label = labels[i];
-        const Point corner = corners[i];
-        body.SetBox(Rect{corner.x, corner.y, corner.x + boxWidth, corner.y + area.CellHeight()});
-        const auto reads = [&](Nearness nearness) {
-            return [&, nearness](const Rect& box) {
-                return StandsByItsName(box, label.place, places, anchors, obstacles, nearness);
+    struct LaidOut {
+        LogicalFont font;
+        Rect box; // the label box it is written in
+        Rect placed;
+    };
+    // Each label at its place in turn, in its ring's font, no higher than its place's cap where there is one.
+    const auto layOut = [&](const std::vector<std::optional<int>>& caps) {
+        FigureObstacles taken = obstacles;
+        std::vector<LaidOut> laidOut;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const PlacedLabel& label = labels[i];
+            const Point corner = corners[i];
+            body.SetBox(Rect{corner.x, corner.y, corner.x + boxWidth, corner.y + area.CellHeight()});
+            const auto reads = [&](Nearness nearness) {
+                return [&, nearness](const Rect& box) {
+                    return StandsByItsName(box, label.place, places, anchors, taken, nearness);
+                };
             };
-        };
-        const auto boxIn = [&](const LogicalFont& font) {
-            body.font = font;
-            return InkBox(TextExtent(surface, label.text, body));
-        };
-        const LogicalFont& font = fonts[places[label.place].ring];
-        const int depth = g_bPrinting ? 0 : places[label.place].depth;
-        FigureObstacles::LabelPlace place =
-            obstacles.PlaceLabel(font, boxIn, kLabelGap, kLabelReach * area.CellHeight(),
-                                 reads(Nearness::kByItsName), depth > 0 ? std::optional(font.height) : std::nullopt);
-        if (!place.clear && depth > 0)
-            place = obstacles.PlaceLabel(font, boxIn, kLabelGap, depth, reads(Nearness::kInItsSector),
-                                         kDeepPlaceTextHeight);
-        body.font = place.font;
-        body.SetBox(Moved(body.Box(), place.placed.left - place.own.left, place.placed.top - place.own.top));
-        DrawStyledText(surface, label.text, body);
-        obstacles.AddBox(place.placed);
+            const auto boxIn = [&](const LogicalFont& font) {
+                body.font = font;
+                return InkBox(TextExtent(surface, label.text, body));
+            };
+            const std::optional<int> cap = caps[label.place];
+            LogicalFont font = fonts[places[label.place].ring];
+            if (cap && *cap < font.height) font = FontOfHeight(font, *cap);
+            const int depth = g_bPrinting ? 0 : places[label.place].depth;
+            FigureObstacles::LabelPlace place = taken.PlaceLabel(
+                font, boxIn, kLabelGap, kLabelReach * area.CellHeight(), reads(Nearness::kByItsName),
+                cap         ? cap
+                : depth > 0 ? std::optional(font.height)
+                            : std::nullopt);
+            if (!place.clear && depth > 0)
+                place = taken.PlaceLabel(font, boxIn, kLabelGap, depth, reads(Nearness::kInItsSector),
+                                         cap.value_or(kDeepPlaceTextHeight));
+            laidOut.push_back(
+                {place.font,
+                 Moved(body.Box(), place.placed.left - place.own.left, place.placed.top - place.own.top),
+                 place.placed});
+            taken.AddBox(place.placed);
+        }
+        return laidOut;
+    };
+    std::vector<std::optional<int>> caps(places.size());
+    std::vector<LaidOut> laidOut = layOut(caps);
+    // A capped place's labels all take its cap, so each round caps another place and the rounds end.
+    for (bool mixed = true; mixed;) {
+        std::vector<std::optional<int>> lowest(places.size());
+        std::vector<std::optional<int>> highest(places.size());
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const int place = labels[i].place, height = laidOut[i].font.height;
+            lowest[place] = std::min(lowest[place].value_or(height), height);
+            highest[place] = std::max(highest[place].value_or(height), height);
+        }
+        mixed = false;
+        for (std::size_t place = 0; place < places.size(); ++place)
+            if (lowest[place] != highest[place]) {
+                caps[place] = lowest[place];
+                mixed = true;
+            }
+        if (mixed) laidOut = layOut(caps);
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        body.font = laidOut[i].font;
+        body.SetBox(laidOut[i].box);
+        DrawStyledText(surface, labels[i].text, body);
+        obstacles.AddBox(laidOut[i].placed);
     }
 }

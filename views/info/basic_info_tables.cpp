@@ -10,7 +10,6 @@
 #include "core/calc_options.h"
 #include "core/calendar_names.h"
 #include "core/drishti.h"
-#include "core/printed_angle.h"
 #include "core/varga_options.h"
 #include "core/vocabulary_names.h"
 #include "core/zodiac_names.h"
@@ -300,17 +299,6 @@ std::vector<SensitivePoint> SensitivePoints(const CChart& chart) {
     for (int house = 1; house < 12; ++house)
         points.push_back({FormatCell("%s house", g_houseOrdinals[house]), chart.m_dHouseCusps[house], 0});
     return points;
-}
-
-std::string FormatSignLongitude(double longitude) {
-    const PrintedDms split = SplitPrintedLongitude(longitude, DmsField::kHundredths);
-    return FormatCell("%2d %s %02d' %05.2f\"", split.degrees, g_pszSignNames[split.sign], split.minutes,
-                      split.seconds);
-}
-
-std::string FormatShortSignLongitude(double longitude) {
-    const PrintedDms split = SplitPrintedLongitude(longitude, DmsField::kMinutes);
-    return FormatCell("%2d%s%02d", split.degrees, g_pszSignNames[split.sign], split.minutes);
 }
 
 std::string BodyLabel(const CChart& chart, int body) {
