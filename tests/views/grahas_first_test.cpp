@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "../display/chart_label_census.h"
+#include "crowded_birth.h"
 #include "display/chart_colors.h"
 #include "main_window_test.h"
 #include "shell/layout_table.h"
@@ -19,9 +20,6 @@
 
 namespace {
 
-// 1962-02-04 05:00:07.123, zone +5:30, New Delhi 77 12'36" E 28 36'36" N: eight grahas in Capricorn.
-const std::string kCrowdedBirthText =
-    "2\r\n4\r\n1962\r\n5.001187166667\r\n-5.300000\r\n-77.123600\r\n28.363600\r\n";
 // 2026-12-12 04:30, zone +5:30, New Delhi: a chart of the moment, held fixed.
 const std::string kMomentText =
     "12\r\n12\r\n2026\r\n4.500000000000\r\n-5.300000\r\n-77.123600\r\n28.363600\r\n";
