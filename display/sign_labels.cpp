@@ -52,9 +52,10 @@ bool UsesChartFontB(int body) {
     return body < kLabelledBodies || (body >= 83 && body < kNamedBodyCount);
 }
 
-// The font, made smaller when it is taller than its slot allows, yet legible.
-LogicalFont FittedToSlot(const LogicalFont& font, const LabelSlot& slot) {
-    return LegibleFont(FontNoTallerThan(font, static_cast<int>(slot.height * kLargestFontPerSlot)));
+// The font, made smaller when it is taller than its slot allows, yet no lower than `legible`.
+LogicalFont FittedToSlot(const LogicalFont& font, const LabelSlot& slot, int legible) {
+    return FontNoLowerThan(FontNoTallerThan(font, static_cast<int>(slot.height * kLargestFontPerSlot)),
+                           legible);
 }
 
 Rect SlotBox(const LabelSlot& slot) {
@@ -87,10 +88,10 @@ struct PendingLabel {
     bool small = false;  // a label of the small slots
     bool clear = false;  // placed clear of the lines and of every text placed before it
     bool haloed = false; // its letters stand on a line or on another text
-    // The least height it is lowered to where it finds no clear place (on screen): a graha first keeps the
-    // legible height, where its capitals are 5 pixels high, then goes to the crowded height (capitals 4
-    // pixels high) rather than stand on another graha; a lesser label goes lower rather than stand on one.
-    int floor = kLesserCrowdedTextHeight;
+    // The least height it is lowered to where it finds no clear place (LegibleHeights of the surface): a
+    // graha first keeps the legible height, then goes to the crowded height rather than stand on another
+    // graha; a lesser label goes lower rather than stand on one.
+    int floor = 0;
 };
 
 // The lagna and the nine grahas themselves; their arudhas and every other point are lesser labels.
@@ -100,7 +101,7 @@ bool IsGraha(const PendingLabel& label) {
 
 // The least height a crowded label is lowered to from `height`.
 int CrowdedHeightOf(const PendingLabel& label, int height) {
-    return CrowdedTextHeight(height, label.floor);
+    return std::min(height, label.floor);
 }
 
 // The order in which labels claim the clear places of a cell: the lagna and the nine grahas, their
@@ -129,7 +130,7 @@ void DrawLabel(const SignLabelTarget& target, int sign, const PendingLabel& labe
 // Each label measured in its font, then moved or shrunk where the cell is crowded (FitLabels); the
 // style's box becomes the text's extent, which the hit test uses.
 void FitToCell(const SignLabelTarget& target, std::vector<PendingLabel>& labels, const CPolygonRegion& cell,
-               const std::vector<Rect>& fixed) {
+               const std::vector<Rect>& fixed, int legible) {
     std::vector<Rect> boxes;
     boxes.reserve(labels.size());
     // Labels of a cell mostly share a font: it is selected once for them (as MeasureStyledText would).
@@ -150,12 +151,10 @@ void FitToCell(const SignLabelTarget& target, std::vector<PendingLabel>& labels,
         // or made smaller still by PlaceInRoom. The grahas keep their size here: PlaceInRoom writes those
         // of a cell in one size, smaller only where the cell cannot hold them apart.
         if (IsGraha(labels[i])) continue;
-        const double least = g_bPrinting || style.font.height <= 0
-                                 ? 0.0
-                                 : static_cast<double>(kLegibleTextHeight) / style.font.height;
+        const double least = style.font.height <= 0 ? 0.0 : static_cast<double>(legible) / style.font.height;
         const double scale = std::max(fits[i].scale, least);
         if (scale < 1.0) {
-            style.font = LegibleFont(FontScaledInProportion(style.font, scale));
+            style.font = FontNoLowerThan(FontScaledInProportion(style.font, scale), legible);
             MeasureStyledText(target.surface, labels[i].text, style);
         }
     }
@@ -359,7 +358,7 @@ bool MiddlesInside(std::span<const PendingLabel> labels, std::span<const Point> 
 // inside the room.
 bool PlaceGrahas(DrawSurface& surface, std::span<PendingLabel> grahas, const std::vector<Point>& room,
                  const std::vector<Point>* wider, std::span<const Point> cell, std::vector<Rect>& taken,
-                 const std::vector<Rect>& numbers) {
+                 const std::vector<Rect>& numbers, const LegibleHeights& heights) {
     const std::size_t before = taken.size();
     // The grahas clear inside the room from their height as they stand; else `taken` holds what was tried.
     const auto inRoom = [&] {
@@ -376,15 +375,15 @@ bool PlaceGrahas(DrawSurface& surface, std::span<PendingLabel> grahas, const std
         if (packed.how == Packed::kInRoom) packed.how = Packed::kOverLines;
         return packed;
     };
-    for (PendingLabel& graha : grahas) graha.floor = kLegibleTextHeight;
+    for (PendingLabel& graha : grahas) graha.floor = heights.legible;
     const std::vector<PendingLabel> own(grahas.begin(), grahas.end());
     if (inRoom()) return true;
     const std::vector<Point> snug = WidenedRoom(room, kTouchingLines);
-    if (packOver(own, snug, wider).how != Packed::kOnOthers || g_bPrinting) return false;
+    if (packOver(own, snug, wider).how != Packed::kOnOthers) return false;
     // Smaller, down to the crowded height, before any stands on another.
     taken.resize(before);
     std::copy(own.begin(), own.end(), grahas.begin());
-    for (PendingLabel& graha : grahas) graha.floor = kCrowdedTextHeight;
+    for (PendingLabel& graha : grahas) graha.floor = heights.crowded;
     LowerToCrowdedHeight(surface, grahas);
     const std::vector<PendingLabel> lowered(grahas.begin(), grahas.end());
     if (inRoom()) return true;
@@ -416,7 +415,8 @@ bool PlaceGrahas(DrawSurface& surface, std::span<PendingLabel> grahas, const std
 std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingLabel> labels,
                                       const std::vector<Point>& room, const std::vector<Point>* wider,
                                       const std::vector<Rect>& fixed, const std::vector<Rect>& numbers,
-                                      const std::vector<Rect>& grahasBefore, std::span<const Point> cell) {
+                                      const std::vector<Rect>& grahasBefore, std::span<const Point> cell,
+                                      const LegibleHeights& heights) {
     std::stable_sort(labels.begin(), labels.end(), [](const PendingLabel& a, const PendingLabel& b) {
         return ClaimOrder(a) < ClaimOrder(b);
     });
@@ -428,7 +428,7 @@ std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingL
     const auto lesser =
         std::find_if(labels.begin(), labels.end(), [](const PendingLabel& l) { return !IsGraha(l); });
     const std::span<PendingLabel> grahas(labels.begin(), lesser);
-    const bool grahasClear = PlaceGrahas(surface, grahas, room, wider, cell, taken, kept);
+    const bool grahasClear = PlaceGrahas(surface, grahas, room, wider, cell, taken, kept, heights);
     for (PendingLabel& graha : grahas) graha.clear = grahasClear;
 
     // A lesser label keeps off the grahas: the cell's own, and those of a cell before that reach in.
@@ -439,6 +439,7 @@ std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingL
                                   taken.begin() + static_cast<std::ptrdiff_t>(fixedCount));
     const std::vector<Point>& lesserRoom = wider ? *wider : room;
     for (auto label = lesser; label != labels.end(); ++label) {
+        label->floor = heights.lesser;
         const std::span<PendingLabel> one(label, 1);
         if (PlaceNearTheirSlots(surface, one, room, taken)) {
             TakePlace(label->style.Box(), lesserTaken);
@@ -501,6 +502,7 @@ bool TakesSmallSlot(int body) {
 std::vector<Rect> DrawSignLabels(const SignLabelTarget& target, int sign, const CellSlots& slots) {
     const CChart& chart = target.chart;
     const int pane = target.pane;
+    const LegibleHeights heights = LegibleHeightsOn(target.surface);
     int mainCount = 0;
     int smallCount = 0;
     std::vector<PendingLabel> labels;
@@ -511,7 +513,7 @@ std::vector<Rect> DrawSignLabels(const SignLabelTarget& target, int sign, const 
         style.SetBox(SlotBox(slots.main(mainCount++)));
         style.color = ColorOf(kColorChartViewSpecialPoint);
         style.format = kTextNoClip;
-        style.font = FittedToSlot(g_chartFontA, slots.main(mainCount - 1));
+        style.font = FittedToSlot(g_chartFontA, slots.main(mainCount - 1), heights.legible);
         labels.push_back({chart.m_extraShortName[k], style, -1, -1});
     }
     // The label tables end at body 101; the extra points 102-104 were taken above.
@@ -531,13 +533,13 @@ std::vector<Rect> DrawSignLabels(const SignLabelTarget& target, int sign, const 
             style.font = g_chartFontA;
             AdjustSmallLabel(slots.twoChart, style.font, box);
         }
-        style.font = FittedToSlot(style.font, slot);
+        style.font = FittedToSlot(style.font, slot, heights.legible);
         style.SetBox(box);
 
         std::string text = BodyLabelText(chart, body, pane);
         if (g_bPaneKarakaLabels[pane] && body >= 1 && body <= 8) {
             text = FormatChartCaption(chart, body, false);
-            style.font = FittedToSlot(g_chartFontA, slot);
+            style.font = FittedToSlot(g_chartFontA, slot, heights.legible);
             style.color = ColorOf(kColorChartViewCharaKaraka);
         }
         const int planet = LabelledPlanet(body);
@@ -556,11 +558,11 @@ std::vector<Rect> DrawSignLabels(const SignLabelTarget& target, int sign, const 
     std::vector<Rect> grahasBefore;
     for (const Rect& graha : target.state.bodyLabelRect[pane])
         if (graha.Width() > 0) grahasBefore.push_back(graha);
-    FitToCell(target, labels, cell, Joined(numbers, near));
+    FitToCell(target, labels, cell, Joined(numbers, near), heights.legible);
     std::vector<Rect> drawn;
-    for (const PendingLabel& label : PlaceInRoom(target.surface, std::move(labels), room,
-                                                 splitTab ? &wider : nullptr, near, numbers, grahasBefore,
-                                                 std::span(cell.points.data(), cell.Count()))) {
+    for (const PendingLabel& label :
+         PlaceInRoom(target.surface, std::move(labels), room, splitTab ? &wider : nullptr, near, numbers,
+                     grahasBefore, std::span(cell.points.data(), cell.Count()), heights)) {
         DrawLabel(target, sign, label);
         drawn.push_back(label.style.Box());
     }

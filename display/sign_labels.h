@@ -4,11 +4,12 @@
 // slots lie; colours, fonts, karaka labels, highlights, relationship marks and the recorded label
 // rectangles of the lagna and the nine grahas are the same for all.
 //
-// Every label the cell holds is drawn. On screen a label takes a place clear of other texts, the lines of
-// the figure and a ring's border at kLegibleTextHeight or more where it finds one; else a lesser label is
-// drawn smaller, down to kLesserCrowdedTextHeight, while the lagna and the grahas of a cell keep one size,
-// the legible height (capitals 5 pixels high) where the cell holds them apart, else the crowded height
-// (capitals 4 pixels high); else it is drawn over what is there, with a halo of its cell's colour round
+// Every label the cell holds is drawn, by the same rules on screen, on an image and on paper, at the
+// legible heights of the surface drawn on (LegibleHeightsOn: pixels on screen, millimetres on paper). A
+// label takes a place clear of other texts, the lines of the figure and a ring's border at the legible
+// height or more where it finds one; else a lesser label is drawn smaller, down to the lesser height, while
+// the lagna and the grahas of a cell keep one size, the legible height where the cell holds them apart,
+// else the crowded height; else it is drawn over what is there, with a halo of its cell's colour round
 // its letters, but off the sign numbers wherever the room lets it keep off. The labels claim the clear
 // places in order: the lagna and the grahas first, using the whole cell (their letters may touch its
 // lines) before any reaches over a line, then the graha arudhas, the other points, and the small labels

@@ -11,6 +11,11 @@ int Truncated(double value) {
     return static_cast<int>(value);
 }
 
+// Whether styled text is drawn at the drawing factors' scale: while printing or capturing.
+bool TextsScaled() {
+    return g_bPrinting || g_bScaledCapture;
+}
+
 // The font a style draws with, selected into the surface, and its text colour.
 void SelectStyle(DrawSurface& surface, const TextStyle& style, bool scaled) {
     surface.SelectFont(scaled ? ScaledStyleFont(style.font) : style.font);
@@ -66,12 +71,26 @@ LogicalFont FontOfHeight(LogicalFont font, int height) {
     return font;
 }
 
-int CrowdedTextHeight(int height, int floor) {
-    return g_bPrinting ? height : std::min(height, floor);
+LegibleHeights LegibleHeightsOn(const DrawSurface& surface) {
+    if (!surface.IsPrinter()) return {};
+    // The capitals of the chart faces are 0.64 of their cell height: Liberation Sans (Arial's metrics) has
+    // capitals 0.716 em high in a cell of 1.117 em.
+    constexpr double kCapitalsPerHeight = 0.64;
+    constexpr double kMillimetresPerInch = 25.4;
+    const double dotsPerUnit = TextsScaled() ? g_dDrawScaleY : 1.0;
+    const double unitsPerMillimetre = surface.DotsPerInch() / kMillimetresPerInch / dotsPerUnit;
+    const auto height = [&](double capitals) {
+        return static_cast<int>(std::ceil(capitals / kCapitalsPerHeight * unitsPerMillimetre));
+    };
+    // Capitals, millimetres: about those of a 7, a 6 and a 5 point letter, each still read at arm's length.
+    constexpr double kLegibleCapitals = 1.8;
+    constexpr double kCrowdedCapitals = 1.5;
+    constexpr double kLesserCapitals = 1.2;
+    return {height(kLegibleCapitals), height(kCrowdedCapitals), height(kLesserCapitals)};
 }
 
 LogicalFont ScaledStyleFont(const LogicalFont& font) {
-    if (!g_bPrinting && !g_bScaledCapture) return font;
+    if (!TextsScaled()) return font;
     return ScaledFont(font, g_dDrawScaleY, g_dDrawScaleX, 1.0);
 }
 

@@ -58,6 +58,17 @@ inline constexpr int kCrowdedTextHeight = 7;
 // stand on a graha: at 5 pixels its capitals are 4 high, enough to tell "A7" from "AL" beside the grahas'
 // larger letters.
 inline constexpr int kLesserCrowdedTextHeight = 5;
+// The least heights texts are drawn at on one surface, in the units its texts are laid out in. A screen or
+// an image is read pixel by pixel: there they are the pixel heights above. On paper a text is legible by its
+// size, whatever the printer's dots: there they are the heights whose capitals keep 1.8 mm (legible),
+// 1.5 mm (crowded) and 1.2 mm (lesser), in the units the print lays out in (its dots over the factor styled
+// text is scaled by).
+struct LegibleHeights {
+    int legible = kLegibleTextHeight;
+    int crowded = kCrowdedTextHeight;
+    int lesser = kLesserCrowdedTextHeight; // the floor of a lesser label of a chart's cell
+};
+LegibleHeights LegibleHeightsOn(const DrawSurface& surface);
 // `font` made at least `height` tall at its face's own width; unchanged when it is.
 LogicalFont FontNoLowerThan(LogicalFont font, int height);
 // On screen `font` raised to kLegibleTextHeight; unchanged while printing, whose units are not pixels.
@@ -65,8 +76,5 @@ LogicalFont LegibleFont(const LogicalFont& font);
 // `font` made `height` high, its width in proportion, rounded (a small font has but two or three pixels
 // of it).
 LogicalFont FontOfHeight(LogicalFont font, int height);
-// The least height, pixels, a crowded label may be lowered to from `height` on screen (`floor`, or
-// `height` itself when that is lower already); `height` itself while printing, whose units are not pixels.
-int CrowdedTextHeight(int height, int floor = kCrowdedTextHeight);
 // A copy of `font` scaled by ScaleFontFields.
 LogicalFont ScaledFont(LogicalFont font, double a, double b, double c);

@@ -85,6 +85,9 @@ public:
     virtual void SetViewportOrigin(Point origin) = 0;
     // True when the surface draws on a printer (or a print preview's page), where print jobs draw.
     virtual bool IsPrinter() const = 0;
+    // Device units per inch: the printer's resolution on paper, the device's logical resolution elsewhere
+    // (96 on most screens and images, whose legibility is still a matter of whole pixels).
+    virtual double DotsPerInch() const = 0;
 
     // Line drawing from a current position, for figures drawn as connected strokes.
     void MoveTo(Point p) { m_current = p; }

@@ -20,6 +20,7 @@ public:
     double DevicePixelRatio() const override { return m_measure.DevicePixelRatio(); }
     void SetViewportOrigin(Point) override {}
     bool IsPrinter() const override { return m_measure.IsPrinter(); }
+    double DotsPerInch() const override { return m_measure.DotsPerInch(); }
 
 protected:
     DrawSurface& m_measure;

@@ -188,6 +188,10 @@ bool PainterSurface::IsPrinter() const {
     return m_painter.device()->devType() == QInternal::Printer;
 }
 
+double PainterSurface::DotsPerInch() const {
+    return m_painter.device()->logicalDpiY();
+}
+
 ImageSurface::ImageSurface(Size size, double devicePixelRatio)
     : m_image(static_cast<int>(std::ceil(size.cx * devicePixelRatio)),
               static_cast<int>(std::ceil(size.cy * devicePixelRatio)), QImage::Format_RGB32) {

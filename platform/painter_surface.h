@@ -35,6 +35,7 @@ public:
     double DevicePixelRatio() const override;
     void SetViewportOrigin(Point origin) override;
     bool IsPrinter() const override;
+    double DotsPerInch() const override;
 
 private:
     QPainter& m_painter;

@@ -37,8 +37,11 @@ public:
     double DevicePixelRatio() const override { return 1.0; }
     void SetViewportOrigin(Point origin) override;
     bool IsPrinter() const override { return m_printer; }
+    double DotsPerInch() const override { return m_dotsPerInch; }
     // Makes the recorder stand for a printer's page (or a screen again).
     void SetPrinter(bool printer) { m_printer = printer; }
+    // Makes the recorder stand for a device of `dots` per inch (a printer's resolution); 96 at start.
+    void SetDotsPerInch(double dots) { m_dotsPerInch = dots; }
 
 private:
     void Record(std::string text, std::function<void(DrawSurface&)> replay);
@@ -46,5 +49,6 @@ private:
     std::vector<std::string> m_calls;
     std::vector<std::function<void(DrawSurface&)>> m_replays;
     bool m_printer = false;
-    ImageSurface m_measure; // a one-pixel image that only measures text
+    double m_dotsPerInch = 96.0; // a screen's or an image's logical resolution
+    ImageSurface m_measure;      // a one-pixel image that only measures text
 };

@@ -158,7 +158,7 @@ FigureObstacles::PlaceLabel(const LogicalFont& font, const std::function<Rect(co
         place.placed = ClearPlace(place.own, gap, reach, allowed);
         return IsClear(place.placed, gap) && (!allowed || allowed(place.placed));
     };
-    const int lowest = std::min(font.height, least.value_or(CrowdedTextHeight(font.height)));
+    const int lowest = std::min(font.height, least.value_or(LegibleHeightsOn(*this).crowded));
     place.clear = GreatestFittingHeight(font.height, lowest, fits).has_value();
     if (!place.clear) place.placed = place.own;
     return place;

@@ -1,0 +1,251 @@
+// The report's charts on paper are as legible as on screen: printed through File > Print and through the
+// chart view's print steps on a printer's page, in the South, North and East styles, the crowded birth's
+// grahas stand clear of one another and of the lesser labels, no sign number is hidden, and every label
+// each chart holds is drawn in the cell of its sign.
+#include <QFile>
+#include <QPrinter>
+#include <sstream>
+
+#include "../display/chart_label_census.h"
+#include "display/chart_layout.h"
+#include "display/chart_source.h"
+#include "display/drawing_factors.h"
+#include "display/print_pages.h"
+#include "document/document_options.h"
+#include "document/report_dispatch.h"
+#include "main_window_test.h"
+#include "platform/print_job.h"
+
+namespace {
+
+// A printer's page on the recorder, `dotsPerInch` dots to the inch: every text as LabelLayoutSurface keeps
+// it, with the origin of the piece it belongs to and the drawing factors it was drawn at.
+class PrinterPage : public LabelLayoutSurface {
+public:
+    struct Placed {
+        Point origin;
+        double scaleX = 1.0;
+        double scaleY = 1.0;
+    };
+    explicit PrinterPage(double dotsPerInch) {
+        SetPrinter(true);
+        SetDotsPerInch(dotsPerInch);
+    }
+    void SetViewportOrigin(Point origin) override {
+        m_origin = origin;
+        LabelLayoutSurface::SetViewportOrigin(origin);
+    }
+    Rect DrawText(std::string_view text, const Rect& rect, std::uint32_t format) override {
+        const Rect extent = LabelLayoutSurface::DrawText(text, rect, format);
+        placed.resize(texts.size(), Placed{m_origin, g_dDrawScaleX, g_dDrawScaleY});
+        return extent;
+    }
+    std::vector<Placed> placed; // one for each of `texts`
+
+private:
+    Point m_origin;
+};
+
+// A chart's text on the page: its letters and ink where they stand on the paper, and its cell.
+struct ChartText {
+    const LabelLayoutSurface::Text* text;
+    QRectF letters;
+    QRectF ink;
+    std::string cell; // "slot 1, sign 9"; empty outside every cell
+};
+
+// Letter paper at 600 dots per inch, a common laser printer's resolution.
+constexpr double kDotsPerInch = 600;
+const Size kLetterPage{5100, 6600};
+// The report's first page (the Rasi and the Navamsa) and its three pages of six vargas.
+constexpr int kChartPages = 0x701;
+// A print slot is a third of the print area high for a pane of the print scale with 15 units round it.
+constexpr int kSlotMargin = 15;
+constexpr double kCoveredShare = 0.2; // a text counts as covered when a fifth of its letters are
+constexpr double kTouching = 1e-3;    // more than letter boxes that merely touch
+
+double CoveredShare(const QRectF& own, const QRectF& other) {
+    const QRectF common = own.intersected(other);
+    if (common.isEmpty() || own.isEmpty()) return 0;
+    return common.width() * common.height() / (own.width() * own.height());
+}
+
+bool IsNumber(const std::string& text) {
+    return text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+bool IsGrahaLabel(const std::string& text) {
+    return !IsNumber(text) && !IsLesserChartLabel(text);
+}
+
+std::string At(const ChartText& t) {
+    std::ostringstream at;
+    at << '"' << t.text->text << "\" at " << t.letters.left() << "," << t.letters.top() << " (" << t.cell
+       << ")";
+    return at.str();
+}
+
+// What a printed page's charts show wrong, one line each.
+struct PageFaults {
+    std::vector<std::string> grahasOnGrahas;
+    std::vector<std::string> lesserOnGrahas;
+    std::vector<std::string> hiddenNumbers;
+    std::vector<std::string> missing;
+};
+
+class PrintedChartLabelsTest : public MainWindowTest {
+protected:
+    PrintedChartLabelsTest() {
+        g_askPrintedChartName = [](std::string&) { return false; }; // the chart file's name is printed
+    }
+    ~PrintedChartLabelsTest() override {
+        SetPrintDialogHandler({});
+        g_nMaskedPrintPageMap = m_savedMask;
+    }
+
+    // The texts of the charts of `page`: those drawn at a print slot's drawing factors, placed on the paper
+    // and in the cell of the printing view's slot (pane) they fall in.
+    static std::vector<ChartText> ChartTexts(const PrinterPage& page, const std::vector<int>& printSlots) {
+        const double slotScaleY =
+            static_cast<double>(g_nPrintAreaHeight) / 3 / (ChartSideAtScale(1.0) + kSlotMargin);
+        std::vector<ChartText> texts;
+        for (std::size_t i = 0; i < page.texts.size(); ++i) {
+            const PrinterPage::Placed& placed = page.placed[i];
+            if (std::abs(placed.scaleY - slotScaleY) > 1e-9) continue;
+            const LabelLayoutSurface::Text& text = page.texts[i];
+            ChartText chartText{&text,
+                                text.letters.translated(placed.origin.x, placed.origin.y),
+                                text.ink.translated(placed.origin.x, placed.origin.y),
+                                {}};
+            const int x = static_cast<int>(std::lround(text.ink.center().x() / placed.scaleX));
+            const int y = static_cast<int>(std::lround(text.ink.center().y() / placed.scaleY));
+            for (const int slot : printSlots)
+                for (int sign = 0; sign < 12; ++sign)
+                    if (g_pChartView->DrawState().Region(slot, sign).ContainsPoint(x, y))
+                        chartText.cell = "slot " + std::to_string(slot) + ", sign " + std::to_string(sign);
+            texts.push_back(chartText);
+        }
+        return texts;
+    }
+
+    // The faults of the charts `pieces` printed on `page`.
+    static PageFaults FaultsOf(const PrinterPage& page, const std::vector<PrintPiece>& pieces) {
+        std::vector<int> printSlots;
+        for (const PrintPiece& piece : pieces) printSlots.push_back(piece.b);
+        const std::vector<ChartText> texts = ChartTexts(page, printSlots);
+        PageFaults faults;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const std::string& own = texts[i].text->text;
+            if (IsNumber(own)) {
+                for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                    const double halo = texts[j].text->halo;
+                    if (CoveredShare(texts[i].letters, texts[j].ink.adjusted(-halo, -halo, halo, halo)) >=
+                        0.5) {
+                        faults.hiddenNumbers.push_back(At(texts[i]) + " under " + At(texts[j]));
+                        break;
+                    }
+                }
+                continue;
+            }
+            if (!IsGrahaLabel(own)) continue;
+            for (const bool byGraha : {true, false})
+                for (std::size_t j = 0; j < texts.size(); ++j) {
+                    const std::string& other = texts[j].text->text;
+                    // A graha is covered by a fifth of its letters under another graha, by any of them
+                    // under a lesser label: paper has room to keep those off.
+                    const double share = CoveredShare(texts[i].letters, texts[j].letters);
+                    if (j == i || IsNumber(other) || IsGrahaLabel(other) != byGraha ||
+                        share < (byGraha ? kCoveredShare : kTouching))
+                        continue;
+                    (byGraha ? faults.grahasOnGrahas : faults.lesserOnGrahas)
+                        .push_back(At(texts[i]) + " under " + At(texts[j]));
+                    break;
+                }
+        }
+        const CChart& chart = *g_chartSource.current();
+        for (const PrintPiece& piece : pieces)
+            for (int sign = 0; sign < 12; ++sign) {
+                const std::string cell = "slot " + std::to_string(piece.b) + ", sign " + std::to_string(sign);
+                std::vector<std::string> inside;
+                for (const ChartText& t : texts)
+                    if (t.cell == cell) inside.push_back(t.text->text);
+                // The report draws pane `slot`'s bodies in print slot `slot`.
+                for (const std::string& label : LabelsInSign(chart, piece.a, piece.b, sign)) {
+                    const auto found = std::find(inside.begin(), inside.end(), label);
+                    if (found != inside.end())
+                        inside.erase(found);
+                    else
+                        faults.missing.push_back(cell + ": " + label);
+                }
+            }
+        return faults;
+    }
+
+    // File > Print answered by printing to a PDF file `name` beside the build; its page count.
+    int PrintToPdf(const QString& name) {
+        const QString path = QString(KH_TEST_OUTPUT_DIR) + "/" + name;
+        QFile::remove(path);
+        SetPrintDialogHandler([&](const PrintDialogRequest& request) {
+            request.printer.setOutputFormat(QPrinter::PdfFormat);
+            request.printer.setOutputFileName(path);
+            request.paint(request.printer);
+            return true;
+        });
+        QAction* print = MenuItem({"&File", "&Print..."});
+        if (print) print->trigger();
+        SetPrintDialogHandler({});
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return 0;
+        const QByteArray pdf = file.readAll();
+        return static_cast<int>(pdf.count("/Type /Page") - pdf.count("/Type /Pages"));
+    }
+
+private:
+    int m_savedMask = g_nMaskedPrintPageMap;
+};
+
+// The crowded birth (eight grahas in Capricorn) and an ordinary one, each printed in the three styles: on
+// the report's chart pages no graha is a fifth under another graha or under a lesser label, no sign number
+// is half under a text drawn after it, and every label is printed in its sign's cell.
+TEST_F(PrintedChartLabelsTest, TheReportsChartsPrintEveryLabelWithGrahasClearAndNoSignNumberHidden) {
+    g_nMaskedPrintPageMap = kChartPages;
+    const struct {
+        const char* name;
+        const std::string* text;
+    } births[] = {{"crowded", &kCrowdedBirthText}, {"spread", &kChennaiChartText}};
+    for (const auto& [name, text] : births) {
+        ASSERT_TRUE(m_document.ReadChartText(*text, std::string(name) + ".tvd").ok());
+        Start(kSmallScreen);
+        for (const int style : kChartStyles) {
+            SCOPED_TRACE(testing::Message() << name << " birth, style " << style);
+            ChooseChartStyle(style);
+            CChartView* view = ShowChartView(kBasicsChartNode);
+            ASSERT_NE(view, nullptr);
+            const QString pdf = QString("printed_%1_report_style%2.pdf").arg(name).arg(style);
+            EXPECT_EQ(PrintToPdf(pdf), 4);
+
+            CPrintInfo info;
+            info.pageArea = kLetterPage;
+            PrinterPage begun(kDotsPerInch);
+            view->PrintClient().OnBeginPrinting(begun, info);
+            ASSERT_EQ(info.maxPage, 4);
+            for (int n = 1; n <= info.maxPage; ++n) {
+                SCOPED_TRACE(testing::Message() << "page " << n);
+                PrinterPage page(kDotsPerInch);
+                info.currentPage = n;
+                view->PrintClient().OnPrint(page, info);
+                std::vector<PrintPiece> charts;
+                for (const PrintPiece& piece : PiecesOfPage(PageKindOf(kChartPages, n), m_document.m_nMode))
+                    if (piece.kind == kChartReport) charts.push_back(piece);
+                const PageFaults faults = FaultsOf(page, charts);
+                EXPECT_EQ(faults.grahasOnGrahas, std::vector<std::string>{});
+                EXPECT_EQ(faults.lesserOnGrahas, std::vector<std::string>{});
+                EXPECT_EQ(faults.hiddenNumbers, std::vector<std::string>{});
+                EXPECT_EQ(faults.missing, std::vector<std::string>{});
+            }
+            view->PrintClient().OnEndPrinting(begun, info);
+        }
+    }
+}
+
+} // namespace
