@@ -16,9 +16,6 @@ void DrawChartText(DrawSurface& surface, const std::string& text, const Rect& re
 LogicalFont VargaNameFont(double height, double width, double weight);
 // Chart font A scaled.
 LogicalFont FontA(double height, double width, double weight);
-// Pixels the labels of a crowded cell may reach over its lines (the reach of the crowded grahas in the sign
-// labels' placement): a text in a chart's centre keeps this far from the lines round it.
-inline constexpr int kLabelReachOverLines = 4;
 
 // The height of a caption line above a chart: chart font A at 1.2 times (legible on screen) and 2 units.
 int CaptionLineHeight();

@@ -151,7 +151,7 @@ void DrawCentreTexts(DrawSurface& surface, const Rect& centre, int varga) {
     }
     // The two lines of one label stand together at the middle, clear of the labels reaching in round the
     // square; where they cannot, its first word ("D-3") stands alone.
-    if (2 * labelFont.height + 2 * kLabelReachOverLines > centre.Height()) {
+    if (2 * labelFont.height + 2 * kCrowdedGrahasReachOverLines > centre.Height()) {
         DrawChartText(surface, label.substr(0, space), centre, kCentredLine, labelFont);
         return;
     }

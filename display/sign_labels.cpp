@@ -28,12 +28,6 @@ constexpr double kLargestFontPerSlot = 1.3;
 // a small cell of theirs (a North Indian triangle 30 pixels high) holds no more than five or six grahas
 // apart at the crowded height.
 constexpr double kSplitTabChartScale = 0.4;
-// Pixels a label of a crowded cell in the twelve charts of a split tab may reach over the cell's lines:
-// less than half the height of its letters at the crowded height, so that its middle stays in its cell.
-constexpr int kReachOverLines = 3;
-// Pixels the grahas of a cell too crowded for them even at the crowded height may reach over its lines, a
-// pixel more than the other labels, where the middles of their letters stay in the cell.
-constexpr int kCrowdedGrahasReachOverLines = kReachOverLines + 1;
 // Pixels the room of a crowded cell's grahas is widened by before any reaches over a line: the clearance
 // and the pixel a label's ink is taken to reach past its advance, so that its letters may touch a line.
 constexpr int kTouchingLines = kLabelClearance + 1;

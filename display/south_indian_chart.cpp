@@ -148,14 +148,14 @@ void DrawSouthCentre(DrawSurface& surface, const Rect& r, int varga, const CChar
     const int right = r.left + 3 * cW;
     const Rect titleRow{left, r.top + cH, right, r.top + 3 * cH / 2};
     const LogicalFont asked = FontA(1.1, 1.1, 1.0);
-    const bool centred = LegibleFont(asked).height <= titleRow.Height() - 2 * kLabelReachOverLines;
-    const LogicalFont titleFont = FontNoTallerThanRow(asked, titleRow.Height() - kLabelReachOverLines);
-    const bool titled = LegibleFont(titleFont).height <= titleRow.Height() - kLabelReachOverLines;
+    const bool centred = LegibleFont(asked).height <= titleRow.Height() - 2 * kCrowdedGrahasReachOverLines;
+    const LogicalFont titleFont = FontNoTallerThanRow(asked, titleRow.Height() - kCrowdedGrahasReachOverLines);
+    const bool titled = LegibleFont(titleFont).height <= titleRow.Height() - kCrowdedGrahasReachOverLines;
     if (titled) {
         DrawChartText(surface, chart.m_strTitle, titleRow,
                       centred ? kCentredLine : kTextCenter | kTextBottom | kTextSingleLine, titleFont);
     }
-    const int nameTop = titled ? titleRow.bottom : titleRow.top + kLabelReachOverLines;
+    const int nameTop = titled ? titleRow.bottom : titleRow.top + kCrowdedGrahasReachOverLines;
     const int middle = r.top + 2 * cH;
     if (varga == 0) {
         // Centred in the block, clear of the title's row.
@@ -165,7 +165,7 @@ void DrawSouthCentre(DrawSurface& surface, const Rect& r, int varga, const CChar
         DrawInRow(surface, ChartVargaName(varga), Rect{left, nameTop, right, middle}, kCentredLine,
                   VargaNameFont(1.3, 1.3, 1.3));
         DrawInRow(surface, VargaLabel(varga),
-                  Rect{left, middle, right, r.top + 3 * cH - kLabelReachOverLines}, kTextCenter,
+                  Rect{left, middle, right, r.top + 3 * cH - kCrowdedGrahasReachOverLines}, kTextCenter,
                   FontA(1.2, 1.2, 1.2));
     }
     const Rect lower{r.left + cW, r.top + 2 * cH, r.left + 3 * cW, r.top + 3 * cH};
