@@ -161,12 +161,8 @@ std::optional<CChartView::CellTip> CChartView::CellTipAt(Point point) const {
     for (int s = 0; s < 12; ++s)
         if (m_state.Region(pane, s).ContainsPoint(point.x, point.y)) sign = s;
     if (sign == kNoSign) return std::nullopt;
-    const CPolygonRegion& cell = m_state.Region(pane, sign);
-    Rect bounds{cell[0].x, cell[0].y, cell[0].x, cell[0].y};
-    for (int i = 1; i < cell.Count(); ++i)
-        bounds = Rect{std::min(bounds.left, cell[i].x), std::min(bounds.top, cell[i].y),
-                      std::max(bounds.right, cell[i].x), std::max(bounds.bottom, cell[i].y)};
-    return CellTip{ChartCellTip(*chart, g_nPaneVarga[VargaPane(pane)], pane, sign), bounds};
+    return CellTip{ChartCellTip(*chart, g_nPaneVarga[VargaPane(pane)], pane, sign),
+                   m_state.Region(pane, sign).Bounds()};
 }
 
 void CChartView::FindHitInPane(int geometryPane, Point point) {

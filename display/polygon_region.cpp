@@ -53,6 +53,22 @@ double TurnFrom(double base, double angle) {
 
 } // namespace
 
+Rect CPolygonRegion::Bounds() const {
+    return BoundsOf(std::span<const Point>(points.data(), static_cast<size_t>(count)));
+}
+
+Rect BoundsOf(std::span<const Point> points) {
+    if (points.empty()) return Rect{};
+    Rect box{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (const Point& p : points) {
+        box.left = std::min(box.left, p.x);
+        box.top = std::min(box.top, p.y);
+        box.right = std::max(box.right, p.x);
+        box.bottom = std::max(box.bottom, p.y);
+    }
+    return box;
+}
+
 bool IsOnInnerSide(Point a, Point b, Point c, Point p) {
     if (c == a || c == b || p == a || p == b) return true;
     const double base = DirectionAngle(a, b);

@@ -2,6 +2,7 @@
 // The convex cell polygon of a chart: filled when its sign is highlighted and hit-tested on a click.
 // Points are device units of the surface the chart is drawn on; a point on the boundary is inside.
 #include <array>
+#include <span>
 
 #include "platform/draw_surface.h"
 
@@ -18,10 +19,16 @@ public:
     void Fill(DrawSurface& surface, ColorRef fill) const;
     // True when (x, y) lies inside the polygon or on its boundary; false for an empty region.
     bool ContainsPoint(int x, int y) const;
+    // The rectangle from its leftmost and topmost vertices to its rightmost and lowest (BoundsOf).
+    Rect Bounds() const;
 
     std::array<Point, kCapacity> points{};
     int count = 0;
 };
+
+// The rectangle from the leftmost and topmost of `points` to the rightmost and lowest of them, whose right
+// and bottom edges run through those points; empty for none.
+Rect BoundsOf(std::span<const Point> points);
 
 // True when P lies on the same side of the line through A and B as C (or on that line).
 bool IsOnInnerSide(Point a, Point b, Point c, Point p);

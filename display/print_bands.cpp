@@ -2,21 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
-Rect BoundsOf(std::span<const Point> points) {
-    if (points.empty()) return Rect{};
-    Rect box{points[0].x, points[0].y, points[0].x, points[0].y};
-    for (const Point& p : points) {
-        box.left = std::min(box.left, p.x);
-        box.top = std::min(box.top, p.y);
-        box.right = std::max(box.right, p.x);
-        box.bottom = std::max(box.bottom, p.y);
-    }
-    return box;
-}
-
-} // namespace
+#include "display/polygon_region.h"
 
 Rect AlignedTextBox(const Rect& taken, const Rect& rect, std::uint32_t format) {
     const int width = taken.Width(), height = taken.Height();

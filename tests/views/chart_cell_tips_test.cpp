@@ -36,15 +36,9 @@ protected:
     // A point of sign `sign`'s cell in pane `pane` that no other cell or pane holds; a failure when none.
     static Point PointInCell(CChartView& view, int pane, int sign) {
         const CPolygonRegion& cell = view.DrawState().Region(pane, sign);
-        int left = cell[0].x, top = cell[0].y, right = cell[0].x, bottom = cell[0].y;
-        for (int i = 1; i < cell.Count(); ++i) {
-            left = std::min(left, cell[i].x);
-            top = std::min(top, cell[i].y);
-            right = std::max(right, cell[i].x);
-            bottom = std::max(bottom, cell[i].y);
-        }
-        for (int y = top; y <= bottom; ++y)
-            for (int x = left; x <= right; ++x) {
+        const Rect bounds = cell.Bounds();
+        for (int y = bounds.top; y <= bounds.bottom; ++y)
+            for (int x = bounds.left; x <= bounds.right; ++x) {
                 if (!cell.ContainsPoint(x, y) || view.PaneAt(Point{x, y}) != pane) continue;
                 bool alone = true;
                 for (int other = 0; other < 12; ++other)
