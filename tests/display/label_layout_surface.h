@@ -198,15 +198,32 @@ enum class Crowded { kMayMeetTextsAndLines, kMayMeetTextsOnly };
 // are what must read, and a crowded cell holds them first. Every other text keeps the legible height.
 enum class LesserLabels { kKeepLegibleHeight, kMayGoLower };
 
+// Whether `text` is a sign number as the charts write it: digits alone.
+inline bool IsSignNumber(const std::string& text) {
+    return text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 // Whether `text` is a lesser label of a chart's cell: neither the lagna nor a graha as the charts write them
 // ("As", "Su", "(Sa)"), nor a sign number.
 inline bool IsLesserChartLabel(const std::string& text) {
-    if (text.empty() || text.find_first_not_of("0123456789") == std::string::npos) return false;
+    if (IsSignNumber(text)) return false;
     const std::string bare =
         text.front() == '(' && text.back() == ')' ? text.substr(1, text.size() - 2) : text;
     for (int body = 0; body < kLabelledBodies; ++body)
         if (bare == g_pszPlanetNamesAlt[body]) return false;
     return true;
+}
+
+// Whether `text` is the lagna or a graha as the charts write them ("As", "Su", "(Sa)").
+inline bool IsGrahaLabel(const std::string& text) {
+    return !IsSignNumber(text) && !IsLesserChartLabel(text);
+}
+
+// The share of `own` that `other` covers.
+inline double CoveredShare(const QRectF& own, const QRectF& other) {
+    const QRectF common = own.intersected(other);
+    if (common.isEmpty() || own.isEmpty()) return 0;
+    return common.width() * common.height() / (own.width() * own.height());
 }
 
 // Every fault of the layout, one line each: a text below the legible height (a lesser label below its own

@@ -38,13 +38,6 @@ const Birth kEveryBirth[] = {{"moment", &kMomentText},
 
 constexpr double kCoveredShare = 0.2;
 
-// The share of `own` that `other` covers.
-double CoveredShare(const QRectF& own, const QRectF& other) {
-    const QRectF common = own.intersected(other);
-    if (common.isEmpty() || own.isEmpty()) return 0;
-    return common.width() * common.height() / (own.width() * own.height());
-}
-
 // The cells of the lagna and the grahas of `panes` drawn, by their text's index in `drawn`: the text of
 // each graha's label in the cell of its sign, as 12 x pane + sign; -1 for every other text.
 std::vector<int> GrahaCells(CChartView& view, const std::vector<int>& panes, const LabelLayoutSurface& drawn) {
@@ -120,12 +113,6 @@ std::string At(const LabelLayoutSurface::Text& text) {
     std::ostringstream at;
     at << '"' << text.text << "\" at " << text.letters.left() << "," << text.letters.top();
     return at.str();
-}
-
-// Whether `text` is the lagna or a graha as the charts write them ("As", "Su", "(Sa)").
-bool IsGrahaLabel(const std::string& text) {
-    return !text.empty() && text.find_first_not_of("0123456789") != std::string::npos &&
-           !IsLesserChartLabel(text);
 }
 
 // The texts other than grahas drawn over a graha's letters after it, as "\"A7\" at 10,20 over \"Su\" at
@@ -243,7 +230,7 @@ std::vector<std::string> HiddenSignNumbers(const LabelLayoutSurface& drawn) {
     std::vector<std::string> hidden;
     const auto& texts = drawn.texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (texts[i].text.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (!IsSignNumber(texts[i].text)) continue;
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const double halo = texts[j].halo;
             if (CoveredShare(texts[i].letters, texts[j].ink.adjusted(-halo, -halo, halo, halo)) >= 0.5) {

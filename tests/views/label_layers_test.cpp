@@ -205,9 +205,6 @@ TEST_F(LabelLayersTest, TheTwoChartFormsDrawTheirLinesUnderTheLabelsAndHalosOnTh
 // a line, none is ever drawn under one.
 TEST_F(LabelLayersTest, TheTwoChartFormsDrawTheirFigureBeforeAnyLabel) {
     Start(kSmallScreen);
-    const auto isSignNumber = [](const LabelLayoutSurface::Text& t) {
-        return t.text.find_first_not_of("0123456789") == std::string::npos;
-    };
     for (const int style : {0, 1, 2, 3, 4}) {
         SCOPED_TRACE(testing::Message() << "style " << style);
         ChooseChartStyle(style);
@@ -216,7 +213,9 @@ TEST_F(LabelLayersTest, TheTwoChartFormsDrawTheirFigureBeforeAnyLabel) {
         PenRecordingSurface drawn;
         view->OnDraw(drawn);
         const std::vector<std::size_t> figure = drawn.StrokesIn(ColorOf(kColorChartViewChartLine));
-        const auto label = std::find_if_not(drawn.texts.begin(), drawn.texts.end(), isSignNumber);
+        const auto label =
+            std::find_if_not(drawn.texts.begin(), drawn.texts.end(),
+                             [](const LabelLayoutSurface::Text& t) { return IsSignNumber(t.text); });
         ASSERT_FALSE(figure.empty());
         ASSERT_NE(label, drawn.texts.end());
         EXPECT_LE(figure.back() + 1, label->strokesBefore)

@@ -64,20 +64,6 @@ constexpr int kSlotMargin = 15;
 constexpr double kCoveredShare = 0.2; // a text counts as covered when a fifth of its letters are
 constexpr double kTouching = 1e-3;    // more than letter boxes that merely touch
 
-double CoveredShare(const QRectF& own, const QRectF& other) {
-    const QRectF common = own.intersected(other);
-    if (common.isEmpty() || own.isEmpty()) return 0;
-    return common.width() * common.height() / (own.width() * own.height());
-}
-
-bool IsNumber(const std::string& text) {
-    return text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-bool IsGrahaLabel(const std::string& text) {
-    return !IsNumber(text) && !IsLesserChartLabel(text);
-}
-
 std::string At(const ChartText& t) {
     std::ostringstream at;
     at << '"' << t.text->text << "\" at " << t.letters.left() << "," << t.letters.top() << " (" << t.cell
@@ -136,7 +122,7 @@ protected:
         PageFaults faults;
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const std::string& own = texts[i].text->text;
-            if (IsNumber(own)) {
+            if (IsSignNumber(own)) {
                 for (std::size_t j = i + 1; j < texts.size(); ++j) {
                     const double halo = texts[j].text->halo;
                     if (CoveredShare(texts[i].letters, texts[j].ink.adjusted(-halo, -halo, halo, halo)) >=
@@ -154,7 +140,7 @@ protected:
                     // A graha is covered by a fifth of its letters under another graha, by any of them
                     // under a lesser label: paper has room to keep those off.
                     const double share = CoveredShare(texts[i].letters, texts[j].letters);
-                    if (j == i || IsNumber(other) || IsGrahaLabel(other) != byGraha ||
+                    if (j == i || IsSignNumber(other) || IsGrahaLabel(other) != byGraha ||
                         share < (byGraha ? kCoveredShare : kTouching))
                         continue;
                     (byGraha ? faults.grahasOnGrahas : faults.lesserOnGrahas)
