@@ -119,9 +119,7 @@ private:
             if (!MakeMarked(base, pattern, failure)) continue;
             const bool locked = Lock(pattern, failure);
             if (!locked) m_made.Remove();
-            m_mark.Remove();
-            ::close(m_markLock);
-            m_markLock = -1;
+            DropMark();
             if (locked) {
                 m_path = pattern;
                 m_place = place;
@@ -163,15 +161,20 @@ private:
                 folder = named;
                 return true;
             }
-            m_mark.Remove();
-            ::close(m_markLock);
-            m_markLock = -1;
+            DropMark();
             // A folder of that name was left by a copy gone while its mark was not there: another name.
             if (error != EEXIST) break;
         }
         failure =
             "Cannot make the folder \"" + folder + "\": " + std::strerror(error == 0 ? EAGAIN : error) + ".";
         return false;
+    }
+
+    // Removes the mark, its lock held until it is gone.
+    void DropMark() {
+        m_mark.Remove();
+        if (m_markLock >= 0) ::close(m_markLock);
+        m_markLock = -1;
     }
 
     bool Lock(const std::string& folder, std::string& failure) {
