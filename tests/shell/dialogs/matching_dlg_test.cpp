@@ -9,6 +9,7 @@
 #include "chart/chart.h"
 #include "dialog_test_support.h"
 #include "document/tavro_doc.h"
+#include "tests/process_state.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ protected:
         return m_messages.texts.empty() ? std::string() : m_messages.texts[0];
     }
 
+    CScopedProcessState m_state; // what a test changes, the partner chosen among it, comes back last
     RecordedMessages m_messages;
     CTavroDoc m_document;
 };
