@@ -11,8 +11,11 @@
 
 #include "shell/color_settings.h"
 #include "shell/dialogs/field_checks.h"
+#include "shell/help_topics.h"
 
 static_assert(kColorCount == 125);
+
+KH_DIALOG_HELP(CChooseColorsDlg, "preferences.html");
 
 CChooseColorsDlg::CChooseColorsDlg(QWidget* parent) : CMemberDialog(parent, "Choose colors") {
     m_frames = new QComboBox(this);
