@@ -109,12 +109,14 @@ CHelpWindow::CHelpWindow(const QString& collectionFile, QWidget* parent)
     splitter->addWidget(m_sidebar);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({250, 650});
     setCentralWidget(splitter);
     MakeToolBar();
-    // Beside the main window where the screen has room; within the screen where it has not.
+    // Beside the main window where the screen has room; within the screen where it has not, the page
+    // keeping the larger part.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     resize(std::min(950, screen.width() * 9 / 10), std::min(720, screen.height() * 9 / 10));
+    const int sidebar = std::min(250, width() / 3);
+    splitter->setSizes({sidebar, width() - sidebar});
 }
 
 CHelpWindow::~CHelpWindow() {
