@@ -75,8 +75,10 @@ CChooseColorsDlg::CChooseColorsDlg(QWidget* parent) : CMemberDialog(parent, "Cho
     auto* endButtons = new QDialogButtonBox(this);
     endButtons->addButton("Save colors", QDialogButtonBox::AcceptRole);
     endButtons->addButton(QDialogButtonBox::Cancel);
+    endButtons->addButton(QDialogButtonBox::Help);
     connect(endButtons, &QDialogButtonBox::accepted, this, &CChooseColorsDlg::accept);
     connect(endButtons, &QDialogButtonBox::rejected, this, &CChooseColorsDlg::reject);
+    connect(endButtons, &QDialogButtonBox::helpRequested, this, &CChooseColorsDlg::OpenHelp);
     layout->addWidget(endButtons);
 
     connect(m_frames, &QComboBox::activated, this, &CChooseColorsDlg::OnFrameChanged);

@@ -174,6 +174,9 @@ TEST_F(FrameCommandsTest, LinksOpenThroughTheOneOpenerAndHelpInTheProgramsOwnWin
         EXPECT_EQ(m_opened, std::vector<std::string>{address});
     }
     // The manual opens in the help window, not in a browser.
+    const struct ClosedAtTheEnd {
+        ~ClosedAtTheEnd() { CloseHelpWindow(); }
+    } helpWindow;
     m_opened.clear();
     const std::pair<CommandId, std::string> pages[] = {
         {kCmdHelpContents, "/index.html"},
@@ -188,7 +191,6 @@ TEST_F(FrameCommandsTest, LinksOpenThroughTheOneOpenerAndHelpInTheProgramsOwnWin
         EXPECT_TRUE(help->CurrentPage().path().endsWith(QString::fromStdString(page)))
             << help->CurrentPage().toString().toStdString();
     }
-    CloseHelpWindow();
     EXPECT_TRUE(m_opened.empty());
     EXPECT_TRUE(m_messages.empty());
 
