@@ -14,6 +14,8 @@
 #include "shell/app_icon.h"
 #include "shell/dialogs/document_commands.h"
 #include "shell/frame_document_commands.h"
+#include "shell/help_commands.h"
+#include "shell/help_window.h"
 #include "shell/main_frame.h"
 #include "shell/preferences.h"
 #include "shell/splash_wnd.h"
@@ -91,6 +93,7 @@ bool CTavroApp::InitInstance(const QStringList& arguments) {
     BindFrameDocumentCommands(*m_frame, *m_document);
     BindChartCopyCommands(*m_frame);
     BindWebLinkCommands(*m_frame);
+    BindHelpCommands(*m_frame);
     BindUpdateCommands(*m_frame);
     if (!info.fileToOpen.empty() && opened.ok()) RememberChartFile(*m_frame, info.fileToOpen);
 
@@ -102,6 +105,7 @@ bool CTavroApp::InitInstance(const QStringList& arguments) {
 }
 
 void CTavroApp::ExitInstance() {
+    CloseHelpWindow();
     m_frameLink.reset();
     m_frame.reset();
     DisconnectDocument();

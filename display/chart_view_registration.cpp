@@ -8,6 +8,10 @@
 
 namespace {
 
+// The manual's page on the chart panes; F1 on one of these panes opens it at the anchor of the
+// pane's class.
+constexpr const char* kHelpPage = "panes-charts.html";
+
 // Runs `command` on the chart view, or says there is none to copy.
 void WithChartView(CMainFrame& frame, const std::function<void(CChartView&)>& command) {
     if (g_pChartView && g_pChartView->PaneChart(g_pChartView->CurrentPane())) {
@@ -20,11 +24,9 @@ void WithChartView(CMainFrame& frame, const std::function<void(CChartView&)>& co
 } // namespace
 
 void RegisterChartViews() {
-    RegisterPaneClass("CChartView", [](QWidget* parent) -> QWidget* { return new CChartView(parent); });
-    RegisterPaneClass("CMixedChartView",
-                      [](QWidget* parent) -> QWidget* { return new CMixedChartView(parent); });
-    RegisterPaneClass("CEntryChartView",
-                      [](QWidget* parent) -> QWidget* { return new CEntryChartView(parent); });
+    RegisterPane<CChartView>("CChartView", kHelpPage);
+    RegisterPane<CMixedChartView>("CMixedChartView", kHelpPage);
+    RegisterPane<CEntryChartView>("CEntryChartView", kHelpPage);
 }
 
 void BindChartCopyCommands(CMainFrame& frame) {

@@ -7,6 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   clang libclang-rt-dev # fuzz tests; clang only recommends its libFuzzer and sanitizer runtimes
   qt6-base-dev
+  # The manual: Qt's help viewer classes, its help generator, and the SQLite driver its files are read with.
+  qt6-tools-dev qt6-documentation-tools libqt6help6 libqt6sql6-sqlite
   libswe-dev swe-basic-data swe-standard-data swetest
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-extra fonts-liberation fonts-liberation2 fonts-dejavu-core

@@ -15,6 +15,7 @@
 #include "platform/view.h"
 #include "shell/display_fonts.h"
 #include "shell/frame_geometry.h"
+#include "shell/help_window.h"
 #include "shell/layout_table.h"
 #include "shell/preferences.h"
 #include "shell/restart_exit.h"
@@ -231,6 +232,13 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         auto* widget = qobject_cast<QWidget*>(watched);
+        // F1 in this frame or a frame opened apart: the manual at the pane in front. Dialogs answer it
+        // themselves.
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && widget &&
+            dynamic_cast<CFrameWnd*>(widget->window())) {
+            ShowHelpFor(widget);
+            return true;
+        }
         if (tab && (key->modifiers() & Qt::ControlModifier) && widget && isAncestorOf(widget))
             return m_framework.HandleCtrlTab(widget, key->key() == Qt::Key_Backtab ||
                                                          (key->modifiers() & Qt::ShiftModifier));

@@ -137,6 +137,7 @@ constexpr MenuEntry kMenus[] = {
     {Entry::kWebLinks, "&Websites", kNone},
     Popup("&Help"),
     Item("&Contents", kCmdHelpContents),
+    Item("&Index", kCmdHelpIndex),
     Item("Getting started with this software", kCmdHelpGettingStarted),
     kSep,
     Item("&About Kalomithra Hora...", kCmdAppAbout),

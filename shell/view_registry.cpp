@@ -6,15 +6,31 @@
 
 namespace {
 
-std::map<std::string, PaneFactory>& Factories() {
-    static std::map<std::string, PaneFactory> factories;
+struct PaneClass {
+    PaneFactory factory;
+    std::string helpPage;
+};
+
+std::map<std::string, PaneClass>& Factories() {
+    static std::map<std::string, PaneClass> factories;
     return factories;
 }
 
 } // namespace
 
-void RegisterPaneClass(const std::string& className, PaneFactory factory) {
-    Factories()[className] = std::move(factory);
+void RegisterPaneClass(const std::string& className, PaneFactory factory, std::string helpPage) {
+    Factories()[className] = PaneClass{std::move(factory), std::move(helpPage)};
+}
+
+std::vector<std::string> RegisteredPaneClasses() {
+    std::vector<std::string> names;
+    for (const auto& entry : Factories()) names.push_back(entry.first);
+    return names;
+}
+
+std::string PaneHelpPage(const std::string& className) {
+    const auto found = Factories().find(className);
+    return found != Factories().end() ? found->second.helpPage : std::string();
 }
 
 bool IsPaneClassRegistered(const std::string& className) {
@@ -35,7 +51,7 @@ QWidget* CreatePaneOfClass(const std::string& className, QWidget* parent, const 
         pane = new CTabWnd(parent);
     } else {
         const auto found = Factories().find(className);
-        pane = found != Factories().end() ? found->second(parent) : new CEmptyPane(className, parent);
+        pane = found != Factories().end() ? found->second.factory(parent) : new CEmptyPane(className, parent);
     }
     if (auto* view = dynamic_cast<CView*>(pane); view && context) view->SetDocument(context->m_pCurrentDoc);
     return pane;

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/view.h"
 
@@ -15,10 +16,21 @@ struct CCreateContext {
 // Makes a pane; null when it cannot be made.
 using PaneFactory = std::function<QWidget*(QWidget* parent)>;
 
-// Registers (or replaces) the factory of `className`.
-void RegisterPaneClass(const std::string& className, PaneFactory factory);
+// Registers (or replaces) the factory of `className`, with the manual's page that tells of its panes
+// ("panes-charts.html"; the page holds an anchor named after the class). F1 on such a pane opens it.
+void RegisterPaneClass(const std::string& className, PaneFactory factory, std::string helpPage = {});
 // True when `className` has a factory (its panes are more than empty pages).
 bool IsPaneClassRegistered(const std::string& className);
+// Registers `Pane`, made from its parent alone, as `className` with its manual page.
+template <class Pane> void RegisterPane(const std::string& className, std::string helpPage) {
+    RegisterPaneClass(
+        className, [](QWidget* parent) -> QWidget* { return new Pane(parent); }, std::move(helpPage));
+}
+
+// The registered class names, sorted.
+std::vector<std::string> RegisteredPaneClasses();
+// The manual's page of the panes of `className`; empty when it is not registered or names none.
+std::string PaneHelpPage(const std::string& className);
 // Removes a registration, so the class appears as an empty pane again.
 void UnregisterPaneClass(const std::string& className);
 

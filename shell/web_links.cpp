@@ -1,8 +1,5 @@
 #include "shell/web_links.h"
 
-#include <QFileInfo>
-
-#include "core/data_folder.h"
 #include "platform/message_box.h"
 #include "shell/desktop_opener.h"
 #include "shell/main_frame.h"
@@ -41,25 +38,10 @@ QUrl WebLinkAddress(const WebLink& link) {
     return QUrl(QString::fromStdString(g_strWebSite + link.path));
 }
 
-QUrl HelpPageAddress(const char* page) {
-    return QUrl::fromLocalFile(QString::fromStdString(InstallationFolder() + "/help/" + page));
-}
-
 void BindWebLinkCommands(CMainFrame& frame) {
     for (const WebLink& link : WebLinks()) {
         const QUrl url = WebLinkAddress(link);
         if (url.isEmpty()) continue; // no site in this build: the item stays disabled
         frame.SetCommandHandler(link.command, [&frame, url] { OpenOrSay(frame, url); });
     }
-    for (const auto& [command, page] :
-         {std::pair{kCmdHelpContents, kHelpContentsPage}, std::pair{kCmdHelpGettingStarted, kHelpGettingStartedPage}})
-        frame.SetCommandHandler(command, [&frame, page] {
-            const QUrl url = HelpPageAddress(page);
-            if (!QFileInfo::exists(url.toLocalFile())) {
-                MessageBox(&frame, "The help page " + url.toLocalFile().toStdString() + " is missing.", "Sorry",
-                           MessageIcon::kWarning);
-                return;
-            }
-            OpenOrSay(frame, url);
-        });
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The Websites menu and the help pages. The links lead to pages of this project's web site, whose
-// address is a build setting (KH_WEB_SITE, https, empty by default: the links then stay disabled);
-// the help pages are shipped with the program in the "help" folder beside the data folder.
+// The Websites menu. The links lead to pages of this project's web site, whose address is a build setting
+// (KH_WEB_SITE, https, empty by default: the links then stay disabled).
 #include <QUrl>
 #include <span>
 #include <string>
@@ -23,11 +22,5 @@ extern std::string g_strWebSite;
 // The link's address under g_strWebSite; empty when the site is not set.
 QUrl WebLinkAddress(const WebLink& link);
 
-// A help page shipped with the program: <installation folder>/help/<page>.
-QUrl HelpPageAddress(const char* page);
-inline constexpr const char* kHelpContentsPage = "index.html";
-inline constexpr const char* kHelpGettingStartedPage = "getting-started.html";
-
-// Binds the web links and Help > Contents and Getting started; a page that cannot be opened is told
-// with its address.
+// Binds the web links; a page that cannot be opened is told with its address.
 void BindWebLinkCommands(CMainFrame& frame);

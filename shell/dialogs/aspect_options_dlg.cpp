@@ -8,6 +8,9 @@
 
 #include "core/calc_options.h"
 #include "shell/dialogs/chooser_dlg.h"
+#include "shell/help_topics.h"
+
+KH_DIALOG_HELP(CAspectOptionsDlg, "dialogs.html");
 
 CAspectOptionsDlg::CAspectOptionsDlg(QWidget* parent)
     : CMemberDialog(parent, "Planetary Aspect Evaluation Options") {

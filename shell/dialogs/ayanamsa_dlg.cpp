@@ -10,6 +10,9 @@
 #include <array>
 
 #include "core/ayanamsa.h"
+#include "shell/help_topics.h"
+
+KH_DIALOG_HELP(CAyanamsaDlg, "preferences.html");
 
 CAyanamsaDlg::CAyanamsaDlg(QWidget* parent) : CMemberDialog(parent, "Select Ayanamsa") {
     m_ayanamsa = new QComboBox(this);

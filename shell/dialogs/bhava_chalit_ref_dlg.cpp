@@ -5,6 +5,7 @@
 #include "core/body_names.h"
 #include "core/calc_options.h"
 #include "core/zodiac_names.h"
+#include "shell/help_topics.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ std::vector<const char*> BaseVargaItems() {
 }
 
 } // namespace
+
+KH_DIALOG_HELP(CBhavaChalitRefDlg, "dialogs.html");
 
 CBhavaChalitRefDlg::CBhavaChalitRefDlg(QWidget* parent)
     : COptionFormDlg(

@@ -13,6 +13,7 @@
 #include "core/data_folder.h"
 #include "core/region_table.h"
 #include "shell/dialogs/field_checks.h"
+#include "shell/help_topics.h"
 
 int g_nLastStateSelection = 0;
 int g_nLastCountrySelection = 0;
@@ -60,6 +61,8 @@ QString HitLine(const AtlasMatch& hit) {
 }
 
 } // namespace
+
+KH_DIALOG_HELP(CBirthDataDlg, "birth-data.html");
 
 CBirthDataDlg::CBirthDataDlg(QWidget* parent) : CMemberDialog(parent, "Enter Birthdata") {
     BuildControls();

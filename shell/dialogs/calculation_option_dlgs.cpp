@@ -6,6 +6,7 @@
 #include "core/calc_options.h"
 #include "core/chart_core.h"
 #include "core/computed_bodies.h"
+#include "shell/help_topics.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ std::vector<const char*> ArudhaReferenceItems() {
 }
 
 } // namespace
+
+KH_DIALOG_HELP(CVaiseshikamsaPrefDlg, "preferences.html");
 
 CVaiseshikamsaPrefDlg::CVaiseshikamsaPrefDlg(QWidget* parent)
     : COptionFormDlg(
@@ -65,6 +68,8 @@ CVaiseshikamsaPrefDlg::CVaiseshikamsaPrefDlg(QWidget* parent)
                       "Lord of a kendra from the arudha lagna of each varga"},
                      g_nSwarudhaInAmsaBala)}) {}
 
+KH_DIALOG_HELP(CArudhaPadaDlg, "preferences.html");
+
 CArudhaPadaDlg::CArudhaPadaDlg(QWidget* parent)
     : COptionFormDlg(
           parent, "Arudha Pada Calculation",
@@ -78,6 +83,8 @@ CArudhaPadaDlg::CArudhaPadaDlg(QWidget* parent)
                [](int body) { return std::min(body, kArudhaBhavaLagnaItem); },
                [](int item) { return item >= kArudhaBhavaLagnaItem ? kBhavaLagna : item; },
                g_nArudhaBasePlanet)}) {}
+
+KH_DIALOG_HELP(CAshtakavargaPrefDlg, "preferences.html");
 
 CAshtakavargaPrefDlg::CAshtakavargaPrefDlg(QWidget* parent)
     : COptionFormDlg(
@@ -93,6 +100,8 @@ CAshtakavargaPrefDlg::CAshtakavargaPrefDlg(QWidget* parent)
                        g_bBhavaDrivenSarvaAshtakaVarga),
            CheckOption("Include all eight ashtakavargas (with the lagna's) in SAV", g_bEightAVInSAV)}) {}
 
+KH_DIALOG_HELP(CCharaKarakaDlg, "preferences.html");
+
 CCharaKarakaDlg::CCharaKarakaDlg(QWidget* parent)
     : COptionFormDlg(
           parent, "Chara Karaka Definition",
@@ -101,6 +110,8 @@ CCharaKarakaDlg::CCharaKarakaDlg(QWidget* parent)
                       "Seven chara karakas (matri karaka also putra karaka)",
                       "Seven, or eight when two planets share a degree"},
                      g_nCharaKarakaDefinition)}) {}
+
+KH_DIALOG_HELP(CMrityuBhagaDlg, "preferences.html");
 
 CMrityuBhagaDlg::CMrityuBhagaDlg(QWidget* parent)
     : COptionFormDlg(parent, "Mrityu Bhaga Preferences",
@@ -112,11 +123,15 @@ CMrityuBhagaDlg::CMrityuBhagaDlg(QWidget* parent)
                                  "Is the 19th degree"},
                                 g_nMBLocationPreference)}) {}
 
+KH_DIALOG_HELP(CPushkaraBhagaDlg, "preferences.html");
+
 CPushkaraBhagaDlg::CPushkaraBhagaDlg(QWidget* parent)
     : COptionFormDlg(parent, "Pushkara Bhaga Definition",
                      {FlagOption("Pushkara bhagas",
                                  {"One degree per element of the sign", "The degrees of the classical table"},
                                  g_bPushkaraBhagaJP)}) {}
+
+KH_DIALOG_HELP(CNodeExaltationDlg, "preferences.html");
 
 CNodeExaltationDlg::CNodeExaltationDlg(QWidget* parent)
     : COptionFormDlg(parent, "Exaltation & Debilitation of Nodes",
@@ -125,12 +140,16 @@ CNodeExaltationDlg::CNodeExaltationDlg(QWidget* parent)
                                   "Rahu exalted in Taurus and Ketu in Scorpio"},
                                  g_bNodalExaltationParasara)}) {}
 
+KH_DIALOG_HELP(CSiddhantaDlg, "preferences.html");
+
 CSiddhantaDlg::CSiddhantaDlg(QWidget* parent)
     : COptionFormDlg(parent, "Siddhanta (Planetary Model)",
                      {IntOption("Planetary positions",
                                 {"Observed (drik) positions from the ephemeris",
                                  "Sri Surya Siddhanta (SSS) - Generalized Makaranda Version"},
                                 g_nSiddhanta)}) {}
+
+KH_DIALOG_HELP(CSunriseDlg, "preferences.html");
 
 CSunriseDlg::CSunriseDlg(QWidget* parent)
     : COptionFormDlg(parent, "Sunrise definition selection",
@@ -142,6 +161,8 @@ CSunriseDlg::CSunriseDlg(QWidget* parent)
                                 g_nSunriseDefinition),
                       CheckOption("Use the alternative special lagna definition giving continuity",
                                   g_bContinuousSpecialLagnas)}) {}
+
+KH_DIALOG_HELP(CTajakaOptionsDlg, "preferences.html");
 
 CTajakaOptionsDlg::CTajakaOptionsDlg(QWidget* parent)
     : COptionFormDlg(
@@ -155,10 +176,14 @@ CTajakaOptionsDlg::CTajakaOptionsDlg(QWidget* parent)
                       "Counted on from the lord of the sign of each level"},
                      g_nMunthaPreference)}) {}
 
+KH_DIALOG_HELP(CTithiPraveshaDlg, "preferences.html");
+
 CTithiPraveshaDlg::CTithiPraveshaDlg(QWidget* parent)
     : COptionFormDlg(parent, "Tithi Pravesha Calculation",
                      {CheckOption("Use solar (as opposed to soli-lunar) months in Tithi Pravesha",
                                   g_bSolarMonthUsedInTP)}) {}
+
+KH_DIALOG_HELP(CHoraOptionsDlg, "preferences.html");
 
 CHoraOptionsDlg::CHoraOptionsDlg(QWidget* parent)
     : COptionFormDlg(

@@ -5,6 +5,7 @@
 #include "core/calc_options.h"
 #include "core/calendar_names.h"
 #include "core/zodiac_names.h"
+#include "shell/help_topics.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ void LunarCalendarMembers::FromOptions(int lunarYrDef, int lunarYrSign) {
     m_nFirstMonth = lunarYrSign;
 }
 
+KH_DIALOG_HELP(CLunarCalendarDlg, "preferences.html");
+
 CLunarCalendarDlg::CLunarCalendarDlg(QWidget* parent)
     : COptionFormDlg(parent, "Lunar Calendar Options",
                      {IntOption("Months",
@@ -47,6 +50,8 @@ bool CLunarCalendarDlg::RunOnOptions() {
     g_nLunarYrDef = LunarYrDef();
     return true;
 }
+
+KH_DIALOG_HELP(CSolarCalendarDlg, "preferences.html");
 
 CSolarCalendarDlg::CSolarCalendarDlg(QWidget* parent)
     : COptionFormDlg(

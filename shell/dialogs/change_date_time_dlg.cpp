@@ -1,10 +1,13 @@
 #include "shell/dialogs/change_date_time_dlg.h"
+#include "shell/help_topics.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+KH_DIALOG_HELP(CChangeDateTimeDlg, "dialogs.html");
 
 CChangeDateTimeDlg::CChangeDateTimeDlg(QWidget* parent)
     : CChangeDateTimeDlg(parent, "Change Date and Time") {}

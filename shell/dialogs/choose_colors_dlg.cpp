@@ -11,8 +11,11 @@
 
 #include "shell/color_settings.h"
 #include "shell/dialogs/field_checks.h"
+#include "shell/help_topics.h"
 
 static_assert(kColorCount == 125);
+
+KH_DIALOG_HELP(CChooseColorsDlg, "preferences.html");
 
 CChooseColorsDlg::CChooseColorsDlg(QWidget* parent) : CMemberDialog(parent, "Choose colors") {
     m_frames = new QComboBox(this);
@@ -72,8 +75,10 @@ CChooseColorsDlg::CChooseColorsDlg(QWidget* parent) : CMemberDialog(parent, "Cho
     auto* endButtons = new QDialogButtonBox(this);
     endButtons->addButton("Save colors", QDialogButtonBox::AcceptRole);
     endButtons->addButton(QDialogButtonBox::Cancel);
+    endButtons->addButton(QDialogButtonBox::Help);
     connect(endButtons, &QDialogButtonBox::accepted, this, &CChooseColorsDlg::accept);
     connect(endButtons, &QDialogButtonBox::rejected, this, &CChooseColorsDlg::reject);
+    connect(endButtons, &QDialogButtonBox::helpRequested, this, &CChooseColorsDlg::OpenHelp);
     layout->addWidget(endButtons);
 
     connect(m_frames, &QComboBox::activated, this, &CChooseColorsDlg::OnFrameChanged);

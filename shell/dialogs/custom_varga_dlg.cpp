@@ -8,6 +8,9 @@
 #include <algorithm>
 
 #include "core/varga_options.h"
+#include "shell/help_topics.h"
+
+KH_DIALOG_HELP(CCustomVargaDlg, "dialogs.html");
 
 CCustomVargaDlg::CCustomVargaDlg(QWidget* parent)
     : CMemberDialog(parent, "Custom Divisional Chart for Research") {

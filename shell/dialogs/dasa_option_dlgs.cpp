@@ -13,6 +13,7 @@
 #include "document/dasa_codes.h"
 #include "document/dasa_kalachakra.h"
 #include "document/document_options.h"
+#include "shell/help_topics.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ const char* const kKalachakraExplanations[] = {
 
 } // namespace
 
+KH_DIALOG_HELP(CKalachakraDasaDlg, "dialogs.html");
+
 CKalachakraDasaDlg::CKalachakraDasaDlg(QWidget* parent)
     : COptionFormDlg(
           parent, "Kalachakra dasa options",
@@ -82,6 +85,8 @@ void CKalachakraDasaDlg::OnRowChanged() {
                                : "Invalid selection");
 }
 
+KH_DIALOG_HELP(CMoolaDasaDlg, "dialogs.html");
+
 CMoolaDasaDlg::CMoolaDasaDlg(QWidget* parent)
     : COptionFormDlg(
           parent, "Moola dasa options",
@@ -90,6 +95,8 @@ CMoolaDasaDlg::CMoolaDasaDlg(QWidget* parent)
            IntCheckOption("Use Sun as a candidate for starting Moola dasa", g_nSunUsedInMoolaDasa),
            IntOption("Moolatrikona correction", {"Twelve years", "Zero years"},
                      g_nMoolaDasaNoCorrectionInMoolaTrikona)}) {}
+
+KH_DIALOG_HELP(CNaisargikaDasaDlg, "dialogs.html");
 
 CNaisargikaDasaDlg::CNaisargikaDasaDlg(QWidget* parent)
     : COptionFormDlg(parent, "Naisargika dasa options",
@@ -107,6 +114,8 @@ std::vector<OptionRow> SudarsanaRows(int& varga) {
 }
 } // namespace
 
+KH_DIALOG_HELP(CSudarsanaDasaDlg, "dialogs.html");
+
 CSudarsanaDasaDlg::CSudarsanaDasaDlg(QWidget* parent)
     : COptionFormDlg(parent, "Sudarsana Chakra Dasa Options", SudarsanaRows(g_nSCDasaVarga)) {}
 
@@ -114,6 +123,8 @@ CSudarsanaDasaDlg::CSudarsanaDasaDlg(QWidget* parent, int& varga)
     : COptionFormDlg(parent, "Sudarsana Chakra Dasa Options", SudarsanaRows(varga)) {
     Control(1)->setEnabled(false);
 }
+
+KH_DIALOG_HELP(CShoolaDasaDlg, "dialogs.html");
 
 CShoolaDasaDlg::CShoolaDasaDlg(QWidget* parent)
     : COptionFormDlg(
@@ -148,6 +159,8 @@ OptionRow TaraSeshamRow() {
 }
 
 } // namespace
+
+KH_DIALOG_HELP(CTaraDasaDlg, "dialogs.html");
 
 CTaraDasaDlg::CTaraDasaDlg(QWidget* parent)
     : COptionFormDlg(

@@ -8,6 +8,7 @@
 #include "core/body_names.h"
 #include "core/calendar_names.h"
 #include "shell/dialogs/nakshatra_dasa_dlg.h"
+#include "shell/help_topics.h"
 
 namespace {
 constexpr int kLastPlanet = 9; // Ketu
@@ -25,6 +26,8 @@ QVBoxLayout* FormDialogLayout(QWidget* dialog, QFormLayout* form) {
     return layout;
 }
 } // namespace
+
+KH_DIALOG_HELP(CDasaSeedDlg, "dialogs.html");
 
 CDasaSeedDlg::CDasaSeedDlg(QWidget* parent)
     : CMemberDialog(parent, "Choose the dasa seed"), m_seed(MakeBodyCombo(this, 0)) {
@@ -69,16 +72,22 @@ bool CDasaScopeDlg::StoreControls() {
     return true;
 }
 
+KH_DIALOG_HELP(CTajakaDasaSeedDlg, "dialogs.html");
+
 CTajakaDasaSeedDlg::CTajakaDasaSeedDlg(QWidget* parent)
     : CDasaScopeDlg(
           parent, "Dasa Seed Settings for Tajaka", "Use dasa seed (nakshatra/lagna) from natal chart",
           "Progress dasa seed of natal chart by one nakshatra/rasi per year", "Apply these settings to") {}
+
+KH_DIALOG_HELP(CDasaYearDlg, "dialogs.html");
 
 CDasaYearDlg::CDasaYearDlg(QWidget* parent)
     : CDasaScopeDlg(parent, "Dasa year preference",
                     "Use a tithi based year in compressed dasas of Tithi Pravesha and lunar mundane charts",
                     "Use a solar longitude based year in compressed dasas of Tajaka and solar mundane charts",
                     "Apply the selected dasa year preference to") {}
+
+KH_DIALOG_HELP(CTithiDasaSeedDlg, "dialogs.html");
 
 CTithiDasaSeedDlg::CTithiDasaSeedDlg(QWidget* parent)
     : CMemberDialog(parent, "Tithi dasa seed"), m_tithi(new QComboBox(this)), m_bodyA(MakeBodyCombo(this, 1)),

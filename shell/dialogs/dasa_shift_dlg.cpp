@@ -1,4 +1,5 @@
 #include "shell/dialogs/dasa_shift_dlg.h"
+#include "shell/help_topics.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,6 +11,8 @@ namespace {
 // Far beyond any dasa: the cycle buttons stop some 5000 years from birth.
 constexpr int kMostShiftDays = 4000000;
 } // namespace
+
+KH_DIALOG_HELP(CDasaShiftDlg, "dialogs.html");
 
 CDasaShiftDlg::CDasaShiftDlg(QWidget* parent)
     : CMemberDialog(parent, "Enter the dasa shift amount"),

@@ -10,6 +10,11 @@
 
 #include "core/zodiac_names.h"
 #include "shell/dialogs/star_list_search.h"
+#include "shell/help_topics.h"
+
+KH_DIALOG_HELP(CUserAddressDlg, "preferences.html");
+
+KH_DIALOG_HELP(CChartTitleDlg, "dialogs.html");
 
 namespace {
 
@@ -68,8 +73,12 @@ std::vector<OptionRow> PageRows(int& mask, int& blackAndWhite) {
 
 } // namespace
 
+KH_DIALOG_HELP(CSelectBodiesDlg, "dialogs.html");
+
 CSelectBodiesDlg::CSelectBodiesDlg(QWidget* parent)
     : COptionFormDlg(parent, "Select the bodies to show", BodyRows(m_bShow)) {}
+
+KH_DIALOG_HELP(CPrintPagesDlg, "preferences.html");
 
 CPrintPagesDlg::CPrintPagesDlg(QWidget* parent)
     : COptionFormDlg(parent, "Printing Page Selection", PageRows(m_nPageMask, m_bBlackAndWhite)) {}
@@ -111,6 +120,8 @@ bool CTextEntryDlg::StoreControls() {
     return true;
 }
 
+KH_DIALOG_HELP(CUserYearDlg, "dialogs.html");
+
 CUserYearDlg::CUserYearDlg(QWidget* parent) : CMemberDialog(parent, "User defined year") {
     m_days = MakeNumberEdit(this, 10);
     auto* form = new QFormLayout;
@@ -137,6 +148,8 @@ bool CUserYearDlg::StoreControls() {
     m_dDays = *days;
     return true;
 }
+
+KH_DIALOG_HELP(CLifecycleDlg, "preferences.html");
 
 CLifecycleDlg::CLifecycleDlg(QWidget* parent)
     : CMemberDialog(parent, "Lifecycle length for casting a new chart") {
@@ -176,6 +189,8 @@ bool CLifecycleDlg::StoreControls() {
     m_dUserYearDays = *days;
     return true;
 }
+
+KH_DIALOG_HELP(CBaseNakshatraDlg, "dialogs.html");
 
 CBaseNakshatraDlg::CBaseNakshatraDlg(QWidget* parent, const std::vector<std::string>& texts)
     : COptionFormDlg(

@@ -13,10 +13,13 @@
 #include "core/printed_angle.h"
 #include "core/zodiac_names.h"
 #include "shell/dialogs/star_list_search.h"
+#include "shell/help_topics.h"
 
 namespace {
 constexpr int kShownCharacters = 48; // of a star's row in the closed list
 }
+
+KH_DIALOG_HELP(CFixedStarAyanamsaDlg, "preferences.html");
 
 CFixedStarAyanamsaDlg::CFixedStarAyanamsaDlg(QWidget* parent)
     : CMemberDialog(parent, "Fixed Star Based Custom Ayanamsa") {

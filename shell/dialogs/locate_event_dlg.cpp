@@ -1,8 +1,11 @@
 #include "shell/dialogs/locate_event_dlg.h"
+#include "shell/help_topics.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QVBoxLayout>
+
+KH_DIALOG_HELP(CLocateEventDlg, "dialogs.html");
 
 CLocateEventDlg::CLocateEventDlg(QWidget* parent)
     : CChangeDateTimeDlg(parent, "Locate an event"),

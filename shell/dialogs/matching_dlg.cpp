@@ -11,6 +11,7 @@
 #include "document/tavro_doc.h"
 #include "platform/message_box.h"
 #include "shell/dialogs/star_list_search.h"
+#include "shell/help_topics.h"
 
 int g_nMatchingPartnerNakshatra = 0;
 int g_nMatchingPartnerPada = 0;
@@ -20,6 +21,8 @@ namespace {
 constexpr int kFemale = 2; // gender code of the chart
 
 } // namespace
+
+KH_DIALOG_HELP(CMatchingDlg, "dialogs.html");
 
 CMatchingDlg::CMatchingDlg(QWidget* parent)
     : COptionFormDlg(parent, "Horoscope Matching for Marriage",

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
@@ -11,9 +12,30 @@
 
 #include "platform/message_box.h"
 #include "shell/dialogs/field_checks.h"
+#include "shell/help_topics.h"
+#include "shell/help_window.h"
+
+namespace {
+// The manual's page of the dialogs that have no page of their own.
+constexpr const char* kDialogsPage = "dialogs.html";
+} // namespace
 
 CMemberDialog::CMemberDialog(QWidget* parent, const char* title) : QDialog(parent) {
     setWindowTitle(title);
+}
+
+void CMemberDialog::OpenHelp() {
+    const std::string topic = HelpTopicOf(this);
+    ShowHelp(topic.empty() ? kDialogsPage : topic, this);
+}
+
+void CMemberDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        OpenHelp();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool CMemberDialog::DoModal() {
@@ -126,9 +148,11 @@ std::optional<DateValue> TakeDateFields(const DateEdits& edits, int minYear, int
 }
 
 void CMemberDialog::AddOkCancel(QBoxLayout* layout) {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CMemberDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CMemberDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, &CMemberDialog::OpenHelp);
     layout->addWidget(buttons);
 }
 

@@ -9,6 +9,7 @@
 
 class QBoxLayout;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -47,8 +48,12 @@ public:
     void ShowModeless();
 
     void accept() override;
+    // The manual at this dialog's page (its Help button and F1); a dialog the manual names no page of
+    // opens the page of the dialogs.
+    void OpenHelp();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     // Members -> controls.
     virtual void LoadControls() = 0;
     // Controls -> members when every field scans and lies in range; otherwise refuses the first bad
@@ -74,7 +79,7 @@ protected:
     // The year minYear..maxYear, then the day within the month of that year (January when no month is
     // chosen); the first field out of range is refused.
     std::optional<DateValue> ReadDateFields(const DateEdits& edits, int minYear, int maxYear);
-    // OK and Cancel at the end of `layout`.
+    // OK, Cancel and Help at the end of `layout`.
     void AddOkCancel(QBoxLayout* layout);
 
 private:

@@ -12,6 +12,7 @@
 #include "shell/dialogs/chooser_dlg.h"
 #include "shell/dialogs/rasi_strength_group.h"
 #include "shell/dialogs/star_list_search.h"
+#include "shell/help_topics.h"
 
 namespace {
 constexpr int kAbhijitIndex = 21; // in the list of 28 stars
@@ -39,6 +40,8 @@ QComboBox* MakeVargaCombo(QWidget* parent) {
     for (const char* varga : VargaItems()) combo->addItem(varga);
     return combo;
 }
+
+KH_DIALOG_HELP(CNakshatraDasaDlg, "dialogs.html");
 
 CNakshatraDasaDlg::CNakshatraDasaDlg(QWidget* parent)
     : CMemberDialog(parent, "Nakshatra dasa options"), m_startPoint(MakeDasaSeedCombo(this)),
@@ -83,6 +86,8 @@ bool CNakshatraDasaDlg::StoreControls() {
     m_bAntiZodiacal = m_antiZodiacal->isChecked() ? 1 : 0;
     return true;
 }
+
+KH_DIALOG_HELP(CRbvDasaDlg, "dialogs.html");
 
 CRbvDasaDlg::CRbvDasaDlg(QWidget* parent)
     : CMemberDialog(parent, "RBV dasa options"), m_startPoint(MakeDasaSeedCombo(this)),

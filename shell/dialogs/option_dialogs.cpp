@@ -5,6 +5,7 @@
 #include "core/calc_options.h"
 #include "core/varga_options.h"
 #include "shell/display_options.h"
+#include "shell/help_topics.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ std::vector<OptionRow> UpagrahaRows() {
 
 } // namespace
 
+KH_DIALOG_HELP(CChartStyleDlg, "preferences.html");
+
 CChartStyleDlg::CChartStyleDlg(QWidget* parent)
     : COptionFormDlg(parent, "Language & Chart Style",
                      {IntOption("Language",
@@ -41,11 +44,15 @@ CChartStyleDlg::CChartStyleDlg(QWidget* parent)
                       FlagOption("Planet names", {"English names", "Sanskrit names"}, g_bSanskritPlanetNames),
                       FlagOption("Sign names", {"English names", "Sanskrit names"}, g_bSanskritRasiNames)}) {}
 
+KH_DIALOG_HELP(CTwoChartStylesDlg, "preferences.html");
+
 CTwoChartStylesDlg::CTwoChartStylesDlg(QWidget* parent)
     : COptionFormDlg(parent, "Multiple Chart Style Support",
                      {CheckOption("Use two chart styles", g_bUseTwoChartStyles),
                       IntOption("First chart style", kChartStyles, g_nChartStyle),
                       IntOption("Second chart style", kChartStyles, g_nChartStyle2)}) {}
+
+KH_DIALOG_HELP(CVargaOptionsDlg, "preferences.html");
 
 CVargaOptionsDlg::CVargaOptionsDlg(QWidget* parent)
     : COptionFormDlg(
@@ -101,8 +108,12 @@ CVargaOptionsDlg::CVargaOptionsDlg(QWidget* parent)
                "Reckon divisional longitudes from the end of sign when using reverse reckoning of signs",
                g_bDivLongFromEndToo)}) {}
 
+KH_DIALOG_HELP(CUpagrahaOptionsDlg, "preferences.html");
+
 CUpagrahaOptionsDlg::CUpagrahaOptionsDlg(QWidget* parent)
     : COptionFormDlg(parent, "Upagraha Calculation Options", UpagrahaRows()) {}
+
+KH_DIALOG_HELP(CPlanetOptionsDlg, "preferences.html");
 
 CPlanetOptionsDlg::CPlanetOptionsDlg(QWidget* parent)
     : COptionFormDlg(

@@ -1,10 +1,13 @@
 #include "shell/dialogs/panchanga_period_dlg.h"
+#include "shell/help_topics.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+KH_DIALOG_HELP(CPanchangaPeriodDlg, "dialogs.html");
 
 CPanchangaPeriodDlg::CPanchangaPeriodDlg(QWidget* parent)
     : CMemberDialog(parent, "Panchanga period"), m_date(MakeDateEdits(this)),

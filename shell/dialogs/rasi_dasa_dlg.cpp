@@ -6,6 +6,7 @@
 
 #include "core/calc_options.h"
 #include "core/zodiac_names.h"
+#include "shell/help_topics.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ constexpr int kNoStartChoiceDasa = 29; // its start sign does not apply
 constexpr int kListedVargas = 23;      // D-1 to D-144
 
 } // namespace
+
+KH_DIALOG_HELP(CRasiDasaDlg, "dialogs.html");
 
 CRasiDasaDlg::CRasiDasaDlg(QWidget* parent) : CRasiDasaDlg(parent, RasiDasaDlgKind{"Rasi dasa options"}) {}
 
@@ -124,17 +127,29 @@ RasiDasaDlgKind DrigDasaKind() {
 
 } // namespace
 
+KH_DIALOG_HELP(CNarayanaDasaDlg, "dialogs.html");
+
 CNarayanaDasaDlg::CNarayanaDasaDlg(QWidget* parent)
     : CRasiDasaDlg(parent, OwnVargaKind("Narayana dasa options", "Narayana dasa of which D-n:",
                                         g_nNarayanaDasaChart, &CSignLordTables::m_narayanaStart)) {}
+KH_DIALOG_HELP(CLagnamsakaDasaDlg, "dialogs.html");
+
 CLagnamsakaDasaDlg::CLagnamsakaDasaDlg(QWidget* parent)
     : CRasiDasaDlg(parent, OwnVargaKind("Lagnamsaka dasa options", "Lagnamsaka dasa of which D-n:",
                                         g_nLagnamsakaDasaChart, &CSignLordTables::m_lagnamsakaStart, true)) {}
+KH_DIALOG_HELP(CPadanaathaamsaDasaDlg, "dialogs.html");
+
 CPadanaathaamsaDasaDlg::CPadanaathaamsaDasaDlg(QWidget* parent)
     : CRasiDasaDlg(parent, OwnVargaKind("Padanaathaamsa dasa options", "Padanaathaamsa dasa of which D-n:",
                                         g_nPadanathamsaDasaChart, &CSignLordTables::m_padanaathaamsaStart)) {}
+KH_DIALOG_HELP(CParyayaDasaDlg, "dialogs.html");
+
 CParyayaDasaDlg::CParyayaDasaDlg(QWidget* parent)
     : CRasiDasaDlg(parent, OwnVargaKind("Paryaya dasa options", "Paryaya dasa of which D-n:",
                                         g_nParyaayaDasaChart, &CSignLordTables::m_paryayaStart)) {}
+KH_DIALOG_HELP(CSudasaDlg, "dialogs.html");
+
 CSudasaDlg::CSudasaDlg(QWidget* parent) : CRasiDasaDlg(parent, SudasaKind()) {}
+KH_DIALOG_HELP(CDrigDasaDlg, "dialogs.html");
+
 CDrigDasaDlg::CDrigDasaDlg(QWidget* parent) : CRasiDasaDlg(parent, DrigDasaKind()) {}

@@ -3,6 +3,7 @@
 #include "core/body_names.h"
 #include "core/calendar_names.h"
 #include "core/vocabulary_names.h"
+#include "shell/help_topics.h"
 
 #include <algorithm>
 #include <cctype>
@@ -62,23 +63,33 @@ ItemList PlanetFirstItems() {
 
 } // namespace
 
+KH_DIALOG_HELP(CSelectTaraDlg, "dialogs.html");
+
 CSelectTaraDlg::CSelectTaraDlg(QWidget* parent)
     : CVargaChooserDlg(parent, "Select a tara under nava-tara scheme",
                        {IntOption("Tara", TaraItems(), m_nTara)}) {}
+
+KH_DIALOG_HELP(CSelectNakshatraDlg, "dialogs.html");
 
 CSelectNakshatraDlg::CSelectNakshatraDlg(QWidget* parent)
     : CVargaChooserDlg(parent, "Select a special nakshatra",
                        {IntOption("Special nakshatra", NameItems(g_specialTaraNames, 0, kSpecialTaraCount),
                                   m_nNakshatra)}) {}
 
+KH_DIALOG_HELP(CSelectTithiDlg, "dialogs.html");
+
 CSelectTithiDlg::CSelectTithiDlg(QWidget* parent)
     : CVargaChooserDlg(parent, "Select a special tithi",
                        {IntOption("Special tithi", SpecialTithiItems(), m_nTithi)}) {}
+
+KH_DIALOG_HELP(CSelectHouseDlg, "dialogs.html");
 
 CSelectHouseDlg::CSelectHouseDlg(QWidget* parent)
     : CVargaChooserDlg(parent, "Select a house",
                        {IntOption("House", NameItems(g_houseOrdinals, 0, 12), m_nHouse),
                         IntOption("From", LagnaFirstItems(), m_nReference)}) {}
+
+KH_DIALOG_HELP(CSelectPlanetDlg, "dialogs.html");
 
 CSelectPlanetDlg::CSelectPlanetDlg(QWidget* parent)
     : CVargaChooserDlg(parent, "Select a planet", {IntOption("Planet", PlanetFirstItems(), m_nChoice)}) {}
@@ -90,6 +101,8 @@ ItemList BodyItems(const std::vector<int>& bodies) {
     return items;
 }
 } // namespace
+
+KH_DIALOG_HELP(CBasePlanetDlg, "dialogs.html");
 
 CBasePlanetDlg::CBasePlanetDlg(QWidget* parent, std::vector<int> bodies)
     : CVargaChooserDlg(parent, "Select a planet as base", {IntOption("Planet", BodyItems(bodies), m_nBody)}),

@@ -1,6 +1,9 @@
 #include "shell/dialogs/select_varga_dlg.h"
 
 #include "core/zodiac_names.h"
+#include "shell/help_topics.h"
+
+KH_DIALOG_HELP(CSelectVargaDlg, "dialogs.html");
 
 namespace {
 // The full names of the vargas that VargaItems lists by their titles.
@@ -10,6 +13,8 @@ ItemList VargaNameItems() {
     return items;
 }
 } // namespace
+
+KH_DIALOG_HELP(CChooseVargaDlg, "dialogs.html");
 
 CChooseVargaDlg::CChooseVargaDlg(QWidget* parent)
     : CChooserDlg(parent, "Choose a divisional chart",

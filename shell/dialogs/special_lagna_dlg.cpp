@@ -4,12 +4,15 @@
 
 #include "core/body_names.h"
 #include "core/chart_core.h"
+#include "shell/help_topics.h"
 
 namespace {
 
 const char* const kSignsPerUnit[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
 
 } // namespace
+
+KH_DIALOG_HELP(CSpecialLagnaDlg, "dialogs.html");
 
 CSpecialLagnaDlg::CSpecialLagnaDlg(QWidget* parent)
     : COptionFormDlg(parent, "Special Lagna Research",

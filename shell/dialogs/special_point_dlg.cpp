@@ -13,6 +13,7 @@
 #include "core/body_names.h"
 #include "core/vocabulary_names.h"
 #include "core/zodiac_names.h"
+#include "shell/help_topics.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ CSpecialPointDlg::Reference ReferenceOfList(int list) {
 }
 
 } // namespace
+
+KH_DIALOG_HELP(CSpecialPointDlg, "dialogs.html");
 
 CSpecialPointDlg::CSpecialPointDlg(QWidget* parent) : CMemberDialog(parent, "User defined special point") {
     m_name = new QLineEdit(this);

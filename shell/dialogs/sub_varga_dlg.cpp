@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/zodiac_names.h"
+#include "shell/help_topics.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ QComboBox* MakeVargaCombo(QWidget* parent, int count) {
 }
 
 } // namespace
+
+KH_DIALOG_HELP(CSubVargaDlg, "dialogs.html");
 
 CSubVargaDlg::CSubVargaDlg(QWidget* parent)
     : CMemberDialog(parent, "Choose sub-divisional chart D-mxn (i.e. D-n of D-m)") {

@@ -1,10 +1,13 @@
 #include "shell/dialogs/time_zone_dlg.h"
+#include "shell/help_topics.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+KH_DIALOG_HELP(CTimeZoneDlg, "birth-data.html");
 
 CTimeZoneDlg::CTimeZoneDlg(QWidget* parent) : CMemberDialog(parent, "Enter the time zone to be used") {
     m_choice = MakeCombo(this, {"Use the timezone of birth", "Use the timezone entered below"});

@@ -1,8 +1,11 @@
 #include "shell/dialogs/update_pref_dlg.h"
+#include "shell/help_topics.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QVBoxLayout>
+
+KH_DIALOG_HELP(CUpdatePrefDlg, "preferences.html");
 
 CUpdatePrefDlg::CUpdatePrefDlg(QWidget* parent, bool configured)
     : CMemberDialog(parent, "Software Update Preferences"), m_bConfigured(configured) {

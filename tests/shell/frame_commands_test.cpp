@@ -1,5 +1,6 @@
 // The main frame's menus and the commands that reach beyond the program: every command the menus
-// place is there, web links and help pages go through the one opener (no test starts a browser),
+// place is there, web links go through the one opener (no test starts a browser), the manual opens in
+// the program's help window,
 // failures to open are told, dropped files, and the settings that need a restart close the program
 // through the normal close.
 #include <QDragEnterEvent>
@@ -28,6 +29,8 @@
 #include "shell/dialogs/special_lagna_dlg.h"
 #include "shell/display_options.h"
 #include "shell/frame_document_commands.h"
+#include "shell/help_commands.h"
+#include "shell/help_window.h"
 #include "shell/layout_table.h"
 #include "shell/pane_state.h"
 #include "shell/tab_wnd.h"
@@ -95,6 +98,7 @@ protected:
         BindFileCommands(frame, m_document);
         BindFrameDocumentCommands(frame, m_document);
         BindWebLinkCommands(frame);
+        BindHelpCommands(frame);
         BindUpdateCommands(frame);
         return frame;
     }
@@ -142,6 +146,7 @@ TEST_F(FrameCommandsTest, EveryFrameCommandIsInItsMenuAndEnabled) {
         {kCmdColors, "Preferences/Related to Display/Colors to be used"},
         {kCmdWebSite, "Websites/Kalomithra Hora web site"},
         {kCmdHelpContents, "Help/Contents"},
+        {kCmdHelpIndex, "Help/Index"},
         {kCmdHelpGettingStarted, "Help/Getting started with this software"},
     };
     for (const auto& [command, path] : items) {
@@ -156,21 +161,37 @@ TEST_F(FrameCommandsTest, EveryFrameCommandIsInItsMenuAndEnabled) {
     EXPECT_NE(kCmdBirthTimeCombo, kCmdDiscussionGroup);
 }
 
-TEST_F(FrameCommandsTest, LinksAndHelpPagesOpenThroughTheOneOpener) {
+TEST_F(FrameCommandsTest, LinksOpenThroughTheOneOpenerAndHelpInTheProgramsOwnWindow) {
     CMainFrame& frame = BuildBound();
-    const std::pair<CommandId, std::string> cases[] = {
+    const std::pair<CommandId, std::string> links[] = {
         {kCmdWebSite, "https://kalomithra-hora.example.org/"},
         {kCmdDiscussionGroup, "https://kalomithra-hora.example.org/discussion/"},
-        {kCmdHelpContents, HelpPageAddress(kHelpContentsPage).toString().toStdString()},
-        {kCmdHelpGettingStarted, HelpPageAddress(kHelpGettingStartedPage).toString().toStdString()},
     };
-    for (const auto& [command, address] : cases) {
+    for (const auto& [command, address] : links) {
         SCOPED_TRACE(address);
         m_opened.clear();
         ASSERT_TRUE(frame.RunCommand(command));
         EXPECT_EQ(m_opened, std::vector<std::string>{address});
     }
-    EXPECT_NE(cases[2].second.find("/help/index.html"), std::string::npos);
+    // The manual opens in the help window, not in a browser.
+    const struct ClosedAtTheEnd {
+        ~ClosedAtTheEnd() { CloseHelpWindow(); }
+    } helpWindow;
+    m_opened.clear();
+    const std::pair<CommandId, std::string> pages[] = {
+        {kCmdHelpContents, "/index.html"},
+        {kCmdHelpGettingStarted, "/getting-started.html"},
+    };
+    for (const auto& [command, page] : pages) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(frame.RunCommand(command));
+        CHelpWindow* help = ExistingHelpWindow();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_TRUE(help->CurrentPage().path().endsWith(QString::fromStdString(page)))
+            << help->CurrentPage().toString().toStdString();
+    }
+    EXPECT_TRUE(m_opened.empty());
     EXPECT_TRUE(m_messages.empty());
 
     // Nothing took the page: its address is told.

@@ -8,21 +8,18 @@
 #include "views/chakras/sudarsana_chakra_view.h"
 #include "views/chakras/tripataki_chakra_view.h"
 
+// The manual's page on the chakras and the panchanga; F1 on one of these panes opens it at the anchor of the
+// pane's class.
+constexpr const char* kHelpPage = "panes-chakras.html";
+
 void RegisterChakraViews() {
-    RegisterPaneClass("CCKChakraView", [](QWidget* parent) -> QWidget* { return new CCKChakraView(parent); });
-    RegisterPaneClass("CKalaChakraView",
-                      [](QWidget* parent) -> QWidget* { return new CKalaChakraView(parent); });
-    RegisterPaneClass("CKotaChakraView",
-                      [](QWidget* parent) -> QWidget* { return new CKotaChakraView(parent); });
-    RegisterPaneClass("CPanchangaView",
-                      [](QWidget* parent) -> QWidget* { return new CPanchangaView(parent); });
-    RegisterPaneClass("CShoolaChakraView",
-                      [](QWidget* parent) -> QWidget* { return new CShoolaChakraView(parent); });
-    RegisterPaneClass("CSKChakraView", [](QWidget* parent) -> QWidget* { return new CSKChakraView(parent); });
-    RegisterPaneClass("CSarvatobhadraChakraView",
-                      [](QWidget* parent) -> QWidget* { return new CSarvatobhadraChakraView(parent); });
-    RegisterPaneClass("CSudarsanaChakraView",
-                      [](QWidget* parent) -> QWidget* { return new CSudarsanaChakraView(parent); });
-    RegisterPaneClass("CTripatakiChakraView",
-                      [](QWidget* parent) -> QWidget* { return new CTripatakiChakraView(parent); });
+    RegisterPane<CCKChakraView>("CCKChakraView", kHelpPage);
+    RegisterPane<CKalaChakraView>("CKalaChakraView", kHelpPage);
+    RegisterPane<CKotaChakraView>("CKotaChakraView", kHelpPage);
+    RegisterPane<CPanchangaView>("CPanchangaView", kHelpPage);
+    RegisterPane<CShoolaChakraView>("CShoolaChakraView", kHelpPage);
+    RegisterPane<CSKChakraView>("CSKChakraView", kHelpPage);
+    RegisterPane<CSarvatobhadraChakraView>("CSarvatobhadraChakraView", kHelpPage);
+    RegisterPane<CSudarsanaChakraView>("CSudarsanaChakraView", kHelpPage);
+    RegisterPane<CTripatakiChakraView>("CTripatakiChakraView", kHelpPage);
 }

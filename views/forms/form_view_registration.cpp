@@ -6,23 +6,21 @@
 #include "views/forms/research_form.h"
 #include "views/forms/transit_forms.h"
 
-namespace {
-template <class Pane> void Register(const char* className) {
-    RegisterPaneClass(className, [](QWidget* parent) -> QWidget* { return new Pane(parent); });
-}
-} // namespace
+// The manual's page on the form panes of the modes; F1 on one of these panes opens it at the anchor of the
+// pane's class.
+constexpr const char* kHelpPage = "panes-forms.html";
 
 void RegisterFormViews() {
-    Register<CTransitFormView>("CTransitFormView");
-    Register<CTransitConjFormView>("CTransitConjFormView");
-    Register<CTransitChartFormView>("CTransitChartFormView");
-    Register<CTranCalenFormView>("CTranCalenFormView");
-    Register<CTranResearchFormView>("CTranResearchFormView");
-    Register<CTranResearchView>("CTranResearchView");
-    Register<CTajakaFormView>("CTajakaFormView");
-    Register<CTPFormView>("CTPFormView");
-    Register<CAngRetFormView>("CAngRetFormView");
-    Register<CPrasnaFormView>("CPrasnaFormView");
-    Register<CProgFormView>("CProgFormView");
-    Register<CMundaneFormView>("CMundaneFormView");
+    RegisterPane<CTransitFormView>("CTransitFormView", kHelpPage);
+    RegisterPane<CTransitConjFormView>("CTransitConjFormView", kHelpPage);
+    RegisterPane<CTransitChartFormView>("CTransitChartFormView", kHelpPage);
+    RegisterPane<CTranCalenFormView>("CTranCalenFormView", kHelpPage);
+    RegisterPane<CTranResearchFormView>("CTranResearchFormView", kHelpPage);
+    RegisterPane<CTranResearchView>("CTranResearchView", kHelpPage);
+    RegisterPane<CTajakaFormView>("CTajakaFormView", kHelpPage);
+    RegisterPane<CTPFormView>("CTPFormView", kHelpPage);
+    RegisterPane<CAngRetFormView>("CAngRetFormView", kHelpPage);
+    RegisterPane<CPrasnaFormView>("CPrasnaFormView", kHelpPage);
+    RegisterPane<CProgFormView>("CProgFormView", kHelpPage);
+    RegisterPane<CMundaneFormView>("CMundaneFormView", kHelpPage);
 }

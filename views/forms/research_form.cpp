@@ -14,6 +14,7 @@
 #include "document/tavro_doc.h"
 #include "platform/message_box.h"
 #include "shell/desktop_opener.h"
+#include "shell/help_topics.h"
 #include "shell/time_steps.h"
 #include "shell/web_links.h"
 #include "views/forms/form_lists.h"
@@ -81,6 +82,8 @@ QUrl ResearchArticleAddress(const ResearchArticle& article) {
 }
 
 // --- CResearchArticlesDlg -----------------------------------------------------------------------
+
+KH_DIALOG_HELP(CResearchArticlesDlg, "dialogs.html");
 
 CResearchArticlesDlg::CResearchArticlesDlg(QWidget* parent)
     : CMemberDialog(parent, "Some Relevant Research Articles on Transit Longitude Correlations") {

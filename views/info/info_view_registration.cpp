@@ -15,32 +15,25 @@
 #include "views/info/strength_graph_view.h"
 #include "views/info/strengths_view.h"
 
+// The manual's page on the tables; F1 on one of these panes opens it at the anchor of the
+// pane's class.
+constexpr const char* kHelpPage = "panes-tables.html";
+
 void RegisterInfoViews() {
-    RegisterPaneClass("CBasicInfoView",
-                      [](QWidget* parent) -> QWidget* { return new CBasicInfoView(parent); });
-    RegisterPaneClass("CEntryBasicInfoView",
-                      [](QWidget* parent) -> QWidget* { return new CEntryBasicInfoView(parent); });
-    RegisterPaneClass("CCoreInfoView", [](QWidget* parent) -> QWidget* { return new CCoreInfoView(parent); });
-    RegisterPaneClass("CAshtakaVargaView",
-                      [](QWidget* parent) -> QWidget* { return new CAshtakaVargaView(parent); });
-    RegisterPaneClass("CAVSmalView", [](QWidget* parent) -> QWidget* { return new CAVSmalView(parent); });
-    RegisterPaneClass("CEntryAshtakaVargaView",
-                      [](QWidget* parent) -> QWidget* { return new CEntryAshtakaVargaView(parent); });
-    RegisterPaneClass("CHouseView", [](QWidget* parent) -> QWidget* { return new CHouseView(parent); });
-    RegisterPaneClass("CKPView", [](QWidget* parent) -> QWidget* { return new CKPView(parent); });
-    RegisterPaneClass("CLaghuParasariView",
-                      [](QWidget* parent) -> QWidget* { return new CLaghuParasariView(parent); });
-    RegisterPaneClass("CVargaDeityView",
-                      [](QWidget* parent) -> QWidget* { return new CVargaDeityView(parent); });
-    RegisterPaneClass("CVimsoStrengthHelpView",
-                      [](QWidget* parent) -> QWidget* { return new CVimsoStrengthHelpView(parent); });
-    RegisterPaneClass("CYogasView", [](QWidget* parent) -> QWidget* { return new CYogasView(parent); });
-    RegisterPaneClass("CShadbalasView",
-                      [](QWidget* parent) -> QWidget* { return new CShadbalasView(parent); });
-    RegisterPaneClass("CStrengthsView",
-                      [](QWidget* parent) -> QWidget* { return new CStrengthsView(parent); });
-    RegisterPaneClass("CStrengthGraphView",
-                      [](QWidget* parent) -> QWidget* { return new CStrengthGraphView(parent); });
-    RegisterPaneClass("CAspectTableView",
-                      [](QWidget* parent) -> QWidget* { return new CAspectTableView(parent); });
+    RegisterPane<CBasicInfoView>("CBasicInfoView", kHelpPage);
+    RegisterPane<CEntryBasicInfoView>("CEntryBasicInfoView", kHelpPage);
+    RegisterPane<CCoreInfoView>("CCoreInfoView", kHelpPage);
+    RegisterPane<CAshtakaVargaView>("CAshtakaVargaView", kHelpPage);
+    RegisterPane<CAVSmalView>("CAVSmalView", kHelpPage);
+    RegisterPane<CEntryAshtakaVargaView>("CEntryAshtakaVargaView", kHelpPage);
+    RegisterPane<CHouseView>("CHouseView", kHelpPage);
+    RegisterPane<CKPView>("CKPView", kHelpPage);
+    RegisterPane<CLaghuParasariView>("CLaghuParasariView", kHelpPage);
+    RegisterPane<CVargaDeityView>("CVargaDeityView", kHelpPage);
+    RegisterPane<CVimsoStrengthHelpView>("CVimsoStrengthHelpView", kHelpPage);
+    RegisterPane<CYogasView>("CYogasView", kHelpPage);
+    RegisterPane<CShadbalasView>("CShadbalasView", kHelpPage);
+    RegisterPane<CStrengthsView>("CStrengthsView", kHelpPage);
+    RegisterPane<CStrengthGraphView>("CStrengthGraphView", kHelpPage);
+    RegisterPane<CAspectTableView>("CAspectTableView", kHelpPage);
 }

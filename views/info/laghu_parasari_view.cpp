@@ -7,6 +7,7 @@
 #include "document/tavro_doc.h"
 #include "platform/message_box.h"
 #include "shell/dialogs/chooser_dlg.h"
+#include "shell/help_topics.h"
 #include "views/info/cell_format.h"
 #include "views/info/laghu_parasari_table.h"
 #include "views/info/list_menu.h"
@@ -76,6 +77,8 @@ private:
     }
 };
 } // namespace
+
+KH_DIALOG_HELP(CLaghuParasariVargaDlg, "dialogs.html");
 
 CLaghuParasariView::CLaghuParasariView(QWidget* parent) : CCustomListView(parent) {}
 

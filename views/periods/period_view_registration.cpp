@@ -6,13 +6,14 @@
 #include "views/periods/transit_calendar_view.h"
 #include "views/periods/transit_view.h"
 
+// The manual's page on the dasa and transit panes; F1 on one of these panes opens it at the anchor of the
+// pane's class.
+constexpr const char* kHelpPage = "panes-periods.html";
+
 void RegisterPeriodViews() {
-    RegisterPaneClass("CDasaView", [](QWidget* parent) -> QWidget* { return new CDasaView(parent); });
-    RegisterPaneClass("CEntryDasaView",
-                      [](QWidget* parent) -> QWidget* { return new CEntryDasaView(parent); });
-    RegisterPaneClass("CDasaSignTransitView",
-                      [](QWidget* parent) -> QWidget* { return new CDasaSignTransitView(parent); });
-    RegisterPaneClass("CTransitView", [](QWidget* parent) -> QWidget* { return new CTransitView(parent); });
-    RegisterPaneClass("CTransitCalenView",
-                      [](QWidget* parent) -> QWidget* { return new CTransitCalenView(parent); });
+    RegisterPane<CDasaView>("CDasaView", kHelpPage);
+    RegisterPane<CEntryDasaView>("CEntryDasaView", kHelpPage);
+    RegisterPane<CDasaSignTransitView>("CDasaSignTransitView", kHelpPage);
+    RegisterPane<CTransitView>("CTransitView", kHelpPage);
+    RegisterPane<CTransitCalenView>("CTransitCalenView", kHelpPage);
 }

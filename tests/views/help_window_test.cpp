@@ -1,0 +1,149 @@
+// The manual in the program's help window, reached as the user reaches it: F1 on the pane or dialog in
+// front opens its page, Help > Index shows the keyword index, and the search finds the pages that tell
+// of a word. The help window never blocks the main window.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QHelpEngine>
+#include <QHelpIndexModel>
+#include <QHelpIndexWidget>
+#include <QHelpSearchEngine>
+#include <QHelpSearchResult>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <functional>
+
+#include "manual_fixture.h"
+#include "shell/dialogs/member_dialog.h"
+#include "shell/layout_table.h"
+
+namespace {
+
+void PressF1(QWidget& widget) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+}
+
+// Processes events until `done` holds or `seconds` pass; returns `done`'s last answer.
+bool WaitFor(const std::function<bool()>& done, int seconds = 10) {
+    QEventLoop wait;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (done()) wait.quit();
+    });
+    QTimer::singleShot(seconds * 1000, &wait, &QEventLoop::quit);
+    poll.start(10);
+    if (!done()) wait.exec();
+    return done();
+}
+
+// "page#anchor" of the page the help window shows; empty when it is not open.
+std::string ShownTopic() {
+    CHelpWindow* help = ExistingHelpWindow();
+    if (!help || !help->isVisible()) return {};
+    const QUrl page = help->CurrentPage();
+    return (page.fileName() + "#" + page.fragment()).toStdString();
+}
+
+TEST_F(ManualTest, F1OnAPaneOpensTheManualAtThePanesPlace) {
+    CMainFrame& frame = Start();
+    const std::pair<unsigned, const char*> cases[] = {
+        {kNodeManyVargas, "panes-charts.html#CChartView"},
+        {kNodeNakshatraDasas, "panes-periods.html#CDasaView"},
+        {kNodeSarvatobhadra, "panes-chakras.html#CSarvatobhadraChakraView"},
+    };
+    CVisualFramework& framework = frame.Framework();
+    for (const auto& [node, topic] : cases) {
+        SCOPED_TRACE(topic);
+        ASSERT_TRUE(framework.ActivateNode(framework.GetNode(node)));
+        PressF1(*framework.GetNode(node)->m_pWnd);
+        EXPECT_EQ(ShownTopic(), topic);
+        // The page is shown at the pane's own place in it.
+        EXPECT_GT(ExistingHelpWindow()->Browser().document()->toPlainText().size(), 0);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+TEST_F(ManualTest, F1OrHelpInADialogOpensTheManualAtTheDialogsPlace) {
+    Start();
+    struct Case {
+        const char* menuItem;
+        const char* topic;
+    };
+    const Case cases[] = {
+        {"Edit/Birthdata", "birth-data.html#CBirthDataDlg"},
+        {"Preferences/Related to Calculations/Ayanamsa", "preferences.html#CAyanamsaDlg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menuItem);
+        std::string byKey, byButton;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = dynamic_cast<CMemberDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            CloseHelpWindow();
+            PressF1(dialog->focusWidget() ? *dialog->focusWidget() : *dialog);
+            byKey = ShownTopic();
+            CloseHelpWindow();
+            if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+                if (QPushButton* help = buttons->button(QDialogButtonBox::Help)) help->click();
+            byButton = ShownTopic();
+            dialog->reject();
+        });
+        answer.start(20);
+        QAction* item = MenuItem(c.menuItem);
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        EXPECT_EQ(byKey, c.topic);
+        EXPECT_EQ(byButton, c.topic);
+    }
+}
+
+TEST_F(ManualTest, HelpIndexShowsTheKeywordsAndOpensTheirPages) {
+    Start();
+    MenuItem("Help/Index")->trigger();
+    CHelpWindow* help = ExistingHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QHelpIndexWidget* index = help->Engine().indexWidget();
+    EXPECT_EQ(help->Sidebar().currentWidget(), index->parentWidget());
+    ASSERT_TRUE(WaitFor([index] { return index->model()->rowCount() > 0; })) << "the index stays empty";
+
+    // A keyword typed and Return: its page.
+    const QUrl before = help->CurrentPage();
+    help->IndexFilter().setText("Ayanamsa");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&help->IndexFilter(), &enter);
+    EXPECT_NE(help->CurrentPage(), before);
+    EXPECT_TRUE(help->CurrentPage().fileName().endsWith(".html"))
+        << help->CurrentPage().toString().toStdString();
+}
+
+TEST_F(ManualTest, TheSearchFindsThePagesThatTellOfAWord) {
+    Start();
+    MenuItem("Help/Contents")->trigger();
+    CHelpWindow* help = ExistingHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->CurrentPage().fileName(), "index.html");
+    QHelpSearchEngine* search = help->Engine().searchEngine();
+    for (const char* word : {"Vimsottari", "Sudarsana", "tavro.ini"}) {
+        SCOPED_TRACE(word);
+        bool finished = false;
+        const QMetaObject::Connection done =
+            QObject::connect(search, &QHelpSearchEngine::searchingFinished, [&finished] { finished = true; });
+        help->ShowSearch(word);
+        EXPECT_TRUE(WaitFor([&finished] { return finished; }));
+        QObject::disconnect(done);
+        ASSERT_GT(search->searchResultCount(), 0);
+        for (const QHelpSearchResult& result : search->searchResults(0, search->searchResultCount()))
+            EXPECT_TRUE(result.url().fileName().endsWith(".html")) << result.url().toString().toStdString();
+    }
+}
+
+} // namespace
