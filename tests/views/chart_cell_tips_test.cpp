@@ -206,26 +206,29 @@ TEST_F(ChartCellTipsTest, TheTipFollowsTheMouseIntoAnotherCellAtOneMove) {
 }
 
 // The tip of a Navamsa cell holding a graha, an arudha and the user's special point (on that graha), with
-// two chart styles on, in both panes of the pair showing the Navamsa (the second drawn in the second style,
-// its varga its pair's): the sign, the lagna and the grahas there with their longitudes in the Navamsa (nine
-// times the Rasi's), then the other points and the user's by name, compared whole.
+// two chart styles on, the Navamsa chosen for the third pane of the Basics tab: in both panes of its pair
+// (the fourth drawn in the second style, its varga the pair's, not the Drekkana it showed alone) the sign,
+// the lagna and the grahas there with their longitudes in the Navamsa (nine times the Rasi's), then the
+// other points and the user's by name, compared whole.
 TEST_F(ChartCellTipsTest, ANavamsaCellsTipWritesItsLongitudesAndEveryPointInIt) {
     constexpr int kNavamsa = 1;
+    constexpr int kPair = 2; // the first pane of the pair showing the Navamsa
     Start(kSmallScreen);
     for (const int style : kChartStyles) {
         ChooseChartStyle(style);
         UseTwoChartStyles(style == kChartStyles[0] ? kChartStyles[1] : kChartStyles[0]);
         CChartView* view = ShowChartView(kBasicsChartNode);
         ASSERT_NE(view, nullptr);
-        if (g_nPaneVarga[kRasiPane] != kNavamsa)
-            ChooseFromContextMenu(*view, CellMiddle(view->DrawState().Region(kRasiPane, 0)), "Navamsa (D-9)");
-        ASSERT_EQ(g_nPaneVarga[kRasiPane], kNavamsa);
-        CChart& chart = *view->PaneChart(kRasiPane);
+        if (g_nPaneVarga[kPair] != kNavamsa)
+            ChooseFromContextMenu(*view, CellMiddle(view->DrawState().Region(kPair, 0)), "Navamsa (D-9)");
+        ASSERT_EQ(g_nPaneVarga[kPair], kNavamsa);
+        ASSERT_NE(g_nPaneVarga[kPair + 1], kNavamsa);
+        CChart& chart = *view->PaneChart(kPair);
         // A graha whose Navamsa sign holds an arudha of the pane too; the user's point on it.
         int graha = 0, sign = -1;
         for (int body = 1; body <= kKetu && sign < 0; ++body)
             for (int arudha = kArudhaLagna; arudha < kArudhaLagna + 12; ++arudha)
-                if (g_bPaneShowBody[kRasiPane][arudha] &&
+                if (g_bPaneShowBody[kPair][arudha] &&
                     chart.m_vargaSign.Sign(arudha, kNavamsa) == chart.m_vargaSign.Sign(body, kNavamsa)) {
                     graha = body;
                     sign = chart.m_vargaSign.Sign(body, kNavamsa);
@@ -237,7 +240,7 @@ TEST_F(ChartCellTipsTest, ANavamsaCellsTipWritesItsLongitudesAndEveryPointInIt) 
         view->OnDraw(drawn);
         std::string expected = g_signNames[sign], others;
         for (int body = 0; body < kNamedBodyCount; ++body) {
-            if (!g_bPaneShowBody[kRasiPane][body] || chart.m_vargaSign.Sign(body, kNavamsa) != sign) continue;
+            if (!g_bPaneShowBody[kPair][body] || chart.m_vargaSign.Sign(body, kNavamsa) != sign) continue;
             if (body >= kLabelledBodies) {
                 others += "\n" + std::string(g_pszPlanetNames[body]);
                 continue;
@@ -247,7 +250,7 @@ TEST_F(ChartCellTipsTest, ANavamsaCellsTipWritesItsLongitudesAndEveryPointInIt) 
                         "  " + FormatSignLongitude(navamsa);
         }
         expected += others + "\nTest Point";
-        for (const int pane : {kRasiPane, kRasiPane + 1}) {
+        for (const int pane : {kPair, kPair + 1}) {
             SCOPED_TRACE(testing::Message() << "style " << style << ", pane " << pane);
             EXPECT_EQ(TipAt(*view, PointInCell(*view, pane, sign)), expected);
             QToolTip::hideText();

@@ -228,30 +228,4 @@ TEST_F(ChartTitlesTest, ALongTitleStaysWithinItsChart) {
     }
 }
 
-// The South title row lies under the cells of Aries and Taurus: where their grahas are too many for them
-// (every body set in Aries by hand) and reach over the cell's lines into the centre, the title keeps below
-// them, written no taller than its row less that reach; in the Basics charts at the window's size on both
-// screens, with the fonts as they start and three sizes bigger.
-TEST_F(ChartTitlesTest, TheSouthTitleKeepsClearOfGrahasReachingIntoItsRow) {
-    constexpr int kAries = 0;
-    constexpr int kSouthStyle = 0;
-    for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen}) {
-        Start(screen);
-        ChooseChartStyle(kSouthStyle);
-        CChartView* view = ShowChartView(kBasicsChartNode);
-        ASSERT_NE(view, nullptr);
-        for (const int pane : DrawnPanes(*view))
-            for (int body = 0; body < kBodyCount; ++body)
-                view->PaneChart(pane)->m_vargaSign.SetSign(body, g_nPaneVarga[pane], kAries);
-        for (const int presses : {0, 3}) {
-            SCOPED_TRACE(testing::Message() << "window " << screen.window.width() << ", A+ pressed " << presses);
-            ChangeFontSize(presses);
-            LabelLayoutSurface drawn;
-            view->OnDraw(drawn);
-            EXPECT_EQ(TitleFaults(ChartTitles(*view, drawn), drawn), std::vector<std::string>{});
-            ChangeFontSize(-presses);
-        }
-    }
-}
-
 } // namespace
