@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/chart_labels.h"
+#include "core/varga_columns.h"
 #include "display/chart_colors.h"
 #include "display/chart_label_text.h"
 #include "display/drawing_factors.h"
@@ -62,14 +63,17 @@ std::optional<int> FitText(DrawSurface& surface, const std::string& text, const 
             drawn = room;
         }
     }
-    // Legible, even if that makes it too long again.
-    const bool raised = !g_bPrinting && style.font.height > 0 && style.font.height < kLegibleTextHeight;
+    // Legible, even if that makes it too long again: on paper no lower than the least height a chart's
+    // text keeps there.
+    const bool paper = surface.IsPrinter();
+    const int legible = paper ? LegibleHeightsOn(surface).lesser : kLegibleTextHeight;
+    const bool raised = (paper || !g_bPrinting) && style.font.height > 0 && style.font.height < legible;
     if (raised) {
         // In the proportions asked for: a font shrunk to fit has lost them to its truncated width, and
         // raised in those it would be squeezed past reading where the ellipsis can keep it whole.
         const LogicalFont& base = shrunk && asked.height > 0 ? asked : style.font;
-        style.font.width = base.width * kLegibleTextHeight / base.height;
-        style.font.height = kLegibleTextHeight;
+        style.font.width = base.width * legible / base.height;
+        style.font.height = legible;
         // Narrower than a quarter of its height is what truncation left of a small font's width (the
         // chart fonts are about three eighths): the face's own width reads better.
         if (4 * style.font.width < style.font.height) style.font.width = 0;
@@ -95,18 +99,40 @@ int TextLeft(const TextStyle& style, int width) {
     return style.left;
 }
 
-} // namespace
-
-void DrawChartText(DrawSurface& surface, const std::string& text, const Rect& rect, std::uint32_t format,
-                   const LogicalFont& font, ColorRef color) {
-    TextStyle style = StyleOf(rect, format, font, color);
-    if (FitText(surface, text, rect, style, (format & kTextCenter) && !(format & kTextNoClip)))
-        DrawStyledText(surface, text, style);
+// Whether FitText cut the text short: it ends it in an ellipsis where it was not asked to.
+bool CutShort(const TextStyle& fitted, std::uint32_t asked) {
+    return (fitted.format & kTextEndEllipsis) && !(asked & kTextEndEllipsis);
 }
 
-void DrawChartText(DrawSurface& surface, const std::string& text, const Rect& rect, std::uint32_t format,
+// `style` fitted to draw `text` as DrawChartText draws it; nothing where the text is left out.
+std::optional<int> FitChartText(DrawSurface& surface, const std::string& text, const Rect& rect, TextStyle& style) {
+    return FitText(surface, text, rect, style, (style.format & kTextCenter) && !(style.format & kTextNoClip));
+}
+
+} // namespace
+
+bool DrawChartText(DrawSurface& surface, const std::string& text, const Rect& rect, std::uint32_t format,
+                   const LogicalFont& font, ColorRef color) {
+    TextStyle style = StyleOf(rect, format, font, color);
+    if (!FitChartText(surface, text, rect, style)) return false;
+    DrawStyledText(surface, text, style);
+    return !CutShort(style, format);
+}
+
+bool DrawChartText(DrawSurface& surface, const std::string& text, const Rect& rect, std::uint32_t format,
                    const LogicalFont& font) {
-    DrawChartText(surface, text, rect, format, font, ColorOf(kColorChartViewChartLine));
+    return DrawChartText(surface, text, rect, format, font, ColorOf(kColorChartViewChartLine));
+}
+
+bool DrawChartTextOr(DrawSurface& surface, const std::string& text, const std::string& shorter, const Rect& rect,
+                     std::uint32_t format, const LogicalFont& font) {
+    TextStyle style = StyleOf(rect, format, font, ColorOf(kColorChartViewChartLine));
+    const bool fitted = FitChartText(surface, text, rect, style).has_value();
+    if (fitted && (!CutShort(style, format) || shorter == text)) {
+        DrawStyledText(surface, text, style);
+        return !CutShort(style, format);
+    }
+    return !shorter.empty() && shorter != text && DrawChartText(surface, shorter, rect, format, font);
 }
 
 int CaptionLineHeight() {
@@ -133,32 +159,50 @@ const std::string& VargaTitle(int varga) {
     return g_vargaTitles[varga];
 }
 
+std::string ShortVargaLabel(int varga) {
+    const std::string& label = VargaLabel(varga);
+    // The bhava chart's brackets name its reference, which tells it from the Rasi.
+    return varga == kBhavaColumn ? label : label.substr(0, label.find(" ("));
+}
+
 void DrawCaptionBand(DrawSurface& surface, const Rect& band, const Rect& noteRect, const std::string& title,
                      int varga, int pane, int namedUpTo, int lineHeight) {
     struct Caption {
         std::string text;
         TextStyle style;
+        std::string shorter; // what stands in its place where it cannot be written whole
     };
     constexpr std::uint32_t kRightAligned = kTextRight | kTextNoClip;
     const ColorRef line = ColorOf(kColorChartViewChartLine);
     std::vector<Caption> captions;
     if (g_nPaneBodyView[pane] == kGrahaArudhaView || g_nPaneBodyView[pane] == kDualGrahaArudhaView) {
         captions.push_back(
-            {"Arudhas of Planets", StyleOf(noteRect, kTextCenter | kTextNoClip, FontA(1.1, 1.1, 1.1),
-                                           ColorOf(kColorChartViewGrahaArudhaTitle))});
-        captions.push_back({VargaLabel(varga), StyleOf(band, kRightAligned, FontA(1.2, 1.2, 1.0), line)});
+            {"Arudhas of Planets",
+             StyleOf(noteRect, kTextCenter | kTextNoClip, FontA(1.1, 1.1, 1.1),
+                     ColorOf(kColorChartViewGrahaArudhaTitle)),
+             {}});
+        captions.push_back({VargaLabel(varga), StyleOf(band, kRightAligned, FontA(1.2, 1.2, 1.0), line),
+                            ShortVargaLabel(varga)});
     } else if (varga <= namedUpTo) {
         captions.push_back(
             {ChartVargaName(varga),
-             StyleOf(band, kRightAligned, FontNoTallerThan(VargaNameFont(1.2, 1.2, 1.2), lineHeight), line)});
+             StyleOf(band, kRightAligned, FontNoTallerThan(VargaNameFont(1.2, 1.2, 1.2), lineHeight), line),
+             ShortVargaLabel(varga)});
     } else {
-        captions.push_back({VargaLabel(varga), StyleOf(band, kRightAligned, FontA(1.2, 1.2, 1.0), line)});
+        captions.push_back({VargaLabel(varga), StyleOf(band, kRightAligned, FontA(1.2, 1.2, 1.0), line),
+                            ShortVargaLabel(varga)});
     }
     // The title takes what the varga's texts leave of the band.
     int titleEnd = band.right;
     for (Caption& caption : captions) {
-        const std::optional<int> width =
-            FitText(surface, caption.text, caption.style.Box(), caption.style, true);
+        const Caption asked = caption;
+        std::optional<int> width = FitText(surface, caption.text, caption.style.Box(), caption.style, true);
+        if ((!width || CutShort(caption.style, asked.style.format)) && !asked.shorter.empty() &&
+            asked.shorter != asked.text) {
+            caption = Caption{asked.shorter, asked.style, {}};
+            caption.style.font = FontA(1.2, 1.2, 1.0);
+            width = FitText(surface, caption.text, caption.style.Box(), caption.style, true);
+        }
         if (!width) continue;
         titleEnd = std::min(titleEnd, TextLeft(caption.style, *width));
         DrawStyledText(surface, caption.text, caption.style);

@@ -36,6 +36,7 @@ bool WideChartLayout() {
 CChartView::CChartView(QWidget* parent) : CChartView(parent, true) {}
 
 CChartView::CChartView(QWidget* parent, bool forReports) : CView(parent) {
+    viewport()->setMouseTracking(true); // a tip shown follows the mouse from cell to cell
     if (!forReports) return;
     g_pChartView = this;
     m_report.emplace(
@@ -191,21 +192,31 @@ void CChartView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) ClearHighlightsOnClick();
 }
 
-bool CChartView::viewportEvent(QEvent* event) {
-    if (event->type() != QEvent::ToolTip) return CView::viewportEvent(event);
-    const auto* help = static_cast<QHelpEvent*>(event);
+bool CChartView::ShowCellTip(QPoint at, QPoint global) {
     const Point scroll = GetScrollPosition();
-    const std::optional<CellTip> tip =
-        CellTipAt(Point{help->pos().x() + scroll.x, help->pos().y() + scroll.y});
+    const std::optional<CellTip> tip = CellTipAt(Point{at.x() + scroll.x, at.y() + scroll.y});
+    m_bTipShown = tip.has_value();
     if (!tip) {
         QToolTip::hideText();
-        event->ignore();
-        return true;
+        return false;
     }
     // The tip goes when the mouse leaves the cell, so the next cell's comes up.
     const Rect& cell = tip->cell;
-    QToolTip::showText(help->globalPos(), QString::fromStdString(tip->text), viewport(),
+    QToolTip::showText(global, QString::fromStdString(tip->text), viewport(),
                        QRect(cell.left - scroll.x, cell.top - scroll.y, cell.Width() + 1, cell.Height() + 1));
+    return true;
+}
+
+bool CChartView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::MouseMove && m_bTipShown && QToolTip::isVisible()) {
+        // Qt asks for a tip again only once the mouse rests: a move that jumps from one cell into another
+        // would leave the first cell's tip over the second until the next move. The same cell's tip stays.
+        const auto* move = static_cast<QMouseEvent*>(event);
+        ShowCellTip(move->position().toPoint(), move->globalPosition().toPoint());
+    }
+    if (event->type() != QEvent::ToolTip) return CView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (!ShowCellTip(help->pos(), help->globalPos())) event->ignore();
     return true;
 }
 

@@ -96,7 +96,8 @@ protected:
     // A view that the reports do not reach (the period-entry chart).
     CChartView(QWidget* parent, bool forReports);
     void mousePressEvent(QMouseEvent* event) override;
-    // Resting the mouse on a cell shows what it holds (CellTipAt): a crowded cell can always be read.
+    // Resting the mouse on a cell shows what it holds (CellTipAt): a crowded cell can always be read. While
+    // the tip shows, it follows the mouse into the next cell at the move that takes it there.
     bool viewportEvent(QEvent* event) override;
     // The wheel scrolls the view, except with Shift or Ctrl held: then it does nothing.
     void wheelEvent(QWheelEvent* event) override;
@@ -112,6 +113,9 @@ protected:
     // earlier click's body or sign lingers.
     void FindHitInPane(int geometryPane, Point point);
     void ShowHighlights();
+    // The tip of the cell at `at` (viewport pixels) shown at `global`, or the tip hidden where no cell lies
+    // there; true when shown.
+    bool ShowCellTip(QPoint at, QPoint global);
 
     ChartDrawState m_state;
     std::array<Rect, kChartPaneCount> m_paneRect{};
@@ -125,6 +129,7 @@ private:
     std::optional<CPrintedPiece> m_report;
     CViewPrint m_print{*this, CViewPrint::Form::kReport};
     bool m_bAllVargasText = false; // the last text rebuild was for all vargas
+    bool m_bTipShown = false;       // the tip shown last was a cell's
 
     // A book picture's chart of `varga` in the user's chart style, without background.
     void DrawChartInStyle(DrawSurface& surface, const Rect& rect, int varga, const CChart& chart, int pane);

@@ -129,8 +129,8 @@ bool FitLegibly(DrawSurface& surface, const std::string& text, LogicalFont& font
 // The centre square's texts: the varga's name, and below it its label but in the Rasi. A name that cannot
 // be written legibly there is left out, and the label takes the square; a label too long for it at the
 // legible size is written on two lines, broken where it has a space ("D-3" over "(Trd)"), or where the
-// square is too low for them, as its first word alone.
-void DrawCentreTexts(DrawSurface& surface, const Rect& centre, int varga) {
+// square is too low for them, as its first word alone. True when the varga is named there whole.
+bool DrawCentreTexts(DrawSurface& surface, const Rect& centre, int varga) {
     const int width = centre.Width() - 2 * kCentreClearance;
     const int middle = (centre.top + centre.bottom) / 2;
     const Rect upper{centre.left, centre.top, centre.right, middle};
@@ -140,24 +140,22 @@ void DrawCentreTexts(DrawSurface& surface, const Rect& centre, int varga) {
     const bool labelFits = FitLegibly(surface, label, labelFont, width);
     LogicalFont nameFont = VargaNameFont(1.2, 1.2, varga == 0 ? 1.2 : 1.0);
     if (FitLegibly(surface, ChartVargaName(varga), nameFont, width) && (varga == 0 || labelFits)) {
-        DrawChartText(surface, ChartVargaName(varga), varga == 0 ? centre : upper, kCentredLine, nameFont);
+        const bool named =
+            DrawChartText(surface, ChartVargaName(varga), varga == 0 ? centre : upper, kCentredLine, nameFont);
         if (varga != 0) DrawChartText(surface, label, lower, kCentredLine, labelFont);
-        return;
+        return named;
     }
     const std::size_t space = label.find(' ');
-    if (labelFits || space == std::string::npos) {
-        DrawChartText(surface, label, centre, kCentredLine, labelFont);
-        return;
-    }
+    if (labelFits || space == std::string::npos)
+        return DrawChartText(surface, label, centre, kCentredLine, labelFont);
     // The two lines of one label stand together at the middle, clear of the labels reaching in round the
     // square; where they cannot, its first word ("D-3") stands alone.
-    if (2 * labelFont.height + 2 * kCrowdedGrahasReachOverLines > centre.Height()) {
-        DrawChartText(surface, label.substr(0, space), centre, kCentredLine, labelFont);
-        return;
-    }
-    DrawChartText(surface, label.substr(0, space), upper, kTextCenter | kTextBottom | kTextSingleLine,
-                  labelFont);
+    if (2 * labelFont.height + 2 * kCrowdedGrahasReachOverLines > centre.Height())
+        return DrawChartText(surface, label.substr(0, space), centre, kCentredLine, labelFont);
+    const bool named = DrawChartText(surface, label.substr(0, space), upper,
+                                     kTextCenter | kTextBottom | kTextSingleLine, labelFont);
     DrawChartText(surface, label.substr(space + 1), lower, kTextCenter | kTextSingleLine, labelFont);
+    return named;
 }
 
 } // namespace
@@ -182,9 +180,13 @@ void DrawEastChart(DrawSurface& surface, ChartDrawState& state, const Rect& rect
     DrawEastCells(surface, state, area, varga, chart, pane, slotsOf,
                   [&] { DrawEastFigure(surface, area, frame); });
     // The title keeps below the frame of a pane right above (the twelve panes touch), fitted to its pane.
-    DrawChartText(surface, chart.m_strTitle, Rect{rect.left, rect.top, rect.right, area.top}, kTextCenter,
-                  FontA(1.2, 1.2, 1.0));
-    DrawCentreTexts(surface, Rect{area.left + w, area.top + h, area.left + 2 * w, area.top + 2 * h}, varga);
+    // Where it has no room, or the centre none for the varga's name, the varga's short name stands in its
+    // place: the charts of a pane share their title, and are told apart by their vargas.
+    const bool named =
+        DrawCentreTexts(surface, Rect{area.left + w, area.top + h, area.left + 2 * w, area.top + 2 * h}, varga);
+    const std::string shorter = ShortVargaLabel(varga);
+    DrawChartTextOr(surface, named ? chart.m_strTitle : shorter, shorter,
+                    Rect{rect.left, rect.top, rect.right, area.top}, kTextCenter, FontA(1.2, 1.2, 1.0));
     if (ShowsGrahaArudhas(pane)) {
         DrawChartText(surface, "Planet Arudhas",
                       Rect{area.left + w, area.top + 3 * h / 2, area.left + 2 * w, area.top + 2 * h},

@@ -40,13 +40,17 @@ Rect Grown(const Rect& box, int by) {
     return Rect{box.left - by, box.top - by, box.right + by, box.bottom + by};
 }
 
+// Whether a glyph of `text` reaches under the baseline: a bracket or a descending letter.
+bool Descends(std::string_view text) {
+    return text.find_first_of("()[]{}gjpqy,;") != std::string_view::npos;
+}
+
 // The box the ink of `text`, taking `extent`, may take: from a little above its capitals (InkBox) down to
 // its baseline, or to a pixel below its extent when a bracket or a letter reaches under the baseline; a
 // pixel wider on either side, for the glyphs that reach past their advance (a closing bracket).
 Rect EdgeBox(const Rect& extent, std::string_view text) {
     const Rect ink = InkBox(extent);
-    const bool descends = text.find_first_of("()[]{}gjpqy,;") != std::string_view::npos;
-    return Rect{ink.left - 1, ink.top, ink.right + 1, descends ? ink.bottom : LetterBox(extent).bottom};
+    return Rect{ink.left - 1, ink.top, ink.right + 1, Descends(text) ? ink.bottom : LetterBox(extent).bottom};
 }
 
 // The moves (dx, dy) a label may take, row by row (a row: the moves dy down), each row made when the
@@ -350,6 +354,16 @@ bool MiddleInside(const Rect& extent, std::span<const Point> room) {
 
 void TakePlace(const Rect& extent, std::vector<Rect>& taken) {
     taken.push_back(Grown(LetterBox(extent), kLabelClearance));
+}
+
+void TakePlace(const Rect& extent, std::string_view text, std::vector<Rect>& taken) {
+    taken.push_back(Grown(LettersAndDescent(extent, text), kLabelClearance));
+}
+
+Rect LettersAndDescent(const Rect& extent, std::string_view text) {
+    Rect letters = LetterBox(extent);
+    if (Descends(text)) letters.bottom = extent.bottom;
+    return letters;
 }
 
 std::optional<int> GreatestFittingHeight(int own, int least, const std::function<bool(int)>& fits) {

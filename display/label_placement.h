@@ -63,6 +63,12 @@ bool InkInside(const Rect& extent, std::string_view text, std::span<const Point>
 bool MiddleInside(const Rect& extent, std::span<const Point> room);
 // Adds the letters of a label whose text takes `extent` to `taken`, grown by the clearance.
 void TakePlace(const Rect& extent, std::vector<Rect>& taken);
+// Adds the letters of a label, `text` taking `extent`, with its brackets and descenders (LettersAndDescent)
+// to `taken`, grown by the clearance.
+void TakePlace(const Rect& extent, std::string_view text, std::vector<Rect>& taken);
+// The letters of a label, `text` taking `extent` (LetterBox), down to the bottom of its extent where a
+// bracket or a letter of it reaches under the baseline: what keeps off this keeps off its ink.
+Rect LettersAndDescent(const Rect& extent, std::string_view text);
 
 // The greatest height (pixels) from a label's own height `own` down to `least` at which `fits`(height)
 // finds the label a place: `own` first, then `least`, then between them by halves (a lower label fits

@@ -67,7 +67,9 @@ CellSlots NorthSlots(int x, int y, int u, int v, int shape, bool twoChart) {
 Rect DrawSignNumber(DrawSurface& surface, int sign, const Rect& box, const LogicalFont& font,
                     const CPolygonRegion& cell) {
     const std::string number = std::to_string(sign + 1);
-    const LogicalFont legible = LegibleFont(font);
+    // On paper no lower than the least height a chart's text keeps there.
+    const LogicalFont legible =
+        surface.IsPrinter() ? FontNoLowerThan(font, LegibleHeightsOn(surface).lesser) : LegibleFont(font);
     surface.SelectFont(legible);
     const Rect extent = surface.DrawText(number, box, kTextCalcRect);
     const int left = box.left + (box.Width() - extent.Width()) / 2;

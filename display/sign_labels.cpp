@@ -425,15 +425,27 @@ std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingL
     const bool grahasClear = PlaceGrahas(surface, grahas, room, wider, cell, taken, kept, heights);
     for (PendingLabel& graha : grahas) graha.clear = grahasClear;
 
-    // A lesser label keeps off the grahas: the cell's own, and those of a cell before that reach in.
+    // A lesser label keeps off the grahas: the cell's own, brackets and descenders too (the ")" of "(Me)"
+    // reaches under the letters, farther than a unit of a printed page), and those of a cell before that
+    // reach in. It is no larger than the cell's grahas: they are the letters read first.
+    taken.resize(fixedCount);
     std::vector<Rect> grahaLetters;
     for (const Rect& graha : grahasBefore) grahaLetters.push_back(LetterBox(graha));
-    for (const PendingLabel& graha : grahas) grahaLetters.push_back(LetterBox(graha.style.Box()));
+    int grahaHeight = std::numeric_limits<int>::max();
+    for (const PendingLabel& graha : grahas) {
+        TakePlace(graha.style.Box(), graha.text, taken);
+        grahaLetters.push_back(LettersAndDescent(graha.style.Box(), graha.text));
+        grahaHeight = std::min(grahaHeight, graha.style.font.height);
+    }
     std::vector<Rect> lesserTaken(taken.begin() + static_cast<std::ptrdiff_t>(kept.size()),
                                   taken.begin() + static_cast<std::ptrdiff_t>(fixedCount));
     const std::vector<Point>& lesserRoom = wider ? *wider : room;
     for (auto label = lesser; label != labels.end(); ++label) {
         label->floor = heights.lesser;
+        if (label->style.font.height > grahaHeight) {
+            const TextStyle own = label->style;
+            SetHeight(surface, *label, own, grahaHeight);
+        }
         const std::span<PendingLabel> one(label, 1);
         if (PlaceNearTheirSlots(surface, one, room, taken)) {
             TakePlace(label->style.Box(), lesserTaken);

@@ -129,11 +129,12 @@ LogicalFont FontNoTallerThanRow(const LogicalFont& font, int height) {
 }
 
 // `text` in `row` in `font` made no taller than the row, so that it stays off the rows above and below and
-// the cells round the centre; left out where the row is too low for a legible line.
-void DrawInRow(DrawSurface& surface, const std::string& text, const Rect& row, std::uint32_t format,
-               const LogicalFont& font) {
+// the cells round the centre, or `shorter` where `text` cannot be written whole there; left out where the
+// row is too low for a legible line.
+void DrawInRow(DrawSurface& surface, const std::string& text, const std::string& shorter, const Rect& row,
+               std::uint32_t format, const LogicalFont& font) {
     const LogicalFont fitted = FontNoTallerThanRow(font, row.Height());
-    if (LegibleFont(fitted).height <= row.Height()) DrawChartText(surface, text, row, format, fitted);
+    if (LegibleFont(fitted).height <= row.Height()) DrawChartTextOr(surface, text, shorter, row, format, fitted);
 }
 
 // The centre block of a single chart: title, varga name and label, each in its row, the top and bottom
@@ -157,14 +158,17 @@ void DrawSouthCentre(DrawSurface& surface, const Rect& r, int varga, const CChar
     }
     const int nameTop = titled ? titleRow.bottom : titleRow.top + kCrowdedGrahasReachOverLines;
     const int middle = r.top + 2 * cH;
+    // A name or label with no room to be written whole gives its row to the varga's short name; the name
+    // of a varga with a label row below is left out instead, the label's row naming it.
+    const std::string shorter = ShortVargaLabel(varga);
     if (varga == 0) {
         // Centred in the block, clear of the title's row.
-        DrawInRow(surface, ChartVargaName(0), Rect{left, nameTop, right, 2 * middle - nameTop}, kCentredLine,
-                  VargaNameFont(1.4, 1.4, 1.4));
+        DrawInRow(surface, ChartVargaName(0), shorter, Rect{left, nameTop, right, 2 * middle - nameTop},
+                  kCentredLine, VargaNameFont(1.4, 1.4, 1.4));
     } else {
-        DrawInRow(surface, ChartVargaName(varga), Rect{left, nameTop, right, middle}, kCentredLine,
+        DrawInRow(surface, ChartVargaName(varga), {}, Rect{left, nameTop, right, middle}, kCentredLine,
                   VargaNameFont(1.3, 1.3, 1.3));
-        DrawInRow(surface, VargaLabel(varga),
+        DrawInRow(surface, VargaLabel(varga), shorter,
                   Rect{left, middle, right, r.top + 3 * cH - kCrowdedGrahasReachOverLines}, kTextCenter,
                   FontA(1.2, 1.2, 1.2));
     }
@@ -192,11 +196,14 @@ void DrawMixedSouthCentre(DrawSurface& surface, const Rect& r, int varga, const 
     DrawChartText(surface, caption, Rect{r.left + cW, captionTop, r.left + 3 * cW, nameTop}, kCentredLine,
                   FontNoTallerThan(FontA(1.3, 1.3, 1.0), nameTop - captionTop));
     const double nameScale = varga <= 1 ? 1.4 : 1.3;
-    DrawChartText(surface, ChartVargaName(varga), Rect{r.left + cW, nameTop, r.right - cW, labelTop},
-                  kCentredLine,
-                  FontNoTallerThan(VargaNameFont(nameScale, nameScale, nameScale), labelTop - nameTop));
+    // A name or label with no room to be written whole gives its place to the varga's short name; the name
+    // of a varga with a label below is left out instead, the label naming it.
+    const std::string shorter = ShortVargaLabel(varga);
+    DrawChartTextOr(surface, ChartVargaName(varga), varga > 1 ? std::string() : shorter, Rect{r.left + cW, nameTop, r.right - cW, labelTop},
+                    kCentredLine,
+                    FontNoTallerThan(VargaNameFont(nameScale, nameScale, nameScale), labelTop - nameTop));
     const Rect lower{r.left + cW, labelTop, r.right - cW, labelBottom};
-    if (varga > 1) DrawChartText(surface, VargaLabel(varga), lower, kTextCenter, FontA(1.2, 1.2, 1.2));
+    if (varga > 1) DrawChartTextOr(surface, VargaLabel(varga), shorter, lower, kTextCenter, FontA(1.2, 1.2, 1.2));
     if (g_nPaneBodyView[pane] == kGrahaArudhaView || g_nPaneBodyView[pane] == kDualGrahaArudhaView) {
         DrawChartText(surface, "Arudhas of Planets", lower, kCentredLine, FontA(1.1, 1.1, 1.1),
                       ColorOf(kColorChartViewGrahaArudhaTitle));

@@ -73,9 +73,10 @@ LogicalFont FontOfHeight(LogicalFont font, int height) {
 
 LegibleHeights LegibleHeightsOn(const DrawSurface& surface) {
     if (!surface.IsPrinter()) return {};
-    // The capitals of the chart faces are 0.64 of their cell height: Liberation Sans (Arial's metrics) has
-    // capitals 0.716 em high in a cell of 1.117 em.
-    constexpr double kCapitalsPerHeight = 0.64;
+    // The capitals of the chart faces are at least 0.6 of their cell height: Liberation Sans Narrow (Arial
+    // Narrow's metrics, chart font A) has capitals 0.688 em high in a cell of 1.117 em (0.616), and a font
+    // scaled to the printer's dots may lose one to truncation.
+    constexpr double kCapitalsPerHeight = 0.6;
     constexpr double kMillimetresPerInch = 25.4;
     const double dotsPerUnit = TextsScaled() ? g_dDrawScaleY : 1.0;
     const double unitsPerMillimetre = surface.DotsPerInch() / kMillimetresPerInch / dotsPerUnit;

@@ -2,16 +2,22 @@
 // and the grahas in it with their longitudes in the sign as the body table writes them. A cell too small
 // for its labels (the crowded birth's Capricorn, eight grahas in a North Indian corner of 34 x 17 pixels)
 // can so always be read, in every chart form of the main window; the tip leaves the click's hit as it was.
+#include <QCheckBox>
 #include <QHelpEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
 #include "../display/chart_label_census.h"
 #include "core/body_names.h"
+#include "core/computed_bodies.h"
 #include "core/zodiac_names.h"
 #include "display/sign_longitude_text.h"
 #include "main_window_test.h"
+#include "shell/dialogs/special_point_dlg.h"
 #include "shell/layout_table.h"
 
 namespace {
@@ -48,6 +54,56 @@ protected:
             }
         ADD_FAILURE() << "no point of sign " << sign << " in pane " << pane;
         return Point{-1, -1};
+    }
+
+    // The mouse moved, no button held, to `point` (content pixels) of `view`, as the window system gives a
+    // move; the tip shown afterwards, empty when none.
+    static std::string TipAfterMoveTo(CChartView& view, Point point) {
+        const Point scroll = view.GetScrollPosition();
+        const QPointF at(point.x - scroll.x, point.y - scroll.y);
+        QMouseEvent move(QEvent::MouseMove, at, view.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &move);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    }
+
+    // The entry `text` of the chart's context menu at `point` chosen, as the view runs the entry chosen.
+    static void ChooseFromContextMenu(CChartView& view, Point point, const std::string& text) {
+        ASSERT_TRUE(view.HitTestForMenu(point));
+        QMenu menu;
+        view.BuildContextMenu(menu);
+        for (QAction* entry : menu.actions())
+            if (entry->text().toStdString() == text) {
+                view.RunCommand(entry->data().toInt());
+                return;
+            }
+        FAIL() << text;
+    }
+
+    // Preferences > Related to Display > Use of 2 chart styles: two styles on, the second `second`.
+    void UseTwoChartStyles(int second) {
+        WhenModal<CTwoChartStylesDlg>([second](CTwoChartStylesDlg& dialog) {
+            static_cast<QCheckBox*>(dialog.Control(0))->setChecked(true);
+            static_cast<QComboBox*>(dialog.Control(2))->setCurrentIndex(second);
+            dialog.accept();
+        });
+        QAction* command = MenuItem({"&Preferences", "Related to Display", "Use of 2 chart styles"});
+        ASSERT_NE(command, nullptr);
+        command->trigger();
+        ASSERT_TRUE(g_bUseTwoChartStyles);
+    }
+
+    // Edit > User defined special point: a point named `name` on planet `planet` (1-9), no offset.
+    void AddUserPoint(const std::string& name, int planet) {
+        WhenModal<CSpecialPointDlg>([&](CSpecialPointDlg& dialog) {
+            dialog.NameEdit()->setText(QString::fromStdString(name));
+            dialog.ReferenceButton(CSpecialPointDlg::kPlanet)->setChecked(true);
+            dialog.ReferenceList(0)->setCurrentIndex(planet);
+            dialog.accept();
+        });
+        QAction* command = MenuItem({"&Edit", "User defined special point"});
+        ASSERT_NE(command, nullptr);
+        command->trigger();
     }
 
     // The tip's lines.
@@ -119,6 +175,85 @@ TEST_F(ChartCellTipsTest, EveryChartFormShowsTheTipOfTheCellUnderTheMouse) {
                 })) << tip;
             }
             EXPECT_EQ(TipAt(*view, Point{0, 0}), ""); // the margin
+        }
+    }
+}
+
+// The tip follows the mouse: shown for one cell, it shows the next cell's at the one move that takes the
+// mouse there, across cells and panes, in every style of the Basics charts.
+TEST_F(ChartCellTipsTest, TheTipFollowsTheMouseIntoAnotherCellAtOneMove) {
+    Start(kSmallScreen);
+    for (const int style : kChartStyles) {
+        const auto [view, chart] = ShowBasicsChart(style, kRasiPane);
+        ASSERT_NE(view, nullptr);
+        const struct {
+            int pane;
+            int sign;
+        } path[] = {{kRasiPane, 0}, {kRasiPane, 6}, {kRasiPane, 7}, {1, 3}, {kRasiPane, 0}};
+        std::string last;
+        for (const auto& [pane, sign] : path) {
+            SCOPED_TRACE(testing::Message() << "style " << style << ", pane " << pane << ", sign " << sign);
+            const Point point = PointInCell(*view, pane, sign);
+            const std::optional<CChartView::CellTip> expected = view->CellTipAt(point);
+            ASSERT_TRUE(expected.has_value());
+            EXPECT_NE(expected->text, last);
+            // The first tip comes as the mouse rests; the others at the move alone.
+            EXPECT_EQ(last.empty() ? TipAt(*view, point) : TipAfterMoveTo(*view, point), expected->text);
+            last = expected->text;
+        }
+        QToolTip::hideText();
+    }
+}
+
+// The tip of a Navamsa cell holding a graha, an arudha and the user's special point (on that graha), with
+// two chart styles on, the Navamsa chosen for the third pane of the Basics tab: in both panes of its pair
+// (the fourth drawn in the second style, its varga the pair's, not the Drekkana it showed alone) the sign,
+// the lagna and the grahas there with their longitudes in the Navamsa (nine times the Rasi's), then the
+// other points and the user's by name, compared whole.
+TEST_F(ChartCellTipsTest, ANavamsaCellsTipWritesItsLongitudesAndEveryPointInIt) {
+    constexpr int kNavamsa = 1;
+    constexpr int kPair = 2; // the first pane of the pair showing the Navamsa
+    Start(kSmallScreen);
+    for (const int style : kChartStyles) {
+        ChooseChartStyle(style);
+        UseTwoChartStyles(style == kChartStyles[0] ? kChartStyles[1] : kChartStyles[0]);
+        CChartView* view = ShowChartView(kBasicsChartNode);
+        ASSERT_NE(view, nullptr);
+        if (g_nPaneVarga[kPair] != kNavamsa)
+            ChooseFromContextMenu(*view, CellMiddle(view->DrawState().Region(kPair, 0)), "Navamsa (D-9)");
+        ASSERT_EQ(g_nPaneVarga[kPair], kNavamsa);
+        ASSERT_NE(g_nPaneVarga[kPair + 1], kNavamsa);
+        CChart& chart = *view->PaneChart(kPair);
+        // A graha whose Navamsa sign holds an arudha of the pane too; the user's point on it.
+        int graha = 0, sign = -1;
+        for (int body = 1; body <= kKetu && sign < 0; ++body)
+            for (int arudha = kArudhaLagna; arudha < kArudhaLagna + 12; ++arudha)
+                if (g_bPaneShowBody[kPair][arudha] &&
+                    chart.m_vargaSign.Sign(arudha, kNavamsa) == chart.m_vargaSign.Sign(body, kNavamsa)) {
+                    graha = body;
+                    sign = chart.m_vargaSign.Sign(body, kNavamsa);
+                    break;
+                }
+        ASSERT_GE(sign, 0);
+        AddUserPoint("Test Point", graha);
+        RecordingSurface drawn; // the cells where the tips find them
+        view->OnDraw(drawn);
+        std::string expected = g_signNames[sign], others;
+        for (int body = 0; body < kNamedBodyCount; ++body) {
+            if (!g_bPaneShowBody[kPair][body] || chart.m_vargaSign.Sign(body, kNavamsa) != sign) continue;
+            if (body >= kLabelledBodies) {
+                others += "\n" + std::string(g_pszPlanetNames[body]);
+                continue;
+            }
+            const double navamsa = std::fmod(chart.m_bodies[body].m_dLongitude * 9, 360.0);
+            expected += "\n" + std::string(g_pszPlanetNames[body]) + (chart.m_bodies[body].m_bRetrograde ? " (R)" : "") +
+                        "  " + FormatSignLongitude(navamsa);
+        }
+        expected += others + "\nTest Point";
+        for (const int pane : {kPair, kPair + 1}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << ", pane " << pane);
+            EXPECT_EQ(TipAt(*view, PointInCell(*view, pane, sign)), expected);
+            QToolTip::hideText();
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "../display/chart_label_census.h"
+#include "display/chart_captions.h"
 #include "display/chart_figure.h"
 #include "display/mixed_chart_view.h"
 #include "main_window_test.h"
@@ -75,6 +76,8 @@ std::vector<std::string> TitleFaults(const std::vector<DrawnTitle>& titles, cons
             faults.push_back(At(t) + " has capitals " + std::to_string(t.letters.height()) + " px high");
         if (t.stretch < kLeastStretch)
             faults.push_back(At(t) + " is squeezed to " + std::to_string(t.stretch) + " of its width");
+        // A text with no room for its first letter is left out, not drawn as an ellipsis alone.
+        if (t.text.starts_with("\u2026")) faults.push_back(At(t) + " is cut to nothing");
         for (const LabelLayoutSurface::Text& other : drawn.texts) {
             const QRectF common = t.ink.intersected(other.ink);
             if (&other != &t && common.width() > 0 && common.height() > 0)
@@ -84,7 +87,36 @@ std::vector<std::string> TitleFaults(const std::vector<DrawnTitle>& titles, cons
     return faults;
 }
 
-class ChartTitlesTest : public MainWindowTest {};
+// The charts of `view` whose varga no title names whole (by its chart-language name, its label or its
+// short label "D-9"), as "pane 3 (D-9)": such a chart cannot be told from the others of its pane.
+std::vector<std::string> UnnamedCharts(CChartView& view, const std::vector<DrawnTitle>& titles) {
+    const bool twoCharts = dynamic_cast<CMixedChartView*>(&view) != nullptr;
+    std::vector<std::string> unnamed;
+    for (const int pane : DrawnPanes(view)) {
+        const int varga = g_nPaneVarga[view.VargaPane(pane)];
+        const std::string names[] = {ChartVargaName(varga), VargaLabel(varga), ShortVargaLabel(varga)};
+        const bool named = std::any_of(titles.begin(), titles.end(), [&](const DrawnTitle& title) {
+            // The two charts of the two-chart view share their square and its captions.
+            return (twoCharts || title.chart == view.PaneRect(pane)) &&
+                   std::find(std::begin(names), std::end(names), title.text->text) != std::end(names);
+        });
+        if (!named) unnamed.push_back("pane " + std::to_string(pane) + " (" + VargaLabel(varga) + ")");
+    }
+    return unnamed;
+}
+
+class ChartTitlesTest : public MainWindowTest {
+protected:
+    // The window started on the 1366 x 768 screen, un-maximised and made `window` large as the user makes
+    // it smaller, and its fonts made `presses` sizes bigger through the menu.
+    void StartSmaller(const QSize& window, int presses) {
+        Start(kSmallScreen);
+        m_frame->setWindowState(Qt::WindowNoState);
+        m_frame->resize(window);
+        QApplication::processEvents();
+        ChangeFontSize(presses);
+    }
+};
 
 TEST_F(ChartTitlesTest, NoChartTitleRunsIntoAnotherAtAnyFontSize) {
     constexpr int kPressesToTheLargest = 4; // from "Standard" to "Biggest"
@@ -127,12 +159,7 @@ TEST_F(ChartTitlesTest, NoChartTitleLiesOverAnotherTextInASmallWindowWithBiggerF
         const DocumentStatus status = m_document.ReadChartText(*text, std::string(name) + ".tvd");
         ASSERT_TRUE(status.ok()) << status.error;
         for (const QSize& window : windows) {
-            // As the user makes it smaller: the window started at its size on the screen first.
-            Start(kSmallScreen);
-            m_frame->setWindowState(Qt::WindowNoState);
-            m_frame->resize(window);
-            QApplication::processEvents();
-            ChangeFontSize(kPresses);
+            StartSmaller(window, kPresses);
             for (const int style : kChartStyles) {
                 ChooseChartStyle(style);
                 for (const unsigned id :
@@ -152,6 +179,51 @@ TEST_F(ChartTitlesTest, NoChartTitleLiesOverAnotherTextInASmallWindowWithBiggerF
                 }
             }
             ChangeFontSize(-kPresses);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every chart of a pane names its varga, in every style and chart form, in a window 700 pixels wide with
+// the fonts three sizes bigger, where the twelve charts of the Basics tab are smallest: where its title and
+// the varga's name have no room, the varga's short label ("D-9") stands in their place, whole.
+TEST_F(ChartTitlesTest, EveryChartNamesItsVargaWhereItsTitleHasNoRoom) {
+    StartSmaller(QSize(700, 700), 3);
+    for (const int style : kChartStyles) {
+        ChooseChartStyle(style);
+        for (const unsigned id : {kBasicsChartNode, unsigned{kNodeManyVargas}, unsigned{kNodeMixedChart}}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << ", node " << id);
+            CChartView* view = ShowChartView(id);
+            ASSERT_NE(view, nullptr);
+            LabelLayoutSurface drawn;
+            view->OnDraw(drawn);
+            const std::vector<DrawnTitle> titles = ChartTitles(*view, drawn);
+            EXPECT_EQ(UnnamedCharts(*view, titles), std::vector<std::string>{});
+            EXPECT_EQ(TitleFaults(titles, drawn), std::vector<std::string>{});
+        }
+    }
+}
+
+// A chart title longer than any chart is wide (a chart file named at length) stays within its chart in
+// every style and form, at the window's size on a 1366 x 768 screen; where it cannot be written whole the
+// varga's short label stands in its place, so that each chart is still named.
+TEST_F(ChartTitlesTest, ALongTitleStaysWithinItsChart) {
+    m_document.m_natalChart.m_strTitle = "Natal chart of a birth whose file was named at great length";
+    Start(kSmallScreen);
+    for (const int style : kChartStyles) {
+        ChooseChartStyle(style);
+        for (const unsigned id : {kBasicsChartNode, unsigned{kNodeManyVargas}, unsigned{kNodeMixedChart}}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << ", node " << id);
+            CChartView* view = ShowChartView(id);
+            ASSERT_NE(view, nullptr);
+            LabelLayoutSurface drawn;
+            view->OnDraw(drawn);
+            const std::vector<DrawnTitle> titles = ChartTitles(*view, drawn);
+            EXPECT_EQ(UnnamedCharts(*view, titles), std::vector<std::string>{});
+            EXPECT_EQ(TitleFaults(titles, drawn), std::vector<std::string>{});
         }
     }
 }

@@ -449,6 +449,66 @@ TEST_F(GrahasFirstTest, TheGrahasOfACellShareOneSizeInEveryChartForm) {
     }
 }
 
+// The lesser labels of `view`'s cells written larger than a graha of the same cell, as "pane 2, sign 9:
+// \"A11\" at 3,4 6.0 px (font 9) over \"Su\" at 9,4 5.0 px (font 7)" (capitals' heights). A lesser label
+// belongs to the cell of its sign in the pane drawn where its letters' middle lies, wherever it reaches.
+std::vector<std::string> LesserLargerThanGrahas(CChartView& view, const LabelLayoutSurface& drawn) {
+    constexpr double kSameHeight = 0.25; // pixels: the chart faces' capitals at one font height
+    const std::vector<int> grahaCell = GrahaCells(view, DrawnPanes(view), drawn);
+    const auto lesserCell = [&](const LabelLayoutSurface::Text& text) {
+        const int pane = view.PaneAt(Point{static_cast<int>(std::lround(text.letters.center().x())),
+                                           static_cast<int>(std::lround(text.letters.center().y()))});
+        const CChart* chart = pane < 0 ? nullptr : view.PaneChart(pane);
+        for (int sign = 0; chart && sign < 12; ++sign) {
+            const std::vector<std::string> labels =
+                LabelsInSign(*chart, g_nPaneVarga[view.VargaPane(pane)], pane, sign);
+            if (std::find(labels.begin(), labels.end(), text.text) != labels.end()) return 12 * pane + sign;
+        }
+        return -1;
+    };
+    std::vector<std::string> larger;
+    for (std::size_t i = 0; i < drawn.texts.size(); ++i) {
+        const LabelLayoutSurface::Text& lesser = drawn.texts[i];
+        if (grahaCell[i] >= 0 || !IsLesserChartLabel(lesser.text)) continue;
+        const int cell = lesserCell(lesser);
+        for (std::size_t j = 0; cell >= 0 && j < drawn.texts.size(); ++j) {
+            const LabelLayoutSurface::Text& g = drawn.texts[j];
+            if (grahaCell[j] != cell || lesser.letters.height() <= g.letters.height() + kSameHeight) continue;
+            std::ostringstream what;
+            what << "pane " << cell / 12 << ", sign " << cell % 12 << ": " << At(lesser) << " "
+                 << lesser.letters.height() << " px (font " << lesser.fontHeight << ") over " << At(g) << " "
+                 << g.letters.height() << " px (font " << g.fontHeight << ")";
+            larger.push_back(what.str());
+            break;
+        }
+    }
+    return larger;
+}
+
+// In every chart form (the packed charts of the Basics tab, the unpacked ones of Many Vargas, the two-chart
+// form) and every style, at the window's size on both screens, the crowded birth's grahas are never written
+// smaller than a lesser label of their cell: where the cell cannot hold its grahas at their size, its
+// lesser labels are made no larger than they (the crowded Capricorn's "A11" beside grahas written smaller).
+TEST_F(GrahasFirstTest, NoLesserLabelIsWrittenLargerThanTheGrahasOfItsCell) {
+    ASSERT_TRUE(m_document.ReadChartText(kCrowdedBirthText, "crowded.tvd").ok());
+    for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen}) {
+        Start(screen);
+        for (const int style : kChartStyles) {
+            ChooseChartStyle(style);
+            for (const unsigned id : {kBasicsChartNode, unsigned{kNodeManyVargas}, unsigned{kNodeMixedChart}}) {
+                SCOPED_TRACE(testing::Message() << "window " << screen.window.width() << ", style " << style
+                                                << ", node " << id);
+                CChartView* view = ShowChartView(id);
+                ASSERT_NE(view, nullptr);
+                LabelLayoutSurface drawn;
+                view->OnDraw(drawn);
+                EXPECT_EQ(MissingLabels(*view, DrawnPanes(*view), drawn), std::vector<std::string>{});
+                EXPECT_EQ(LesserLargerThanGrahas(*view, drawn), std::vector<std::string>{});
+            }
+        }
+    }
+}
+
 // A cell holding every body the Rasi chart shows (each set in Aries by hand), far more than it holds apart:
 // in the Basics charts of every style its labels reach over its lines into the cells around it, which are
 // all drawn after it. With each cell of the chart right-clicked in turn and its rasi drishti highlighted

@@ -66,8 +66,8 @@ constexpr double kTouching = 1e-3;    // more than letter boxes that merely touc
 
 std::string At(const ChartText& t) {
     std::ostringstream at;
-    at << '"' << t.text->text << "\" at " << t.letters.left() << "," << t.letters.top() << " (" << t.cell
-       << ")";
+    at << '"' << t.text->text << "\" at " << t.letters.left() << "," << t.letters.top() << " (ink to "
+       << t.ink.right() << "," << t.ink.bottom() << "; " << t.cell << ")";
     return at.str();
 }
 
@@ -137,9 +137,12 @@ protected:
             for (const bool byGraha : {true, false})
                 for (std::size_t j = 0; j < texts.size(); ++j) {
                     const std::string& other = texts[j].text->text;
-                    // A graha is covered by a fifth of its letters under another graha, by any of them
-                    // under a lesser label: paper has room to keep those off.
-                    const double share = CoveredShare(texts[i].letters, texts[j].letters);
+                    // A graha is covered by a fifth of its letters under another graha, by any of them or
+                    // of the ink its brackets take above and below them under a lesser label's letters:
+                    // paper has room to keep those off.
+                    const QRectF& letters = texts[i].letters;
+                    const QRectF inkDown(letters.left(), texts[i].ink.top(), letters.width(), texts[i].ink.height());
+                    const double share = CoveredShare(byGraha ? letters : inkDown, texts[j].letters);
                     if (j == i || IsSignNumber(other) || IsGrahaLabel(other) != byGraha ||
                         share < (byGraha ? kCoveredShare : kTouching))
                         continue;
@@ -232,6 +235,60 @@ TEST_F(PrintedChartLabelsTest, TheReportsChartsPrintEveryLabelWithGrahasClearAnd
             view->PrintClient().OnEndPrinting(begun, info);
         }
     }
+}
+
+// A page 93 x 132 mm (between A6 and A7) at 600 dots per inch: a chart slot a third as high holds the
+// crowded birth's Capricorn grahas apart only below the legible size.
+const Size kSmallPage{2200, 3110};
+constexpr double kMillimetresPerInch = 25.4;
+
+// On a small page, where the crowded birth's Capricorn cannot hold its grahas apart at the legible size, the
+// report's charts are printed at sizes legible on paper, measured in millimetres of the paper: the grahas'
+// capitals 1.5 mm high or more, those of every other text of the charts 1.2 mm or more; the crowded grahas
+// written smaller than the legible size (in some style: this page takes the crowded path) stand clear of one
+// another and of the lesser labels, and every label is printed in its sign's cell, in each style.
+TEST_F(PrintedChartLabelsTest, ASmallPagePrintsACrowdedCellSmallerButLegibleInMillimetres) {
+    constexpr double kLeastGrahaCapitals = 1.5; // mm
+    constexpr double kLeastCapitals = 1.2;      // mm
+    constexpr double kLegibleCapitals = 1.75;   // mm: the legible 1.8, less the rounding of a font's dots
+    g_nMaskedPrintPageMap = kChartPages;
+    ASSERT_TRUE(m_document.ReadChartText(kCrowdedBirthText, "crowded.tvd").ok());
+    Start(kSmallScreen);
+    double smallestGraha = kLegibleCapitals; // of every style
+    for (const int style : kChartStyles) {
+        SCOPED_TRACE(testing::Message() << "style " << style);
+        ChooseChartStyle(style);
+        CChartView* view = ShowChartView(kBasicsChartNode);
+        ASSERT_NE(view, nullptr);
+        CPrintInfo info;
+        info.pageArea = kSmallPage;
+        PrinterPage begun(kDotsPerInch);
+        view->PrintClient().OnBeginPrinting(begun, info);
+        for (int n = 1; n <= info.maxPage; ++n) {
+            SCOPED_TRACE(testing::Message() << "page " << n);
+            PrinterPage page(kDotsPerInch);
+            info.currentPage = n;
+            view->PrintClient().OnPrint(page, info);
+            std::vector<PrintPiece> charts;
+            std::vector<int> printSlots;
+            for (const PrintPiece& piece : PiecesOfPage(PageKindOf(kChartPages, n), m_document.m_nMode))
+                if (piece.kind == kChartReport) charts.push_back(piece), printSlots.push_back(piece.b);
+            for (const ChartText& t : ChartTexts(page, printSlots)) {
+                const double capitals = t.letters.height() / kDotsPerInch * kMillimetresPerInch;
+                const bool graha = IsGrahaLabel(t.text->text);
+                EXPECT_GE(capitals, graha ? kLeastGrahaCapitals : kLeastCapitals)
+                    << At(t) << ", font " << t.text->fontHeight << " dots";
+                if (graha) smallestGraha = std::min(smallestGraha, capitals);
+            }
+            const PageFaults faults = FaultsOf(page, charts);
+            EXPECT_EQ(faults.grahasOnGrahas, std::vector<std::string>{});
+            EXPECT_EQ(faults.lesserOnGrahas, std::vector<std::string>{});
+            EXPECT_EQ(faults.missing, std::vector<std::string>{});
+        }
+        view->PrintClient().OnEndPrinting(begun, info);
+    }
+    // The page is one where the crowded cell must shrink its grahas, in the South and East squares at least.
+    EXPECT_LT(smallestGraha, kLegibleCapitals);
 }
 
 } // namespace
