@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/file_identity.h"
 #include "core/removed_at_signal.h"
 
 namespace fs = std::filesystem;
@@ -30,13 +31,6 @@ constexpr const char* kLockInTheMaking = "lock-in-the-making";
 // one being made. Each mark is a copy's own, so no start waits on a lock that anything else holds: the
 // clean-up only tries locks, and passes over those held.
 constexpr std::string_view kMarkPrefix = "kh-making-";
-
-// True when `path` names the file open as `fd`, not another made in its place.
-bool NamesFile(int fd, const char* path) {
-    struct stat opened = {}, named = {};
-    return ::fstat(fd, &opened) == 0 && ::lstat(path, &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
-}
 
 // True when `status` is of `kind` (S_IFREG, S_IFDIR) and of this process's user.
 bool OwnOfKind(const struct stat& status, mode_t kind) {
@@ -91,7 +85,7 @@ void RemoveWhenGone(const fs::path& temporary, int base, const std::string& name
     }
     if (markLock >= 0) {
         const fs::path mark = temporary / markName;
-        if (gone && NamesFile(markLock, mark.c_str())) ::unlink(mark.c_str());
+        if (gone && NamesOpenFile(markLock, mark.c_str())) ::unlink(mark.c_str());
         ::close(markLock);
     }
 }
@@ -197,7 +191,7 @@ private:
                         error = errno;
                         return false;
                     }
-                    if (::flock(m_markLock, LOCK_EX | LOCK_NB) == 0 && NamesFile(m_markLock, path))
+                    if (::flock(m_markLock, LOCK_EX | LOCK_NB) == 0 && NamesOpenFile(m_markLock, path))
                         return true;
                     ::close(m_markLock); // taken by a clean-up, which removes it
                     m_markLock = -1;

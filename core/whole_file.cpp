@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/file_identity.h"
 #include "core/removed_at_signal.h"
 
 namespace fs = std::filesystem;
@@ -84,13 +85,6 @@ std::string FollowLinks(const std::string& path) {
     return {};
 }
 
-// True when `path` names the file open as `fd`, not another made in its place (or nothing).
-bool NamesFile(int fd, const char* path) {
-    struct stat opened = {}, named = {};
-    return ::fstat(fd, &opened) == 0 && ::lstat(path, &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
-}
-
 // A new file beside `path` that no one else has: path.tmp-<random>, held by `temporary` until the write
 // is done, and locked for as long as it is open: another write of the same file, in this process or
 // another, removes only temporaries whose lock it can take (RemoveStaleTemporaries). Created with mode
@@ -110,7 +104,7 @@ int CreateTemporaryBeside(const std::string& path, CRemovedAtSignal& temporary) 
         if (fd < 0) continue;
         // Another write's clean-up may take the file between its making and its lock, and removes it:
         // another name then. A file system that takes no locks has the file written unlocked.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 ? NamesFile(fd, name.c_str()) : errno != EWOULDBLOCK)
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 ? NamesOpenFile(fd, name.c_str()) : errno != EWOULDBLOCK)
             return fd;
         error = EEXIST;
         ::close(fd);
@@ -135,7 +129,7 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& target
         const Descriptor stale(::open(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
         struct stat status {};
         if (stale.get() < 0 || ::fstat(stale.get(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
-        if (::flock(stale.get(), LOCK_EX | LOCK_NB) == 0 && NamesFile(stale.get(), path)) ::unlink(path);
+        if (::flock(stale.get(), LOCK_EX | LOCK_NB) == 0 && NamesOpenFile(stale.get(), path)) ::unlink(path);
     }
 }
 
