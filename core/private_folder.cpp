@@ -3,14 +3,17 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string_view>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/file_identity.h"
 #include "core/removed_at_signal.h"
 
 namespace fs = std::filesystem;
@@ -29,49 +32,95 @@ constexpr const char* kLockInTheMaking = "lock-in-the-making";
 // clean-up only tries locks, and passes over those held.
 constexpr std::string_view kMarkPrefix = "kh-making-";
 
-// True when `path` names the file open as `fd`, not another made in its place.
-bool NamesFile(int fd, const char* path) {
-    struct stat opened = {}, named = {};
-    return ::fstat(fd, &opened) == 0 && ::lstat(path, &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
+// True when `status` is of `kind` (S_IFREG, S_IFDIR) and of this process's user.
+bool OwnOfKind(const struct stat& status, mode_t kind) {
+    return (status.st_mode & S_IFMT) == kind && status.st_uid == ::geteuid();
 }
 
-// Removes the folder of `name` (what follows the prefixes) in `temporary` and its mark when no process
-// holds their locks, the locks held while they go. A mark or a lock that cannot be opened is not ours
-// to look into.
-void RemoveWhenGone(const fs::path& temporary, const std::string& name) {
-    const fs::path mark = temporary / (std::string(kMarkPrefix) + name);
-    const int markLock = ::open(mark.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+// Opens `name` in the folder open as `folder` when it is a file of `kind` of this process's user, and
+// nothing else: any user may leave a fifo there, whose open would wait for a writer for good, a socket, a
+// device or a file of their own, which is no copy's of ours. Its type and owner are looked at before it
+// is opened and again once it is (it may have been replaced meanwhile); it is opened without waiting and
+// without following a link. -1 when it is not opened, errno ENOENT when nothing has the name.
+int OpenOwn(int folder, const char* name, mode_t kind) {
+    struct stat status = {};
+    if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return -1;
+    if (!OwnOfKind(status, kind)) {
+        errno = EPERM;
+        return -1;
+    }
+    const int fd = ::openat(folder, name,
+                            O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC |
+                                (kind == S_IFDIR ? O_DIRECTORY : 0));
+    if (fd < 0) return -1;
+    if (::fstat(fd, &status) != 0 || !OwnOfKind(status, kind)) {
+        ::close(fd);
+        errno = EPERM;
+        return -1;
+    }
+    return fd;
+}
+
+// Removes the folder of `name` (what follows the prefixes) in `temporary` (open as `base`) and its mark
+// when they are this user's and no process holds their locks, the locks held while they go. Anything
+// else is not ours to look into, and is passed over.
+void RemoveWhenGone(const fs::path& temporary, int base, const std::string& name) {
+    const std::string markName = std::string(kMarkPrefix) + name;
+    const int markLock = OpenOwn(base, markName.c_str(), S_IFREG);
     if (markLock < 0 ? errno != ENOENT : ::flock(markLock, LOCK_EX | LOCK_NB) != 0) {
         if (markLock >= 0) ::close(markLock); // a copy is making its folder
         return;
     }
-    const fs::path folder = temporary / (std::string(kFolderPrefix) + name);
-    std::error_code ec;
+    const std::string folderName = std::string(kFolderPrefix) + name;
     bool gone = true;
-    if (fs::is_directory(fs::symlink_status(folder, ec))) {
-        const int lock = ::open((folder / kLockName).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (const int folder = OpenOwn(base, folderName.c_str(), S_IFDIR); folder >= 0) {
+        const int lock = OpenOwn(folder, kLockName, S_IFREG);
         gone = lock >= 0 ? ::flock(lock, LOCK_EX | LOCK_NB) == 0 : errno == ENOENT;
-        if (gone) fs::remove_all(folder, ec);
+        std::error_code ec;
+        if (gone) fs::remove_all(temporary / folderName, ec);
         if (lock >= 0) ::close(lock);
+        ::close(folder);
+    } else {
+        gone = errno == ENOENT; // another user's folder, or no folder, or something else of the name
     }
     if (markLock >= 0) {
-        if (gone && NamesFile(markLock, mark.c_str())) ::unlink(mark.c_str());
+        const fs::path mark = temporary / markName;
+        if (gone && NamesOpenFile(markLock, mark.c_str())) ::unlink(mark.c_str());
         ::close(markLock);
     }
 }
 
 // Removes the folders and marks of copies gone without their exit (killed, crashed), whatever process
-// namespace they ran in.
+// namespace they ran in. Any user may fill the temporary folder with names like theirs (100,000 marks
+// made a start ten times as long): a start looks at no more than kMostLookedAt of them, drawn at random,
+// so that what is left over is still cleared over later starts while no start pays for all.
 void RemoveFoldersOfGoneProcesses(const fs::path& temporary) {
-    std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(temporary, ec)) {
-        const std::string name = entry.path().filename().string();
+    constexpr std::size_t kMostLookedAt = 256;
+    DIR* const folder = ::opendir(temporary.c_str());
+    if (folder == nullptr) return;
+    std::vector<std::string> drawn;
+    std::minstd_rand random(std::random_device{}());
+    std::size_t seen = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        std::string_view prefix;
         if (name.starts_with(kFolderPrefix))
-            RemoveWhenGone(temporary, name.substr(kFolderPrefix.size()));
+            prefix = kFolderPrefix;
         else if (name.starts_with(kMarkPrefix))
-            RemoveWhenGone(temporary, name.substr(kMarkPrefix.size()));
+            prefix = kMarkPrefix;
+        else
+            continue;
+        const std::string own(name.substr(prefix.size()));
+        // Each name seen so far has the same chance to be among those drawn.
+        if (drawn.size() < kMostLookedAt) {
+            drawn.push_back(own);
+        } else if (const std::size_t place = random() % (seen + 1); place < kMostLookedAt) {
+            drawn[place] = own;
+        }
+        ++seen;
     }
+    for (const std::string& name : drawn) RemoveWhenGone(temporary, ::dirfd(folder), name);
+    ::closedir(folder);
 }
 
 // The places the folder may lie in, the first tried first: the temporary folder, then /tmp.
@@ -142,7 +191,7 @@ private:
                         error = errno;
                         return false;
                     }
-                    if (::flock(m_markLock, LOCK_EX | LOCK_NB) == 0 && NamesFile(m_markLock, path))
+                    if (::flock(m_markLock, LOCK_EX | LOCK_NB) == 0 && NamesOpenFile(m_markLock, path))
                         return true;
                     ::close(m_markLock); // taken by a clean-up, which removes it
                     m_markLock = -1;

@@ -7,7 +7,10 @@
 // other copy of the program that it is in use: a copy that starts removes the folders whose lock it can
 // take, those of copies gone without their exit (killed, crashed), whatever process namespace they ran
 // in, and those without a lock that no copy is making (a copy killed while making or removing its own).
-// It only tries locks, each a copy's own: no start waits on another program or on a stopped copy.
+// It only tries locks, each a copy's own: no start waits on another program or on a stopped copy. It
+// looks only at folders and marks of its own user, and at a few hundred a start: what anyone else leaves
+// in the temporary folder (a fifo, a socket, a device, files of their own, however many) is passed over
+// unopened.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -9,9 +9,11 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/file_identity.h"
 #include "core/removed_at_signal.h"
 
 namespace fs = std::filesystem;
@@ -84,27 +86,37 @@ std::string FollowLinks(const std::string& path) {
 }
 
 // A new file beside `path` that no one else has: path.tmp-<random>, held by `temporary` until the write
-// is done. Created with mode 0666 so that the umask applies as for any new file.
+// is done, and locked for as long as it is open: another write of the same file, in this process or
+// another, removes only temporaries whose lock it can take (RemoveStaleTemporaries). Created with mode
+// 0666 so that the umask applies as for any new file.
 int CreateTemporaryBeside(const std::string& path, CRemovedAtSignal& temporary) {
     std::random_device random;
+    int error = EEXIST;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = path + ".tmp-" + std::to_string(random());
         int fd = -1;
-        int error = 0;
         temporary.Make(name, 0, [&](char* made) {
             fd = ::open(made, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             error = errno;
             return fd >= 0;
         });
-        if (fd >= 0 || error != EEXIST) {
-            errno = error;
+        if (fd < 0 && error != EEXIST) break;
+        if (fd < 0) continue;
+        // Another write's clean-up may take the file between its making and its lock, and removes it:
+        // another name then. A file system that takes no locks has the file written unlocked.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 ? NamesOpenFile(fd, name.c_str()) : errno != EWOULDBLOCK)
             return fd;
-        }
+        error = EEXIST;
+        ::close(fd);
+        temporary.LetGo([](const char*) {}); // the clean-up that holds it removes it
     }
+    errno = error;
     return -1;
 }
 
-// Removes the temporaries of `target` that interrupted writes left in `folder`; ours is renamed by now.
+// Removes the temporaries of `target` that interrupted writes left in `folder` (ours is renamed by now):
+// those whose lock it can take, held while they go, never one that another write is still writing. What
+// is no regular file is passed over unopened (a fifo's open would wait for a writer).
 void RemoveStaleTemporaries(const std::string& folder, const std::string& target) {
     const std::string prefix = fs::path(target).filename().string() + ".tmp-";
     std::error_code ec;
@@ -112,7 +124,12 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& target
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(prefix) || name.size() == prefix.size()) continue;
         if (name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) continue;
-        ::unlink(entry.path().c_str());
+        if (entry.symlink_status(ec).type() != fs::file_type::regular) continue;
+        const char* const path = entry.path().c_str();
+        const Descriptor stale(::open(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+        struct stat status {};
+        if (stale.get() < 0 || ::fstat(stale.get(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+        if (::flock(stale.get(), LOCK_EX | LOCK_NB) == 0 && NamesOpenFile(stale.get(), path)) ::unlink(path);
     }
 }
 
@@ -154,7 +171,9 @@ FileWriteResult WriteFileWhole(const std::string& path, const std::string& text)
             return fail("Cannot keep the permissions of", errno);
     }
     if (!WriteAll(fd.get(), text) || ::fsync(fd.get()) != 0) return fail("Cannot write", errno);
-    if (!fd.Close()) return fail("Cannot write", errno);
+    // Its lock lasts until it is renamed: it goes with the last descriptor of the open file.
+    const Descriptor locked(::dup(fd.get()));
+    if (locked.get() < 0 || !fd.Close()) return fail("Cannot write", errno);
     int renameError = 0;
     temporary.LetGo([&](const char* written) {
         if (::rename(written, target.c_str()) == 0) return;

@@ -16,7 +16,8 @@ struct FileWriteResult {
 // permission bits, and its owner and group where the process may give them; a new one gets the usual
 // bits (0666 less the umask). A write that SIGTERM, SIGHUP or SIGINT ends removes its temporary file
 // (CRemovedAtSignal); one that succeeds removes the temporaries that writes of the same file killed
-// midway left behind.
+// midway left behind, never one that another write, of this process or another, is still writing
+// (each is locked while it is written).
 FileWriteResult WriteFileWhole(const std::string& path, const std::string& text);
 
 // True when a file exists at `path` (a link to one included) that is marked read-only (no one may

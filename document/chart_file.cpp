@@ -215,13 +215,11 @@ double SecondsApart(double packed, double otherPacked) {
     return std::fabs(Unpacked(packed) - Unpacked(otherPacked)) * 3600.0;
 }
 
-// The time of day as written, and whether it is the file's own (which then keeps its text). A time within
-// the noise of Julian days of the file's time or of a time the user typed is that time, the nearest of
-// them (the latest typed on a tie): a trip through Julian days changes no time, while a time typed,
-// however close to another, is written as typed, to the ten-millionth of a second. Any other time was
-// moved about: MovedTimeText.
-std::pair<bool, std::string> TimeOfDay(double packed, const ChartFileOrigin& origin) {
-    constexpr int kTimeIndex = 3; // the time's place in the file
+constexpr int kTimeIndex = 3; // the time of day's place in the file
+
+// The file's time or a typed one within the noise of Julian days of `packed`, the nearest of them (the
+// latest typed on a tie); null when there is none.
+const double* NearestKnownTime(double packed, const ChartFileOrigin& origin) {
     double nearest = kJulianDayNoiseSeconds;
     const double* found = nullptr;
     const auto consider = [&](const double& time) {
@@ -232,6 +230,16 @@ std::pair<bool, std::string> TimeOfDay(double packed, const ChartFileOrigin& ori
     };
     if (origin.values.count > kTimeIndex) consider(origin.values.packedTime);
     for (const double& time : origin.typedTimes) consider(time);
+    return found;
+}
+
+// The time of day as written, and whether it is the file's own (which then keeps its text). A time within
+// the noise of Julian days of the file's time or of a time the user typed is that time, the nearest of
+// them (the latest typed on a tie): a trip through Julian days changes no time, while a time typed,
+// however close to another, is written as typed, to the ten-millionth of a second. Any other time was
+// moved about: MovedTimeText.
+std::pair<bool, std::string> TimeOfDay(double packed, const ChartFileOrigin& origin) {
+    const double* found = NearestKnownTime(packed, origin);
     if (found && found != &origin.values.packedTime) return {false, TimeText(TimeSteps(*found))};
     return {found != nullptr, MovedTimeText(packed)};
 }
@@ -293,6 +301,8 @@ private:
 
 constexpr double kMaxZoneHours = 24.0;
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF"; // U+FEFF in UTF-8
+
 } // namespace
 
 double PackHms(const CHmsTime& time) {
@@ -317,6 +327,12 @@ void UnpackDms(double packed, CDmsAngle& angle) {
 
 ChartFileParse ParseChartText(std::string_view text, const std::string& fileName) {
     ChartFileParse parse;
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+        parse.layout.byteOrderMark = true;
+    }
+    if (const std::size_t lineEnd = text.find('\n'); lineEnd != std::string_view::npos)
+        parse.layout.lineEnd = lineEnd > 0 && text[lineEnd - 1] == '\r' ? "\r\n" : "\n";
     ChartFileValues& v = parse.values;
     ValueScanner scanner(text);
     ValueChecker check(fileName);
@@ -399,6 +415,24 @@ ChartFileParse ParseChartText(std::string_view text, const std::string& fileName
     return parse;
 }
 
+std::optional<CHmsTime> KnownTimeOfDay(double packed, const ChartFileOrigin& origin) {
+    const double* found = NearestKnownTime(packed, origin);
+    if (!found) return std::nullopt;
+    // The file's time as its text holds it: the chart's own was split when it was read, and carried into
+    // the next minute within a ten-thousandth of a second of it.
+    const double known = found == &origin.values.packedTime
+                             ? PlainValue<double>(origin.texts[kTimeIndex]).value_or(*found)
+                             : *found;
+    // Split from its steps, as it is written: no carry into the next minute however near it lies.
+    const long long steps = std::min(TimeSteps(known), 24 * 60 * kTimeStepsPerMinute - 1);
+    CHmsTime time;
+    time.m_nHours = static_cast<int>(steps / (60 * kTimeStepsPerMinute));
+    time.m_nMinutes = static_cast<int>(steps / kTimeStepsPerMinute % 60);
+    time.m_dSeconds = static_cast<double>(steps % kTimeStepsPerMinute) / (kTimeStepsPerMinute / 60);
+    time.JoinHours();
+    return time;
+}
+
 std::string FormatChartText(const ChartFileValues& v, const ChartFileOrigin& origin) {
     const ChartFileValues& o = origin.values;
     const auto same = [&](auto member) { return v.*member == o.*member; };
@@ -424,10 +458,10 @@ std::string FormatChartText(const ChartFileValues& v, const ChartFileOrigin& ori
         {same(&V::temperature), Fixed(v.temperature, 6)},
         {same(&V::gender), std::to_string(v.gender)},
     };
-    std::string text;
+    std::string text(origin.layout.byteOrderMark ? kByteOrderMark : "");
     for (int i = 0; i < kChartFileValueCount; ++i) {
         const auto& [kept, written] = values[i];
-        text += (i < o.count && kept ? origin.texts[i] : written) + "\r\n";
+        text += (i < o.count && kept ? origin.texts[i] : written) + origin.layout.lineEnd;
     }
     return text;
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The chart data file (.tvd): the birth data of a natal chart as plain text, one value a line, each
-// followed by CR LF, in a fixed order and with no version marker. A shorter file from an earlier
-// version holds only the first values; the ones it lacks take their defaults when it is read, but the
-// first seven (date, time, zone and place) must be there.
+// followed by CR LF (or LF, as a file read held them), in a fixed order and with no version marker. A shorter
+// file from an earlier version holds only the first values; the ones it lacks take their defaults when it is
+// read, but the first seven (date, time, zone and place) must be there.
 //
 // Times, zones and geographic angles are stored packed as H.MMSS (hours + minutes / 100 + seconds /
 // 6000), negative when the value is; zones and longitudes positive WEST, latitudes positive NORTH.
 // City and state hold no blanks in the file: each is stored with "^" for its blanks.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,17 +48,26 @@ struct ChartFileValues {
 // Each value's text as a file holds it, in file order (the first `count` of them).
 using ChartFileTexts = std::array<std::string, kChartFileValueCount>;
 
+// What a file holds around its values, kept when it is written again: a text editor may leave a chart
+// file with LF line ends, or with a UTF-8 byte-order mark before its first value.
+struct ChartFileLayout {
+    std::string lineEnd = "\r\n"; // after each value: the file's first line end, LF or CR LF
+    bool byteOrderMark = false;   // the file begins with EF BB BF
+};
+
 // What came of reading a chart file's text.
 struct ChartFileParse {
     ChartFileValues values;
     ChartFileTexts texts;
+    ChartFileLayout layout;
     std::string error; // empty when the text is a chart; else names the file and what is wrong
 
     bool ok() const { return error.empty(); }
 };
 
-// Reads the values from the text of `fileName` (named in the message). Values are separated by any
-// white space; the end of the text ends the scan. Refused, with the value named: fewer than the seven
+// Reads the values from the text of `fileName` (named in the message), after a UTF-8 byte-order mark
+// where the text begins with one. Values are separated by any white space; the end of the text ends the
+// scan. Refused, with the value named: fewer than the seven
 // required values, a number that is not a plain decimal of its kind (no exponent, hexadecimal, "inf"
 // or "nan"), a value outside its range (month 1-12, a day of the month in the file's calendar, time of
 // day below 24 h, zones up to 24 h, longitude up to 180 and latitude up to 90 degrees, the altitude
@@ -71,12 +81,14 @@ ChartFileParse ParseChartText(std::string_view text, const std::string& fileName
 struct ChartFileOrigin {
     ChartFileValues values; // `count` 0: no file
     ChartFileTexts texts;
-    std::vector<double> typedTimes; // local times of day, H.MMSS, in the order typed
+    std::vector<double> typedTimes = {}; // local times of day, H.MMSS, in the order typed
+    ChartFileLayout layout = {};
 };
 
-// The text of all 18 values, CR LF after each. A value of `origin` that is still the same (any value but
-// the time of day exactly) keeps its text. A time of day is still the file's or a typed one within the
-// noise of trips through Julian days, a quarter of a millisecond (the nearest of them): the file's keeps
+// The text of all 18 values, each followed by the line end of `origin`'s layout (CR LF without a file),
+// after a byte-order mark where its file began with one. A value of `origin` that is still the same (any
+// value but the time of day exactly) keeps its text. A time of day is still the file's or a typed one within
+// the noise of trips through Julian days, a quarter of a millisecond (the nearest of them): the file's keeps
 // its text, a typed one is written as typed, to the ten-millionth of a second. Any other time is written
 // with 15 decimals from ten-millionths of a second, as finely as the reader keeps it, but as a whole
 // millisecond when within that noise of one (a time moved about, which nobody typed); zones and angles
@@ -84,6 +96,11 @@ struct ChartFileOrigin {
 // written again byte for byte. An empty name is stored as "^", and white space inside a name as "^" (it
 // reads back as a blank).
 std::string FormatChartText(const ChartFileValues& values, const ChartFileOrigin& origin = {});
+
+// The time of day that `packed` stands for as `origin` knows it, when it lies within the noise of trips
+// through Julian days of the file's time or of a typed one (the nearest, as FormatChartText takes it):
+// split as it is written, its seconds to the ten-millionth; nothing when it was moved about otherwise.
+std::optional<CHmsTime> KnownTimeOfDay(double packed, const ChartFileOrigin& origin);
 
 // Packs a time or zone (hours) or an angle (degrees) as the file stores it.
 double PackHms(const CHmsTime& time);

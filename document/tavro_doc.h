@@ -7,6 +7,7 @@
 // Units as in the charts: Julian days UT, time zones and geographic longitudes positive WEST.
 // Calculations that can fail (a moment outside the ephemeris) return the library's message.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -96,6 +97,12 @@ public:
     // The user typed `time` as the natal birth time (local time of day in the birth zone): the chart file
     // writes it as typed, also after trips through Julian days.
     void OnBirthTimeTyped(const CHmsTime& time);
+    // The local time of day in the birth zone that the natal birth time stands for as the chart file
+    // holds it or as the user typed it (the chart's own carries the noise of trips through Julian days);
+    // nothing when the time was moved about otherwise or there is no such time.
+    std::optional<CHmsTime> KnownBirthTime() const;
+    // The birth times typed since the chart was opened or made (H.MMSS), each once, the latest last.
+    const std::vector<double>& TypedBirthTimes() const { return m_chartFileOrigin.typedTimes; }
 
     // --- The chart file --------------------------------------------------------------------------
     // The chart-file text of the natal chart, with its birth zone even while another zone is shown.

@@ -144,7 +144,15 @@ std::string CTavroDoc::WriteChartText() const {
 }
 
 void CTavroDoc::OnBirthTimeTyped(const CHmsTime& time) {
-    m_chartFileOrigin.typedTimes.push_back(PackHms(time));
+    // A time typed again is the latest typed, and held once.
+    std::vector<double>& typed = m_chartFileOrigin.typedTimes;
+    const double packed = PackHms(time);
+    std::erase(typed, packed);
+    typed.push_back(packed);
+}
+
+std::optional<CHmsTime> CTavroDoc::KnownBirthTime() const {
+    return KnownTimeOfDay(BirthFileValues().packedTime, m_chartFileOrigin);
 }
 
 DocumentStatus CTavroDoc::ReadChartText(std::string_view text, const std::string& fileName) {
@@ -163,7 +171,7 @@ DocumentStatus CTavroDoc::ReadChartText(std::string_view text, const std::string
     SyncChartPlace();
     // Before the calculation, which makes a zone that is neither stored zone both: a stored zone so
     // changed is no longer the one its text says.
-    m_chartFileOrigin = {BirthFileValues(), parse.texts};
+    m_chartFileOrigin = {BirthFileValues(), parse.texts, {}, parse.layout};
     m_chartFileOrigin.values.count = parse.values.count;
     m_nSubMode = 0;
     if (CalcStatus status = Calculate(0); !status.ok()) return refused(status);

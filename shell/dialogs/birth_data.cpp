@@ -38,20 +38,24 @@ struct RoundedSixtieths {
 // Thousandths of a second: what the seconds fields show. Split values carry float noise (11.99999707 s
 // for 12 s after a file's packed time is read); shown as typed, it would come back as typed.
 constexpr double kSecondSteps = 1000.0;
+// Ten-millionths of a second: what the time's seconds field shows of a time known exactly (a file's or
+// one typed), as finely as the chart file keeps a time.
+constexpr double kKnownSecondSteps = 1e7;
 
 // `whole`:`minutes`:`seconds` rounded to the fields' precision, a rounding to 60 carried upwards. The
 // result stays below `limit` whole units where the value does (an angle of its limit stays, one below it
 // does not round up to it), and always when the limit is excluded: a time of day, which never rounds
 // into the next day, nor shows hour 24 where the split carried a time within a ten-thousandth of a
 // second of midnight into it (the hour box refuses 24).
-RoundedSixtieths RoundSixtieths(int whole, int minutes, double seconds, int limit, bool limitIncluded) {
-    const long long steps = std::llround(((whole * 60.0 + minutes) * 60.0 + seconds) * kSecondSteps);
-    const long long last = static_cast<long long>(limit) * 3600 * static_cast<long long>(kSecondSteps) - 1;
+RoundedSixtieths RoundSixtieths(int whole, int minutes, double seconds, int limit, bool limitIncluded,
+                                double secondSteps = kSecondSteps) {
+    const long long steps = std::llround(((whole * 60.0 + minutes) * 60.0 + seconds) * secondSteps);
+    const long long last = static_cast<long long>(limit) * 3600 * static_cast<long long>(secondSteps) - 1;
     const long long kept = whole < limit || !limitIncluded ? std::min(steps, last) : steps;
-    const long long perMinute = 60 * static_cast<long long>(kSecondSteps);
+    const long long perMinute = 60 * static_cast<long long>(secondSteps);
     return RoundedSixtieths{static_cast<int>(kept / (60 * perMinute)),
                             static_cast<int>(kept / perMinute % 60),
-                            static_cast<double>(kept % perMinute) / kSecondSteps};
+                            static_cast<double>(kept % perMinute) / secondSteps};
 }
 
 constexpr int kHoursInDay = 24;
@@ -226,15 +230,18 @@ void DecideDaylightSavingAgain(BirthDataMembers& m) {
         ShowZoneInEffect(m, daylight);
 }
 
-BirthDataMembers BirthDataFromChart(const CChart& chart, bool withAmPm) {
+BirthDataMembers BirthDataFromChart(const CChart& chart, bool withAmPm,
+                                    const std::optional<CHmsTime>& knownTime) {
     BirthDataMembers m;
     const CLocalDateTime& when = chart.m_dateTime;
     m.m_nMonth = when.m_nMonth - 1;
     m.m_nDay = when.m_nDay;
     m.m_nYear = when.m_nYear;
     m.m_nCalendar = g_nCalendarFlag;
-    const RoundedSixtieths time = RoundSixtieths(when.m_time.m_nHours, when.m_time.m_nMinutes,
-                                                 when.m_time.m_dSeconds, kHoursInDay, false);
+    const CHmsTime& shownTime = knownTime ? *knownTime : when.m_time;
+    const RoundedSixtieths time =
+        RoundSixtieths(shownTime.m_nHours, shownTime.m_nMinutes, shownTime.m_dSeconds, kHoursInDay, false,
+                       knownTime ? kKnownSecondSteps : kSecondSteps);
     const int hours = time.whole;
     if (withAmPm) {
         m.m_nHour = (hours + 11) % 12 + 1;
@@ -280,11 +287,11 @@ BirthDataMembers BirthDataFromChart(const CChart& chart, bool withAmPm) {
     return m;
 }
 
-bool ApplyBirthData(const BirthDataMembers& m, CChart& chart) {
+bool ApplyBirthData(const BirthDataMembers& m, CChart& chart, const std::optional<CHmsTime>& knownTime) {
     // The boxes show the chart's time, zone and coordinates rounded: compared with what they were loaded
     // with, each box the user left alone keeps its exact value, and a value none of whose boxes changed
     // stays as it was, bit for bit.
-    const BirthDataMembers loaded = BirthDataFromChart(chart, false);
+    const BirthDataMembers loaded = BirthDataFromChart(chart, false, knownTime);
     chart.m_strCity = m.m_strChartCity;
     chart.m_strState = m.m_strChartRegion;
     CLocalDateTime& when = chart.m_dateTime;
@@ -293,7 +300,8 @@ bool ApplyBirthData(const BirthDataMembers& m, CChart& chart) {
     when.m_nDay = m.m_nDay;
     const SecondBoxes time{Box(loaded.m_nHour, ClockHour(m)), Box(loaded.m_dMinute, m.m_dMinute),
                            Box(loaded.m_dSecond, m.m_dSecond)};
-    if (time.Edited()) SetTime(when.m_time, time.Fields(FieldsOf(when.m_time)), true);
+    if (time.Edited())
+        SetTime(when.m_time, time.Fields(FieldsOf(knownTime ? *knownTime : when.m_time)), true);
     chart.m_nGender = m.m_nGender;
 
     // Longitudes are positive west, latitudes positive north.

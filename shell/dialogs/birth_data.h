@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "core/angle_time.h"
+
 class CChart;
 
 // Limits of the place fields. Altitude: the program's own range (kMinAltitude, kMaxAltitude). Air: the
@@ -106,5 +108,11 @@ void DecideDaylightSavingAgain(BirthDataMembers& m);
 // the chart's exact value of each one still holding what it was loaded with (a time, zone, longitude or
 // latitude none of whose fields changed stays as it was). Applying returns whether the hours were typed
 // on the 12-hour clock. The chart is not recomputed.
-BirthDataMembers BirthDataFromChart(const CChart& chart, bool withAmPm);
-bool ApplyBirthData(const BirthDataMembers& m, CChart& chart);
+// `knownTime`, where there is one, is the local time of day the chart's time stands for as its file holds
+// it or as it was typed (the chart's own carries the noise of Julian days): the time fields show it, to
+// the ten-millionth of a second, so that what the user reads is what is saved, and applying takes the
+// same for what they were loaded with.
+BirthDataMembers BirthDataFromChart(const CChart& chart, bool withAmPm,
+                                    const std::optional<CHmsTime>& knownTime = std::nullopt);
+bool ApplyBirthData(const BirthDataMembers& m, CChart& chart,
+                    const std::optional<CHmsTime>& knownTime = std::nullopt);

@@ -49,14 +49,15 @@ CalcStatus OnEditBirthdata(CTavroDoc& document, QWidget* parent) {
         if (CalcStatus status = natal.ChangeTimeZone(g_dBirthZone); !status.ok()) return status;
     }
     CBirthDataDlg dialog(parent);
-    static_cast<BirthDataMembers&>(dialog) = BirthDataFromChart(natal, g_bTimeDisplayWithAmPm);
+    const std::optional<CHmsTime> knownTime = document.KnownBirthTime();
+    static_cast<BirthDataMembers&>(dialog) = BirthDataFromChart(natal, g_bTimeDisplayWithAmPm, knownTime);
     if (!dialog.DoModal()) {
         // Cancel: the chart is shown in the zone it was shown in before.
         if (g_bZoneOverride) return natal.ChangeTimeZone(g_dOverrideZone);
         return {};
     }
     const double shownTime = natal.m_dateTime.m_time.m_dHours;
-    g_bTimeDisplayWithAmPm = ApplyBirthData(dialog, natal);
+    g_bTimeDisplayWithAmPm = ApplyBirthData(dialog, natal, knownTime);
     if (natal.m_dateTime.m_time.m_dHours != shownTime) document.OnBirthTimeTyped(natal.m_dateTime.m_time);
     g_dBirthZone = natal.m_dateTime.m_zone.m_dHours;
     SetTransitZone(g_dBirthZone);

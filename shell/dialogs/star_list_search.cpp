@@ -63,7 +63,8 @@ protected:
 
 private:
     void Take() {
-        if (!ShowsTyping(m_list)) return;
+        // An emptied box offers nothing: the chosen star stays.
+        if (!ShowsTyping(m_list) || m_list->currentText().trimmed().isEmpty()) return;
         const int row = OfferedRow(m_completer);
         if (row >= 0) m_list->setCurrentIndex(row);
     }
@@ -88,6 +89,10 @@ void MakeStarListSearchable(QComboBox* list, const QStringList& searchTexts) {
     }
     list->setCompleter(completer);
     new EnterTakesOfferedRow(list, completer);
+    // The search starts afresh from the box's text at each key: the line edit hands the completer no
+    // text once the box is emptied, which then kept offering what the last letter left found.
+    QObject::connect(list->lineEdit(), &QLineEdit::textEdited, completer,
+                     [completer](const QString& text) { completer->setCompletionPrefix(text); });
     const auto showChosen = [list] { ShowChosenRow(list); };
     QObject::connect(list->lineEdit(), &QLineEdit::editingFinished, list, showChosen);
     QObject::connect(list, &QComboBox::currentIndexChanged, list, showChosen);

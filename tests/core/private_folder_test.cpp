@@ -3,6 +3,7 @@
 // and what a copy ended by a signal leaves, whenever it comes.
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,10 @@
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,7 +81,8 @@ bool MountFullFolder(const fs::path& folder) {
 // removes the folders whose lock it can take, those of copies gone without their exit, and the folders
 // without a lock while no copy makes one (left by a copy killed while making or removing its own: they
 // stayed for good), and no other: asking whether a process of the folder's number still lived removed
-// the folders of copies running in another process namespace. A link is removed, never followed.
+// the folders of copies running in another process namespace. A link is removed, never followed. So is
+// the mark of a copy killed before it made its folder: it stayed through every later start.
 TEST(PrivateFolder, AStartRemovesTheFoldersOfCopiesGoneAndNoOther) {
     std::string failure;
     const std::string own = PrivateFolder(failure);
@@ -92,6 +98,7 @@ TEST(PrivateFolder, AStartRemovesTheFoldersOfCopiesGoneAndNoOther) {
         fs::create_directories(temporary.Path() / folder);
     std::ofstream(temporary.Path() / "kh-stars-gone01/lock");
     std::ofstream(temporary.Path() / "kh-stars-runs01/lock");
+    std::ofstream(temporary.Path() / "kh-making-gone02"); // of a copy killed before it made its folder
     const int running = ::open((temporary.Path() / "kh-stars-runs01/lock").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(running, LOCK_EX | LOCK_NB), 0); // a copy elsewhere, running
     // Links out of the temporary folder, to a folder like a gone copy's.
@@ -107,6 +114,7 @@ TEST(PrivateFolder, AStartRemovesTheFoldersOfCopiesGoneAndNoOther) {
 
     EXPECT_FALSE(fs::exists(temporary.Path() / "kh-stars-gone01"));
     EXPECT_FALSE(fs::exists(temporary.Path() / "kh-stars-left01"));
+    EXPECT_FALSE(fs::exists(temporary.Path() / "kh-making-gone02"));
     EXPECT_TRUE(fs::exists(temporary.Path() / "kh-stars-runs01"));
     EXPECT_TRUE(fs::is_symlink(temporary.Path() / "kh-stars-link01"));
     EXPECT_TRUE(fs::exists(outside.Path() / "lock"));
@@ -312,6 +320,178 @@ TEST(PrivateFolder, ACopyEndedBySignalRemovesItsFolder) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending) << status << "\n" << copy.Output();
         EXPECT_EQ(temporary.Count(), 0) << temporary.Path();
     }
+}
+
+// How long a copy in `temporary` takes from its start to its end; kHeldBack when it has not ended by
+// then (it is then killed).
+std::chrono::duration<double> CopysTime(const fs::path& temporary) {
+    const auto start = std::chrono::steady_clock::now();
+    ProgramCopy copy(temporary, "DataFolder.BuildTreeHasTheInstalledShape");
+    while (copy.Running() && std::chrono::steady_clock::now() < start + kHeldBack)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (copy.Running()) return kHeldBack;
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    const int status = copy.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << copy.Output();
+    return taken;
+}
+
+// What another user may leave in the temporary folder under the names of the copies' folders and marks.
+enum class Stranger { kFifo, kSocket, kDevice, kOtherUsersFile };
+
+// A user other than this process's, for files that only root may make theirs.
+constexpr uid_t kOtherUser = 54321;
+
+// Makes `path` a `stranger`; false when this process may not make one (a device or another user's file
+// need root).
+bool MakeStranger(const fs::path& path, Stranger stranger) {
+    switch (stranger) {
+    case Stranger::kFifo:
+        return ::mkfifo(path.c_str(), 0666) == 0;
+    case Stranger::kSocket: {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        if (path.string().size() >= sizeof address.sun_path) return false;
+        std::strcpy(address.sun_path, path.c_str());
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool bound =
+            socket >= 0 && ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        if (socket >= 0) ::close(socket);
+        return bound;
+    }
+    case Stranger::kDevice:
+        return ::geteuid() == 0 && ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    case Stranger::kOtherUsersFile:
+        std::ofstream(path).flush();
+        return ::geteuid() == 0 && ::lchown(path.c_str(), kOtherUser, kOtherUser) == 0;
+    }
+    return false;
+}
+
+// A start opens nothing that another user may leave in the temporary folder, each under a mark's name
+// and as a folder's lock, and removes none of it: `mkfifo /tmp/kh-making-x`, or a folder kh-stars-x
+// holding a fifo named lock, held every later start of every user for good, with no window (the open of
+// a fifo waits for a writer). Devices and another user's files are made only by root.
+TEST(PrivateFolder, AStartPassesOverWhatOthersLeaveInTheTemporaryFolder) {
+    const char* const names[] = {"fifo", "socket", "device", "others"};
+    for (const Stranger stranger :
+         {Stranger::kFifo, Stranger::kSocket, Stranger::kDevice, Stranger::kOtherUsersFile}) {
+        const std::string name = names[static_cast<int>(stranger)];
+        SCOPED_TRACE(name);
+        const TestFolder temporary("kh-strangers");
+        ASSERT_EQ(::chmod(temporary.Path().c_str(), 01777), 0); // as /tmp: anyone may add to it
+        const fs::path mark = temporary.Path() / ("kh-making-" + name + "01");
+        const fs::path folder = temporary.Path() / ("kh-stars-" + name + "02");
+        fs::create_directory(folder);
+        if (!MakeStranger(mark, stranger) || !MakeStranger(folder / "lock", stranger)) {
+            std::cout << "Only root may make " << name << " here: that case is left out.\n";
+            continue;
+        }
+        if (stranger == Stranger::kOtherUsersFile) {
+            ASSERT_EQ(::chown(folder.c_str(), kOtherUser, kOtherUser), 0);
+        }
+
+        ASSERT_LT(CopysTime(temporary.Path()), kHeldBack) << "the start was held back";
+        std::error_code ec;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(mark, ec)));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder / "lock", ec)));
+        EXPECT_EQ(temporary.Count(), 2) << temporary.Path();
+    }
+}
+
+// However many marks other users leave in a sticky temporary folder (where this user may not remove
+// them), a start takes at most half a second longer than in an empty one: 100,000 of them made every
+// start take ten times as long. Made as another user's files where the test runs as root; anyone else
+// makes them fifos, which are no copy's marks either (and which held a start for good).
+TEST(PrivateFolder, ManyMarksOfOthersSlowNoStart) {
+    constexpr int kMarks = 100000;
+    constexpr std::chrono::duration<double> kLonger(0.5);
+    const bool byRoot = ::geteuid() == 0;
+    const TestFolder empty("kh-unmarked");
+    const std::chrono::duration<double> alone = CopysTime(empty.Path());
+    const TestFolder temporary("kh-marked");
+    ASSERT_EQ(::chmod(temporary.Path().c_str(), 01777), 0);
+    for (int mark = 0; mark < kMarks; ++mark) {
+        const fs::path path = temporary.Path() / ("kh-making-" + std::to_string(mark));
+        if (byRoot) {
+            ASSERT_EQ(::mknod(path.c_str(), S_IFREG | 0600, 0), 0) << path;
+            ASSERT_EQ(::lchown(path.c_str(), kOtherUser, kOtherUser), 0) << path;
+        } else {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
+        }
+    }
+    const std::chrono::duration<double> marked = CopysTime(temporary.Path());
+    EXPECT_LT(marked - alone, kLonger)
+        << "alone " << alone.count() << " s, among marks " << marked.count() << " s";
+    EXPECT_EQ(temporary.Count(), kMarks) << temporary.Path();
+}
+
+// True when a process other than this one holds the lock of the file at `path`.
+bool LockedElsewhere(const fs::path& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return false;
+    const bool held = ::flock(file, LOCK_EX | LOCK_NB) != 0;
+    ::close(file);
+    return held;
+}
+
+// A start's clean-up removes a mark only while the mark is the file whose lock it took: one made under
+// that name meanwhile, by a copy making its folder, stays. The clean-up is stopped with the old mark's
+// lock held, and the new mark put in its place there.
+TEST(PrivateFolder, AStartRemovesAMarkOnlyWhileItIsTheFileItLocked) {
+    if (!TracingAllowed()) GTEST_SKIP() << "this system lets no process trace another";
+    const TestFolder temporary("kh-remarked");
+    const fs::path mark = temporary.Path() / "kh-making-gone03";
+    std::ofstream(mark).flush();
+    ProgramCopy clearing(temporary.Path(), "DataFolder.BuildTreeHasTheInstalledShape", {.traced = true});
+    ASSERT_TRUE(clearing.RunTracedUntil([&] { return LockedElsewhere(mark); })) << clearing.Output();
+    const fs::path made = temporary.Path() / "new-mark";
+    const int newMark = ::open(made.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    ASSERT_GE(newMark, 0);
+    ASSERT_EQ(::flock(newMark, LOCK_EX), 0);
+    ASSERT_EQ(::rename(made.c_str(), mark.c_str()), 0);
+    clearing.Untrace(0);
+    const int status = clearing.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << clearing.Output();
+    struct stat held = {}, named = {};
+    EXPECT_TRUE(::fstat(newMark, &held) == 0 && ::stat(mark.c_str(), &named) == 0 &&
+                held.st_ino == named.st_ino)
+        << "the new mark was removed";
+    ::close(newMark);
+}
+
+// A copy whose mark a clean-up removed between its making and its lock makes another: else its folder
+// stood unmarked and unlocked while it was made, and the next start removed it from under the copy.
+TEST(PrivateFolder, ACopyWhoseMarkWasTakenMarksItsFolderAgain) {
+    if (!TracingAllowed()) GTEST_SKIP() << "this system lets no process trace another";
+    const TestFolder temporary("kh-unmarked");
+    ProgramCopy making(temporary.Path(), "DataFolder.BuildTreeHasTheInstalledShape", {.traced = true});
+    fs::path taken; // the first mark, removed as a clean-up would
+    ASSERT_TRUE(making.RunTracedUntil([&] {
+        std::error_code ec;
+        for (const fs::directory_entry& entry : fs::directory_iterator(temporary.Path(), ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("kh-stars-")) return true;
+            if (!taken.empty() || !name.starts_with("kh-making-")) continue;
+            taken = entry.path();
+            const int file = ::open(taken.c_str(), O_RDONLY | O_CLOEXEC);
+            EXPECT_EQ(::flock(file, LOCK_EX | LOCK_NB), 0);
+            ::unlink(taken.c_str());
+            ::close(file);
+        }
+        return false;
+    })) << making.Output();
+    ASSERT_FALSE(taken.empty());
+    const fs::path folder = CopysFolder(temporary.Path());
+    ProgramCopy next(temporary.Path(), "DataFolder.BuildTreeHasTheInstalledShape");
+    const int status = next.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << next.Output();
+    EXPECT_TRUE(fs::exists(folder)) << "the folder being made was removed";
+    making.Untrace(0);
+    const int madeStatus = making.Wait();
+    EXPECT_TRUE(WIFEXITED(madeStatus) && WEXITSTATUS(madeStatus) == 0) << madeStatus << "\n"
+                                                                       << making.Output();
+    EXPECT_EQ(temporary.Count(), 0) << temporary.Path();
 }
 
 } // namespace

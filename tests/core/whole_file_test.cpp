@@ -1,8 +1,12 @@
 #include "core/whole_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <latch>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -101,6 +105,35 @@ TEST_F(WholeFile, ASaveRemovesTheTemporariesOfInterruptedSavesOfTheSameFile) {
     for (const char* name : kStale) EXPECT_FALSE(fs::exists(folder / name)) << name;
     for (const char* name : kOthers) EXPECT_EQ(Slurp(name), "kept") << name;
     EXPECT_EQ(Slurp("chart.tvd"), "whole");
+}
+
+// Writes of one file at once, as of copies of the program quitting together over one data folder (each
+// writing its preferences) or saving one chart: each write is whole and none fails. A write's clean-up
+// removed the temporary that another was still writing, whose rename then failed ("Cannot replace …: No
+// such file or directory") and whose text was lost.
+TEST_F(WholeFile, WritesOfOneFileAtOnceAreEachWholeAndNoneFails) {
+    constexpr int kRounds = 50;
+    for (const int writers : {2, 8}) {
+        SCOPED_TRACE(testing::Message() << writers << " writers");
+        std::vector<std::string> texts;
+        for (int writer = 0; writer < writers; ++writer)
+            texts.push_back(std::string(4096 + writer, static_cast<char>('a' + writer)));
+        for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+            std::vector<FileWriteResult> results(texts.size());
+            std::latch ready(writers);
+            std::vector<std::thread> threads;
+            for (std::size_t writer = 0; writer < texts.size(); ++writer)
+                threads.emplace_back([&, writer] {
+                    ready.arrive_and_wait();
+                    results[writer] = WriteFileWhole(Path("tavro.ini"), texts[writer]);
+                });
+            for (std::thread& thread : threads) thread.join();
+            for (const FileWriteResult& result : results) EXPECT_TRUE(result.ok) << result.message;
+            EXPECT_NE(std::find(texts.begin(), texts.end(), Slurp("tavro.ini")), texts.end())
+                << "round " << round << ": no write's text whole";
+            EXPECT_EQ(EntryCount(), 1) << "round " << round;
+        }
+    }
 }
 
 // A write that SIGTERM, SIGHUP or SIGINT ends (Ctrl+C in the terminal during File > Save) leaves no

@@ -2,6 +2,7 @@
 #include "document/chart_file.h"
 
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -178,6 +179,48 @@ TEST(ChartFileText, AValueStillAsItWasReadKeepsItsText) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(FormatChartText(c.values, origin), c.text);
     }
+}
+
+// A file a text editor left with LF line ends, or with a UTF-8 byte-order mark before its first value, is
+// read as any other and written back with its line ends and its mark, after an edit too: an LF file was
+// written with CR LF, and one with the mark was refused as damaged (its month was "\xEF\xBB\xBF2").
+TEST(ChartFileText, LineEndsAndAByteOrderMarkAreKeptAsRead) {
+    const std::string crlf = kChennaiChartText;
+    std::string lf = crlf;
+    std::erase(lf, '\r');
+    const std::string mark = "\xEF\xBB\xBF";
+    for (const std::string& text : {lf, mark + crlf, mark + lf}) {
+        SCOPED_TRACE(text);
+        const ChartFileParse parse = ParseChartText(text, "edited.tvd");
+        ASSERT_TRUE(parse.ok()) << parse.error;
+        EXPECT_EQ(parse.values.month, 5);
+        const ChartFileOrigin origin{parse.values, parse.texts, {}, parse.layout};
+        EXPECT_EQ(FormatChartText(parse.values, origin), text);
+        ChartFileValues edited = parse.values;
+        edited.day = 16;
+        std::string expected = text;
+        expected.replace(expected.find("15"), 2, "16");
+        EXPECT_EQ(FormatChartText(edited, origin), expected);
+    }
+}
+
+// Of a time read and a time typed equally near the chart's, bit for bit the same value, the typed one is
+// written, as typed: the latest of equally near times wins.
+TEST(ChartFileText, OfEquallyNearTimesTheLatestTypedIsWritten) {
+    CHmsTime typed;
+    typed.m_nHours = 10;
+    typed.m_nMinutes = 25;
+    typed.m_dSeconds = 7.1235;
+    const double packed = PackHms(typed);
+    char digits[40];
+    std::snprintf(digits, sizeof digits, "%.17g0", packed); // the same value, in a text of its own
+    const ChartFileParse parse =
+        ParseChartText("5 15 1990 " + std::string(digits) + " -5.3 -80.16 13.05", "tie.tvd");
+    ASSERT_TRUE(parse.ok()) << parse.error;
+    ASSERT_EQ(parse.values.packedTime, packed);
+    ChartFileOrigin origin{parse.values, parse.texts};
+    origin.typedTimes = {packed};
+    EXPECT_THAT(FormatChartText(parse.values, origin), HasSubstr("\r\n10.251187250000000\r\n"));
 }
 
 // A time the user typed is written as typed, to the ten-millionth of a second, however close to the

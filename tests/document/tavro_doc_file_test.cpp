@@ -231,6 +231,52 @@ TEST_F(ChartFileDocument, ABirthTimeMovedAndBroughtBackIsWrittenAsItWasRead) {
     EXPECT_FALSE(document.IsModified());
 }
 
+// Times typed for one chart say nothing of the next: File > Open and File > New forget them. Else a chart
+// then moved (not typed) to within a hair of a time typed for the chart before took that time as one
+// typed for it: written as typed, and shown so in the birth data.
+TEST_F(ChartFileDocument, TimesTypedForAChartAreForgottenByTheNext) {
+    CHmsTime typed;
+    typed.m_nHours = 10;
+    typed.m_nMinutes = 25;
+    typed.m_dSeconds = 9.1237;
+    typed.JoinHours();
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "File > Open" : "File > New");
+        CTavroDoc document;
+        ASSERT_TRUE(document.OnOpenDocument(m_folder.Write("first.tvd", kChennaiChartText)).ok());
+        document.OnBirthTimeTyped(typed);
+        if (open) {
+            ASSERT_TRUE(document.OnOpenDocument(m_folder.Write("next.tvd", kChennaiChartText)).ok());
+        } else {
+            ASSERT_TRUE(NewChart(document).ok());
+        }
+        // The next chart moved to the time typed for the first, that day.
+        CChart& natal = document.m_natalChart;
+        const double hours = typed.m_dHours - natal.m_dateTime.m_time.m_dHours;
+        ASSERT_TRUE(document.OnBirthTimeMoved(natal.GetJulianDay() + hours / 24.0).ok());
+        ASSERT_NEAR(natal.m_dateTime.m_time.m_dHours, typed.m_dHours, 1e-7);
+        EXPECT_FALSE(document.KnownBirthTime().has_value()) << "a time typed for the chart before";
+    }
+}
+
+// A time typed again is held once, as the latest typed: typing the same times over and over leaves the
+// chart file's reckoning of them as it was.
+TEST_F(ChartFileDocument, ATimeTypedAgainIsHeldOnce) {
+    CTavroDoc document;
+    ASSERT_TRUE(document.OnOpenDocument(m_folder.Write("typed.tvd", kChennaiChartText)).ok());
+    CHmsTime first, second;
+    first.m_dHours = 10.5;
+    first.SplitHours();
+    second.m_dHours = 11.25;
+    second.SplitHours();
+    for (int round = 0; round < 50; ++round) {
+        document.OnBirthTimeTyped(first);
+        document.OnBirthTimeTyped(second);
+    }
+    document.OnBirthTimeTyped(first);
+    EXPECT_EQ(document.TypedBirthTimes(), (std::vector<double>{PackHms(second), PackHms(first)}));
+}
+
 // A time whose minutes alone were changed (as in the birth data's minutes box) keeps its seconds to the
 // ten-millionth, as the file held them; every other value keeps its text.
 TEST_F(ChartFileDocument, ATimeChangedInItsMinutesKeepsTheSecondsTheFileHeld) {
@@ -269,7 +315,7 @@ TEST_F(ChartFileDocument, ASevenValueFileTakesTheDefaultsAndSavesWhole) {
 
     const std::string text = document.WriteChartText();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 18);
-    EXPECT_THAT(text, HasSubstr("\r\nUnknown\r\nUnknown\r\n"));
+    EXPECT_THAT(text, HasSubstr("\nUnknown\nUnknown\n")); // with the file's own line ends
 }
 
 TEST_F(ChartFileDocument, ADamagedFileLeavesTheOpenChartAsItWas) {

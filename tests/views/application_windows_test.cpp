@@ -189,6 +189,24 @@ protected:
         MenuItem("&File", "Save &As...")->trigger();
         return progress->showing;
     }
+
+    // File > Open with `path` typed into the dialog's name field, and Open pressed once the dialog shows
+    // it as chosen.
+    void OpenTyping(const QString& path) {
+        auto settled = std::make_shared<int>(0);
+        const ModalAnswer<QFileDialog> answer([path, settled](QFileDialog& dialog) {
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            if (!name || !dialog.isActiveWindow()) return; // a user types once the dialog has the focus
+            if (dialog.selectedFiles().value(0) != path) {
+                name->setText(path);
+                *settled = 0;
+                return;
+            }
+            if (++*settled < 3) return;
+            static_cast<QDialog&>(dialog).accept(); // the file dialog's own, as its Open button
+        });
+        MenuItem("&File", "&Open...")->trigger();
+    }
 };
 
 // Each window opened apart shows the application's chart, reached as the user reaches it.
@@ -620,6 +638,74 @@ TEST_F(ApplicationWindowsTest, SaveWritesAFileWithNoEditBackAsItWasRead) {
     EXPECT_EQ(m_messages, std::vector<std::string>{});
 }
 
+// File > Open of a chart file that a text editor left with LF line ends, or with a UTF-8 byte-order mark
+// before its first value, then File > Save with no edit: the file comes back byte for byte. An LF file
+// was saved with CR LF (137 bytes became 155), and one with the mark was refused as damaged.
+TEST_F(ApplicationWindowsTest, AChartFileKeepsItsLineEndsAndByteOrderMarkWhenSaved) {
+    Start();
+    std::string lf = kDelhiChartText;
+    std::erase(lf, '\r');
+    const std::string mark = "\xEF\xBB\xBF";
+    for (const std::string& text : {lf, mark + kDelhiChartText, mark + lf}) {
+        SCOPED_TRACE(text);
+        const std::string path = WriteChartFile("edited.tvd", text);
+        OpenTyping(QString::fromStdString(path));
+        ASSERT_EQ(m_messages, std::vector<std::string>{});
+        ASSERT_EQ(m_application.Document()->GetPathName(), path);
+        MenuItem("&File", "&Save")->trigger();
+        EXPECT_EQ(ReadWhole(path), text);
+        MenuItem("&File", "&New")->trigger(); // the next file is opened anew
+    }
+    EXPECT_EQ(m_messages, std::vector<std::string>{});
+}
+
+// Edit > Birthdata shows the birth time's seconds as the file holds them, to the ten-millionth (7.1235 s
+// showed "7.124"), and a value typed over them is saved as typed: 7.124 typed over what showed "7.124"
+// counted as no edit, and the file kept 7.1235.
+TEST_F(ApplicationWindowsTest, TheSecondsBoxShowsTheSecondsTheFileHoldsAndSavesWhatIsTyped) {
+    const std::string path = WriteChartFile("delhi.tvd", kDelhiChartText);
+    ASSERT_TRUE(m_application.InitInstance({QString::fromStdString(path)}));
+    struct Case {
+        const char* fileTime; // the time of day the file holds (its line 3, counting the month as 0)
+        const char* shown;    // in the seconds box
+        const char* typed;    // over it; null: OK with no edit
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"5.001187250000000", "7.1235", "7.124", "5.001187333333333"},
+        {"5.001187250000000", "7.1235", nullptr, "5.001187250000000"},
+        {"5.0011872501", "7.1235006", "7.1235", "5.001187250000000"},
+        {"5.001187166666667", "7.123", "7.1234", "5.001187233333333"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileTime);
+        QStringList lines = QString::fromStdString(kDelhiChartText).split("\r\n");
+        lines[3] = c.fileTime;
+        // The chart as the file holds it, opened again from the recent-file list.
+        WriteChartFile("delhi.tvd", lines.join("\r\n").toStdString());
+        MenuItem("&File", "&New")->trigger();
+        m_application.MainFrame()->FindAction(kCmdRecentFile1)->trigger();
+        std::string shown;
+        {
+            const ModalAnswer<CBirthDataDlg> ok([&c, &shown](CBirthDataDlg& dialog) {
+                QLineEdit* seconds = dialog.Edit(BirthField::kSecond);
+                shown = seconds->text().toStdString();
+                if (c.typed) {
+                    seconds->setText(c.typed);
+                    emit seconds->textEdited(c.typed);
+                }
+                dialog.accept();
+            });
+            MenuItem("&Edit", "&Birthdata")->trigger();
+        }
+        EXPECT_EQ(shown, c.shown);
+        MenuItem("&File", "&Save")->trigger();
+        lines[3] = c.saved;
+        EXPECT_EQ(ReadWhole(path), lines.join("\r\n").toStdString());
+    }
+    EXPECT_EQ(m_messages, std::vector<std::string>{});
+}
+
 // Edit > Birthdata with one box edited as the user edits it, OK, then File > Save: the file changes
 // only where that box says, and every other box, of its own group too, keeps what the file held (the
 // birth time's 7.123 s, the zone's 10.998 s past its 21 minutes, the coordinates' seconds); a time
@@ -740,8 +826,8 @@ TEST_F(ApplicationWindowsTest, ABirthTimeTypedIsSavedAsTyped) {
     EXPECT_EQ(m_messages, std::vector<std::string>{});
 }
 
-// A birth time within a ten-thousandth of a second of midnight shows in Edit > Birthdata as the last
-// thousandth of its day, which OK takes; the file is saved back as it was read.
+// A birth time within a ten-thousandth of a second of midnight shows in Edit > Birthdata as the file holds
+// it, within its day, which OK takes; the file is saved back as it was read.
 TEST_F(ApplicationWindowsTest, ABirthTimeAHairBeforeMidnightIsTakenByTheBirthData) {
     QStringList lines = QString::fromStdString(kDelhiChartText).split("\r\n");
     lines[3] = "23.599999995000000"; // 23:59:59.99997
@@ -763,7 +849,7 @@ TEST_F(ApplicationWindowsTest, ABirthTimeAHairBeforeMidnightIsTakenByTheBirthDat
         MenuItem("&Edit", "&Birthdata")->trigger();
     }
     EXPECT_EQ(answers, 1);
-    EXPECT_EQ(shown, (std::vector<std::string>{"23", "59", "59.999"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"23", "59", "59.99997"}));
     EXPECT_EQ(m_messages, std::vector<std::string>{});
     MenuItem("&File", "&Save")->trigger();
     EXPECT_EQ(ReadWhole(path), text);

@@ -59,9 +59,15 @@ inline void PressKey(QWidget* fallback, int key, const QString& text = {}) {
     QApplication::sendEvent(target, &release);
 }
 
-// Types `text` key by key, as PressKey presses them.
+// Types `text` key by key, as PressKey presses them; '\b' is Backspace.
 inline void TypeText(QWidget* fallback, const QString& text) {
-    for (const QChar c : text) PressKey(fallback, c.toUpper().unicode(), QString(c));
+    for (const QChar c : text) {
+        if (c == u'\b') {
+            PressKey(fallback, Qt::Key_Backspace);
+        } else {
+            PressKey(fallback, c.toUpper().unicode(), QString(c));
+        }
+    }
 }
 
 // Picks a row of the searchable `list` of the shown `dialog` as the keyboard does: the dialog made the

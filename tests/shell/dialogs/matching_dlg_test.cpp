@@ -55,17 +55,28 @@ TEST_F(MatchingTest, TheRoleChosenDecidesWhoseRowIsRead) {
     EXPECT_EQ(g_nMatchingPartnerNakshatra, 1);
 }
 
-// The partner's nakshatra is found by any part of its name, in any case: Rohini is the fourth.
+// The partner's nakshatra is found by any part of its name, in any case: Rohini is the fourth. A box
+// emptied with Backspace keeps the partner chosen (Uttara Phalguni, the twelfth): it took the first star
+// holding the first letter typed.
 TEST_F(MatchingTest, ThePartnersNakshatraIsFoundByAnyPartOfItsName) {
-    WhenModal<CMatchingDlg>([](CMatchingDlg& dialog) {
-        auto* list = static_cast<QComboBox*>(dialog.Control(0));
-        ChooseByTyping(dialog, list, "OHINI");
-        ASSERT_TRUE(dialog.isVisible()) << "Enter closed the dialog";
-        EXPECT_EQ(list->currentText(), "Rohini");
-        dialog.accept();
-    });
-    OnMatchingScore(m_document, nullptr);
-    EXPECT_EQ(g_nMatchingPartnerNakshatra, 3);
+    struct Case {
+        const char* typed;
+        int star;
+    };
+    for (const Case c : {Case{"OHINI", 3}, Case{"Rohini\b\b\b\b\b\b", 11}}) {
+        SCOPED_TRACE(c.typed);
+        g_nMatchingPartnerNakshatra = 11;
+        WhenModal<CMatchingDlg>([&c](CMatchingDlg& dialog) {
+            auto* list = static_cast<QComboBox*>(dialog.Control(0));
+            ChooseByTyping(dialog, list, c.typed);
+            ASSERT_TRUE(dialog.isVisible()) << "Enter closed the dialog";
+            EXPECT_EQ(list->currentIndex(), c.star);
+            EXPECT_EQ(list->currentText(), list->itemText(c.star));
+            dialog.accept();
+        });
+        OnMatchingScore(m_document, nullptr);
+        EXPECT_EQ(g_nMatchingPartnerNakshatra, c.star);
+    }
 }
 
 TEST_F(MatchingTest, CancelKeepsThePreviousPartner) {

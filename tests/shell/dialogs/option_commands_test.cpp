@@ -242,7 +242,8 @@ TEST_F(OptionCommandsTest, TheFixedStarAyanamsaAsksForItsStar) {
 
 // Expected: the catalogue's lines give alTau the names Aldebaran and Rohini and alVir Spica and Citra;
 // each is typed in another case or in part, into a list that starts at Alpha Centauri. What matches no
-// star leaves the chosen one.
+// star leaves the chosen one, and so does a box emptied with Backspace (it took the first star holding
+// the first letter typed).
 TEST_F(OptionCommandsTest, TheStarListFindsAStarByAnyOfItsNames) {
     ASSERT_TRUE(LoadFixedStarList());
     const std::optional<int> start = FindFixedStarByCode(g_fixedStarList, ",alCen");
@@ -254,10 +255,11 @@ TEST_F(OptionCommandsTest, TheStarListFindsAStarByAnyOfItsNames) {
         const char* code;
         const char* names;
     };
-    const Case cases[] = {{"Rohini", false, ",alTau", "Aldebaran"}, {"debaran", false, ",alTau", "Rohini"},
-                          {"ALDEB", true, ",alTau", "Rohini"},      {"citra", false, ",alVir", "Spica"},
-                          {"spica", true, ",alVir", "Citra"},       {"altau", false, ",alTau", "Aldebaran"},
-                          {"xyzzy", false, ",alCen", "Toliman"}};
+    const Case cases[] = {
+        {"Rohini", false, ",alTau", "Aldebaran"}, {"debaran", false, ",alTau", "Rohini"},
+        {"ALDEB", true, ",alTau", "Rohini"},      {"citra", false, ",alVir", "Spica"},
+        {"spica", true, ",alVir", "Citra"},       {"altau", false, ",alTau", "Aldebaran"},
+        {"xyzzy", false, ",alCen", "Toliman"},    {"Rohini\b\b\b\b\b\b", false, ",alCen", "Toliman"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         g_nCustomStarIndex = *start;

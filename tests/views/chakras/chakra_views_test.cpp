@@ -152,19 +152,36 @@ TEST_F(StarChakraTest, BaseChoicesTakePrecedenceInTurn) {
     EXPECT_EQ(ChakraBaseStar(g_shoolaBase, m_document), natal.m_nakshatra28[kMoon]);
 }
 
-// The custom base star is found by any part of its name, in any case: Rohini is the fourth of the 28.
+// The custom base star is found by any part of its name, in any case: Rohini is the fourth of the 28. A
+// box emptied with Backspace keeps the star chosen (the tenth): it took the first star holding the first
+// letter typed. In the Kota chakra's list as in the other chakras'.
 TEST_F(StarChakraTest, TheBaseStarIsFoundByAnyPartOfItsName) {
-    CShoolaChakraView pane;
-    Place(pane, kPane);
-    WhenModal<CBaseNakshatraDlg>([](CBaseNakshatraDlg& d) {
-        static_cast<QComboBox*>(d.Control(0))->setCurrentIndex(1);
-        ChooseByTyping(d, d.Control(1), "rOHi");
-        ASSERT_TRUE(d.isVisible()) << "Enter closed the dialog";
-        EXPECT_EQ(static_cast<QComboBox*>(d.Control(1))->currentText(), "Rohini");
-        d.accept();
-    });
-    ASSERT_TRUE(pane.RunCommand(CStarChakraView::kCmdCustomBase));
-    EXPECT_EQ(ChakraBaseStar(g_shoolaBase, m_document), 3);
+    struct Case {
+        const char* typed;
+        int star;
+    };
+    for (const Case c : {Case{"rOHi", 3}, Case{"Rohini\b\b\b\b\b\b", 9}}) {
+        SCOPED_TRACE(c.typed);
+        const auto choose = [&c](CBaseNakshatraDlg& d) {
+            static_cast<QComboBox*>(d.Control(0))->setCurrentIndex(1);
+            static_cast<QComboBox*>(d.Control(1))->setCurrentIndex(9);
+            ChooseByTyping(d, d.Control(1), c.typed);
+            ASSERT_TRUE(d.isVisible()) << "Enter closed the dialog";
+            EXPECT_EQ(static_cast<QComboBox*>(d.Control(1))->currentIndex(), c.star);
+            d.accept();
+        };
+        CShoolaChakraView shoola;
+        Place(shoola, kPane);
+        WhenModal<CBaseNakshatraDlg>(choose);
+        ASSERT_TRUE(shoola.RunCommand(CStarChakraView::kCmdCustomBase));
+        EXPECT_EQ(ChakraBaseStar(g_shoolaBase, m_document), c.star);
+        CKotaChakraView kota;
+        Place(kota, kPane);
+        WhenModal<CBaseNakshatraDlg>(choose);
+        ASSERT_TRUE(kota.RunCommand(CKotaChakraView::kCmdBase));
+        Draw(kota);
+        EXPECT_EQ(StarAt(Draw(kota), kota.PlaceCell(0)), g_nakshatraShortNames28[c.star]);
+    }
 }
 
 // A new pane switches its class's custom and planet bases off; a recalculation switches the Kala
