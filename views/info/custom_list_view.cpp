@@ -246,21 +246,28 @@ void CCustomListView::ArrangeColumns() {
     }
     // Lines after the first start under the second column while the first column and the widest
     // other one fit side by side; else at the left edge.
-    // A pane not yet shown has no size of its own to wrap to.
-    const bool wraps = isVisible() && whole > room && room > 0;
+    // A pane that shows most of its table scrolls the rest into sight; one that shows less than half of
+    // it wraps. A pane not yet shown has no size of its own to wrap to.
+    const bool wraps = isVisible() && room > 0 && whole > 2 * room;
     const int indent =
         wraps && !m_columns.empty() && m_columns[0].width + widest <= room ? m_columns[0].width : 0;
-    int line = 0, left = 0;
-    for (Column& column : m_columns) {
-        if (wraps && left > indent && left + column.width > room) {
-            ++line;
-            left = indent;
+    const auto lay = [&](bool wrapped) {
+        int line = 0, left = 0;
+        for (Column& column : m_columns) {
+            if (wrapped && left > indent && left + column.width > room) {
+                ++line;
+                left = indent;
+            }
+            column.line = line;
+            column.left = left;
+            left += column.width;
         }
-        column.line = line;
-        column.left = left;
-        left += column.width;
-    }
-    m_lines = line + 1;
+        m_lines = line + 1;
+    };
+    lay(wraps);
+    // A pane too low to show the wrapped header and a whole row under it scrolls across instead.
+    const int low = height() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (m_lines > 1 && 2 * RowHeight() > low) lay(false);
 }
 
 void CCustomListView::mousePressEvent(QMouseEvent* event) {

@@ -4,9 +4,10 @@
 // even and odd backgrounds, the selected row (while the list has the focus) in the highlight colour
 // and rows from the first special row on in the description colours. Each column is as wide as its
 // widest text (header included) needs, its declared width the least it takes, so no text is cut while
-// the pane has room. A table wider than the pane wraps: each row (and the header) takes as many lines as
-// its columns need, the columns after the first going on under the second, so that no column stands out
-// of sight behind a scroll. The header stays at the top while the rows scroll under it, a row at a time.
+// the pane has room. A table more than twice as wide as the pane wraps: each row (and the header) takes as
+// many lines as its columns need, the columns after the first going on under the second, so that most of
+// the table does not stand out of sight behind a scroll (a pane too low for the wrapped header and a row
+// scrolls across instead, as one that shows at least half of its table does). The header stays at the top while the rows scroll under it, a row at a time.
 // Widths and heights are pixels.
 #include <string>
 #include <vector>
