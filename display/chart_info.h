@@ -29,7 +29,8 @@ void DrawChartInfoShort(DrawSurface& surface, const CChart& chart, const Rect& r
 
 // The full block: the heading in `headingRect`, then the label and value columns from the top of
 // `linesRect`, the values `labelWidth` unzoomed pixels right of the labels. On screen a value wider than
-// the room left of `linesRect`'s right edge breaks between words onto the lines below. When printing the
+// the room left of `linesRect`'s right edge breaks between words onto the lines below; where `linesRect`
+// leaves the values too little room beside the labels, each value stands under its label. When printing the
 // heading is the chart file's name and the sunrise lines are left out. Returns the y below the last line.
 int DrawChartInfo(DrawSurface& surface, const CChart& chart, Rect headingRect, Rect linesRect,
                   int labelWidth);

@@ -147,6 +147,7 @@ int DrawChartInfo(DrawSurface& surface, const CChart& chart, Rect headingRect, R
                   int labelWidth) {
     // A value column narrower than this lets a long value run on rather than break it word by word.
     constexpr int kLeastWrapWidth = 80;
+    constexpr int kValueIndent = 12; // a value under its label, unzoomed pixels
     const LogicalFont& base = g_displayFonts[3];
     if (g_bPrinting)
         DrawPrintHeading(surface, chart, headingRect, linesRect);
@@ -159,7 +160,12 @@ int DrawChartInfo(DrawSurface& surface, const CChart& chart, Rect headingRect, R
     constexpr int kWideLabels = 120;
     const LogicalFont font =
         g_bPrinting ? base : ScaledFont(base, 0.85, labelWidth >= kWideLabels ? 1.2 : 1.1, 1.0);
-    const int valueLeft = linesRect.left + static_cast<int>(labelWidth * zoom);
+    // A block too narrow for a value column beside the labels puts each value under its label, a little
+    // indented, broken over lines as far as it needs: a value out of sight right of the pane reads as none.
+    const int labelColumn = static_cast<int>(labelWidth * zoom);
+    const bool valuesBelow = !g_bPrinting && linesRect.right - linesRect.left - labelColumn < kLeastWrapWidth;
+    const int valueLeft =
+        linesRect.left + (valuesBelow ? static_cast<int>(kValueIndent * zoom) : labelColumn);
     const int valueWidth = linesRect.right - valueLeft;
     int y = linesRect.top;
     for (const InfoLine& line : FullFormLines(chart)) {
@@ -167,12 +173,15 @@ int DrawChartInfo(DrawSurface& surface, const CChart& chart, Rect headingRect, R
             y += gap;
             continue;
         }
-        if (*line.label)
+        if (*line.label) {
             DrawText(surface, line.label, Rect{linesRect.left, y, linesRect.right, linesRect.bottom}, font,
                      kColorCoreViewItemDescription);
+            if (valuesBelow) y += step;
+        }
         // A value too long for the block's width goes on over the next lines, which move down by as much.
         const bool wraps =
-            !g_bPrinting && valueWidth >= kLeastWrapWidth && WiderThan(surface, line.value, font, valueWidth);
+            !g_bPrinting && valueWidth >= (valuesBelow ? 1 : kLeastWrapWidth) &&
+            WiderThan(surface, line.value, font, valueWidth);
         const Rect value{valueLeft, y, linesRect.right, linesRect.bottom};
         if (!wraps) {
             DrawText(surface, line.value, value, font, kColorCoreViewItemValue);

@@ -5,6 +5,10 @@
 
 #include "platform/view.h"
 
+namespace {
+constexpr int kLeastSpared = 150; // pixels: a few lines of a table, the better part of a small chart
+} // namespace
+
 CSplitterWnd::CSplitterWnd(int rows, int cols, QWidget* parent)
     : QWidget(parent), m_rows(std::max(1, rows)), m_cols(std::max(1, cols)),
       m_rowSplitter(new QSplitter(Qt::Vertical, this)),
@@ -77,17 +81,34 @@ void CSplitterWnd::resizeEvent(QResizeEvent* event) {
 }
 
 // Every row and column takes its ideal size and the last one the rest, as far as the window allows; a
-// row or column without an ideal size takes an even share.
+// row or column without an ideal size takes an even share. A window too small for that, where the last
+// would keep less than kLeastSpared pixels (or its own ideal size, when smaller), shares its room among
+// them all in proportion to their ideal sizes: ideal sizes made for a larger screen would leave the
+// last a sliver.
 QList<int> CSplitterWnd::FitIdealSizes(const std::vector<int>& ideal, int total) {
     const int count = static_cast<int>(ideal.size());
     const int even = std::max(1, total / count);
+    std::vector<int> wanted;
+    for (const int size : ideal) wanted.push_back(std::max(1, size > 0 ? size : even));
     QList<int> sizes;
     int used = 0;
     for (int i = 0; i + 1 < count; ++i) {
-        const int size =
-            std::max(1, ideal[static_cast<size_t>(i)] > 0 ? ideal[static_cast<size_t>(i)] : even);
-        sizes.append(size);
-        used += size;
+        sizes.append(wanted[static_cast<size_t>(i)]);
+        used += wanted[static_cast<size_t>(i)];
+    }
+    const int rest = total - used;
+    if (rest >= std::min(kLeastSpared, wanted.back())) {
+        sizes.append(rest);
+        return sizes;
+    }
+    long long all = 0;
+    for (const int size : wanted) all += size;
+    sizes.clear();
+    used = 0;
+    for (int i = 0; i + 1 < count; ++i) {
+        const int share = std::max(1, static_cast<int>(total * static_cast<long long>(wanted[i]) / all));
+        sizes.append(share);
+        used += share;
     }
     sizes.append(std::max(1, total - used));
     return sizes;
@@ -96,7 +117,6 @@ QList<int> CSplitterWnd::FitIdealSizes(const std::vector<int>& ideal, int total)
 // A row or column that asks for more room to show its panes whole takes it from the others, the last
 // first, as long as each keeps kLeastSpared pixels.
 void CSplitterWnd::GiveWholeContentRoom(QList<int>& sizes, const std::vector<int>& wanted) {
-    constexpr int kLeastSpared = 150; // pixels: a few lines of a table, the better part of a small chart
     const int count = std::min(static_cast<int>(sizes.size()), static_cast<int>(wanted.size()));
     for (int i = 0; i < count; ++i) {
         int missing = wanted[static_cast<size_t>(i)] - sizes[i];

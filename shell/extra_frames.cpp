@@ -61,26 +61,38 @@ Rect DecorationOf(const CFrameWnd& frame) {
                 outer.left() + outer.width() - client.right, outer.top() + outer.height() - client.bottom};
 }
 
-// The frame placed with its client area at `rect`, title bar and borders kept on the screen.
-void PlaceInsideScreen(CFrameWnd* frame, const Rect& rect) {
-    frame->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+// Where frames open on the screen of `rect`: the main frame's panes where they stand on it (the frame's
+// menus and toolbars stay in reach), else the screen's available area.
+Rect WorkAreaAt(const Rect& rect) {
     const QScreen* screen = ScreenAt(rect);
-    if (!screen) return;
-    const Rect decoration = DecorationOf(*frame);
-    const Rect placed =
-        FrameRectInside(ToRect(frame->geometry()), decoration, ToRect(screen->availableGeometry()));
-    frame->setGeometry(placed.left + decoration.left, placed.top + decoration.top,
-                       placed.Width() - decoration.left - decoration.right,
-                       placed.Height() - decoration.top - decoration.bottom);
+    if (!screen) return rect;
+    const QRect available = screen->availableGeometry();
+    const QRect panes(g_rcWorkArea.left, g_rcWorkArea.top, g_rcWorkArea.Width(), g_rcWorkArea.Height());
+    const QRect common = available.intersected(panes);
+    return ToRect(common.isEmpty() ? available : common);
 }
 
-// The whole frame, title bar and borders, inside the cascade rectangle `outer` (moved onto the screen
-// when it is not). The frame is placed by its outer corner, which the window manager keeps however
+// The frame placed with its client area at `rect`, title bar and borders kept in the work area. A frame
+// that has to move is placed by its outer corner, as a cascaded one is: its borders are only guessed
+// before the window manager frames it.
+void PlaceInsideScreen(CFrameWnd* frame, const Rect& rect) {
+    frame->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    if (!ScreenAt(rect)) return;
+    const Rect decoration = DecorationOf(*frame);
+    const Rect wanted{rect.left - decoration.left, rect.top - decoration.top, rect.right + decoration.right,
+                      rect.bottom + decoration.bottom};
+    const Rect placed = FrameRectInside(rect, decoration, WorkAreaAt(rect));
+    if (placed == wanted) return;
+    frame->resize(placed.Width() - decoration.left - decoration.right,
+                  placed.Height() - decoration.top - decoration.bottom);
+    frame->move(placed.left, placed.top);
+}
+
+// The whole frame, title bar and borders, inside the cascade rectangle `outer` (moved into the work
+// area when it is not). The frame is placed by its outer corner, which the window manager keeps however
 // high its title bar is, so the frame never reaches above the rectangle's top.
 void PlaceInCascadeRect(CFrameWnd* frame, const Rect& outer) {
-    Rect placed = outer;
-    if (const QScreen* screen = ScreenAt(outer))
-        placed = FrameRectInside(outer, Rect{}, ToRect(screen->availableGeometry()));
+    const Rect placed = FrameRectInside(outer, Rect{}, WorkAreaAt(outer));
     const Rect decoration = DecorationOf(*frame);
     frame->resize(placed.Width() - decoration.left - decoration.right,
                   placed.Height() - decoration.top - decoration.bottom);

@@ -15,8 +15,9 @@ class CView;
 // Refreshes every view of the application's document once a new frame is open; empty does nothing.
 extern std::function<void()> g_updateAllViewsOfMainDoc;
 
-// Frames open inside the screen's available area: a rectangle that would put the title bar or a border
-// off the screen moves the frame onto it.
+// Frames open inside the work area: the main frame's panes (g_rcWorkArea) on the screen's available
+// area, or that area where there is no main frame on it. A rectangle that would put the title bar or a
+// border outside moves the frame into it, shrunk where it is larger.
 //
 // Opens a frame with a view of `className` showing `document` (the document of the view or frame that
 // opens it) in the next cascade rectangle, title bar and borders included (the slot advances even when

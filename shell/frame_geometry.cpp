@@ -7,6 +7,7 @@
 
 std::array<Rect, 4> g_rcCascade = {};
 int g_nCascadeSlot = 0;
+Rect g_rcWorkArea = {};
 
 namespace {
 

@@ -19,10 +19,13 @@ void SetDisplayFlagsFromSavedSizes();
 // margins, in the order top-left, bottom-left, top-right, bottom-right.
 std::array<Rect, 4> ComputeCascadeRects(int x, int y, int cx, int cy);
 
-// Screen pixels; the main frame keeps them over its client area below the menu bar, and each holds
+// Screen pixels; the main frame keeps them over its panes (g_rcWorkArea), and each holds
 // a whole extra frame, title bar included.
 extern std::array<Rect, 4> g_rcCascade;
 extern int g_nCascadeSlot;              // the rectangle the next extra frame takes: 0, 1, 2, 3, 0 ...
+// Screen pixels: the main frame's panes, below its menu bar and toolbars, above its status bar; extra
+// frames open inside it. Empty while there is no main frame.
+extern Rect g_rcWorkArea;
 
 // Where an extra frame whose client area should be `client` goes so that the whole frame, with its
 // decorations (`decoration`: the frame's extra pixels on the left, top, right and bottom), lies inside

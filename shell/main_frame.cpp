@@ -65,6 +65,7 @@ CMainFrame::CMainFrame(const Rect& desktop) {
 CMainFrame::~CMainFrame() {
     g_endForRestart = nullptr;
     if (g_pVisualFramework == &m_framework) g_pVisualFramework = nullptr;
+    g_rcWorkArea = {};
     m_framework.Destroy();
 }
 
@@ -220,14 +221,23 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
 }
 
 void CMainFrame::UpdateCascadeRects() {
-    const int menuBottom = menuWidget() ? menuWidget()->geometry().bottom() + 1 : 0;
+    // Windows opened apart stand over the panes: below the menu bar and the toolbars, above the status
+    // bar, where they hide none of the window's commands.
     const QRect client = geometry(); // screen pixels, as the frame is a window
-    g_rcCascade = ComputeCascadeRects(client.x(), client.y() + menuBottom, client.width(),
-                                      client.height() - menuBottom);
+    const int menuBottom = menuWidget() ? menuWidget()->geometry().bottom() + 1 : 0;
+    QRect work(0, menuBottom, client.width(), client.height() - menuBottom);
+    if (const QWidget* panes = centralWidget(); panes && !panes->geometry().isEmpty())
+        work = panes->geometry();
+    work.translate(client.topLeft());
+    g_rcWorkArea = Rect{work.left(), work.top(), work.left() + work.width(), work.top() + work.height()};
+    g_rcCascade = ComputeCascadeRects(work.x(), work.y(), work.width(), work.height());
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab in a pane switch the tabs of the pane's nearest tab window.
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // A toolbar shown or hidden moves the panes without moving the frame.
+    if (watched == centralWidget() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        UpdateCascadeRects();
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;

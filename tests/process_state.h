@@ -108,10 +108,10 @@ public:
              g_strWebSite, g_strUpdateServer, g_bodyTypeShown, g_bShowInCharts, g_bWideDisplay,
              g_bMoreChartsOnWideDisplay, g_nMinYear, g_nMaxYear, g_nChartPaneCount, g_bPackedChartMode,
              g_bLongitudeCorrelationShown, g_displayFonts, g_colors, g_savedColors, g_windowSizes,
-             g_bWindowSizesSaved, g_rcCascade, g_nCascadeSlot, g_navHistory, g_nNavCurrent, g_nNavLast,
-             g_bNavigating, g_desktopOpener, g_endForRestart, g_tabChangeHooks, g_updateAllViewsOfMainDoc,
-             g_nLastStateSelection, g_nLastCountrySelection, g_nMatchingPartnerNakshatra,
-             g_nMatchingPartnerPada);
+             g_bWindowSizesSaved, g_rcCascade, g_nCascadeSlot, g_rcWorkArea, g_navHistory, g_nNavCurrent,
+             g_nNavLast, g_bNavigating, g_desktopOpener, g_endForRestart, g_tabChangeHooks,
+             g_updateAllViewsOfMainDoc, g_nLastStateSelection, g_nLastCountrySelection,
+             g_nMatchingPartnerNakshatra, g_nMatchingPartnerPada);
         // The chart views' and the panes' remembered state.
         Keep(g_chartSource, g_nPaneDisplayMode, g_nPaneBodyView, g_bPaneShowBody, g_nPaneArudhaFrom,
              g_bPaneKarakaLabels, g_bPaneBhavaFromBody, g_nPaneBhavaBody, g_bResetPaneBodyViews,

@@ -424,6 +424,36 @@ TEST_F(ApplicationWindowsTest, WindowsOpenedApartAreTitledAndCascadedOverTheMain
         EXPECT_EQ(w.view->window()->windowTitle().toStdString(), std::string(w.title) + " - Untitled");
 }
 
+// View > Aspect Table with Relationships in the window as the program starts it: the table opens over the
+// panes, below the menu bar and the toolbars and above the status bar, where it hides none of the window's
+// commands; on the first run, and where it was kept over the menu bar (a window once dragged there).
+TEST_F(ApplicationWindowsTest, TheAspectTableOpensOverThePanesBelowTheMenuAndToolBars) {
+    const struct {
+        const char* name;
+        Rect kept;
+    } cases[] = {{"first run", Rect{0, 0, 0, 0}}, {"kept over the menu bar", Rect{0, 0, 752, 448}}};
+    CMainFrame& frame = Start();
+    QCoreApplication::processEvents();
+    const QWidget* panes = frame.centralWidget();
+    ASSERT_NE(panes, nullptr);
+    const QRect work(panes->mapToGlobal(QPoint(0, 0)), panes->size());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CScopedOption<int> left(g_nAspTblPosLeft, c.kept.left), top(g_nAspTblPosTop, c.kept.top),
+            right(g_nAspTblPosRight, c.kept.right), bottom(g_nAspTblPosBottom, c.kept.bottom);
+        MenuItem("&View", "Aspect Table with Relationships")->trigger();
+        QCoreApplication::processEvents();
+        CAspectTableView* table = OpenedView<CAspectTableView>();
+        ASSERT_NE(table, nullptr);
+        const QRect place = table->window()->frameGeometry();
+        EXPECT_TRUE(work.contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x"
+                                          << place.height() << " over the panes at " << work.x() << ","
+                                          << work.y() << " " << work.width() << "x" << work.height();
+        table->window()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Rows `shift` pixels apart in two pictures of a view that differ: those of `moved` against those `shift`
 // pixels lower in `top` (the view drawn from its top).
 int RowsUnlike(const QImage& moved, const QImage& top, int shift) {

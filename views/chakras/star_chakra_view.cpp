@@ -22,6 +22,7 @@ constexpr double kStarFont[] = {1.3, 1.2, 1.0};
 constexpr double kTitleFont[] = {1.3, 1.6, 1.5};
 constexpr double kSahamaCellWidening = 1.5;
 constexpr int kLabelGap = 2; // pixels kept between neighbouring labels
+constexpr int kCrowdedHaloWidth = 1; // pixels
 // A body label's font is at most this many slot rows tall.
 constexpr double kLargestFontPerRow = 1.3;
 
@@ -190,10 +191,13 @@ void CStarChakraView::DrawBodies(DrawSurface& surface, const FigureArea& area,
     style.font = LegibleFont(FontNoTallerThan(
         ScaledFont(labelFont ? Layout().label : Layout().body, group.height, group.width, group.weight),
         std::min(static_cast<int>(steps.rows * ch * kLargestFontPerRow / 16), namesHeight)));
+    // Made lower rather than condensed where a column is narrow: a label squeezed sideways loses its
+    // letters' shapes ("Me" reads "Ik"). One that finds no room even so moves or is crowded (PlaceLabel).
     if (columnsMeet)
         for (const ChakraLabel& label : labels)
-            style.font =
-                FontNoWiderThan(surface, style.font, label.text, steps.columns * cw / 16 - kLabelGap);
+            style.font = FontLoweredInProportion(surface, style.font, label.text,
+                                                 steps.columns * cw / 16 - kLabelGap,
+                                                 LegibleHeightsOn(surface).legible);
     const LogicalFont font = style.font;
     std::array<int, kChakraStars> written{};
     for (const ChakraLabel& label : labels) {
@@ -220,6 +224,10 @@ void CStarChakraView::DrawBodies(DrawSurface& surface, const FigureArea& area,
         style.font = at.font;
         const int x = left + at.placed.left - at.own.left, y = top + at.placed.top - at.own.top;
         style.SetBox(Rect{x, y, x + cw, y + ch});
+        // A label with no clear place, written over what is there, keeps its letters whole in a halo of
+        // the frame's colour, as a crowded chart cell's do.
+        if (!at.clear) surface.SetTextHalo(g_colors[kColorKalachakraFrame], kCrowdedHaloWidth);
         DrawStyledText(surface, label.text, style);
+        if (!at.clear) surface.SetTextHalo(0, 0);
     }
 }

@@ -62,8 +62,9 @@ private:
     // The labels of the shown group: bodies as the child chart `varga` of the chosen division holds
     // them, sahamas (which no child chart holds) at their own places in that division of `chart`.
     std::vector<ChakraLabel> GroupLabels(const CChart& chart, const CChart& varga) const;
-    // The group's labels at their slots, no taller than the star names (`namesHeight` pixels), each moved
-    // clear of `obstacles` and then kept there too.
+    // The group's labels at their slots, no taller than the star names (`namesHeight` pixels) and made
+    // lower, never condensed, where a column is narrow; each moved clear of `obstacles` and then kept
+    // there too, or, with no clear place, written over what is there in a halo.
     void DrawBodies(DrawSurface& surface, const FigureArea& area, const std::vector<ChakraLabel>& labels,
                     int namesHeight, FigureObstacles& obstacles) const;
 

@@ -1,6 +1,8 @@
 #include "views/info/custom_list_view.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "display/styled_text.h"
@@ -107,16 +109,25 @@ void CCustomListView::RefreshLayout() {
     UpdateScrollSize();
 }
 
-Rect CCustomListView::RowBounds(int row) const {
+int CCustomListView::TableWidth() const {
     int width = 0;
-    for (const Column& column : m_columns) width += column.width;
-    const int top = (row + 1) * m_rowHeight; // the header line takes the first row's height
-    return Rect{0, top, width, top + m_rowHeight};
+    for (const Column& column : m_columns) width = std::max(width, column.left + column.width);
+    return width;
+}
+
+Rect CCustomListView::CellBounds(int column) const {
+    const Column& c = m_columns[column];
+    return Rect{c.left, c.line * m_rowHeight, c.left + c.width, (c.line + 1) * m_rowHeight};
+}
+
+Rect CCustomListView::RowBounds(int row) const {
+    const int top = (row + 1) * RowHeight(); // the header takes the first row's height
+    return Rect{0, top, TableWidth(), top + RowHeight()};
 }
 
 int CCustomListView::RowAt(Point client) const {
-    if (client.y < m_rowHeight) return -1; // the header line stays over the rows
-    const int row = (client.y + GetScrollPosition().y) / m_rowHeight - 1;
+    if (client.y < RowHeight()) return -1; // the header stays over the rows
+    const int row = (client.y + GetScrollPosition().y) / RowHeight() - 1;
     return row < RowCount() ? row : -1;
 }
 
@@ -146,7 +157,12 @@ void CCustomListView::DrawListItem(DrawSurface& surface, int row, int firstSpeci
 
     surface.SelectFont(g_displayFonts[kListFont]);
     const int offset = 2 * surface.TextExtent(" ").cx;
-    Rect column{bounds.left, bounds.top, bounds.left + m_columns[0].width, bounds.bottom};
+    const auto cell = [&](int c) {
+        const Rect within = CellBounds(c);
+        return Rect{bounds.left + within.left, bounds.top + within.top, bounds.left + within.right,
+                    bounds.top + within.bottom};
+    };
+    Rect column = cell(0);
     surface.SetClipRect(column);
     const Rect label{column.left + offset / 2, column.top, column.right - offset, column.bottom};
     DrawStyledText(
@@ -154,7 +170,7 @@ void CCustomListView::DrawListItem(DrawSurface& surface, int row, int firstSpeci
         CellStyle(label, g_colors[special ? kColorTitleDescription : kColorTitle], m_columns[0].centred));
 
     for (int c = 1; c < ColumnCount(); ++c) {
-        column = Rect{column.right, bounds.top, column.right + m_columns[c].width, bounds.bottom};
+        column = cell(c);
         surface.SetClipRect(column);
         surface.FillRect(column, background);
         const std::string& text = CellText(row, c);
@@ -177,10 +193,13 @@ void CCustomListView::CopyToClipboard() const {
 }
 
 void CCustomListView::DrawHeader(DrawSurface& surface, int top) {
-    int left = 0;
     surface.SelectPen(LogicalPen{kHeaderLine, 1});
-    for (const Column& column : m_columns) {
-        const Rect cell{left, top, left + column.width, top + m_rowHeight};
+    // The header's ground under every line, as wide as the table, where a wrapped line ends short of it.
+    if (m_lines > 1) surface.FillRect(Rect{0, top, TableWidth(), top + RowHeight()}, kHeaderFill);
+    for (int c = 0; c < ColumnCount(); ++c) {
+        const Column& column = m_columns[c];
+        const Rect within = CellBounds(c);
+        const Rect cell{within.left, top + within.top, within.right, top + within.bottom};
         surface.FillRect(cell, kHeaderFill);
         surface.Line(Point{cell.right - 1, cell.top}, Point{cell.right - 1, cell.bottom});
         surface.SetClipRect(cell);
@@ -189,7 +208,6 @@ void CCustomListView::DrawHeader(DrawSurface& surface, int top) {
             CellStyle(Rect{cell.left + kHeaderPadding, cell.top, cell.right - kHeaderPadding, cell.bottom},
                       kHeaderText, column.centred));
         surface.ClearClip();
-        left = cell.right;
     }
 }
 
@@ -198,8 +216,8 @@ void CCustomListView::OnDraw(DrawSurface& surface) {
     const Rect client = GetClientRect();
     surface.FillRect(Rect{scrolled.x, scrolled.y, scrolled.x + client.right, scrolled.y + client.bottom},
                      g_colors[kColorBackground]);
-    const int first = std::max(0, scrolled.y / m_rowHeight - 1);
-    const int last = std::min(RowCount() - 1, (scrolled.y + client.bottom) / m_rowHeight);
+    const int first = std::max(0, scrolled.y / RowHeight() - 1);
+    const int last = std::min(RowCount() - 1, (scrolled.y + client.bottom) / RowHeight());
     for (int row = first; row <= last; ++row) DrawItem(surface, row);
     DrawHeader(surface, scrolled.y); // over the rows scrolled under it
 }
@@ -212,16 +230,67 @@ void CCustomListView::OnInitialUpdate() {
 }
 
 void CCustomListView::UpdateScrollSize() {
-    int width = 0;
-    for (const Column& column : m_columns) width += column.width;
-    SetScrollSizes(Size{width, (RowCount() + 1) * m_rowHeight});
+    ArrangeColumns();
+    SetScrollSizes(Size{TableWidth(), (RowCount() + 1) * RowHeight()});
     Invalidate();
+}
+
+void CCustomListView::ArrangeColumns() {
+    // The room the pane has whether or not its vertical scroll bar shows: the lines do not change as
+    // the bar comes and goes.
+    const int room = width() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int whole = 0, widest = 0;
+    for (const Column& column : m_columns) {
+        whole += column.width;
+        widest = std::max(widest, column.width);
+    }
+    // Lines after the first start under the second column while the first column and the widest
+    // other one fit side by side; else at the left edge.
+    // A pane that shows most of its table scrolls the rest into sight; one that shows less than half of
+    // it wraps. A pane not yet shown has no size of its own to wrap to.
+    const bool wraps = isVisible() && room > 0 && whole > 2 * room;
+    const int indent =
+        wraps && !m_columns.empty() && m_columns[0].width + widest <= room ? m_columns[0].width : 0;
+    const auto lay = [&](bool wrapped) {
+        int line = 0, left = 0;
+        for (Column& column : m_columns) {
+            if (wrapped && left > indent && left + column.width > room) {
+                ++line;
+                left = indent;
+            }
+            column.line = line;
+            column.left = left;
+            left += column.width;
+        }
+        m_lines = line + 1;
+    };
+    lay(wraps);
+    // A pane too low to show the wrapped header and a whole row under it scrolls across instead.
+    const int low = height() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (m_lines > 1 && 2 * RowHeight() > low) lay(false);
 }
 
 void CCustomListView::mousePressEvent(QMouseEvent* event) {
     const int row = RowAt(Point{event->pos().x(), event->pos().y()});
     if (row >= 0) SelectRow(row);
     CView::mousePressEvent(event);
+}
+
+void CCustomListView::resizeEvent(QResizeEvent* event) {
+    CView::resizeEvent(event);
+    Rearrange();
+}
+
+void CCustomListView::showEvent(QShowEvent* event) {
+    CView::showEvent(event);
+    Rearrange();
+}
+
+void CCustomListView::Rearrange() {
+    const int lines = m_lines;
+    const int wide = TableWidth();
+    ArrangeColumns();
+    if (m_lines != lines || TableWidth() != wide) UpdateScrollSize();
 }
 
 void CCustomListView::focusInEvent(QFocusEvent* event) {

@@ -4,8 +4,11 @@
 // even and odd backgrounds, the selected row (while the list has the focus) in the highlight colour
 // and rows from the first special row on in the description colours. Each column is as wide as its
 // widest text (header included) needs, its declared width the least it takes, so no text is cut while
-// the pane has room; a wider table scrolls. The header line stays at the top while the rows scroll
-// under it, a row at a time. Widths and heights are pixels.
+// the pane has room. A table more than twice as wide as the pane wraps: each row (and the header) takes as
+// many lines as its columns need, the columns after the first going on under the second, so that most of
+// the table does not stand out of sight behind a scroll (a pane too low for the wrapped header and a row
+// scrolls across instead, as one that shows at least half of its table does). The header stays at the top while the rows scroll under it, a row at a time.
+// Widths and heights are pixels.
 #include <string>
 #include <vector>
 
@@ -44,8 +47,13 @@ public:
     // Re-reads the row height from the list font and measures the columns again; fills call it first so
     // a new font size shows.
     void RefreshLayout();
-    int RowHeight() const { return m_rowHeight; }
-    // The row's rectangle in content pixels (below the header line), as wide as all columns.
+    // A row's height: its lines' (RowLines) together.
+    int RowHeight() const { return m_rowHeight * m_lines; }
+    // The lines a row takes: 1 while the pane is as wide as the table, more where it wraps.
+    int RowLines() const { return m_lines; }
+    // Where the cell of `column` stands within its row (and the header), from the row's top-left.
+    Rect CellBounds(int column) const;
+    // The row's rectangle in content pixels (below the header), as wide as its widest line.
     Rect RowBounds(int row) const;
     // The row under a point of the pane (pixels from its visible top-left), or -1 (the header line).
     int RowAt(Point client) const;
@@ -74,11 +82,13 @@ public:
     CPrintClient& PrintClient() override { return m_print; }
 
 protected:
-    int TextLineHeight() const override { return m_rowHeight; }
-    int FixedHeaderHeight() const override { return m_rowHeight; }
+    int TextLineHeight() const override { return RowHeight(); }
+    int FixedHeaderHeight() const override { return RowHeight(); }
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     CPaneUpdateLink m_updateLink{*this};
 
@@ -89,7 +99,14 @@ private:
         int leastWidth = 0; // the declared width
         int width = 0;      // as drawn: the least width, or what the widest text needs
         bool centred = false;
+        int line = 0; // of its row, where the table wraps
+        int left = 0; // within its row
     };
+    // The columns laid in lines as wide as the pane has room for, and the scroll size from them.
+    void ArrangeColumns();
+    // The columns arranged for the pane's present size, the scroll size following where they move.
+    void Rearrange();
+    int TableWidth() const;
     // The header line with its top at `top`, content pixels.
     void DrawHeader(DrawSurface& surface, int top);
     void UpdateScrollSize();
@@ -101,7 +118,8 @@ private:
     int m_space = 0;                    // a blank's width in the list font, pixels
     std::vector<Column> m_columns;
     std::vector<std::vector<std::string>> m_rows;
-    int m_rowHeight = 18;
+    int m_rowHeight = 18; // a line of a row
+    int m_lines = 1;
     int m_selectedRow = -1;
     bool m_showsSelection = false;
 };
