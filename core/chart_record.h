@@ -94,8 +94,9 @@ struct CChartData {
     std::array<std::array<int, 12>, kStarLordLevels> m_cuspStarLord{};
     std::array<CRasiLongitude, 2> m_sparePoint; // cleared by the time-nakshatra step
 
-    // Murti (0 gold, 1 silver, 2 copper, 3 iron) of each planet's sign entry, by body 1-9.
-    std::array<int, kPlanetCount + 1> m_nMurti{};
+    // Murti (0 gold, 1 silver, 2 copper, 3 iron) of each planet's sign entry, by body 1-9. A calculated
+    // chart finds it when it is first read (CChart::Murti()): read it there, not here.
+    mutable std::array<int, kPlanetCount + 1> m_nMurti{};
     // Yogi and Avayogi points (degrees) and their lords (body numbers).
     double m_dYogiPoint = 0.0;
     double m_dAvayogiPoint = 0.0;
