@@ -97,6 +97,10 @@ public:
     // 6:00-to-6:00 days of local mean time and of zone time. Where the Sun does not rise or set, the
     // sunrise day follows the rule of chart/sunrise_days.h and its frame marks the stand-ins.
     CalcStatus ComputeSunriseSunset();
+    // The five moments of the sunrise day (m_sunSnapshot). The ephemeris' noon and midnight, which no
+    // later step reads, are searched when first read here, from the sunrise at the place the day was
+    // found for; a search that fails leaves its moment as it was.
+    const std::array<CDayFrameMoment, 5>& SunSnapshots() const;
     // The day results of the three frames: day numbers, weekdays, hora and kaala lords, part planet,
     // five-minute signs; then the current and second values by WeekdayDefinition(Kaala).
     void ComputeTimeUpagrahas();
@@ -196,6 +200,16 @@ private:
         int natalMoonSign = 0;
     };
     mutable PendingMurti m_pendingMurti;
+
+    // The ephemeris' noon and midnight of the last sunrise day found, not yet searched: the place and zone
+    // of the day and its sunrise (UT), from which both are searched.
+    struct PendingTransits {
+        bool pending = false;
+        CChartCore place;
+        double rise = 0.0;
+    };
+    mutable PendingTransits m_pendingTransits;
+    void FinishPendingTransits() const;
     // The natal Moon's sign in the reference varga, as the murti counts from it now.
     int NatalMoonSignForMurti() const;
     // Leaves the searches for the murti to its first reader (the pipeline's step).

@@ -1,7 +1,7 @@
-// A chart leaves some searches (the murti's sign entries) until a reader asks for their values. Whatever
-// a view reads first, and whatever happens to the chart between its calculation and the read (copied,
-// calculated again, its moment moved, an option changed, its positions shifted after the analysis), the
-// values read are those the calculation would have given at once.
+// A chart leaves some searches (the murti's sign entries, the Sun's noon and midnight) until a reader
+// asks for their values. Whatever a view reads first, and whatever happens to the chart between its
+// calculation and the read (copied, calculated again, its moment moved, an option changed, its
+// positions shifted after the analysis), the values read are those the calculation would have given.
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -34,7 +34,7 @@ const Reader kReadPanchanga = [](const CChart& chart, ReadValues& out) {
 const Reader kReadSunrise = [](const CChart& chart, ReadValues& out) {
     const CDayFrameTimes& frame = chart.m_sunriseFrame;
     out.sunrise = {frame.m_dStartJd, frame.m_dNightStartJd, frame.m_dNextStartJd,
-                   chart.m_sunSnapshot[1].GetJulianDay(), chart.m_sunSnapshot[3].GetJulianDay()};
+                   chart.SunSnapshots()[1].GetJulianDay(), chart.SunSnapshots()[3].GetJulianDay()};
 };
 
 ReadValues ReadInOrder(const CChart& chart, const std::vector<Reader>& order) {

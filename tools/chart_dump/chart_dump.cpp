@@ -104,7 +104,7 @@ void DumpDayFacts(const CChart& chart) {
         Value(frame->m_dNightStartJd);
         Value(frame->m_dNextStartJd);
     }
-    for (const auto& snapshot : chart.m_sunSnapshot) Value(snapshot.GetJulianDay());
+    for (const auto& snapshot : chart.SunSnapshots()) Value(snapshot.GetJulianDay());
     std::printf("\n");
 }
 
