@@ -212,7 +212,8 @@ TEST_F(TransitPanesTest, TheTableShowsTheMurthisOfTheTransitMoment) {
     ASSERT_TRUE(searched.FindSignEntryTimes().ok());
     const TransitTable table = BuildTransitTable(transit, m_document.m_natalChart, TransitTableChoice{});
     for (int b = kSun; b <= kKetu; ++b) {
-        if (b != kMoon) EXPECT_EQ(table.rows[b - 1][2], g_murthiNames[searched.Murti()[b]]) << b;
+        if (b == kMoon) continue;
+        EXPECT_EQ(table.rows[b - 1][2], g_murthiNames[searched.Murti()[b]]) << b;
     }
 }
 
