@@ -97,6 +97,10 @@ public:
     // 6:00-to-6:00 days of local mean time and of zone time. Where the Sun does not rise or set, the
     // sunrise day follows the rule of chart/sunrise_days.h and its frame marks the stand-ins.
     CalcStatus ComputeSunriseSunset();
+    // The five moments of the sunrise day (m_sunSnapshot). The ephemeris' noon and midnight, which no
+    // later step reads, are searched when first read here, from the sunrise at the place the day was
+    // found for; a search that fails leaves its moment as it was.
+    const std::array<CDayFrameMoment, 5>& SunSnapshots() const;
     // The day results of the three frames: day numbers, weekdays, hora and kaala lords, part planet,
     // five-minute signs; then the current and second values by WeekdayDefinition(Kaala).
     void ComputeTimeUpagrahas();
@@ -137,7 +141,13 @@ public:
     // (a polar sky) gives its own longitude.
     CalcValue PlanetarySpecialLagna(int planet, int speedFactor, bool nodesReverse);
     void ComputeCharaKarakas();
-    // The murti of the latest sign entry of planets 1-9 (FindSignEntryTimesFor each).
+    // The murti of the latest sign entry of planets 1-9 (m_nMurti). The pipeline does not search the
+    // entries, which lie up to years back: they are searched when the murti is first read, at the
+    // moment and positions, and from the natal Moon's sign, the calculation had. Where a search fails
+    // or finds no entry, the planet's murti stays as it was.
+    const std::array<int, kPlanetCount + 1>& Murti() const;
+    // The murti searched again at once, at this chart's present moment and from the natal Moon's sign
+    // in the reference varga of now (FindSignEntryTimesFor each), after any searches still to be done.
     CalcStatus FindSignEntryTimes();
     CalcStatus FindSignEntryTimesFor(int body);
     CalcStatus ComputePanchanga();
@@ -181,6 +191,31 @@ private:
         std::array<CRasiLongitude, kSahamCount> sahams;
     };
     mutable SahamVargaCache m_sahamVargaCache;
+
+    // The sign-entry searches of the last calculation, not yet run: the moment, place and positions the
+    // pipeline had where it would have run them, and the natal Moon's sign they count from.
+    struct PendingMurti {
+        bool pending = false;
+        CChartCore at;
+        int natalMoonSign = 0;
+    };
+    mutable PendingMurti m_pendingMurti;
+
+    // The ephemeris' noon and midnight of the last sunrise day found, not yet searched: the place and zone
+    // of the day and its sunrise (UT), from which both are searched.
+    struct PendingTransits {
+        bool pending = false;
+        CChartCore place;
+        double rise = 0.0;
+    };
+    mutable PendingTransits m_pendingTransits;
+    void FinishPendingTransits() const;
+    // The natal Moon's sign in the reference varga, as the murti counts from it now.
+    int NatalMoonSignForMurti() const;
+    // Leaves the searches for the murti to its first reader (the pipeline's step).
+    void LeaveMurtiPending();
+    // Runs the searches left pending, if any.
+    void FinishPendingMurti() const;
 
     CalcStatus RunPipeline(bool bLagnaFromExtraPoint); // ComputeAll's steps
     void ComputeD1Column();

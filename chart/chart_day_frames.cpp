@@ -64,26 +64,23 @@ struct SunDaySearch {
 };
 
 SunDaySearch FindEphemerisSunDay(const CChartCore& chart, double birth) {
-    // While the birth time steps within one day, the day found before stands.
+    // While the birth time steps within one day, the day found before stands. Noon and midnight are
+    // searched when read (CChart::SunSnapshots).
     const MomentKey place = KeyOfMoment(chart, 0.0);
     if (const auto day = RememberedSunDay(g_nSunriseDefinition, place, birth)) {
         const SunDayMoments& m = *day;
-        return {true, {m[0], m[1], m[2], m[3], m[4]}, {}};
+        return {true, {m[0], 0.0, m[1], 0.0, m[2]}, {}};
     }
     const HorizonEventResult next = NextSunEvent(chart, birth, HorizonEvent::kRise);
     if (!next.found) return {false, {}, next.status};
     // The birth day's own sunrise is the one before the next, searched from well before it.
     const HorizonEventResult rise = NextSunEvent(chart, next.jdUt - 1.5, HorizonEvent::kRise);
     if (!rise.found) return {false, {}, rise.status};
-    const HorizonEventResult noon = NextSunEvent(chart, rise.jdUt, HorizonEvent::kUpperTransit);
     const HorizonEventResult set = NextSunEvent(chart, rise.jdUt, HorizonEvent::kSet);
-    const HorizonEventResult midnight = NextSunEvent(chart, rise.jdUt, HorizonEvent::kLowerTransit);
-    for (const HorizonEventResult* event : {&noon, &set, &midnight}) {
-        if (!event->found) return {false, {}, event->status};
-    }
-    const SunDay day{rise.jdUt, noon.jdUt, set.jdUt, midnight.jdUt, next.jdUt};
+    if (!set.found) return {false, {}, set.status};
+    const SunDay day{rise.jdUt, 0.0, set.jdUt, 0.0, next.jdUt};
     if (!FollowsSunDayRule(chart, day)) return {false, {}, {}};
-    RememberSunDay(g_nSunriseDefinition, place, {day.rise, day.noon, day.set, day.midnight, day.nextRise});
+    RememberSunDay(g_nSunriseDefinition, place, {day.rise, day.set, day.nextRise});
     return {true, day, {}};
 }
 
@@ -158,12 +155,35 @@ CalcStatus CChart::ComputeSunriseSunset() {
     m_sunriseFrame.m_bStandInStart = standIns.m_bStandInStart;
     m_sunriseFrame.m_bStandInNightStart = standIns.m_bStandInNightStart;
     m_sunriseFrame.m_bStandInNextStart = standIns.m_bStandInNextStart;
-    // The lagna-defined day has no transits: only sunrise, sunset and the next sunrise are set.
-    const bool setTransits = g_nSiddhanta != 1 || byRule;
+    // The lagna-defined day has no transits: only sunrise, sunset and the next sunrise are set. The
+    // ephemeris' transits wait for their reader.
+    const bool setTransits = byRule;
+    const bool searchTransits = g_nSiddhanta != 1 && !byRule;
     const double moments[5] = {day.rise, day.noon, day.set, day.midnight, day.nextRise};
     for (int i = 0; i < 5; ++i) {
         if (setTransits || (i != 1 && i != 3)) m_sunSnapshot[i].Set(*this, moments[i]);
     }
+    if (setTransits || searchTransits) {
+        m_pendingTransits.pending = searchTransits;
+        m_pendingTransits.place.CopyPlaceAndMoment(*this);
+        m_pendingTransits.rise = day.rise;
+    }
     // The special lagnas count from the Sun at sunrise; nothing else is read at these moments.
     return m_sunSnapshot[0].CalcPlanetAt(kSun, m_sunAtSunrise);
+}
+
+void CChart::FinishPendingTransits() const {
+    if (!m_pendingTransits.pending) return;
+    m_pendingTransits.pending = false;
+    const CChartCore& place = m_pendingTransits.place;
+    const HorizonEventResult noon = NextSunEvent(place, m_pendingTransits.rise, HorizonEvent::kUpperTransit);
+    if (noon.found) m_sunSnapshot[1].Set(place, noon.jdUt);
+    const HorizonEventResult midnight =
+        NextSunEvent(place, m_pendingTransits.rise, HorizonEvent::kLowerTransit);
+    if (midnight.found) m_sunSnapshot[3].Set(place, midnight.jdUt);
+}
+
+const std::array<CDayFrameMoment, 5>& CChart::SunSnapshots() const {
+    FinishPendingTransits();
+    return m_sunSnapshot;
 }

@@ -78,7 +78,7 @@ CalcStatus CChart::RunPipeline(bool bLagnaFromExtraPoint) {
     m_shadbala.Compute(analysed);
     m_avasthas.Compute(analysed);
 
-    if (CalcStatus status = FindSignEntryTimes(); !status.ok()) return status;
+    LeaveMurtiPending();
     ComputeNakshatraPoints28();
     for (int c = 0; c < kVargaColumnCount; ++c) {
         if (!m_pVargaChart[c]) continue;

@@ -127,6 +127,8 @@ public:
     // Copy date, time, zone, place, altitude, pressure and temperature (gender is not copied), then
     // calculate bodies 0-12 of the receiving record.
     CalcStatus CopyDataAndCalc(const CChartCore& source);
+    // The same without the calculation: the positions stay as they were.
+    void CopyPlaceAndMoment(const CChartCore& source);
     CalcStatus CalcInto(CChartCore& target) const;
     // Target set (no positions) to this record's Julian day + a x b days.
     void ShiftByPeriod(double a, CChartCore& target, double b) const;
@@ -255,7 +257,6 @@ private:
                                 bool full, const MomentAyanamsa& moment, double* speed = nullptr);
     double CalcTraditionalLagna(double jdUt, const MomentAyanamsa& moment);
     double CalcTraditionalBody(int body, std::uint8_t& retrograde, bool full, const MomentAyanamsa& moment);
-    void CopyPlaceAndMoment(const CChartCore& source);
     // What CalcPlanets writes, from a record calculated for the same moment, place and options.
     void TakePositions(const CChartCore& source);
     // Longitude and latitude (re-split), altitude, pressure and temperature.

@@ -54,8 +54,9 @@ struct CChartData {
 
     // Birth-day frames: sunrise, noon, sunset, midnight, next sunrise, as moments without positions
     // (the lagna-defined day of the traditional model leaves noon and midnight alone); then the Sun at
-    // sunrise, the one body computed at them; then the frame's ghati values.
-    std::array<CDayFrameMoment, 5> m_sunSnapshot;
+    // sunrise, the one body computed at them; then the frame's ghati values. A calculated chart finds
+    // the ephemeris' noon and midnight when they are first read (CChart::SunSnapshots()): read them there.
+    mutable std::array<CDayFrameMoment, 5> m_sunSnapshot;
     CRasiLongitude m_sunAtSunrise; // at m_sunSnapshot[0], exactly as a chart cast then holds it
     // Where the Sun does not rise or set that day (polar day or night) the frame marks the moments that
     // stand in for them (chart/sunrise_days.h).
@@ -94,8 +95,9 @@ struct CChartData {
     std::array<std::array<int, 12>, kStarLordLevels> m_cuspStarLord{};
     std::array<CRasiLongitude, 2> m_sparePoint; // cleared by the time-nakshatra step
 
-    // Murti (0 gold, 1 silver, 2 copper, 3 iron) of each planet's sign entry, by body 1-9.
-    std::array<int, kPlanetCount + 1> m_nMurti{};
+    // Murti (0 gold, 1 silver, 2 copper, 3 iron) of each planet's sign entry, by body 1-9. A calculated
+    // chart finds it when it is first read (CChart::Murti()): read it there, not here.
+    mutable std::array<int, kPlanetCount + 1> m_nMurti{};
     // Yogi and Avayogi points (degrees) and their lords (body numbers).
     double m_dYogiPoint = 0.0;
     double m_dAvayogiPoint = 0.0;

@@ -42,9 +42,9 @@ struct LunationFacts {
 std::optional<LunationFacts> RememberedLunations(double elongation, const MomentKey& place, double jdUt);
 void RememberLunations(double elongation, const MomentKey& place, const LunationFacts& facts);
 
-// The ephemeris' sunrise day of a moment: sunrise, noon, sunset, midnight and the next sunrise, for the
-// sunrise definition in force.
-using SunDayMoments = std::array<double, 5>;
+// The ephemeris' sunrise day of a moment: sunrise, sunset and the next sunrise, for the sunrise
+// definition in force.
+using SunDayMoments = std::array<double, 3>;
 // The day found for a moment between the same sunrise and next sunrise.
 std::optional<SunDayMoments> RememberedSunDay(int sunriseDefinition, const MomentKey& place, double jdUt);
 void RememberSunDay(int sunriseDefinition, const MomentKey& place, const SunDayMoments& day);

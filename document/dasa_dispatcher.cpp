@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 #include "core/calc_options.h"
 #include "core/vocabulary_names.h"
@@ -32,17 +31,6 @@ void SwitchCycleOffset(int code) {
     g_nDasaCycleOffsetByCode[std::clamp(g_nDasaCycleOffsetCode, 0, kNoDasaCode)] = g_nDasaCycleOffset;
     g_nDasaCycleOffsetCode = code;
     g_nDasaCycleOffset = g_nDasaCycleOffsetByCode[std::clamp(code, 0, kNoDasaCode)];
-}
-
-// A fresh tree that keeps the caller's navigation state.
-void ResetTree(CDasaTree& tree) {
-    const std::array<int, kDasaLevels> selected = tree.nSelected;
-    const int level = tree.nLevel;
-    // Made again in place: the tree is large, and a temporary would be filled and then copied.
-    std::destroy_at(&tree);
-    std::construct_at(&tree);
-    tree.nSelected = selected;
-    tree.nLevel = level;
 }
 
 // Builds the varga charts the nakshatra dasas take their seeds from.
@@ -95,7 +83,7 @@ CalcStatus CalculateDasa(const DasaRequest& request, CDasaTree& tree) {
     CChart& chart = natalDasa ? request.natal : request.current;
     SwitchCycleOffset(code);
 
-    ResetTree(tree);
+    tree.Reset();
     g_bDasaSeedNameValid = false;
     const DasaSystem& system = DasaSystemFor(code);
     if (ReadsSeedChart(system)) {
@@ -114,7 +102,7 @@ CalcStatus CalculateDasa(const DasaRequest& request, CDasaTree& tree) {
     tree.strDescription = system.description;
     tree.nYearKind = g_nDasaYearDefinition[entry];
     tree.dUserYearDays = g_dDasaYearLength[entry];
-    tree.birth = chart;
+    tree.BirthFrom(chart);
 
     const bool tribhagi = g_bTribhagiVariation && code == g_nNakshatraDasaToBeDisplayed &&
                           system.code != kKalachakraCode && system.code != kYoginiCode &&

@@ -20,6 +20,8 @@ public:
         if (row >= m_rows.size()) m_rows.resize(row + 1); // new rows are value-initialised
         return m_rows[row];
     }
+    // Forgets every row, as a fresh table, but keeps the room taken for them.
+    void Clear() { m_rows.clear(); }
     // The row to read: a value-initialised row when it was never written.
     const Row& operator[](std::size_t row) const {
         static const Row kUnwritten{};

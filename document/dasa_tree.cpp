@@ -40,6 +40,50 @@ CalcStatus FromSearch(const SearchResult& result) {
 CDasaTree::CDasaTree() = default;
 CDasaTree::~CDasaTree() = default;
 
+void CDasaTree::Reset() {
+    // Everything a calculator fills or reads, as the member initialisers set it; the listings are
+    // written whole by the next ExpandPeriod (nCount says how many).
+    bRunningValid = false;
+    nRunningIndex = 0;
+    nDasaCode = 0;
+    strName.clear();
+    strDescription.clear();
+    strNote.clear();
+    nYearKind = 0;
+    dUserYearDays = 0.0;
+    bUseLabelTables = false;
+    bPlanetLords = true;
+    bShowLabel2 = false;
+    bLabel2AtFirstLevelOnly = false;
+    strLabel.Clear();
+    strLabel2.Clear();
+    nPeriods = 0;
+    nSubPeriods = 0;
+    nLord.Clear();
+    bLord2 = false;
+    nLord2.Clear();
+    bLord3 = false;
+    nLord3.Clear();
+    dYears.fill(0.0);
+    bBalance = false;
+    dBalance = 1.0;
+    bEqualSubPeriods = false;
+    dCycleYears = 0.0;
+    bExplicitSubPeriods = false;
+    nSubCount.fill(0);
+    dSubFraction.Clear();
+    dProgressBase = 0.0;
+    dProgressStep = kNakshatraDegrees;
+    nCount = 0;
+    nListedLevel = 0;
+    running.fill(CDasaPeriod{});
+    // The moments and shares are found again: nothing says the birth or the lengths are the same.
+    m_cache.valid = false;
+    m_cache.returns.reset();
+    m_cache.firstCount = -1;
+    m_cache.shares.count = -1;
+}
+
 double CDasaTree::CycleLengthYears() const {
     double sum = 0.0;
     for (int i = 0; i < nPeriods; ++i) sum += dYears[i];
@@ -63,7 +107,7 @@ CalcStatus CDasaTree::CycleStart() {
         if (moved.found()) from.JulianDayToDate(moved.jdUt, start);
         return FromSearch(moved);
     };
-    start = birth;
+    start.CopyPlaceAndMoment(birth);
     if (bBalance) {
         if (CalcStatus status = move(birth, -(1.0 - dBalance) * dYears[0]); !status.ok()) return status;
     }
@@ -162,21 +206,20 @@ void CDasaTree::NamePeriod(int level, const PeriodShape& shape, CDasaPeriod& out
 
 CalcStatus CDasaTree::PrepareCycleStart() {
     const int code = nDasaCode >= 0 && nDasaCode < static_cast<int>(g_bDasaShift.size()) ? nDasaCode : 0;
-    // The birth moment by the fields its Julian day is read from (reading it is a library call).
     const CLocalDateTime& born = birth.m_dateTime;
+    const CycleKey key{born.m_nYear,
+                       born.m_nMonth,
+                       born.m_nDay,
+                       born.m_time.m_dHours + born.m_zone.m_dHours,
+                       g_nCalendarFlag,
+                       bBalance,
+                       dBalance,
+                       g_bDasaShift[code] ? g_dDasaShiftDays[code] : 0.0,
+                       g_nDasaCycleOffset,
+                       nYearKind,
+                       dUserYearDays,
+                       nPeriods};
     // The first-level lengths (the balance's period, the cycle's length) are compared whole.
-    const std::array<double, 12> key = {static_cast<double>(born.m_nYear),
-                                        static_cast<double>(born.m_nMonth),
-                                        static_cast<double>(born.m_nDay),
-                                        born.m_time.m_dHours + born.m_zone.m_dHours,
-                                        static_cast<double>(g_nCalendarFlag),
-                                        bBalance ? 1.0 : 0.0,
-                                        dBalance,
-                                        g_bDasaShift[code] ? g_dDasaShiftDays[code] : 0.0,
-                                        static_cast<double>(g_nDasaCycleOffset),
-                                        static_cast<double>(nYearKind),
-                                        dUserYearDays,
-                                        static_cast<double>(nPeriods)};
     const int periods = std::clamp(nPeriods, 0, kDasaMaxPeriods);
     if (m_cache.valid && m_cache.key == key && SameBits(m_cache.firstYears, dYears, periods)) return {};
     m_cache.valid = false;
@@ -314,13 +357,18 @@ CalcStatus CDasaTree::ExpandPeriod() {
     // named with its start if that was found.
     for (int j = 0; j < nCount && j < std::max(found, 1); ++j) {
         CDasaPeriod& row = period[j];
+        row.bPlanet = false; // as a fresh row has it: label tables leave it alone
         NamePeriod(nLevel, listed.shapes[j], row);
         if (j + 1 < found)
             SetBounds(listedSpans[j].start, listedSpans[j].end, row);
         else if (j < found)
             SetBounds(listedSpans[j].start, kNoBound, row);
     }
-    if (!status.ok()) return status;
+    if (!status.ok()) {
+        // The rows past the last one found hold nothing of this listing.
+        for (int j = std::max(found, 1); j < nCount; ++j) period[j] = CDasaPeriod{};
+        return status;
+    }
     for (int level = 0; level < nLevel; ++level) running[level].MarkLevel(kDasaLevelMarks[level]);
     nListedLevel = nLevel;
     return {};

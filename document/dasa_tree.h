@@ -37,6 +37,11 @@ public:
     CDasaTree();
     virtual ~CDasaTree();
 
+    // As a fresh tree for the next calculation, keeping the navigation (nSelected, nLevel) and the room of
+    // the tables and listings: a dasa is calculated anew after every chart calculation, and making the
+    // tree afresh would clear its listings and tables before anything is listed in them.
+    void Reset();
+
     // Lists level nLevel under the chain nSelected[0..nLevel-1] into period[0..nCount), fills running[]
     // for the levels above and sets nListedLevel (a selection past a level's last period is taken as
     // its last; Rasi-Bhukta Vimsottari lists three levels at most). Fails when a period's moment cannot be
@@ -67,7 +72,10 @@ public:
     bool bLabel2AtFirstLevelOnly = false;
     CDasaTable<std::string, kDasaLordCount> strLabel; // by lord index
     CDasaTable<std::string, kDasaLordCount> strLabel2;
-    CChartCore birth;    // moment and place of the chart; the reference of every period date
+    // Moment and place of the chart, the reference of every period date (its positions are never read:
+    // BirthFrom copies the moment and place only).
+    CChartCore birth;
+    void BirthFrom(const CChartCore& chart) { birth.CopyPlaceAndMoment(chart); }
     int nPeriods = 0;    // first-level periods, at most 36
     int nSubPeriods = 0; // sub-periods of every period without explicit tables, at most 36
     DasaLordRows nLord;  // row 0: first-level lords; row 1 + p: the sub-lords under lord p
@@ -125,8 +133,23 @@ private:
     // The cycle start of the last listing and the moments found from it (UT Julian days by dasa years):
     // the levels of one chain, and the searches for a running period, share their parents' moments.
     // Valid while the inputs of the cycle start (the key and the first-level lengths) stay the same.
+    // What the cycle start is made from besides the first-level lengths: the birth moment by the fields
+    // its Julian day is read from (reading it is a library call), the balance, the shift and the cycle.
+    struct CycleKey {
+        int year = 0, month = 0, day = 0;
+        double hoursUt = 0.0;
+        int calendar = 0;
+        bool balance = false;
+        double balanceLeft = 0.0;
+        double shiftDays = 0.0;
+        int cycleOffset = 0;
+        int yearKind = 0;
+        double userYearDays = 0.0;
+        int periods = 0;
+        bool operator==(const CycleKey&) const = default;
+    };
     struct MomentCache {
-        std::array<double, 12> key{};
+        CycleKey key;
         bool valid = false;
         CChartCore start;
         double startJd = 0.0;                  // UT

@@ -88,7 +88,7 @@ TEST_F(DayChartTest, SunriseFrameAgreesWithSwetestForEveryDefinition) {
             EXPECT_NEAR(c.chart.m_sunriseFrame.m_dNextStartJd, nextRise, 2 * kSecond);
             const double snapshots[5] = {rise, noon, set, midnight, nextRise};
             for (int i = 0; i < 5; ++i)
-                EXPECT_NEAR(c.chart.m_sunSnapshot[i].GetJulianDay(), snapshots[i], 2 * kSecond)
+                EXPECT_NEAR(c.chart.SunSnapshots()[i].GetJulianDay(), snapshots[i], 2 * kSecond)
                     << "snapshot " << i;
 
             const CDayFrameTimes& f = c.chart.m_sunriseFrame;
@@ -222,11 +222,11 @@ TEST_F(DayChartTest, WithoutSunriseOrSunsetTheDayOfLocalMeanTimeStandsIn) {
                 EXPECT_NEAR(f.m_dDayLength, 30.0, 1e-6);
                 EXPECT_NEAR(f.m_dNightLength, 30.0, 1e-6);
                 for (int i : {0, 2, 4})
-                    EXPECT_NEAR(chart.m_sunSnapshot[i].GetJulianDay(), f.m_dStartJd + 0.25 * i, kSecond) << i;
+                    EXPECT_NEAR(chart.SunSnapshots()[i].GetJulianDay(), f.m_dStartJd + 0.25 * i, kSecond) << i;
                 for (int i : {1, 3}) {
-                    const double moment = chart.m_sunSnapshot[i].GetJulianDay();
-                    EXPECT_GT(moment, chart.m_sunSnapshot[i - 1].GetJulianDay()) << i;
-                    EXPECT_LT(moment, chart.m_sunSnapshot[i + 1].GetJulianDay()) << i;
+                    const double moment = chart.SunSnapshots()[i].GetJulianDay();
+                    EXPECT_GT(moment, chart.SunSnapshots()[i - 1].GetJulianDay()) << i;
+                    EXPECT_LT(moment, chart.SunSnapshots()[i + 1].GetJulianDay()) << i;
                 }
             }
             // The traditional model's lagna may still meet the Sun there: its own day then stands. Either

@@ -258,24 +258,24 @@ TEST_F(DayChartTest, MurtiOfTheSunsEntryIntoItsSign) {
     ChooseAyanamsa(kAyanamsaTraditionalLahiri);
     CChart chart = LocalChart(2024, 1, 20, 6.0, 0.0, 75.77, 23.18);
     ASSERT_TRUE(chart.Compute().ok());
-    EXPECT_EQ(chart.m_nMurti[kSun], 2);
-    EXPECT_EQ(chart.m_nMurti[kKetu], chart.m_nMurti[kRahu]);
+    EXPECT_EQ(chart.Murti()[kSun], 2);
+    EXPECT_EQ(chart.Murti()[kKetu], chart.Murti()[kRahu]);
     for (int p = kSun; p <= kKetu; ++p) {
-        EXPECT_GE(chart.m_nMurti[p], 0);
-        EXPECT_LE(chart.m_nMurti[p], 3);
+        EXPECT_GE(chart.Murti()[p], 0);
+        EXPECT_LE(chart.Murti()[p], 3);
     }
     // The murti of one body on its own, as the transit calendar asks for it.
     chart.m_nMurti[kSun] = -1;
     ASSERT_TRUE(chart.FindSignEntryTimesFor(kSun).ok());
-    EXPECT_EQ(chart.m_nMurti[kSun], 2);
+    EXPECT_EQ(chart.Murti()[kSun], 2);
     chart.m_nMurti[kKetu] = -1;
     ASSERT_TRUE(chart.FindSignEntryTimesFor(kKetu).ok());
-    EXPECT_EQ(chart.m_nMurti[kKetu], chart.m_nMurti[kRahu]);
+    EXPECT_EQ(chart.Murti()[kKetu], chart.Murti()[kRahu]);
     // Counted from the natal Moon's navamsa instead: 1 deg 26' of Taurus is in Capricorn, and Aquarius is
     // the 2nd from it, silver.
     const CScopedOption reference(g_nTransitRefVarga, kD9Column);
     ASSERT_TRUE(chart.FindSignEntryTimesFor(kSun).ok());
-    EXPECT_EQ(chart.m_nMurti[kSun], 1);
+    EXPECT_EQ(chart.Murti()[kSun], 1);
 }
 
 } // namespace
@@ -299,7 +299,7 @@ TEST_F(DayChartTest, RememberedSearchesAgreeWithFreshOnes) {
         ASSERT_TRUE(fresh.ComputeAll(false).ok());
         EXPECT_EQ(stepped.m_panchanga.m_nLunarMonth, fresh.m_panchanga.m_nLunarMonth);
         EXPECT_EQ(stepped.m_panchanga.m_nIntercalaryState, fresh.m_panchanga.m_nIntercalaryState);
-        EXPECT_EQ(stepped.m_nMurti, fresh.m_nMurti);
+        EXPECT_EQ(stepped.Murti(), fresh.Murti());
         const CDayFrameTimes& a = stepped.m_sunriseFrame;
         const CDayFrameTimes& b = fresh.m_sunriseFrame;
         EXPECT_NEAR(a.m_dStartJd, b.m_dStartJd, kHundredthOfASecond);

@@ -42,6 +42,44 @@ TEST_F(DasaDispatcherTest, CodesBeyondTheTableComputeVimsottari) {
     }
 }
 
+// The document calculates its one tree anew after every chart calculation, for whichever dasa is
+// chosen. A tree used for one dasa after another must list what a fresh tree lists: nothing of the dasa
+// before may stay (more periods, other lords, label tables, second lords, searched years), at any level.
+TEST_F(DasaDispatcherTest, ATreeCalculatedAgainListsWhatAFreshTreeLists) {
+    CChart computed = ChartAt<CChart>(2451545.0, 77.2, 28.6);
+    ASSERT_TRUE(computed.Compute().ok());
+    g_nDasaYearDefinition[0] = kYearTrueSiderealSolar;
+    // Every period listed along the chain of middle periods, three levels deep, as text.
+    const auto listing = [&](CDasaTree& listed, int code) {
+        g_nSelectedDasa = code;
+        listed.nLevel = 0;
+        listed.nSelected.fill(0);
+        std::string text = CalculateDasa({computed, computed, kModeNatal, 0}, listed).ok() ? "ok" : "failed";
+        for (int level = 0; level < 3; ++level) {
+            listed.nLevel = level;
+            if (!listed.ExpandPeriod().ok()) text += " failed";
+            text += "\n" + std::to_string(listed.nListedLevel) + ":";
+            for (int m = 0; m < listed.nListedLevel; ++m) text += " " + listed.running[m].Name();
+            for (int j = 0; j < listed.nCount; ++j) {
+                const CDasaPeriod& p = listed.period[j];
+                text += " " + p.Name() + "/" + std::to_string(p.nLord) + "/" + std::to_string(p.bPlanet) + "/" +
+                        std::to_string(p.dStartJd) + "-" + std::to_string(p.dEndJd);
+            }
+            listed.nSelected[level] = listed.nCount / 2;
+        }
+        return text;
+    };
+    std::vector<int> codes(kDasaCodeCount);
+    std::iota(codes.begin(), codes.end(), 0);
+    codes.insert(codes.end(), codes.rbegin(), codes.rend()); // and back: each dasa after the one above it
+    CDasaTree reused;
+    for (int code : codes) {
+        SCOPED_TRACE(code);
+        CDasaTree fresh;
+        EXPECT_EQ(listing(reused, code), listing(fresh, code));
+    }
+}
+
 TEST_F(DasaDispatcherTest, FortyNineSystemsHaveTheirOwnEntries) {
     int systems = 0;
     for (int code = 0; code < kDasaCodeCount; ++code) {

@@ -94,7 +94,7 @@ TEST_F(TransitCalendarTest, RowsJudgeAsAFullyCastTransitChart) {
             }
             // The chart's own murthis are counted the same way.
             if (p != kMoon) {
-                EXPECT_EQ(cell.murthi, transit.m_nMurti[p]);
+                EXPECT_EQ(cell.murthi, transit.Murti()[p]);
             }
         }
     }

@@ -95,7 +95,7 @@ void DumpChart(const CChart& chart) {
 // What the chart keeps of its searches: the murti, the lunar month and the birth day's frames.
 void DumpDayFacts(const CChart& chart) {
     std::printf("day");
-    for (int murti : chart.m_nMurti) Value(murti);
+    for (int murti : chart.Murti()) Value(murti);
     Value(chart.m_panchanga.m_nLunarMonth);
     Value(chart.m_panchanga.m_nIntercalaryState);
     Value(chart.m_panchanga.m_nCycleYear);
@@ -104,7 +104,7 @@ void DumpDayFacts(const CChart& chart) {
         Value(frame->m_dNightStartJd);
         Value(frame->m_dNextStartJd);
     }
-    for (const auto& snapshot : chart.m_sunSnapshot) Value(snapshot.GetJulianDay());
+    for (const auto& snapshot : chart.SunSnapshots()) Value(snapshot.GetJulianDay());
     std::printf("\n");
 }
 

@@ -61,7 +61,7 @@ TransitTable StandardTable(const CChart& transit, const CChart& natal, const Tra
     for (int b = kSun; b <= kKetu; ++b) {
         // The tara counts from the natal Moon whatever the reference.
         const int tara = TaraIndex(transit.m_nakshatra[b], natal.m_nakshatra[kMoon]);
-        const int murthi = std::clamp(transit.m_nMurti[b], 0, 3);
+        const int murthi = std::clamp(transit.Murti()[b], 0, 3);
         std::vector<std::string> obstructedBy, obstructs;
         for (int q = kSun; q <= kKetu; ++q) {
             if (vedhas.Obstructs(q, b)) obstructedBy.push_back(BodyName(q));

@@ -10,6 +10,7 @@
 
 #include "../views_test_support.h"
 #include "core/ayanamsa.h"
+#include "core/vocabulary_names.h"
 #include "document/document_state.h"
 #include "platform/painter_surface.h"
 #include "tests/analysis/analysis_test_support.h"
@@ -18,6 +19,7 @@
 #include "views/periods/dasa_transit_view.h"
 #include "views/periods/transit_calendar_drawing.h"
 #include "views/periods/transit_calendar_view.h"
+#include "views/periods/transit_tables.h"
 #include "views/periods/transit_colors.h"
 #include "views/periods/transit_view.h"
 
@@ -200,6 +202,19 @@ TEST_F(TransitPanesTest, StandardTablePicture) {
     // The copy holds the footer rows.
     EXPECT_NE(pane.ToText().find("Reference:"), std::string::npos);
     EXPECT_NE(pane.ToText().find("Moon of natal D-1"), std::string::npos);
+}
+
+// The murthis are searched when first read, and the table is the first to read them: it shows the
+// murthis of a search at the transit chart's own moment, from the natal Moon.
+TEST_F(TransitPanesTest, TheTableShowsTheMurthisOfTheTransitMoment) {
+    const CChart& transit = *m_document.m_pCurrentChart;
+    CChart searched = transit;
+    ASSERT_TRUE(searched.FindSignEntryTimes().ok());
+    const TransitTable table = BuildTransitTable(transit, m_document.m_natalChart, TransitTableChoice{});
+    for (int b = kSun; b <= kKetu; ++b) {
+        if (b == kMoon) continue;
+        EXPECT_EQ(table.rows[b - 1][2], g_murthiNames[searched.Murti()[b]]) << b;
+    }
 }
 
 TEST_F(TransitPanesTest, MenuChecksTheTableShownAndShowsTheChosenOne) {
