@@ -10,7 +10,7 @@
 #include "../display/chart_label_census.h"
 #include "core/body_names.h"
 #include "core/zodiac_names.h"
-#include "display/sign_longitude_text.h"
+#include "core/sign_longitude_text.h"
 #include "main_window_test.h"
 #include "shell/layout_table.h"
 
