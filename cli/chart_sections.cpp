@@ -1,0 +1,374 @@
+#include "cli/chart_sections.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+#include "chart/chart.h"
+#include "cli/cli_errors.h"
+#include "core/body_names.h"
+#include "core/calendar_names.h"
+#include "core/sign_longitude_text.h"
+#include "core/text_format.h"
+#include "core/vocabulary_names.h"
+#include "core/zodiac_names.h"
+#include "document/tavro_doc.h"
+#include "shell/body_table_rows.h"
+
+namespace {
+
+const char* const kCharaKarakaNames[] = {"Atma karaka",  "Amatya karaka", "Bhratri karaka", "Matri karaka",
+                                         "Pitri karaka", "Putra karaka",  "Gnati karaka",   "Dara karaka"};
+const char* const kAshtakavargaPointNames[] = {"Lagna", "Sun", "Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn"};
+
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::istringstream in(text);
+    for (std::string item; std::getline(in, item, ',');)
+        if (!item.empty()) items.push_back(item);
+    return items;
+}
+
+// A body or extra point as the table lists it, with its number.
+struct NumberedPoint {
+    int body;
+    ListedPoint point;
+};
+
+std::vector<NumberedPoint> Points(const CChart& chart, bool allBodies) {
+    std::vector<NumberedPoint> points;
+    if (allBodies) {
+        for (int body = 0; body < kFirstExtraPointBody; ++body) points.push_back({body, BodyPoint(chart, body)});
+    } else {
+        for (int body : ListedBodies(true)) points.push_back({body, BodyPoint(chart, body)});
+    }
+    for (int extra = 0; extra < kExtraPointCount; ++extra)
+        if (chart.m_extraName[extra] != kNoExtraPoint)
+            points.push_back({kFirstExtraPointBody + extra, ExtraPoint(chart, extra)});
+    return points;
+}
+
+Json SignOf(int sign) {
+    return {{"index", sign}, {"name", g_pszSignNames[sign]}};
+}
+
+Json Position(double longitude) {
+    const int sign = static_cast<int>(longitude / 30.0) % 12;
+    return {{"longitude", longitude}, {"sign", SignOf(sign)}, {"text", FormatSignLongitude(longitude)}};
+}
+
+} // namespace
+
+void AddBirthSection(const CChart& chart, Report& report) {
+    const CLocalDateTime& when = chart.m_dateTime;
+    const double zoneEast = -when.m_zone.m_dHours;
+    const int zoneMinutes = static_cast<int>(std::lround(std::fabs(zoneEast) * 60.0));
+    const std::string zone = FormatText("%c%d:%02d", zoneEast < 0 ? '-' : '+', zoneMinutes / 60, zoneMinutes % 60);
+    const std::string time = FormatText("%d:%02d:%06.3f", when.m_time.m_nHours, when.m_time.m_nMinutes,
+                                        when.m_time.m_dSeconds);
+    const double longitude = -chart.m_longitude.m_dValue, latitude = chart.m_latitude.m_dValue;
+    std::string place = chart.m_strCity;
+    if (!chart.m_strState.empty()) place += (place.empty() ? "" : ", ") + chart.m_strState;
+    ReportTable table;
+    table.title = "Birth";
+    table.columns = {"Item", "Value"};
+    table.rows = {{"Date", when.FormatDate()},
+                  {"Time", time},
+                  {"Zone", zone},
+                  {"Place", place},
+                  {"Longitude", FormatText("%.6f", longitude)},
+                  {"Latitude", FormatText("%.6f", latitude)},
+                  {"Ayanamsa", FormatText("%.6f", chart.m_ayanamsa.m_dValue)}};
+    report.tables.push_back(std::move(table));
+    report.json["birth"] = {{"date", when.FormatDate()},
+                            {"time", time},
+                            {"zone", zoneEast},
+                            {"place", chart.m_strCity},
+                            {"region", chart.m_strState},
+                            {"longitude", longitude},
+                            {"latitude", latitude},
+                            {"julian_day", chart.GetJulianDay()},
+                            {"ayanamsa", chart.m_ayanamsa.m_dValue}};
+}
+
+namespace {
+
+void AddBodies(const CChart& chart, const ChartRequest& request, Report& report) {
+    ReportTable table;
+    table.title = "Bodies";
+    table.columns = {"Body", "Longitude", "Nakshatra", "Pada", "Rasi", "Navamsa"};
+    Json bodies = Json::array();
+    for (const NumberedPoint& numbered : Points(chart, request.allBodies)) {
+        const ListedPoint& point = numbered.point;
+        std::vector<std::string> row = LongitudeRowTexts(point);
+        const bool extra = numbered.body >= kFirstExtraPointBody;
+        bodies.push_back({{"body", numbered.body},
+                          {"name", extra ? point.label : std::string(g_pszPlanetNames[numbered.body])},
+                          {"longitude", point.position.m_dLongitude},
+                          {"retrograde", static_cast<bool>(point.position.m_bRetrograde)},
+                          {"sign", SignOf(point.rasi)},
+                          {"nakshatra", {{"index", point.nakshatra}, {"name", g_nakshatraNames[point.nakshatra]}}},
+                          {"pada", point.pada + 1},
+                          {"navamsa", SignOf(point.navamsa)},
+                          {"row", row}});
+        table.rows.push_back(std::move(row));
+    }
+    report.tables.push_back(std::move(table));
+    report.json["bodies"] = std::move(bodies);
+}
+
+void AddHouses(const CChart& chart, const ChartRequest&, Report& report) {
+    ReportTable table;
+    table.title = "Houses";
+    table.columns = {"House", "Start", "Middle", "End"};
+    Json houses = Json::array();
+    for (int h = 0; h < 12; ++h) {
+        const CBhava& bhava = chart.m_bhava[static_cast<std::size_t>(h)];
+        table.rows.push_back({g_houseOrdinals[h], FormatSignLongitude(bhava.m_start.m_dLongitude),
+                              FormatSignLongitude(bhava.m_middle.m_dLongitude),
+                              FormatSignLongitude(bhava.m_end.m_dLongitude)});
+        houses.push_back({{"house", h + 1},
+                          {"start", Position(bhava.m_start.m_dLongitude)},
+                          {"middle", Position(bhava.m_middle.m_dLongitude)},
+                          {"end", Position(bhava.m_end.m_dLongitude)}});
+    }
+    report.tables.push_back(std::move(table));
+    report.json["houses"] = std::move(houses);
+}
+
+void AddVargas(const CChart& chart, const ChartRequest& request, Report& report) {
+    ReportTable table;
+    table.title = "Varga signs";
+    table.columns = {"Body"};
+    Json columns = Json::array();
+    for (int column : request.vargaColumns) {
+        table.columns.push_back(g_strVargaLabels[column]);
+        columns.push_back({{"column", column}, {"label", g_strVargaLabels[column]}, {"name", g_vargaNames[column]}});
+    }
+    Json bodies = Json::array();
+    for (const NumberedPoint& numbered : Points(chart, request.allBodies)) {
+        const int body = numbered.body;
+        const bool extra = body >= kFirstExtraPointBody;
+        std::vector<std::string> row{numbered.point.label};
+        Json signs = Json::array();
+        for (int column : request.vargaColumns) {
+            const int sign = extra ? chart.m_extraVargaSign[body - kFirstExtraPointBody][column]
+                                   : chart.m_vargaSign.Sign(body, column);
+            row.push_back(g_pszSignNames[sign]);
+            signs.push_back(sign);
+        }
+        table.rows.push_back(std::move(row));
+        bodies.push_back({{"body", body}, {"signs", std::move(signs)}});
+    }
+    report.tables.push_back(std::move(table));
+    report.json["vargas"] = {{"columns", std::move(columns)}, {"bodies", std::move(bodies)}};
+}
+
+void AddKarakas(const CChart& chart, const ChartRequest&, Report& report) {
+    ReportTable table;
+    table.title = "Chara karakas";
+    table.columns = {"Chara karaka", "Planet", "Meaning of portfolio"};
+    Json karakas = Json::array();
+    for (int k = 0; k < chart.m_nCharaKarakas; ++k) {
+        const int planet = chart.m_charaKaraka[static_cast<std::size_t>(k)];
+        table.rows.push_back({kCharaKarakaNames[k], g_pszPlanetNames[planet], g_charaKarakaMeanings[k]});
+        karakas.push_back({{"karaka", kCharaKarakaNames[k]}, {"abbreviation", g_charaKarakaAbbrevs[k]},
+                           {"body", planet}, {"name", g_pszPlanetNames[planet]}});
+    }
+    report.tables.push_back(std::move(table));
+    report.json["karakas"] = std::move(karakas);
+}
+
+void AddSahams(const CChart& chart, const ChartRequest&, Report& report) {
+    ReportTable table;
+    table.title = "Sahamas";
+    table.columns = {"Sahama name", "Position", "Nakshatra", "Meaning of sahama"};
+    Json sahams = Json::array();
+    for (int s = 0; s < kSahamaCount; ++s) {
+        const double longitude = chart.m_specialPoint[static_cast<std::size_t>(s)].m_dLongitude;
+        const int nakshatra = static_cast<int>(longitude * 0.075) % 27;
+        table.rows.push_back({g_sahamaNames[s], FormatSignLongitude(longitude), g_nakshatraNames[nakshatra],
+                              g_sahamaMeanings[s]});
+        Json saham = Position(longitude);
+        saham["name"] = g_sahamaNames[s];
+        sahams.push_back(std::move(saham));
+    }
+    report.tables.push_back(std::move(table));
+    report.json["sahams"] = std::move(sahams);
+}
+
+void AddAshtakavarga(const CChart& chart, const ChartRequest&, Report& report) {
+    const CAshtakavarga& av = chart.m_ashtakavarga;
+    ReportTable table;
+    table.title = "Ashtakavarga (rasi chart)";
+    table.columns = {"Point"};
+    for (int s = 0; s < 12; ++s) table.columns.push_back(g_signAbbrevs[s]);
+    Json bhinna = Json::object();
+    const auto addRow = [&](const std::string& name, const SignBindus& bindus) {
+        std::vector<std::string> row{name};
+        for (int b : bindus) row.push_back(std::to_string(b));
+        table.rows.push_back(std::move(row));
+        return Json(std::vector<int>(bindus.begin(), bindus.end()));
+    };
+    for (int p = 0; p < kAshtakavargaPoints; ++p) bhinna[kAshtakavargaPointNames[p]] = addRow(kAshtakavargaPointNames[p], av.m_bhinna[0][p]);
+    Json sarva = addRow("Sarva", av.m_sarva[0]);
+    report.tables.push_back(std::move(table));
+    report.json["ashtakavarga"] = {{"bhinna", std::move(bhinna)}, {"sarva", std::move(sarva)}};
+}
+
+void AddShadbala(const CChart& chart, const ChartRequest&, Report& report) {
+    struct Column {
+        const char* header;
+        const char* key;
+        CShadbala::Item item;
+    };
+    constexpr Column kColumns[] = {
+        {"Shadbala Rupas", "shadbala_rupas", CShadbala::kShadbalaRupas},
+        {"Sthana Bala", "sthana", CShadbala::kSthanaBala},
+        {"Kala Bala", "kaala", CShadbala::kKaalaBala},
+        {"DigBala", "dig", CShadbala::kDigBala},
+        {"Cheshta Bala", "cheshta", CShadbala::kCheshtaBala},
+        {"DrigBala", "drig", CShadbala::kDrigBala},
+        {"Naisargika Bala", "naisargika", CShadbala::kNaisargikaBala},
+        {"% Strength", "percent_strength", CShadbala::kPercentStrength},
+    };
+    ReportTable table;
+    table.title = "Shadbala";
+    table.columns = {"Planet"};
+    for (const Column& column : kColumns) table.columns.push_back(column.header);
+    Json planets = Json::array();
+    for (int p = 0; p < kShadbalaPlanets; ++p) {
+        const auto& values = chart.m_shadbala.m_planet[static_cast<std::size_t>(p)].m_value;
+        std::vector<std::string> row{g_pszPlanetNames[p + 1]};
+        Json planet = {{"body", p + 1}, {"name", g_pszPlanetNames[p + 1]}};
+        for (const Column& column : kColumns) {
+            row.push_back(FormatText("%.2f", values[column.item]));
+            planet[column.key] = values[column.item];
+        }
+        table.rows.push_back(std::move(row));
+        planets.push_back(std::move(planet));
+    }
+    ReportTable houses;
+    houses.title = "Bhava bala";
+    houses.columns = {"House", "Lord", "Dig", "Drishti", "Bhava Bala", "In rupas"};
+    Json bhavas = Json::array();
+    for (int h = 0; h < 12; ++h) {
+        const CShadbala::HouseRow& row = chart.m_shadbala.m_house[static_cast<std::size_t>(h)];
+        houses.rows.push_back({g_houseOrdinals[h], FormatText("%.2f", row.m_dLordBala), FormatText("%.2f", row.m_dDigBala),
+                               FormatText("%.2f", row.m_dDrishtiBala), FormatText("%.2f", row.m_dBhavaBala),
+                               FormatText("%.2f", row.m_dBhavaBalaRupas)});
+        bhavas.push_back({{"house", h + 1}, {"lord_bala", row.m_dLordBala}, {"dig", row.m_dDigBala},
+                          {"drishti", row.m_dDrishtiBala}, {"bhava_bala", row.m_dBhavaBala},
+                          {"bhava_bala_rupas", row.m_dBhavaBalaRupas}});
+    }
+    report.tables.push_back(std::move(table));
+    report.tables.push_back(std::move(houses));
+    report.json["shadbala"] = {{"planets", std::move(planets)}, {"houses", std::move(bhavas)}};
+}
+
+void AddPanchanga(const CChart& chart, const ChartRequest&, Report& report) {
+    const CPanchanga& p = chart.m_panchanga;
+    const int weekday = chart.m_currentDay.m_nWeekday, hora = chart.m_currentDay.m_nHoraLord;
+    const int tithi = p.m_nTithi[0];
+    const auto percent = [](double fraction) { return FormatText("%d%% left", static_cast<int>(std::lround(fraction * 100))); };
+    ReportTable table;
+    table.title = "Panchanga of the birth";
+    table.columns = {"Limb", "Value", "Left"};
+    table.rows = {{"Weekday", g_weekdayNames[weekday], ""},
+                  {"Tithi", g_tithiNames[tithi], percent(p.m_dTithiFraction[0])},
+                  {"Nakshatra", g_nakshatraNames[p.m_nMoonNakshatra], percent(p.m_dMoonNakshatraFraction)},
+                  {"Yoga", g_yogaNames[p.m_nYoga], percent(p.m_dYogaFraction)},
+                  {"Karana", g_karanaNames[p.m_nKarana], percent(p.m_dKaranaFraction)},
+                  {"Hora lord", g_pszPlanetNames[hora], ""}};
+    report.tables.push_back(std::move(table));
+    const auto limb = [](int index, const char* name, double fraction) {
+        return Json{{"index", index}, {"name", name}, {"fraction_left", fraction}};
+    };
+    report.json["panchanga"] = {{"weekday", {{"index", weekday}, {"name", g_weekdayNames[weekday]}}},
+                                {"tithi", limb(tithi, g_tithiNames[tithi], p.m_dTithiFraction[0])},
+                                {"nakshatra", limb(p.m_nMoonNakshatra, g_nakshatraNames[p.m_nMoonNakshatra],
+                                                   p.m_dMoonNakshatraFraction)},
+                                {"yoga", limb(p.m_nYoga, g_yogaNames[p.m_nYoga], p.m_dYogaFraction)},
+                                {"karana", limb(p.m_nKarana, g_karanaNames[p.m_nKarana], p.m_dKaranaFraction)},
+                                {"hora_lord", {{"body", hora}, {"name", g_pszPlanetNames[hora]}}}};
+}
+
+using SectionWriter = std::function<void(CTavroDoc&, const ChartRequest&, Report&)>;
+
+template <void (*Write)(const CChart&, const ChartRequest&, Report&)> SectionWriter OfNatal() {
+    return [](CTavroDoc& document, const ChartRequest& request, Report& report) {
+        Write(document.m_natalChart, request, report);
+    };
+}
+
+const std::vector<std::pair<std::string, SectionWriter>>& Sections() {
+    static const std::vector<std::pair<std::string, SectionWriter>> sections = {
+        {"bodies", OfNatal<AddBodies>()},
+        {"houses", OfNatal<AddHouses>()},
+        {"vargas", OfNatal<AddVargas>()},
+        {"karakas", OfNatal<AddKarakas>()},
+        {"sahams", OfNatal<AddSahams>()},
+        {"ashtakavarga", OfNatal<AddAshtakavarga>()},
+        {"shadbala", OfNatal<AddShadbala>()},
+        {"panchanga", OfNatal<AddPanchanga>()},
+        {"dasa", [](CTavroDoc& document, const ChartRequest& request,
+                    Report& report) { AddDasaSection(document, request.dasa, report); }},
+    };
+    return sections;
+}
+
+} // namespace
+
+const std::vector<std::string>& ChartSectionNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const auto& [name, write] : Sections()) all.push_back(name);
+        return all;
+    }();
+    return names;
+}
+
+const std::vector<std::string>& DefaultChartSections() {
+    static const std::vector<std::string> names = {"bodies", "houses", "karakas", "panchanga"};
+    return names;
+}
+
+std::vector<std::string> ReadSections(const std::string& text) {
+    if (text == "all") return ChartSectionNames();
+    std::vector<std::string> wanted = SplitList(text);
+    for (const std::string& name : wanted)
+        if (std::ranges::find(ChartSectionNames(), name) == ChartSectionNames().end()) {
+            std::string known;
+            for (const std::string& section : ChartSectionNames()) known += (known.empty() ? "" : ",") + section;
+            throw InputError("--sections", "unknown section \"" + name + "\"; expected some of " + known + " or all");
+        }
+    if (wanted.empty()) throw InputError("--sections", "no section named; expected some of the sections, or all");
+    return wanted;
+}
+
+std::vector<int> ReadVargaColumns(const std::string& text) {
+    std::vector<int> columns;
+    if (text == "all") {
+        for (int column = 0; column < kVargaColumnCount; ++column) columns.push_back(column);
+        return columns;
+    }
+    for (const std::string& label : SplitList(text)) {
+        const auto* found = std::find(g_strVargaLabels, g_strVargaLabels + kVargaColumnCount, label);
+        if (found == g_strVargaLabels + kVargaColumnCount)
+            throw InputError("--vargas", "unknown varga \"" + label + "\"; expected labels such as D-1,D-9,D-60, or all");
+        columns.push_back(static_cast<int>(found - g_strVargaLabels));
+    }
+    if (columns.empty()) throw InputError("--vargas", "no varga named; expected labels such as D-9, or all");
+    return columns;
+}
+
+Report ChartReport(CTavroDoc& document, const ChartRequest& request) {
+    Report report;
+    report.json = SchemaHead("kalomithra-chart");
+    AddBirthSection(document.m_natalChart, report);
+    // In the order of the table, whatever the order asked.
+    for (const auto& [name, write] : Sections())
+        if (std::ranges::find(request.sections, name) != request.sections.end()) write(document, request, report);
+    return report;
+}
