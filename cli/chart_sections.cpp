@@ -143,7 +143,9 @@ void AddVargas(const CChart& chart, const ChartRequest& request, Report& report)
     table.columns = {"Body"};
     Json columns = Json::array();
     for (int column : request.vargaColumns) {
-        table.columns.push_back(g_strVargaLabels[column]);
+        // The user's own vargas are unlabelled until named.
+        table.columns.push_back(g_strVargaLabels[column].empty() ? "Column " + std::to_string(column)
+                                                                 : g_strVargaLabels[column]);
         columns.push_back({{"column", column}, {"label", g_strVargaLabels[column]}, {"name", g_vargaNames[column]}});
     }
     Json bodies = Json::array();
@@ -354,7 +356,11 @@ std::vector<int> ReadVargaColumns(const std::string& text) {
         return columns;
     }
     for (const std::string& label : SplitList(text)) {
-        const auto* found = std::find(g_strVargaLabels, g_strVargaLabels + kVargaColumnCount, label);
+        // "D-10" names the column labelled "D-10 (Trd)": the variant in force is the one taken.
+        const auto* found = std::find_if(g_strVargaLabels, g_strVargaLabels + kVargaColumnCount,
+                                         [&](const std::string& column) {
+                                             return !column.empty() && (column == label || column.substr(0, column.find(" (")) == label);
+                                         });
         if (found == g_strVargaLabels + kVargaColumnCount)
             throw InputError("--vargas", "unknown varga \"" + label + "\"; expected labels such as D-1,D-9,D-60, or all");
         columns.push_back(static_cast<int>(found - g_strVargaLabels));

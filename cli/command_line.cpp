@@ -198,7 +198,9 @@ int RunCommandLine(int argc, char** argv) {
                 report = ChartReport(document, ReadChartRequest(document, chartSections));
             } else {
                 report.json = SchemaHead("kalomithra-dasa");
+                // The birth goes into the JSON; the text and CSV hold the periods alone.
                 AddBirthSection(document.m_natalChart, report);
+                report.tables.clear();
                 AddDasaSection(document, ReadDasaRequest(document, dasaSections), report);
             }
             WriteOutput(FormatReport(report, format), common.output);

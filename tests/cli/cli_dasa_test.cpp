@@ -30,7 +30,7 @@ TEST_F(CliDasaTest, EveryDasaSystemListsTwoLevelsForThreeBirths) {
             double parentStart = 0, parentEnd = 0;
             for (const Json& period : dasa.at("periods")) {
                 const double start = period.at("start").at("julian_day"), end = period.at("end").at("julian_day");
-                EXPECT_LT(start, end) << period.at("row");
+                EXPECT_LE(start, end) << period.at("row"); // a sign of no years has a period of none
                 if (period.at("level") == 1) {
                     ++top;
                     parentStart = start;
