@@ -88,7 +88,7 @@ Json SchemaHead(const char* schema) {
         {"julian_day", "Julian day, universal time (UT)"},
         {"zone", "hours east of Greenwich"},
         {"place", "decimal degrees: longitude east positive, latitude north positive"},
-        {"strength", "shadbala in rupas; bhava bala in rupas"},
+        {"shadbala", "virupas (60 to a rupa); the fields ending in _rupas in rupas, percent_strength in per cent"},
         {"fraction_left", "part of the unit still to run at the moment, 0 to 1"},
         {"index", "counted from 0: signs from Aries, nakshatras from Aswini"},
     };
