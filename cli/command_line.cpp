@@ -12,6 +12,7 @@
 #include "cli/dasa_listing.h"
 #include "cli/option_settings.h"
 #include "cli/output_sink.h"
+#include "cli/panchanga_command.h"
 #include "cli/places_command.h"
 #include "document/dasa_codes.h"
 #include "document/tavro_doc.h"
@@ -145,6 +146,15 @@ int RunCommandLine(int argc, char** argv) {
                  "  kalomithra dasa --place \"New Delhi\" --date 1962-02-04 --time 05:00:07 --levels 2 --format csv\n"
                  "  kalomithra dasa --file birth.tvd --dasa \"chara dasa\" --at 2030-01-01 --levels 3");
 
+    bool wholeMonth = false;
+    CLI::App* panchanga = app.add_subcommand("panchanga", "The panchanga of a day, or of its month, at a place");
+    AddBirthOptions(*panchanga, birth);
+    panchanga->add_flag("--month", wholeMonth, "Every day of the date's month");
+    AddCommonOptions(*panchanga, common);
+    panchanga->footer("The time of day may be left out.\nExamples:\n"
+                      "  kalomithra panchanga --date 2026-12-12 --place \"New Delhi\"\n"
+                      "  kalomithra panchanga --date 2027-01-01 --place Chennai --month --format csv");
+
     std::string placeText;
     CLI::App* places = app.add_subcommand("places", "Places of the atlas whose names begin with a text");
     places->add_option("name", placeText, "The beginning of the place's name")->required();
@@ -190,12 +200,16 @@ int RunCommandLine(int argc, char** argv) {
             batchRequest.chart = ReadChartRequest(check, batchSections);
             RunBatch(batchRequest, common.output);
         } else {
+            // A panchanga is of a day: its time is the day's noon unless given.
+            if (panchanga->parsed() && birth.time.empty()) birth.time = "12:00";
             const BirthValues values = ReadBirth(birth);
             CTavroDoc document;
             CastBirth(document, values);
             Report report;
             if (chart->parsed()) {
                 report = ChartReport(document, ReadChartRequest(document, chartSections));
+            } else if (panchanga->parsed()) {
+                report = PanchangaReport(document, wholeMonth);
             } else {
                 report.json = SchemaHead("kalomithra-dasa");
                 // The birth goes into the JSON; the text and CSV hold the periods alone.
