@@ -42,7 +42,7 @@ void AddCommonOptions(CLI::App& command, CommonArguments& common) {
     command.add_option("--output", common.output, "Write to FILE, whole or not at all, instead of standard output")
         ->option_text("FILE");
     command.add_option("--ini", common.ini, "Preferences from FILE instead of the user's tavro.ini")->option_text("FILE");
-    command.add_option("--set", common.settings, "One option of the preference file, as Ayanamsa=1 (repeatable)")
+    command.add_option("--set", common.settings, "One key of the preference file, as TrueNodes=1 (repeatable)")
         ->option_text("KEY=VALUE")
         ->take_last()
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);

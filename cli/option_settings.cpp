@@ -44,7 +44,7 @@ bool IsFlag(const PreferenceKey& key) {
 void CheckSetting(const std::string& setting) {
     const auto equals = setting.find('=');
     if (equals == std::string::npos || equals == 0)
-        throw InputError("--set", "\"" + setting + "\" is not an option; expected Key=Value, as Ayanamsa=1");
+        throw InputError("--set", "\"" + setting + "\" is not an option; expected Key=Value, as TrueNodes=1");
     const std::string name = setting.substr(0, equals);
     const PreferenceKey* key = FindKey(name);
     if (!key) {
