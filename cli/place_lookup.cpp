@@ -22,9 +22,12 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
 }
 
+// The region as typed: its code, its name, or a part of a name "New York, USA" before or after the comma.
 bool InRegion(const AtlasMatch& place, const std::string& region) {
     const RegionRow& row = g_regionTable[place.nRegion];
-    return Lowered(row.name) == region || Lowered(row.code) == region;
+    const std::string name = Lowered(row.name);
+    return name == region || Lowered(row.code) == region || name.starts_with(region + ",") ||
+           name.ends_with(", " + region);
 }
 
 std::string PlaceText(const AtlasMatch& place) {
@@ -69,7 +72,8 @@ AtlasMatch FindOnePlace(const std::string& text, const std::string& argument) {
         listed += (i ? "; " : "") + PlaceText(candidates[i]);
     if (candidates.size() > kListed) listed += "; and " + std::to_string(candidates.size() - kListed) + " more";
     throw InputError(argument, "\"" + text + "\" names " + std::to_string(candidates.size()) +
-                                   " places (" + listed + "); expected one: add the country after a comma");
+                                   " places (" + listed +
+                                   "); expected one: the whole name, and its country or state after a comma");
 }
 
 std::string RegionName(const AtlasMatch& place) {
