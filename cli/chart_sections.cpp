@@ -49,6 +49,12 @@ std::vector<NumberedPoint> Points(const CChart& chart, bool allBodies) {
     return points;
 }
 
+// A section's table and its JSON member, into the report.
+void Put(Report& report, const char* key, ReportTable table, Json json) {
+    report.tables.push_back(std::move(table));
+    report.json[key] = std::move(json);
+}
+
 Json SignOf(int sign) {
     return {{"index", sign}, {"name", g_pszSignNames[sign]}};
 }
@@ -80,8 +86,7 @@ void AddBirthSection(const CChart& chart, Report& report) {
                   {"Longitude", FormatText("%.6f", longitude)},
                   {"Latitude", FormatText("%.6f", latitude)},
                   {"Ayanamsa", FormatText("%.6f", chart.m_ayanamsa.m_dValue)}};
-    report.tables.push_back(std::move(table));
-    report.json["birth"] = {{"date", when.FormatDate()},
+    Put(report, "birth", std::move(table), {{"date", when.FormatDate()},
                             {"time", time},
                             {"zone", zoneEast},
                             {"place", chart.m_strCity},
@@ -89,7 +94,7 @@ void AddBirthSection(const CChart& chart, Report& report) {
                             {"longitude", longitude},
                             {"latitude", latitude},
                             {"julian_day", chart.GetJulianDay()},
-                            {"ayanamsa", chart.m_ayanamsa.m_dValue}};
+                            {"ayanamsa", chart.m_ayanamsa.m_dValue}});
 }
 
 namespace {
@@ -114,8 +119,7 @@ void AddBodies(const CChart& chart, const ChartRequest& request, Report& report)
                           {"row", row}});
         table.rows.push_back(std::move(row));
     }
-    report.tables.push_back(std::move(table));
-    report.json["bodies"] = std::move(bodies);
+    Put(report, "bodies", std::move(table), std::move(bodies));
 }
 
 void AddHouses(const CChart& chart, const ChartRequest&, Report& report) {
@@ -133,8 +137,7 @@ void AddHouses(const CChart& chart, const ChartRequest&, Report& report) {
                           {"middle", Position(bhava.m_middle.m_dLongitude)},
                           {"end", Position(bhava.m_end.m_dLongitude)}});
     }
-    report.tables.push_back(std::move(table));
-    report.json["houses"] = std::move(houses);
+    Put(report, "houses", std::move(table), std::move(houses));
 }
 
 void AddVargas(const CChart& chart, const ChartRequest& request, Report& report) {
@@ -163,8 +166,7 @@ void AddVargas(const CChart& chart, const ChartRequest& request, Report& report)
         table.rows.push_back(std::move(row));
         bodies.push_back({{"body", body}, {"signs", std::move(signs)}});
     }
-    report.tables.push_back(std::move(table));
-    report.json["vargas"] = {{"columns", std::move(columns)}, {"bodies", std::move(bodies)}};
+    Put(report, "vargas", std::move(table), {{"columns", std::move(columns)}, {"bodies", std::move(bodies)}});
 }
 
 void AddKarakas(const CChart& chart, const ChartRequest&, Report& report) {
@@ -178,8 +180,7 @@ void AddKarakas(const CChart& chart, const ChartRequest&, Report& report) {
         karakas.push_back({{"karaka", kCharaKarakaNames[k]}, {"abbreviation", g_charaKarakaAbbrevs[k]},
                            {"body", planet}, {"name", g_pszPlanetNames[planet]}});
     }
-    report.tables.push_back(std::move(table));
-    report.json["karakas"] = std::move(karakas);
+    Put(report, "karakas", std::move(table), std::move(karakas));
 }
 
 void AddSahams(const CChart& chart, const ChartRequest&, Report& report) {
@@ -196,8 +197,7 @@ void AddSahams(const CChart& chart, const ChartRequest&, Report& report) {
         saham["name"] = g_sahamaNames[s];
         sahams.push_back(std::move(saham));
     }
-    report.tables.push_back(std::move(table));
-    report.json["sahams"] = std::move(sahams);
+    Put(report, "sahams", std::move(table), std::move(sahams));
 }
 
 void AddAshtakavarga(const CChart& chart, const ChartRequest&, Report& report) {
@@ -215,8 +215,7 @@ void AddAshtakavarga(const CChart& chart, const ChartRequest&, Report& report) {
     };
     for (int p = 0; p < kAshtakavargaPoints; ++p) bhinna[kAshtakavargaPointNames[p]] = addRow(kAshtakavargaPointNames[p], av.m_bhinna[0][p]);
     Json sarva = addRow("Sarva", av.m_sarva[0]);
-    report.tables.push_back(std::move(table));
-    report.json["ashtakavarga"] = {{"bhinna", std::move(bhinna)}, {"sarva", std::move(sarva)}};
+    Put(report, "ashtakavarga", std::move(table), {{"bhinna", std::move(bhinna)}, {"sarva", std::move(sarva)}});
 }
 
 void AddShadbala(const CChart& chart, const ChartRequest&, Report& report) {
