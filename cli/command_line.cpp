@@ -10,6 +10,7 @@
 #include "cli/chart_sections.h"
 #include "cli/cli_errors.h"
 #include "cli/dasa_listing.h"
+#include "cli/ephemeris_command.h"
 #include "cli/option_settings.h"
 #include "cli/output_sink.h"
 #include "cli/panchanga_command.h"
@@ -155,6 +156,13 @@ int RunCommandLine(int argc, char** argv) {
                       "  kalomithra panchanga --date 2026-12-12 --place \"New Delhi\"\n"
                       "  kalomithra panchanga --date 2027-01-01 --place Chennai --month --format csv");
 
+    CLI::App* ephemeris = app.add_subcommand("ephemeris", "The month's positions and planetary movements at a place");
+    AddBirthOptions(*ephemeris, birth);
+    AddCommonOptions(*ephemeris, common);
+    ephemeris->footer("The date names the month; the time may be left out.\nExamples:\n"
+                      "  kalomithra ephemeris --date 2027-01-01 --place \"New Delhi\"\n"
+                      "  kalomithra ephemeris --date 2027-03-01 --place London --format csv --output march.csv");
+
     std::string placeText;
     CLI::App* places = app.add_subcommand("places", "Places of the atlas whose names begin with a text");
     places->add_option("name", placeText, "The beginning of the place's name")->required();
@@ -201,7 +209,7 @@ int RunCommandLine(int argc, char** argv) {
             RunBatch(batchRequest, common.output);
         } else {
             // A panchanga is of a day: its time is the day's noon unless given.
-            if (panchanga->parsed() && birth.time.empty()) birth.time = "12:00";
+            if ((panchanga->parsed() || ephemeris->parsed()) && birth.time.empty()) birth.time = "12:00";
             const BirthValues values = ReadBirth(birth);
             CTavroDoc document;
             CastBirth(document, values);
@@ -210,6 +218,8 @@ int RunCommandLine(int argc, char** argv) {
                 report = ChartReport(document, ReadChartRequest(document, chartSections));
             } else if (panchanga->parsed()) {
                 report = PanchangaReport(document, wholeMonth);
+            } else if (ephemeris->parsed()) {
+                report = EphemerisReport(document);
             } else {
                 report.json = SchemaHead("kalomithra-dasa");
                 // The birth goes into the JSON; the text and CSV hold the periods alone.

@@ -17,10 +17,13 @@ void RightTrim(std::string& line) {
 }
 
 std::string TextTable(const ReportTable& table) {
-    std::vector<std::size_t> widths(table.columns.size());
+    // A row may hold more cells than there are headings.
+    std::size_t cells = table.columns.size();
+    for (const auto& row : table.rows) cells = std::max(cells, row.size());
+    std::vector<std::size_t> widths(cells);
     for (std::size_t c = 0; c < table.columns.size(); ++c) widths[c] = Width(table.columns[c]);
     for (const auto& row : table.rows)
-        for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c) widths[c] = std::max(widths[c], Width(row[c]));
+        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], Width(row[c]));
     const auto line = [&](const std::vector<std::string>& cells) {
         std::string text;
         for (std::size_t c = 0; c < cells.size(); ++c) {
