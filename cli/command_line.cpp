@@ -10,6 +10,7 @@
 #include "cli/chart_sections.h"
 #include "cli/cli_errors.h"
 #include "cli/dasa_listing.h"
+#include "cli/eclipses_command.h"
 #include "cli/ephemeris_command.h"
 #include "cli/option_settings.h"
 #include "cli/output_sink.h"
@@ -163,6 +164,15 @@ int RunCommandLine(int argc, char** argv) {
                       "  kalomithra ephemeris --date 2027-01-01 --place \"New Delhi\"\n"
                       "  kalomithra ephemeris --date 2027-03-01 --place London --format csv --output march.csv");
 
+    std::string eclipsesTo;
+    CLI::App* eclipses = app.add_subcommand("eclipses", "Solar and lunar eclipses from a date, solar ones marked as seen from the place or not");
+    AddBirthOptions(*eclipses, birth);
+    eclipses->add_option("--to", eclipsesTo, "Until this date, YYYY-MM-DD (default: a year on)")->option_text("DATE");
+    AddCommonOptions(*eclipses, common);
+    eclipses->footer("The date and time are where the search starts.\nExamples:\n"
+                     "  kalomithra eclipses --date 2026-01-01 --place \"New Delhi\" --to 2030-01-01\n"
+                     "  kalomithra eclipses --now --place London --format json");
+
     std::string placeText;
     CLI::App* places = app.add_subcommand("places", "Places of the atlas whose names begin with a text");
     places->add_option("name", placeText, "The beginning of the place's name")->required();
@@ -210,6 +220,7 @@ int RunCommandLine(int argc, char** argv) {
         } else {
             // A panchanga is of a day: its time is the day's noon unless given.
             if ((panchanga->parsed() || ephemeris->parsed()) && birth.time.empty()) birth.time = "12:00";
+            if (eclipses->parsed() && birth.time.empty()) birth.time = "0:00";
             const BirthValues values = ReadBirth(birth);
             CTavroDoc document;
             CastBirth(document, values);
@@ -220,6 +231,10 @@ int RunCommandLine(int argc, char** argv) {
                 report = PanchangaReport(document, wholeMonth);
             } else if (ephemeris->parsed()) {
                 report = EphemerisReport(document);
+            } else if (eclipses->parsed()) {
+                const double toJd = eclipsesTo.empty() ? document.m_natalChart.GetJulianDay() + 365.25
+                                                       : ReadDasaDate(document, eclipsesTo, "--to");
+                report = EclipsesReport(document, toJd);
             } else {
                 report.json = SchemaHead("kalomithra-dasa");
                 // The birth goes into the JSON; the text and CSV hold the periods alone.
