@@ -19,8 +19,9 @@ TEST_F(CliEclipsesTest, TwoYearsOfEclipsesAtNewDelhi) {
         Json seenHere;
     };
     // NASA's Five Millennium Canon: 2026 Feb 17 annular (Antarctica), Mar 3 total lunar, Aug 12 total
-    // (Greenland, Iceland, Spain), Aug 28 partial lunar; 2027 Feb 6 annular (South America, Africa), Feb 20 (Feb 21
-    // in India) penumbral, Jul 18 penumbral, Aug 2 total (North Africa, Arabia; partial over India), Aug 17 penumbral.
+    // (Greenland, Iceland, Spain), Aug 28 partial lunar; 2027 Feb 6 annular (South America, Africa),
+    // Feb 20 penumbral (Feb 21 in India), Jul 18 penumbral, Aug 2 total (North Africa, Arabia; partial
+    // over India), Aug 17 penumbral.
     const Expected expected[] = {
         {"2026-02-17", "solar", false}, {"2026-03-03", "lunar", nullptr}, {"2026-08-12", "solar", false},
         {"2026-08-28", "lunar", nullptr}, {"2027-02-06", "solar", false}, {"2027-02-21", "lunar", nullptr},
