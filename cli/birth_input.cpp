@@ -23,8 +23,9 @@ constexpr double kJulianDayUnixEpoch = 2440587.5;
 // Names an argument in the style of the run.
 struct Namer {
     ArgumentStyle style;
+    std::string prefix;
     std::string operator()(const char* name) const {
-        return style == ArgumentStyle::kOption ? std::string("--") + name : std::string(name);
+        return style == ArgumentStyle::kOption ? "--" + prefix + name : std::string(name);
     }
 };
 
@@ -154,22 +155,25 @@ BirthValues ReadChartFile(const std::string& path, const std::string& argument) 
 
 } // namespace
 
-void AddBirthOptions(CLI::App& command, BirthArguments& birth) {
-    command.add_option("--file", birth.file, "The birth from a chart file (.tvd)")->option_text("FILE");
-    command.add_option("--date", birth.date, "Birth date, YYYY-MM-DD (Gregorian)")->option_text("DATE");
-    command.add_option("--time", birth.time, "Birth time, HH:MM[:SS[.fff]], 24-hour clock")->option_text("TIME");
-    command.add_option("--zone", birth.zone, "Time zone, hours east: +5:30, -4, or auto from the atlas (default "
-                                             "with --place)")
+void AddBirthOptions(CLI::App& command, BirthArguments& birth, const std::string& prefix) {
+    const std::string whose = prefix.empty() ? "" : "The partner's: ";
+    const auto option = [&](const char* name) { return "--" + prefix + name; };
+    command.add_option(option("file"), birth.file, whose + "The birth from a chart file (.tvd)")->option_text("FILE");
+    command.add_option(option("date"), birth.date, whose + "Birth date, YYYY-MM-DD (Gregorian)")->option_text("DATE");
+    command.add_option(option("time"), birth.time, whose + "Birth time, HH:MM[:SS[.fff]], 24-hour clock")
+        ->option_text("TIME");
+    command.add_option(option("zone"), birth.zone,
+                       whose + "Time zone, hours east: +5:30, -4, or auto from the atlas (default with a place)")
         ->option_text("ZONE");
-    command.add_option("--place", birth.place, "Birth place from the atlas: \"New Delhi\" or \"Delhi, India\"")
+    command.add_option(option("place"), birth.place, whose + "Birth place from the atlas: \"New Delhi\" or \"Delhi, India\"")
         ->option_text("NAME");
-    command.add_option("--lon", birth.lon, "Longitude, decimal degrees, east positive")->option_text("DEG");
-    command.add_option("--lat", birth.lat, "Latitude, decimal degrees, north positive")->option_text("DEG");
-    command.add_flag("--now", birth.now, "The present moment instead of --date and --time");
+    command.add_option(option("lon"), birth.lon, whose + "Longitude, decimal degrees, east positive")->option_text("DEG");
+    command.add_option(option("lat"), birth.lat, whose + "Latitude, decimal degrees, north positive")->option_text("DEG");
+    command.add_flag(option("now"), birth.now, whose + "The present moment instead of a date and time");
 }
 
-BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style) {
-    const Namer name{style};
+BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style, const std::string& prefix) {
+    const Namer name{style, prefix};
     if (!birth.file.empty()) return ReadChartFile(birth.file, name("file"));
 
     if (birth.place.empty() && (birth.lon.empty() || birth.lat.empty()))

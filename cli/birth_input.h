@@ -27,8 +27,9 @@ struct BirthArguments {
 // How the arguments are named in messages: "--date" on the command line, "date" in a batch's columns.
 enum class ArgumentStyle { kOption, kColumn };
 
-// Adds --file, --date, --time, --zone, --place, --lon, --lat and --now to `command`.
-void AddBirthOptions(CLI::App& command, BirthArguments& birth);
+// Adds --file, --date, --time, --zone, --place, --lon, --lat and --now to `command`; with a prefix, as
+// "partner-", --partner-file ... for a second birth.
+void AddBirthOptions(CLI::App& command, BirthArguments& birth, const std::string& prefix = "");
 
 // The birth as the text of a chart file, with the name messages give it (the file's path, or "the typed
 // birth"); throws InputError naming the argument at fault and what it expects.
@@ -36,7 +37,8 @@ struct BirthValues {
     std::string chartText;
     std::string title;
 };
-BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style = ArgumentStyle::kOption);
+BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style = ArgumentStyle::kOption,
+                      const std::string& prefix = "");
 
 // The document's natal chart cast for the birth; throws ComputeError when it cannot be calculated.
 void CastBirth(CTavroDoc& document, const BirthValues& birth);

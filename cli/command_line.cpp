@@ -12,6 +12,7 @@
 #include "cli/dasa_listing.h"
 #include "cli/eclipses_command.h"
 #include "cli/ephemeris_command.h"
+#include "cli/match_command.h"
 #include "cli/option_settings.h"
 #include "cli/output_sink.h"
 #include "cli/panchanga_command.h"
@@ -173,6 +174,20 @@ int RunCommandLine(int argc, char** argv) {
                      "  kalomithra eclipses --date 2026-01-01 --place \"New Delhi\" --to 2030-01-01\n"
                      "  kalomithra eclipses --now --place London --format json");
 
+    BirthArguments partnerBirth;
+    std::string firstIs = "bridegroom";
+    CLI::App* match = app.add_subcommand("match", "Two births' ashta koota score out of 36 and its level");
+    AddBirthOptions(*match, birth);
+    AddBirthOptions(*match, partnerBirth, "partner-");
+    match->add_option("--first-is", firstIs, "Whose the first birth is: bridegroom (default) or bride")
+        ->check(CLI::IsMember({"bridegroom", "bride"}))
+        ->option_text("WHO");
+    AddCommonOptions(*match, common);
+    match->footer("Examples:\n"
+                  "  kalomithra match --file him.tvd --partner-file her.tvd\n"
+                  "  kalomithra match --date 1990-05-15 --time 10:15 --place Chennai --partner-date 1992-11-02 \\\n"
+                  "      --partner-time 6:40 --partner-place \"New Delhi\" --first-is bride --format json");
+
     std::string placeText;
     CLI::App* places = app.add_subcommand("places", "Places of the atlas whose names begin with a text");
     places->add_option("name", placeText, "The beginning of the place's name")->required();
@@ -227,6 +242,11 @@ int RunCommandLine(int argc, char** argv) {
             Report report;
             if (chart->parsed()) {
                 report = ChartReport(document, ReadChartRequest(document, chartSections));
+            } else if (match->parsed()) {
+                const BirthValues partnerValues = ReadBirth(partnerBirth, ArgumentStyle::kOption, "partner-");
+                CTavroDoc partner;
+                CastBirth(partner, partnerValues);
+                report = MatchReport(document, partner, firstIs == "bridegroom");
             } else if (panchanga->parsed()) {
                 report = PanchangaReport(document, wholeMonth);
             } else if (ephemeris->parsed()) {
