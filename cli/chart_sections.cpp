@@ -295,25 +295,25 @@ void AddPanchanga(const CChart& chart, const ChartRequest&, Report& report) {
                                 {"hora_lord", {{"body", hora}, {"name", g_pszPlanetNames[hora]}}}};
 }
 
-using SectionWriter = std::function<void(CTavroDoc&, const ChartRequest&, Report&)>;
+using SectionWriter = std::function<void(CTavroDoc&, const CChart&, const ChartRequest&, Report&)>;
 
-template <void (*Write)(const CChart&, const ChartRequest&, Report&)> SectionWriter OfNatal() {
-    return [](CTavroDoc& document, const ChartRequest& request, Report& report) {
-        Write(document.m_natalChart, request, report);
+template <void (*Write)(const CChart&, const ChartRequest&, Report&)> SectionWriter OfChart() {
+    return [](CTavroDoc&, const CChart& chart, const ChartRequest& request, Report& report) {
+        Write(chart, request, report);
     };
 }
 
 const std::vector<std::pair<std::string, SectionWriter>>& Sections() {
     static const std::vector<std::pair<std::string, SectionWriter>> sections = {
-        {"bodies", OfNatal<AddBodies>()},
-        {"houses", OfNatal<AddHouses>()},
-        {"vargas", OfNatal<AddVargas>()},
-        {"karakas", OfNatal<AddKarakas>()},
-        {"sahams", OfNatal<AddSahams>()},
-        {"ashtakavarga", OfNatal<AddAshtakavarga>()},
-        {"shadbala", OfNatal<AddShadbala>()},
-        {"panchanga", OfNatal<AddPanchanga>()},
-        {"dasa", [](CTavroDoc& document, const ChartRequest& request,
+        {"bodies", OfChart<AddBodies>()},
+        {"houses", OfChart<AddHouses>()},
+        {"vargas", OfChart<AddVargas>()},
+        {"karakas", OfChart<AddKarakas>()},
+        {"sahams", OfChart<AddSahams>()},
+        {"ashtakavarga", OfChart<AddAshtakavarga>()},
+        {"shadbala", OfChart<AddShadbala>()},
+        {"panchanga", OfChart<AddPanchanga>()},
+        {"dasa", [](CTavroDoc& document, const CChart&, const ChartRequest& request,
                     Report& report) { AddDasaSection(document, request.dasa, report); }},
     };
     return sections;
@@ -368,12 +368,16 @@ std::vector<int> ReadVargaColumns(const std::string& text) {
     return columns;
 }
 
+void AddChartSections(CTavroDoc& document, const CChart& chart, const ChartRequest& request, Report& report) {
+    AddBirthSection(chart, report);
+    // In the order of the table, whatever the order asked.
+    for (const auto& [name, write] : Sections())
+        if (std::ranges::find(request.sections, name) != request.sections.end()) write(document, chart, request, report);
+}
+
 Report ChartReport(CTavroDoc& document, const ChartRequest& request) {
     Report report;
     report.json = SchemaHead("kalomithra-chart");
-    AddBirthSection(document.m_natalChart, report);
-    // In the order of the table, whatever the order asked.
-    for (const auto& [name, write] : Sections())
-        if (std::ranges::find(request.sections, name) != request.sections.end()) write(document, request, report);
+    AddChartSections(document, document.m_natalChart, request, report);
     return report;
 }

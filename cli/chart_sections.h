@@ -30,5 +30,9 @@ class CChart;
 // The birth of the chart: a table and the JSON "birth" member.
 void AddBirthSection(const CChart& chart, Report& report);
 
+// The moment of `chart` (one of the document's) and the sections asked for of it into the report; the
+// dasa section is always the natal chart's.
+void AddChartSections(CTavroDoc& document, const CChart& chart, const ChartRequest& request, Report& report);
+
 // The report of the document's natal chart (calculated): the birth, then the sections asked for.
 Report ChartReport(CTavroDoc& document, const ChartRequest& request);

@@ -17,6 +17,7 @@
 #include "cli/output_sink.h"
 #include "cli/panchanga_command.h"
 #include "cli/places_command.h"
+#include "cli/year_command.h"
 #include "document/dasa_codes.h"
 #include "document/tavro_doc.h"
 
@@ -128,7 +129,7 @@ int RunCommandLine(int argc, char** argv) {
 
     CommonArguments common;
     BirthArguments birth;
-    SectionArguments chartSections, dasaSections, batchSections;
+    SectionArguments chartSections, dasaSections, batchSections, yearSections;
 
     CLI::App* chart = app.add_subcommand("chart", "The chart of a birth: the body table and the sections asked for");
     AddBirthOptions(*chart, birth);
@@ -164,6 +165,21 @@ int RunCommandLine(int argc, char** argv) {
     ephemeris->footer("The date names the month; the time may be left out.\nExamples:\n"
                       "  kalomithra ephemeris --date 2027-01-01 --place \"New Delhi\"\n"
                       "  kalomithra ephemeris --date 2027-03-01 --place London --format csv --output march.csv");
+
+    int age = 0;
+    CLI::App* year = app.add_subcommand("year", "The Tajaka year chart of an age and the Tithi Pravesha chart of that year");
+    AddBirthOptions(*year, birth);
+    year->add_option("--age", age, "Completed years of life: the year chart of this birthday")
+        ->required()
+        ->check(CLI::Range(0, 150))
+        ->option_text("N");
+    AddChartOptions(*year, yearSections, "bodies,houses");
+    AddCommonOptions(*year, common);
+    year->footer("The Tajaka options of the preferences choose the year kind, the Muntha and the sunrise chart;\n"
+                 "the Tithi Pravesha kind is theirs too. The dasa section belongs to the chart command.\n"
+                 "Examples:\n"
+                 "  kalomithra year --date 1962-02-04 --time 05:00:07 --zone +5:30 --place \"New Delhi\" --age 64\n"
+                 "  kalomithra year --file birth.tvd --age 30 --sections bodies,vargas --vargas D-9 --format json");
 
     std::string eclipsesTo;
     CLI::App* eclipses = app.add_subcommand("eclipses", "Solar and lunar eclipses from a date, solar ones marked as seen from the place or not");
@@ -242,6 +258,8 @@ int RunCommandLine(int argc, char** argv) {
             Report report;
             if (chart->parsed()) {
                 report = ChartReport(document, ReadChartRequest(document, chartSections));
+            } else if (year->parsed()) {
+                report = YearReport(document, age, ReadChartRequest(document, yearSections));
             } else if (match->parsed()) {
                 const BirthValues partnerValues = ReadBirth(partnerBirth, ArgumentStyle::kOption, "partner-");
                 CTavroDoc partner;
