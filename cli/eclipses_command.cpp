@@ -5,6 +5,7 @@
 #include "cli/chart_sections.h"
 #include "cli/cli_errors.h"
 #include "core/julian_day.h"
+#include "core/rise_set.h"
 #include "core/text_format.h"
 #include "document/eclipse_search.h"
 #include "document/tavro_doc.h"
@@ -29,6 +30,24 @@ std::vector<EclipseFound> EclipsesOfKind(EclipseKind kind, double fromJd, double
     }
 }
 
+// Whether the Moon stands above the place's horizon at `jdUt`: it sets before it rises again.
+bool MoonUpAt(const CChartCore& place, double jdUt) {
+    const HorizonEventResult set = NextHorizonEvent(place, jdUt, kMoon, HorizonEvent::kSet);
+    const HorizonEventResult rise = NextHorizonEvent(place, jdUt, kMoon, HorizonEvent::kRise);
+    if (!set.status.ok()) throw ComputeError(set.status.error);
+    if (!rise.status.ok()) throw ComputeError(rise.status.error);
+    return set.found && (!rise.found || set.jdUt < rise.jdUt);
+}
+
+// A lunar eclipse is seen from the place when the Moon is above its horizon at some moment of the
+// eclipse, from the start of the penumbral phase to its end: up at the start, or rising before the end.
+bool LunarSeenFrom(const CChartCore& place, const EclipseFound& eclipse) {
+    const double start = eclipse.contacts[kLunarPenumbralStart], end = eclipse.contacts[kLunarPenumbralEnd];
+    if (MoonUpAt(place, start)) return true;
+    const HorizonEventResult rise = NextHorizonEvent(place, start, kMoon, HorizonEvent::kRise);
+    return rise.found && rise.jdUt < end;
+}
+
 // The moment in the zone (hours, positive west) as "YYYY-MM-DD H:MM".
 std::string LocalText(double jdUt, double zoneWest) {
     int year = 0, month = 0, day = 0;
@@ -45,7 +64,7 @@ Report EclipsesReport(const CTavroDoc& document, double toJd) {
     const double fromJd = place.GetJulianDay();
     std::vector<Eclipse> eclipses;
     for (const EclipseFound& lunar : EclipsesOfKind(EclipseKind::kLunar, fromJd, toJd, place))
-        eclipses.push_back({EclipseKind::kLunar, lunar, false});
+        eclipses.push_back({EclipseKind::kLunar, lunar, LunarSeenFrom(place, lunar)});
     // A solar eclipse is seen here when the search from the place finds one at the same new moon.
     const std::vector<EclipseFound> local = EclipsesOfKind(EclipseKind::kSolarLocal, fromJd - 1.0, toJd + 1.0, place);
     for (const EclipseFound& solar : EclipsesOfKind(EclipseKind::kSolarGlobal, fromJd, toJd, place)) {
@@ -70,7 +89,7 @@ Report EclipsesReport(const CTavroDoc& document, double toJd) {
         const bool lunar = eclipse.kind == EclipseKind::kLunar;
         const std::string title = EclipseTitle(eclipse.kind, eclipse.found.type);
         const double maximum = eclipse.found.contacts[kContactMaximum];
-        const char* seen = lunar ? "" : eclipse.seenHere ? "yes" : "no";
+        const char* seen = eclipse.seenHere ? "yes" : "no";
         table.rows.push_back({LocalText(maximum, zone), title, seen});
         std::vector<std::string> contacts;
         std::istringstream lines(EclipseContactText(eclipse.kind, eclipse.found, zone, false));
@@ -80,7 +99,7 @@ Report EclipsesReport(const CTavroDoc& document, double toJd) {
                         {"title", title},
                         {"maximum_julian_day", maximum},
                         {"maximum", LocalText(maximum, zone)},
-                        {"seen_here", lunar ? Json(nullptr) : Json(eclipse.seenHere)},
+                        {"seen_here", eclipse.seenHere},
                         {"contacts", contacts}});
     }
     report.tables.push_back(std::move(table));

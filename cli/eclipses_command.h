@@ -1,6 +1,6 @@
 #pragma once
-// `eclipses`: the solar and lunar eclipses between two dates, each solar one marked as seen from the
-// place or not, with the contacts the eclipse form shows.
+// `eclipses`: the solar and lunar eclipses between two dates, each marked as seen from the place or not
+// (a lunar one while the Moon is above the horizon), with the contacts the eclipse form shows.
 #include "cli/report.h"
 
 class CTavroDoc;
