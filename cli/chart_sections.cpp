@@ -5,8 +5,10 @@
 #include <functional>
 #include <sstream>
 
+#include "analysis/yoga_catalogue.h"
 #include "chart/chart.h"
 #include "cli/cli_errors.h"
+#include "core/bodies_to_show.h"
 #include "core/body_names.h"
 #include "core/calendar_names.h"
 #include "core/sign_longitude_text.h"
@@ -30,10 +32,12 @@ std::vector<std::string> SplitList(const std::string& text) {
     return items;
 }
 
-// A body or extra point as the table lists it, with its number.
+// A body or extra point as the table lists it, with its number; an extra-point slot no point fills
+// is `empty`, labelled by what the slot holds.
 struct NumberedPoint {
     int body;
     ListedPoint point;
+    bool empty = false;
 };
 
 std::vector<NumberedPoint> Points(const CChart& chart, bool allBodies) {
@@ -43,9 +47,16 @@ std::vector<NumberedPoint> Points(const CChart& chart, bool allBodies) {
     } else {
         for (int body : ListedBodies(true)) points.push_back({body, BodyPoint(chart, body)});
     }
-    for (int extra = 0; extra < kExtraPointCount; ++extra)
+    for (int extra = 0; extra < kExtraPointCount; ++extra) {
+        const int body = kFirstExtraPointBody + extra;
         if (chart.m_extraName[extra] != kNoExtraPoint)
-            points.push_back({kFirstExtraPointBody + extra, ExtraPoint(chart, extra)});
+            points.push_back({body, ExtraPoint(chart, extra)});
+        else if (allBodies) { // every one of the 105, the slots no point fills too
+            ListedPoint slot;
+            slot.label = FullBodyName(body);
+            points.push_back({body, slot, true});
+        }
+    }
     return points;
 }
 
@@ -99,13 +110,19 @@ void AddBirthSection(const CChart& chart, Report& report) {
 
 namespace {
 
-void AddBodies(const CChart& chart, const ChartRequest& request, Report& report) {
+// Points as rows of the body table under `title`, and their JSON array under `key`.
+void PutPoints(const std::vector<NumberedPoint>& points, const char* key, const char* title, Report& report) {
     ReportTable table;
-    table.title = "Bodies";
+    table.title = title;
     table.columns = {"Body", "Longitude", "Nakshatra", "Pada", "Rasi", "Navamsa"};
     Json bodies = Json::array();
-    for (const NumberedPoint& numbered : Points(chart, request.allBodies)) {
+    for (const NumberedPoint& numbered : points) {
         const ListedPoint& point = numbered.point;
+        if (numbered.empty) {
+            table.rows.push_back({point.label, "", "", "", "", ""});
+            bodies.push_back({{"body", numbered.body}, {"name", point.label}, {"empty", true}});
+            continue;
+        }
         std::vector<std::string> row = LongitudeRowTexts(point);
         const bool extra = numbered.body >= kFirstExtraPointBody;
         bodies.push_back({{"body", numbered.body},
@@ -119,7 +136,105 @@ void AddBodies(const CChart& chart, const ChartRequest& request, Report& report)
                           {"row", row}});
         table.rows.push_back(std::move(row));
     }
-    Put(report, "bodies", std::move(table), std::move(bodies));
+    Put(report, key, std::move(table), std::move(bodies));
+}
+
+void AddBodies(const CChart& chart, const ChartRequest& request, Report& report) {
+    PutPoints(Points(chart, request.allBodies), "bodies", "Bodies", report);
+}
+
+// The bodies of these ranges, whatever groups the user shows.
+template <std::size_t N>
+void AddBodyRanges(const CChart& chart, const BodyRange (&ranges)[N], const char* key, const char* title, Report& report) {
+    std::vector<NumberedPoint> points;
+    for (const BodyRange& range : ranges)
+        for (int body = range.first; body <= range.last; ++body) points.push_back({body, BodyPoint(chart, body)});
+    PutPoints(points, key, title, report);
+}
+
+// The bhava arudhas AL .. UL and the graha arudhas.
+constexpr BodyRange kArudhaBodies[] = {{59, 70}, {83, 101}};
+// Bhava, hora and ghati lagnas to Kunda, and the Varnada lagna.
+constexpr BodyRange kSpecialLagnaBodies[] = {{13, 21}, {47, 47}};
+// Dhooma .. Yama Ghantaka, Maandi and Gulika.
+constexpr BodyRange kUpagrahaBodies[] = {{22, 32}};
+// Prana sphuta .. Avayoga sphuta.
+constexpr BodyRange kSphutaBodies[] = {{33, 46}};
+
+// An arudha is a sign, not a degree: its sign alone.
+void AddArudhas(const CChart& chart, const ChartRequest&, Report& report) {
+    ReportTable table;
+    table.title = "Arudhas";
+    table.columns = {"Arudha", "Rasi"};
+    Json arudhas = Json::array();
+    for (const BodyRange& range : kArudhaBodies)
+        for (int body = range.first; body <= range.last; ++body) {
+            const ListedPoint point = BodyPoint(chart, body);
+            table.rows.push_back({g_pszPlanetNames[body], g_signAbbrevs[point.rasi]});
+            arudhas.push_back({{"body", body}, {"name", g_pszPlanetNames[body]}, {"sign", SignOf(point.rasi)}});
+        }
+    Put(report, "arudhas", std::move(table), std::move(arudhas));
+}
+void AddSpecialLagnas(const CChart& chart, const ChartRequest&, Report& report) {
+    AddBodyRanges(chart, kSpecialLagnaBodies, "special_lagnas", "Special lagnas", report);
+}
+void AddUpagrahas(const CChart& chart, const ChartRequest&, Report& report) {
+    AddBodyRanges(chart, kUpagrahaBodies, "upagrahas", "Upagrahas", report);
+}
+void AddSphutas(const CChart& chart, const ChartRequest&, Report& report) {
+    AddBodyRanges(chart, kSphutaBodies, "sphutas", "Sphutas", report);
+}
+
+// The strengths pane's basic and activity avasthas of the Sun to Ketu.
+void AddAvasthas(const CChart& chart, const ChartRequest&, Report& report) {
+    const CBaladiAvastha& avasthas = chart.m_avasthas.m_baladi;
+    const std::string varga = g_strVargaLabels[std::clamp(avasthas.m_nVarga, 0, kVargaColumnCount - 1)];
+    ReportTable basic;
+    basic.title = "Avasthas";
+    basic.columns = {"Planet", "Age", "Alertness (" + varga + ")", "Mood (" + varga + ")"};
+    ReportTable activity;
+    activity.title = "Sayanadi avasthas";
+    activity.columns = {"Planet", "Activity"};
+    for (int j = 1; j <= static_cast<int>(avasthas.m_nCheshta.size()); ++j) activity.columns.push_back(FormatText("Intensity %d", j));
+    Json planets = Json::array();
+    for (int p = kSun; p <= kKetu; ++p) {
+        const char* name = ChosenPlanetNames()[p];
+        const char* age = g_ageAvasthaNames[avasthas.m_nBaladi[p]];
+        const char* alertness = g_alertnessAvasthaNames[avasthas.m_nJagradadi[p]];
+        const char* doing = g_activityAvasthaNames[avasthas.m_nSayanadi[p]];
+        basic.rows.push_back({name, age, alertness, avasthas.MoodText(p)});
+        std::vector<std::string> row{name, doing};
+        std::vector<std::string> intensities;
+        for (const PlanetInts& intensity : avasthas.m_nCheshta) intensities.push_back(g_activityIntensityNames[intensity[p]]);
+        row.insert(row.end(), intensities.begin(), intensities.end());
+        activity.rows.push_back(std::move(row));
+        planets.push_back({{"body", p}, {"name", name}, {"age", age}, {"alertness", alertness},
+                           {"mood", avasthas.MoodText(p)}, {"activity", doing}, {"intensities", intensities}});
+    }
+    report.tables.push_back(std::move(basic));
+    report.tables.push_back(std::move(activity));
+    report.json["avasthas"] = {{"varga", varga}, {"planets", std::move(planets)}};
+}
+
+// The yogas that hold in the chart's own search (every category, in its varga), as the yogas pane lists them.
+void AddYogas(const CChart& chart, const ChartRequest&, Report& report) {
+    const CYogaList& yogas = chart.m_yogaList;
+    const std::string varga = g_strVargaLabels[yogas.m_nVarga];
+    ReportTable table;
+    table.title = "Yogas";
+    table.columns = {"Yoga", "Varga", "Yoga givers", "Results ascribed to yoga", "Brief definition of yoga"};
+    Json list = Json::array();
+    for (const CYogaRecord& record : yogas.m_records) {
+        table.rows.push_back({record.m_strName, varga, YogaGiversText(record), record.m_strResults, record.m_strDefinition});
+        list.push_back({{"name", record.m_strName},
+                        {"category", g_yogaCategoryNames[record.m_nCategory]},
+                        {"varga", varga},
+                        {"givers", std::vector<int>(record.m_nGivers.begin(), record.m_nGivers.begin() + record.m_nGiverCount)},
+                        {"givers_text", YogaGiversText(record)},
+                        {"results", record.m_strResults},
+                        {"definition", record.m_strDefinition}});
+    }
+    Put(report, "yogas", std::move(table), std::move(list));
 }
 
 void AddHouses(const CChart& chart, const ChartRequest&, Report& report) {
@@ -157,6 +272,12 @@ void AddVargas(const CChart& chart, const ChartRequest& request, Report& report)
         const bool extra = body >= kFirstExtraPointBody;
         std::vector<std::string> row{numbered.point.label};
         Json signs = Json::array();
+        if (numbered.empty) {
+            row.resize(request.vargaColumns.size() + 1);
+            table.rows.push_back(std::move(row));
+            bodies.push_back({{"body", body}, {"empty", true}});
+            continue;
+        }
         for (int column : request.vargaColumns) {
             const int sign = extra ? chart.m_extraVargaSign[body - kFirstExtraPointBody][column]
                                    : chart.m_vargaSign.Sign(body, column);
@@ -309,9 +430,15 @@ const std::vector<std::pair<std::string, SectionWriter>>& Sections() {
         {"houses", OfChart<AddHouses>()},
         {"vargas", OfChart<AddVargas>()},
         {"karakas", OfChart<AddKarakas>()},
+        {"arudhas", OfChart<AddArudhas>()},
+        {"special_lagnas", OfChart<AddSpecialLagnas>()},
+        {"upagrahas", OfChart<AddUpagrahas>()},
+        {"sphutas", OfChart<AddSphutas>()},
         {"sahams", OfChart<AddSahams>()},
         {"ashtakavarga", OfChart<AddAshtakavarga>()},
         {"shadbala", OfChart<AddShadbala>()},
+        {"avasthas", OfChart<AddAvasthas>()},
+        {"yogas", OfChart<AddYogas>()},
         {"panchanga", OfChart<AddPanchanga>()},
         {"dasa", [](CTavroDoc& document, const CChart&, const ChartRequest& request,
                     Report& report) { AddDasaSection(document, request.dasa, report); }},

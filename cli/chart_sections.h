@@ -1,6 +1,7 @@
 #pragma once
-// The sections of `chart`: the body table, houses, varga signs, karakas, sahams, ashtakavarga,
-// shadbala and bhava bala, the birth's panchanga and a dasa, each as a table of the window's texts and
+// The sections of `chart`: the body table, houses, varga signs, karakas, arudhas, special lagnas,
+// upagrahas, sphutas, sahams, ashtakavarga, shadbala and bhava bala, avasthas, yogas,
+// the birth's panchanga and a dasa, each as a table of the window's texts and
 // as JSON.
 #include <string>
 #include <vector>

@@ -182,7 +182,7 @@ int RunCommandLine(int argc, char** argv) {
                  "  kalomithra year --file birth.tvd --age 30 --sections bodies,vargas --vargas D-9 --format json");
 
     std::string eclipsesTo;
-    CLI::App* eclipses = app.add_subcommand("eclipses", "Solar and lunar eclipses from a date, solar ones marked as seen from the place or not");
+    CLI::App* eclipses = app.add_subcommand("eclipses", "Solar and lunar eclipses from a date, each marked as seen from the place or not");
     AddBirthOptions(*eclipses, birth);
     eclipses->add_option("--to", eclipsesTo, "Until this date, YYYY-MM-DD (default: a year on)")->option_text("DATE");
     AddCommonOptions(*eclipses, common);
