@@ -5,7 +5,6 @@
 
 #include "analysis/yoga_catalogue.h"
 #include "chart/chart.h"
-#include "core/body_names.h"
 #include "core/option_snapshot.h"
 #include "core/zodiac_names.h"
 #include "document/tavro_doc.h"
