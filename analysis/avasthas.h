@@ -7,6 +7,7 @@
 // Planets are body numbers 1 Sun .. 9 Ketu; arrays by planet have 10 slots, slot 0 unused.
 #include <array>
 #include <cstdint>
+#include <string>
 
 class CChartRecord;
 
@@ -57,6 +58,9 @@ public:
     virtual ~CBaladiAvastha() = default;
     // Baladi, then jagradadi, deeptadi and sayanadi of the chart for m_nVarga.
     void Compute(const CChartRecord& chart);
+    // The moods set for `planet` (1-9), in table order, joined by ", ": the window's and the command
+    // line's text alike.
+    std::string MoodText(int planet) const;
 
     int m_nVarga = 0;                       // varga column 0-28, 0 the rasi chart
     PlanetInts m_nBaladi{};                 // 0 Baala .. 4 Mrita

@@ -6,6 +6,7 @@
 #include "core/chart_record.h"
 #include "core/dignity_tables.h"
 #include "core/sign_rules.h"
+#include "core/vocabulary_names.h"
 
 namespace {
 
@@ -96,4 +97,15 @@ void CBaladiAvastha::ComputeSayanadi(const CChartRecord& chart) {
             m_nCheshta[j - 1][p] = SignedModOneBased(count, 3) - 1;
         }
     }
+}
+
+std::string CBaladiAvastha::MoodText(int planet) const {
+    std::string moods;
+    const auto& flags = m_deeptadi[static_cast<size_t>(planet)];
+    for (int mood = 0; mood < kDeeptadiFlags; ++mood) {
+        if (!flags[mood]) continue;
+        if (!moods.empty()) moods += ", ";
+        moods += g_moodAvasthaNames[mood];
+    }
+    return moods;
 }

@@ -7,6 +7,7 @@
 
 #include "analysis/yoga_catalogue.h"
 #include "analysis/yoga_column.h"
+#include "core/body_names.h"
 
 namespace {
 
@@ -157,4 +158,12 @@ CYogaRecord* CYogaList::AddYoga(int category, int index, const YogaGivers& giver
     record.m_nGiverCount = givers.count;
     std::copy_n(givers.body.begin(), givers.count, record.m_nGivers.begin());
     return &record;
+}
+
+std::string YogaGiversText(const CYogaRecord& record) {
+    if (record.m_nCategory == kYogaNaabhasa) return "Naabhasa yoga - throughout life";
+    std::string names;
+    for (int i = 0; i < record.m_nGiverCount; ++i)
+        names += (i == 0 ? "" : ", ") + std::string(g_pszPlanetNamesAlt[record.m_nGivers[i]]);
+    return names;
 }

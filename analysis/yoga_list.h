@@ -78,6 +78,10 @@ struct CYogaRecord {
 // g_bYogaListOnly (an option of core/option_table.h): set by the yogas view to list the catalogue
 // instead of testing the chart.
 
+// The yoga's givers as the yogas pane writes them: their abbreviations joined by ", ", or for a
+// naabhasa yoga that it lasts throughout life.
+std::string YogaGiversText(const CYogaRecord& record);
+
 class CYogaList {
 public:
     virtual ~CYogaList() = default;

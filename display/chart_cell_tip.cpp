@@ -6,7 +6,7 @@
 #include "display/chart_draw_state.h"
 #include "display/chart_label_text.h"
 #include "display/pane_settings.h"
-#include "display/sign_longitude_text.h"
+#include "core/sign_longitude_text.h"
 
 namespace {
 

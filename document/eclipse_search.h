@@ -17,6 +17,7 @@ enum class EclipseKind : int {
 // Contact indices of the library's array of ten contact times.
 inline constexpr int kContactMaximum = 0;
 inline constexpr int kLunarPenumbralStart = 6;
+inline constexpr int kLunarPenumbralEnd = 7;
 inline constexpr int kSolarGlobalStart = 2;
 inline constexpr int kSolarLocalFirstContact = 1;
 

@@ -11,6 +11,7 @@ packages=(
   qt6-tools-dev qt6-documentation-tools libqt6help6 libqt6sql6-sqlite
   libswe-dev swe-basic-data swe-standard-data swetest
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcli11-dev nlohmann-json3-dev # the command line: its arguments and its JSON
   fonts-noto-core fonts-noto-extra fonts-liberation fonts-liberation2 fonts-dejavu-core
 )
 # The atlas generator runs on Node.js. Debian's npm conflicts with a Node.js that came from elsewhere,

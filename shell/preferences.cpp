@@ -67,6 +67,29 @@ std::string RefusedValuesNote(const std::string& path, const std::vector<std::st
     return note;
 }
 
+// Reads preference lines over the options in force; the ayanamsa chosen from what was read and the
+// ephemeris folder's facts follow.
+int ReadPreferenceText(const std::string& text, std::vector<std::string>& refused) {
+    // The file holds the correction as the user entered it, and so must the settings while it is read:
+    // the ayanamsa is then chosen from what was read, which makes the Deva-datta shift once, even if the
+    // file does not name the correction.
+    CDmsAngle entered;
+    CopyAyanamsaPrefs(g_ayanamsaSettings, entered);
+    g_ayanamsaSettings.m_correction = entered;
+    std::istringstream lines(text);
+    const int keyLines = ReadPreferenceLines(lines, PreferenceKeys(), &refused);
+    ChooseAyanamsa(g_ayanamsaSettings.m_nAyanamsaId, g_ayanamsaSettings.m_correction);
+    ApplyEphemerisFolderFacts();
+    return keyLines;
+}
+
+// The options whose values set up tables and names elsewhere.
+void ApplyOptionSideEffects() {
+    ApplyRahuKetuExaltationOption(g_bNodalExaltationParasara);
+    ApplyTableOption(g_bPushkaraBhagaJP);
+    SelectNameTables(g_bSanskritPlanetNames, g_bSanskritRasiNames);
+}
+
 } // namespace
 
 std::string EphemerisFolderInUse() {
@@ -78,17 +101,8 @@ PreferenceFileRead ReadPreferencesFile(const std::string& path) {
     if (file.outcome == FileReadResult::Outcome::kMissing) return {PreferenceFileState::kMissing, {}};
     if (file.outcome == FileReadResult::Outcome::kUnreadable)
         return {PreferenceFileState::kUnreadable, file.message};
-    // The file holds the correction as the user entered it, and so must the settings while it is read:
-    // the ayanamsa is then chosen from what was read, which makes the Deva-datta shift once, even if the
-    // file does not name the correction.
-    CDmsAngle entered;
-    CopyAyanamsaPrefs(g_ayanamsaSettings, entered);
-    g_ayanamsaSettings.m_correction = entered;
-    std::istringstream lines(file.text);
     std::vector<std::string> refused;
-    const int keyLines = ReadPreferenceLines(lines, PreferenceKeys(), &refused);
-    ChooseAyanamsa(g_ayanamsaSettings.m_nAyanamsaId, g_ayanamsaSettings.m_correction);
-    ApplyEphemerisFolderFacts();
+    const int keyLines = ReadPreferenceText(file.text, refused);
     if (file.text.empty()) return {PreferenceFileState::kEmpty, {}};
     if (keyLines == 0) return {PreferenceFileState::kHoldsNoKey, {}};
     return {PreferenceFileState::kRead, RefusedValuesNote(path, refused)};
@@ -116,8 +130,9 @@ FileWriteResult WritePreferencesFile(const std::string& path) {
                                                       : std::span<const PreferenceSection>(withoutSizes)));
 }
 
-std::string LoadPreferences() {
-    g_loadedFile.path = PreferencesPathForReading(DataFolderInUse(), UserPreferencesFolder());
+std::string LoadPreferences(const std::string& path) {
+    g_loadedFile.path =
+        path.empty() ? PreferencesPathForReading(DataFolderInUse(), UserPreferencesFolder()) : path;
     const PreferenceFileRead read = ReadPreferencesFile(g_loadedFile.path);
     g_loadedFile.state = read.state;
     // Without a file the date fields and the star list must still fit the ephemeris.
@@ -161,7 +176,7 @@ FileWriteResult SavePreferences() {
     return written;
 }
 
-void InitPreferences() {
+void InitPreferences(const std::string& preferenceFile) {
     g_strTavroDirectory = InstallationFolder();
     InitialiseEphemeris();
     g_strDataDirectory = DataFolder();
@@ -172,12 +187,16 @@ void InitPreferences() {
     g_nDefaultGender = 0;
     ApplyAyanamsaSettings(g_ayanamsaSettings);
 
-    g_strPreferenceFileNotice = LoadPreferences();
+    g_strPreferenceFileNotice = LoadPreferences(preferenceFile);
 
-    ApplyRahuKetuExaltationOption(g_bNodalExaltationParasara);
-    ApplyTableOption(g_bPushkaraBhagaJP);
-    SelectNameTables(g_bSanskritPlanetNames, g_bSanskritRasiNames);
+    ApplyOptionSideEffects();
     g_bPreferencesInitialised = true;
+}
+
+int ApplyPreferenceLines(const std::string& lines, std::vector<std::string>& refused) {
+    const int keyLines = ReadPreferenceText(lines, refused);
+    ApplyOptionSideEffects();
+    return keyLines;
 }
 
 std::optional<PreferenceFileRead> ImportPreferences(const PreferenceFileChooser& choose) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/preference_storage.h"
 
@@ -17,8 +18,15 @@ std::string EphemerisFolderInUse();
 
 // Puts every option in place once, before any chart is cast: folders, the ephemeris path, built-in
 // defaults, the preference file over them, the options with side effects and the name tables.
-// Callers test g_bPreferencesInitialised first.
-void InitPreferences();
+// Callers test g_bPreferencesInitialised first. `preferenceFile`: that file in place of tavro.ini (the
+// command line's --ini).
+void InitPreferences(const std::string& preferenceFile = {});
+
+// Reads key=value lines over the options in force, as the lines of a preference file are read, and
+// applies what follows from them (the ayanamsa, the tables and names the options choose). `refused`
+// receives each line whose value lies outside what its key accepts, with the accepted values. Returns
+// the number of lines that name a key.
+int ApplyPreferenceLines(const std::string& lines, std::vector<std::string>& refused);
 
 // What reading a preference file found.
 enum class PreferenceFileState {
@@ -42,8 +50,8 @@ PreferenceFileRead ReadPreferencesFile(const std::string& path);
 // it found for the saves that follow: a file that could not be read is never replaced, and a file that
 // held no preference is first kept beside the new one as "tavro.ini.bak". Returns the notice for the
 // user: which file could not be used and why, or which of its values lay outside their ranges and
-// took their defaults; empty when it was read whole or there was none.
-std::string LoadPreferences();
+// took their defaults; empty when it was read whole or there was none. `path`: that file instead.
+std::string LoadPreferences(const std::string& path = {});
 
 // The notice of the start-up's LoadPreferences; the frame shows it when it is not empty.
 extern std::string g_strPreferenceFileNotice;

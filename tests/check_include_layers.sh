@@ -2,13 +2,33 @@
 # Fails when a source file includes a header from a folder above its own. The folders, low to high;
 # a file may include from its own folder and every folder below it, never from one above:
 #   core platform analysis chart document shell display views app
+# The command line (cli) stands on top beside the window and takes only the layers without Qt:
+#   core platform analysis chart document shell, and no Qt header.
 # Usage: check_include_layers.sh <source root>. Prints each offending file, line and include.
 set -eu
 cd "${1:-.}"
 layers="core platform analysis chart document shell display views app"
+window_only="display views app"
 
 existing=""
 for layer in $layers; do [ -d "$layer" ] && existing="$existing $layer"; done
+
+# The command line: neither the window's layers nor Qt.
+cli_bad=0
+if [ -d cli ]; then
+    for layer in $window_only; do
+        if grep -rHnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"$layer/" cli --include='*.h' --include='*.cpp'; then
+            cli_bad=1
+        fi
+    done
+    if grep -rHnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' cli --include='*.h' --include='*.cpp'; then
+        cli_bad=1
+    fi
+    if [ $cli_bad -ne 0 ]; then
+        echo "cli/ includes only the layers without Qt: core platform analysis chart document shell." >&2
+        exit 1
+    fi
+fi
 
 # grep prints file:line:text of every quoted include of a project header; awk ranks both ends.
 find $existing -type f \( -name '*.h' -o -name '*.cpp' \) -exec \

@@ -15,7 +15,7 @@
 #include "core/body_names.h"
 #include "core/computed_bodies.h"
 #include "core/zodiac_names.h"
-#include "display/sign_longitude_text.h"
+#include "core/sign_longitude_text.h"
 #include "main_window_test.h"
 #include "shell/dialogs/special_point_dlg.h"
 #include "shell/layout_table.h"

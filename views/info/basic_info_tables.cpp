@@ -24,9 +24,6 @@
 int g_nBasicInfoVarga = 0;
 
 namespace {
-constexpr int kLimitedBodyEnd = 59;    // bodies from here on are left out of the limited tables ...
-constexpr int kArudhaBodyLast = 82;    // ... but with longitude-based bhava arudhas listed up to here
-constexpr int kNavamsaColumn = 1;      // varga column of D-9
 constexpr int kVargaCountInOrder = 23; // D-1 to D-144
 constexpr int kNakshatras = 27;
 
@@ -37,32 +34,6 @@ const char* const kCharaKarakaNames[] = {"Atma karaka",  "Amatya karaka", "Bhrat
 // D-16, D-20, D-24, D-27, D-30, D-40, D-45, D-60, D-m, D-n, D-5, D-6, D-8, D-11, D-81, D-108, D-144.
 constexpr std::array<int, 25> kAllDivisionalColumns = {0,  1,  9,  2,  3,  4, 7, 11, 12, 13, 14, 15, 16,
                                                        17, 18, 19, 24, 23, 5, 6, 8,  10, 20, 21, 22};
-
-struct ListedPoint {
-    std::string label;
-    CRasiLongitude position;
-    int nakshatra = 0;
-    int pada = 0;
-    int rasi = 0;
-    int navamsa = 0;
-};
-
-// The listed bodies of `chart` followed by its named extra points.
-std::vector<ListedPoint> ListedPoints(const CChart& chart, bool limited) {
-    std::vector<ListedPoint> points;
-    for (int body : ListedBodies(limited))
-        points.push_back(ListedPoint{BodyLabel(chart, body), chart.m_bodies[body], chart.m_nakshatra[body],
-                                     chart.m_pada[body], chart.m_vargaSign.Sign(body, 0),
-                                     chart.m_vargaSign.Sign(body, kNavamsaColumn)});
-    for (int extra = 0; extra < kExtraPointCount; ++extra) {
-        if (chart.m_extraName[extra] == kNoExtraPoint) continue;
-        const int body = kFirstExtraPointBody + extra;
-        points.push_back(ListedPoint{
-            chart.m_extraName[extra], chart.m_extraPoint[extra], chart.m_nakshatra[body], chart.m_pada[body],
-            chart.m_extraVargaSign[extra][0], chart.m_extraVargaSign[extra][kNavamsaColumn]});
-    }
-    return points;
-}
 
 void FillLongitudes(CCustomListView& list, CChart& chart, int varga, bool natal) {
     // A chart, or a divisional chart, that could not be calculated lists no rows under the headings.
@@ -77,10 +48,7 @@ void FillLongitudes(CCustomListView& list, CChart& chart, int varga, bool natal)
     list.InsertColumn("Rasi", 90);
     list.InsertColumn("Navamsa", 100);
     if (!shown) return;
-    for (const ListedPoint& point : ListedPoints(*shown, true))
-        list.AddRow({point.label, FormatSignLongitude(point.position.m_dLongitude),
-                     g_nakshatraNames[point.nakshatra], FormatCell("%d", point.pada + 1),
-                     g_pszSignNames[point.rasi], g_pszSignNames[point.navamsa]});
+    for (const ListedPoint& point : ListedPoints(*shown, true)) list.AddRow(LongitudeRowTexts(point));
 }
 
 void FillAllDivisional(CCustomListView& list, CChart& chart) {
@@ -276,19 +244,6 @@ void FillSahamas(CCustomListView& list, const CChart& chart, const char* positio
 }
 } // namespace
 
-std::vector<int> ListedBodies(bool limited) {
-    std::vector<int> bodies;
-    for (int group = 0; group < kBodyTypeCount; ++group) {
-        if (!g_bodyTypeShown[group]) continue;
-        for (int body = g_bodyTypeRanges[group].first; body <= g_bodyTypeRanges[group].last; ++body) {
-            const bool beyondLimit =
-                body >= kLimitedBodyEnd && !(g_bLongitudeBasedBhavaArudhas && body <= kArudhaBodyLast);
-            if (!limited || !beyondLimit) bodies.push_back(body);
-        }
-    }
-    return bodies;
-}
-
 std::vector<SensitivePoint> SensitivePoints(const CChart& chart) {
     constexpr int kMaandi = 31;
     std::vector<SensitivePoint> points;
@@ -299,18 +254,6 @@ std::vector<SensitivePoint> SensitivePoints(const CChart& chart) {
     for (int house = 1; house < 12; ++house)
         points.push_back({FormatCell("%s house", g_houseOrdinals[house]), chart.m_dHouseCusps[house], 0});
     return points;
-}
-
-std::string BodyLabel(const CChart& chart, int body) {
-    std::string label = g_pszPlanetNames[body];
-    label += chart.m_bodies[body].m_bRetrograde ? " (R) " : " ";
-    if (body < 1 || body > 8) return label;
-    std::string karakas;
-    for (int k = 0; k < chart.m_nCharaKarakas; ++k)
-        if (chart.m_charaKaraka[k] == body)
-            karakas += (karakas.empty() ? "" : "/") + std::string(g_charaKarakaAbbrevs[k]);
-    if (!karakas.empty()) label += "- " + karakas;
-    return label;
 }
 
 namespace {

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "display/sign_longitude_text.h"
+#include "core/sign_longitude_text.h"
+#include "shell/body_table_rows.h"
 
 class CChart;
 class CCustomListView;
@@ -40,13 +41,6 @@ enum BasicInfoTable {
 
 // The varga column of the longitude table (0 = D-1), shared by every basic information pane.
 extern int g_nBasicInfoVarga;
-
-// Bodies of the shown body groups in group order. `limited`: bodies from 59 on are left out unless
-// longitude-based bhava arudhas are on, and then only up to 82. The named extra points are not included.
-std::vector<int> ListedBodies(bool limited);
-// The body's name, " (R) " when retrograde (else " "), and for planets 1-8 "- " with its chara
-// karaka abbreviations joined by "/".
-std::string BodyLabel(const CChart& chart, int body);
 
 // The 22 points of the pushkara, mrityu bhaga and drekkana tables: Sun to Ketu, Maandi, the lagna and
 // the cusps of houses 2 to 12, with their longitudes (degrees). `body` is the body number, 0 for the

@@ -75,7 +75,7 @@ void FillBasicAvasthas(CCustomListView& list, const CChart& chart) {
     list.InsertColumn(FormatCell("Mood (%s)", varga.c_str()), 300);
     for (int p = 1; p <= kLastPlanet; ++p)
         list.AddRow({PlanetName(p), NameAt(g_ageAvasthaNames, avasthas.m_nBaladi[p]),
-                     NameAt(g_alertnessAvasthaNames, avasthas.m_nJagradadi[p]), MoodList(chart, p)});
+                     NameAt(g_alertnessAvasthaNames, avasthas.m_nJagradadi[p]), avasthas.MoodText(p)});
 }
 
 void FillSayanadiAvasthas(CCustomListView& list, const CChart& chart) {
@@ -129,17 +129,6 @@ int ValidStrengthsTable(int table) {
 
 const char* HarshaStrengthWord(int bala) {
     return NameAt(kHarshaWords, bala / 5);
-}
-
-std::string MoodList(const CChart& chart, int planet) {
-    std::string moods;
-    const auto& flags = chart.m_avasthas.m_baladi.m_deeptadi[static_cast<size_t>(planet)];
-    for (int mood = 0; mood < kDeeptadiFlags; ++mood) {
-        if (!flags[mood]) continue;
-        if (!moods.empty()) moods += ", ";
-        moods += g_moodAvasthaNames[mood];
-    }
-    return moods;
 }
 
 void FillStrengthsTable(CCustomListView& list, int table, const CChart& chart) {

@@ -22,8 +22,6 @@ enum StrengthsTable : int {
 int ValidStrengthsTable(int table);
 // The word of a harsha bala (0-20 in steps of 5): "Nil", "Little", "Average", "Full", "Excess".
 const char* HarshaStrengthWord(int bala);
-// The moods set for planet `planet` (1-9) of the chart's basic avasthas, in table order, joined by ", ".
-std::string MoodList(const CChart& chart, int planet);
 
 // Fills `list` with the table (out of range: the vaiseshikamsas) of `chart`.
 void FillStrengthsTable(CCustomListView& list, int table, const CChart& chart);

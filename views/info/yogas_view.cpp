@@ -5,7 +5,6 @@
 
 #include "analysis/yoga_catalogue.h"
 #include "chart/chart.h"
-#include "core/body_names.h"
 #include "core/option_snapshot.h"
 #include "core/zodiac_names.h"
 #include "document/tavro_doc.h"
@@ -37,12 +36,6 @@ std::vector<ListMenuItem> MenuItems() {
     return items;
 }
 
-std::string GiversText(const CYogaRecord& record) {
-    if (record.m_nCategory == kYogaNaabhasa) return "Naabhasa yoga - throughout life";
-    std::vector<std::string> names;
-    for (int i = 0; i < record.m_nGiverCount; ++i) names.push_back(g_pszPlanetNamesAlt[record.m_nGivers[i]]);
-    return JoinCells(names);
-}
 } // namespace
 
 CYogasView::CYogasView(QWidget* parent) : CCustomListView(parent) {}
@@ -79,7 +72,7 @@ void CYogasView::FillYogaTable() {
     InsertColumn("Brief definition of yoga", 560, false);
     const std::string varga = g_strVargaLabels[m_yogas.m_nVarga];
     for (const CYogaRecord& record : m_yogas.m_records)
-        AddRow({record.m_strName, varga, GiversText(record), record.m_strResults, record.m_strDefinition});
+        AddRow({record.m_strName, varga, YogaGiversText(record), record.m_strResults, record.m_strDefinition});
 }
 
 void CYogasView::FillYogaCatalogue() {

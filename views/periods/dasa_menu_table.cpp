@@ -79,17 +79,7 @@ constexpr YearMenuEntry kYearItems[] = {
     {kSep, ""},
     {2, "&User defined year (n days)"},
 };
-const char* const kLevelHeadings[] = {"Maha Dasas:",
-                                      "Antardasas in this MD:",
-                                      "Pratyantardasas in this AD:",
-                                      "Sookshma-antardasas in this PD:",
-                                      "Praana-antardasas in this SD:",
-                                      "Deha-antardasas in this PAD:"};
 } // namespace
-
-const char* DasaLevelHeading(int level) {
-    return kLevelHeadings[level];
-}
 
 std::span<const DasaMenuEntry> DasaMenuEntries(int page) {
     switch (page) {

@@ -1,7 +1,9 @@
 #pragma once
 // The texts of the dasa page's context menu: the dasa systems of each page in menu order (0 marks a
-// separator), the year-definition items with the year kind each sets, and the level headings.
+// separator), the year-definition items with the year kind each sets.
 #include <span>
+
+#include "document/dasa_page_rows.h"
 
 struct DasaMenuEntry {
     int code; // dasa code; kDasaMenuSeparator for a separator
@@ -22,5 +24,3 @@ struct YearMenuEntry {
 };
 std::span<const YearMenuEntry> YearMenuEntries();
 
-// The heading of the periods of level 0-5: "Maha Dasas:" ... "Deha-antardasas in this PAD:".
-const char* DasaLevelHeading(int level);

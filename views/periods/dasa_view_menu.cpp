@@ -46,12 +46,6 @@ double YearDaysOfKind(int kind, double current) {
     }
 }
 
-std::string PeriodRow(const CDasaPeriod& period, bool withTimes) {
-    if (!withTimes) return period.Name() + ": " + period.StartDate() + " - " + period.EndDate();
-    return period.Name() + ": " + period.StartDate() + " (" + period.StartTime() + ")" + " - " +
-           period.EndDate() + " (" + period.EndTime() + ")";
-}
-
 // The menu item of a year kind (4 and 5 share "Year with 360 tithis").
 int YearItemKind(int kind) {
     return kind == 5 ? 4 : kind;

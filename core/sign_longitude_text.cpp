@@ -1,4 +1,4 @@
-#include "display/sign_longitude_text.h"
+#include "core/sign_longitude_text.h"
 
 #include <cstdio>
 

@@ -1,0 +1,257 @@
+#include "cli/birth_input.h"
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "cli/cli_errors.h"
+#include "cli/place_lookup.h"
+#include "core/calc_options.h"
+#include "core/default_air.h"
+#include "core/julian_day.h"
+#include "core/region_table.h"
+#include "document/tavro_doc.h"
+#include "shell/dialogs/birth_data.h"
+#include "shell/display_options.h"
+
+namespace {
+
+constexpr double kJulianDayUnixEpoch = 2440587.5;
+
+// Names an argument in the style of the run.
+struct Namer {
+    ArgumentStyle style;
+    std::string prefix;
+    std::string operator()(const char* name) const {
+        return style == ArgumentStyle::kOption ? "--" + prefix + name : std::string(name);
+    }
+};
+
+// A whole text read as a number, or nothing.
+bool ReadDouble(const std::string& text, double& value) {
+    int used = 0;
+    return !text.empty() && std::sscanf(text.c_str(), "%lf%n", &value, &used) == 1 &&
+           used == static_cast<int>(text.size()) && std::isfinite(value);
+}
+
+struct TypedDate {
+    int year = 0, month = 0, day = 0;
+};
+
+TypedDate ReadDate(const std::string& text, const std::string& argument) {
+    TypedDate date;
+    int used = 0;
+    const bool scanned = std::sscanf(text.c_str(), "%d-%d-%d%n", &date.year, &date.month, &date.day, &used) == 3 &&
+                         used == static_cast<int>(text.size());
+    if (!scanned || date.month < 1 || date.month > 12 || date.day < 1 ||
+        date.day > MonthLength(date.year, date.month, kGregorianCalendar))
+        throw InputError(argument, "\"" + text + "\" is not a date; expected YYYY-MM-DD, as 1962-02-04");
+    if (date.year < g_nMinYear || date.year > g_nMaxYear)
+        throw InputError(argument, "\"" + text + "\" lies outside the ephemeris files; expected a year from " +
+                                       std::to_string(g_nMinYear) + " to " + std::to_string(g_nMaxYear));
+    return date;
+}
+
+// "HH:MM", "HH:MM:SS" or "HH:MM:SS.fff" on the 24-hour clock, the seconds as typed.
+CHmsTime ReadTime(const std::string& text, const std::string& argument) {
+    int hours = 0, minutes = 0, used = 0;
+    double seconds = 0.0;
+    bool scanned = std::sscanf(text.c_str(), "%d:%d%n", &hours, &minutes, &used) == 2;
+    if (scanned && used < static_cast<int>(text.size())) {
+        int more = 0;
+        scanned = text[used] == ':' && std::sscanf(text.c_str() + used + 1, "%lf%n", &seconds, &more) == 1 &&
+                  used + 1 + more == static_cast<int>(text.size()) && std::isdigit(static_cast<unsigned char>(text[used + 1]));
+    }
+    if (!scanned || hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || !(seconds >= 0 && seconds < 60))
+        throw InputError(argument, "\"" + text + "\" is not a time of day; expected HH:MM[:SS[.fff]], as 05:00:07.123");
+    CHmsTime time;
+    time.m_nHours = hours;
+    time.m_nMinutes = minutes;
+    time.m_dSeconds = seconds;
+    time.JoinHours();
+    return time;
+}
+
+// "+5:30", "-4", "+5.5": hours east of Greenwich.
+double ReadZoneEast(const std::string& text, const std::string& argument) {
+    const auto bad = [&] {
+        return InputError(argument, "\"" + text + "\" is not a time zone; expected hours east of Greenwich as "
+                                    "+5:30, -4 or +5.5, or auto (from the atlas)");
+    };
+    double hours = 0.0;
+    const auto colon = text.find(':');
+    if (colon == std::string::npos) {
+        if (!ReadDouble(text, hours)) throw bad();
+    } else {
+        double minutes = 0.0;
+        const std::string hourText = text.substr(0, colon);
+        if (!ReadDouble(hourText, hours) || hours != std::trunc(hours) ||
+            !ReadDouble(text.substr(colon + 1), minutes) || minutes < 0 || minutes >= 60)
+            throw bad();
+        hours = (hourText.find('-') != std::string::npos ? -1 : 1) * (std::fabs(hours) + minutes / 60.0);
+    }
+    if (std::fabs(hours) > kMaxZoneHours) throw bad();
+    return hours;
+}
+
+double ReadDegrees(const std::string& text, const std::string& argument, double limit, const char* what) {
+    double degrees = 0.0;
+    if (!ReadDouble(text, degrees) || std::fabs(degrees) > limit)
+        throw InputError(argument, "\"" + text + "\" is not a " + what + "; expected decimal degrees from -" +
+                                       std::to_string(static_cast<int>(limit)) + " to " +
+                                       std::to_string(static_cast<int>(limit)));
+    return degrees;
+}
+
+// The moment as the zone's local civil time: typed, or the present one.
+struct LocalMoment {
+    int year = 0, month = 0, day = 0;
+    CHmsTime time;
+};
+
+LocalMoment PresentMoment(double zoneEast) {
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    LocalMoment moment;
+    double hours = 0.0;
+    CivilDateOf(kJulianDayUnixEpoch + seconds / 86400.0 + zoneEast / 24.0, moment.year, moment.month,
+                moment.day, hours, kGregorianCalendar);
+    moment.time.m_dHours = hours;
+    moment.time.SplitHours();
+    return moment;
+}
+
+// Whether daylight saving is in force at the place for the moment (local time in the place's
+// standard zone), as the birth-data dialog decides it; sets the zone then in force (hours east).
+bool DaylightAtPlace(const AtlasMatch& place, const LocalMoment& moment, double& zoneEast) {
+    BirthDataMembers m;
+    m.m_nYear = moment.year;
+    m.m_nMonth = moment.month - 1;
+    m.m_nDay = moment.day;
+    m.m_nTimeFormat = kTwentyFourHours;
+    m.m_nHour = moment.time.m_nHours;
+    m.m_dMinute = moment.time.m_nMinutes;
+    m.m_dSecond = moment.time.m_dSeconds;
+    m.m_strChartRegion = RegionName(place);
+    m.m_nChartRegion = place.nRegion;
+    m.m_dStdZone = place.dStandardZone;
+    m.m_dDstZone = place.dDaylightZone;
+    DecideDaylightSaving(m);
+    zoneEast = m.m_bDaylight ? m.m_dDstZone : m.m_dStdZone;
+    return m.m_bDaylight;
+}
+
+BirthValues ReadChartFile(const std::string& path, const std::string& argument) {
+    const FileReadResult file = ReadFileWhole(path, kChartFileLimit);
+    if (file.outcome == FileReadResult::Outcome::kMissing)
+        throw InputError(argument, "there is no chart file \"" + path + "\"; expected a .tvd file");
+    if (file.outcome == FileReadResult::Outcome::kUnreadable) throw InputError(argument, file.message);
+    if (const ChartFileParse parse = ParseChartText(file.text, path); !parse.ok())
+        throw InputError(argument, parse.error);
+    return {file.text, path};
+}
+
+} // namespace
+
+void AddBirthOptions(CLI::App& command, BirthArguments& birth, const std::string& prefix) {
+    const std::string whose = prefix.empty() ? "" : "The partner's: ";
+    const auto option = [&](const char* name) { return "--" + prefix + name; };
+    command.add_option(option("file"), birth.file, whose + "The birth from a chart file (.tvd)")->option_text("FILE");
+    command.add_option(option("date"), birth.date, whose + "Birth date, YYYY-MM-DD (Gregorian)")->option_text("DATE");
+    command.add_option(option("time"), birth.time, whose + "Birth time, HH:MM[:SS[.fff]], 24-hour clock")
+        ->option_text("TIME");
+    command.add_option(option("zone"), birth.zone,
+                       whose + "Time zone, hours east: +5:30, -4, or auto from the atlas (default with a place)")
+        ->option_text("ZONE");
+    command.add_option(option("place"), birth.place, whose + "Birth place from the atlas: \"New Delhi\" or \"Delhi, India\"")
+        ->option_text("NAME");
+    command.add_option(option("lon"), birth.lon, whose + "Longitude, decimal degrees, east positive")->option_text("DEG");
+    command.add_option(option("lat"), birth.lat, whose + "Latitude, decimal degrees, north positive")->option_text("DEG");
+    command.add_flag(option("now"), birth.now, whose + "The present moment instead of a date and time");
+}
+
+BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style, const std::string& prefix) {
+    const Namer name{style, prefix};
+    if (!birth.file.empty()) return ReadChartFile(birth.file, name("file"));
+
+    if (birth.place.empty() && (birth.lon.empty() || birth.lat.empty()))
+        throw InputError(name(birth.lon.empty() != birth.lat.empty() ? (birth.lon.empty() ? "lon" : "lat") : "place"),
+                         "missing; expected a place from the atlas, or both a longitude and a latitude");
+    if (!birth.now && birth.date.empty()) throw InputError(name("date"), "missing; expected YYYY-MM-DD");
+    if (!birth.now && birth.time.empty()) throw InputError(name("time"), "missing; expected HH:MM[:SS[.fff]]");
+
+    ChartFileValues values;
+    values.count = kChartFileValueCount;
+    values.calendarFlag = kGregorianCalendar;
+    values.pressure = g_dDefaultPressure;
+    values.temperature = g_dDefaultTemperature;
+
+    CDmsAngle longitude, latitude; // positive west, positive north
+    std::optional<AtlasMatch> place;
+    if (!birth.place.empty()) {
+        place = FindOnePlace(birth.place, name("place"));
+        longitude.m_bPositive = place->bEast ? 0 : 1;
+        longitude.m_nDegrees = place->nLongitudeDegrees;
+        longitude.m_nMinutes = place->nLongitudeMinutes;
+        longitude.m_dSeconds = place->nLongitudeSeconds;
+        longitude.JoinDegrees();
+        latitude.m_bPositive = place->bNorth;
+        latitude.m_nDegrees = place->nLatitudeDegrees;
+        latitude.m_nMinutes = place->nLatitudeMinutes;
+        latitude.m_dSeconds = place->nLatitudeSeconds;
+        latitude.JoinDegrees();
+        values.altitude = AtlasAltitude(*place);
+        values.placeCode = place->nRegion;
+        values.city = place->szName;
+        values.state = RegionName(*place);
+    } else {
+        longitude.m_dValue = -ReadDegrees(birth.lon, name("lon"), 180.0, "longitude");
+        longitude.SplitDegrees();
+        latitude.m_dValue = ReadDegrees(birth.lat, name("lat"), 90.0, "latitude");
+        latitude.SplitDegrees();
+    }
+
+    const bool autoZone = birth.zone == "auto" || (birth.zone.empty() && place);
+    if (autoZone && !place)
+        throw InputError(name("zone"), "auto needs a place from the atlas; expected hours east, as +5:30");
+    if (!autoZone && birth.zone.empty()) throw InputError(name("zone"), "missing; expected hours east, as +5:30");
+    double zoneEast = autoZone ? place->dStandardZone : ReadZoneEast(birth.zone, name("zone"));
+
+    LocalMoment moment;
+    if (birth.now) {
+        moment = PresentMoment(zoneEast);
+    } else {
+        const TypedDate date = ReadDate(birth.date, name("date"));
+        moment = {date.year, date.month, date.day, ReadTime(birth.time, name("time"))};
+    }
+    bool daylight = false;
+    if (autoZone) {
+        daylight = DaylightAtPlace(*place, moment, zoneEast);
+        if (birth.now && daylight) moment = PresentMoment(zoneEast);
+    } else if (place) {
+        daylight = ObservesDaylightSaving(place->dStandardZone, place->dDaylightZone) &&
+                   zoneEast == place->dDaylightZone;
+    }
+
+    CHmsTime zone;
+    zone.m_dHours = -zoneEast;
+    zone.SplitHours();
+    values.year = moment.year;
+    values.month = moment.month;
+    values.day = moment.day;
+    values.packedTime = PackHms(moment.time);
+    values.packedZone = PackHms(zone);
+    values.packedLongitude = PackDms(longitude);
+    values.packedLatitude = PackDms(latitude);
+    values.standardZone = -(place ? place->dStandardZone : zoneEast);
+    values.daylightZone = -(place ? place->dDaylightZone : zoneEast);
+    values.dstFlag = daylight ? 1 : 0;
+    return {FormatChartText(values), "the typed birth"};
+}
+
+void CastBirth(CTavroDoc& document, const BirthValues& birth) {
+    if (const DocumentStatus status = document.ReadChartText(birth.chartText, birth.title); !status.ok())
+        throw ComputeError(status.error);
+}

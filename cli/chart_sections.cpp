@@ -1,0 +1,510 @@
+#include "cli/chart_sections.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+#include "analysis/yoga_catalogue.h"
+#include "chart/chart.h"
+#include "cli/cli_errors.h"
+#include "core/bodies_to_show.h"
+#include "core/body_names.h"
+#include "core/calendar_names.h"
+#include "core/sign_longitude_text.h"
+#include "core/text_format.h"
+#include "core/vocabulary_names.h"
+#include "core/zodiac_names.h"
+#include "document/tavro_doc.h"
+#include "shell/body_table_rows.h"
+
+namespace {
+
+const char* const kCharaKarakaNames[] = {"Atma karaka",  "Amatya karaka", "Bhratri karaka", "Matri karaka",
+                                         "Pitri karaka", "Putra karaka",  "Gnati karaka",   "Dara karaka"};
+const char* const kAshtakavargaPointNames[] = {"Lagna", "Sun", "Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn"};
+
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::istringstream in(text);
+    for (std::string item; std::getline(in, item, ',');)
+        if (!item.empty()) items.push_back(item);
+    return items;
+}
+
+// A body or extra point as the table lists it, with its number; an extra-point slot no point fills
+// is `empty`, labelled by what the slot holds.
+struct NumberedPoint {
+    int body;
+    ListedPoint point;
+    bool empty = false;
+};
+
+std::vector<NumberedPoint> Points(const CChart& chart, bool allBodies) {
+    std::vector<NumberedPoint> points;
+    if (allBodies) {
+        for (int body = 0; body < kFirstExtraPointBody; ++body) points.push_back({body, BodyPoint(chart, body)});
+    } else {
+        for (int body : ListedBodies(true)) points.push_back({body, BodyPoint(chart, body)});
+    }
+    for (int extra = 0; extra < kExtraPointCount; ++extra) {
+        const int body = kFirstExtraPointBody + extra;
+        if (chart.m_extraName[extra] != kNoExtraPoint)
+            points.push_back({body, ExtraPoint(chart, extra)});
+        else if (allBodies) { // every one of the 105, the slots no point fills too
+            ListedPoint slot;
+            slot.label = FullBodyName(body);
+            points.push_back({body, slot, true});
+        }
+    }
+    return points;
+}
+
+// A section's table and its JSON member, into the report.
+void Put(Report& report, const char* key, ReportTable table, Json json) {
+    report.tables.push_back(std::move(table));
+    report.json[key] = std::move(json);
+}
+
+Json SignOf(int sign) {
+    return {{"index", sign}, {"name", g_pszSignNames[sign]}};
+}
+
+Json Position(double longitude) {
+    const int sign = static_cast<int>(longitude / 30.0) % 12;
+    return {{"longitude", longitude}, {"sign", SignOf(sign)}, {"text", FormatSignLongitude(longitude)}};
+}
+
+} // namespace
+
+void AddBirthSection(const CChart& chart, Report& report) {
+    const CLocalDateTime& when = chart.m_dateTime;
+    const double zoneEast = -when.m_zone.m_dHours;
+    const int zoneMinutes = static_cast<int>(std::lround(std::fabs(zoneEast) * 60.0));
+    const std::string zone = FormatText("%c%d:%02d", zoneEast < 0 ? '-' : '+', zoneMinutes / 60, zoneMinutes % 60);
+    const std::string time = FormatText("%d:%02d:%06.3f", when.m_time.m_nHours, when.m_time.m_nMinutes,
+                                        when.m_time.m_dSeconds);
+    const double longitude = -chart.m_longitude.m_dValue, latitude = chart.m_latitude.m_dValue;
+    std::string place = chart.m_strCity;
+    if (!chart.m_strState.empty()) place += (place.empty() ? "" : ", ") + chart.m_strState;
+    ReportTable table;
+    table.title = "Birth";
+    table.columns = {"Item", "Value"};
+    table.rows = {{"Date", when.FormatDate()},
+                  {"Time", time},
+                  {"Zone", zone},
+                  {"Place", place},
+                  {"Longitude", FormatText("%.6f", longitude)},
+                  {"Latitude", FormatText("%.6f", latitude)},
+                  {"Ayanamsa", FormatText("%.6f", chart.m_ayanamsa.m_dValue)}};
+    Put(report, "birth", std::move(table), {{"date", when.FormatDate()},
+                            {"time", time},
+                            {"zone", zoneEast},
+                            {"place", chart.m_strCity},
+                            {"region", chart.m_strState},
+                            {"longitude", longitude},
+                            {"latitude", latitude},
+                            {"julian_day", chart.GetJulianDay()},
+                            {"ayanamsa", chart.m_ayanamsa.m_dValue}});
+}
+
+namespace {
+
+// Points as rows of the body table under `title`, and their JSON array under `key`.
+void PutPoints(const std::vector<NumberedPoint>& points, const char* key, const char* title, Report& report) {
+    ReportTable table;
+    table.title = title;
+    table.columns = {"Body", "Longitude", "Nakshatra", "Pada", "Rasi", "Navamsa"};
+    Json bodies = Json::array();
+    for (const NumberedPoint& numbered : points) {
+        const ListedPoint& point = numbered.point;
+        if (numbered.empty) {
+            table.rows.push_back({point.label, "", "", "", "", ""});
+            bodies.push_back({{"body", numbered.body}, {"name", point.label}, {"empty", true}});
+            continue;
+        }
+        std::vector<std::string> row = LongitudeRowTexts(point);
+        const bool extra = numbered.body >= kFirstExtraPointBody;
+        bodies.push_back({{"body", numbered.body},
+                          {"name", extra ? point.label : std::string(g_pszPlanetNames[numbered.body])},
+                          {"longitude", point.position.m_dLongitude},
+                          {"retrograde", static_cast<bool>(point.position.m_bRetrograde)},
+                          {"sign", SignOf(point.rasi)},
+                          {"nakshatra", {{"index", point.nakshatra}, {"name", g_nakshatraNames[point.nakshatra]}}},
+                          {"pada", point.pada + 1},
+                          {"navamsa", SignOf(point.navamsa)},
+                          {"row", row}});
+        table.rows.push_back(std::move(row));
+    }
+    Put(report, key, std::move(table), std::move(bodies));
+}
+
+void AddBodies(const CChart& chart, const ChartRequest& request, Report& report) {
+    PutPoints(Points(chart, request.allBodies), "bodies", "Bodies", report);
+}
+
+// The bodies of these ranges, whatever groups the user shows.
+template <std::size_t N>
+void AddBodyRanges(const CChart& chart, const BodyRange (&ranges)[N], const char* key, const char* title, Report& report) {
+    std::vector<NumberedPoint> points;
+    for (const BodyRange& range : ranges)
+        for (int body = range.first; body <= range.last; ++body) points.push_back({body, BodyPoint(chart, body)});
+    PutPoints(points, key, title, report);
+}
+
+// The bhava arudhas AL .. UL and the graha arudhas.
+constexpr BodyRange kArudhaBodies[] = {{59, 70}, {83, 101}};
+// Bhava, hora and ghati lagnas to Kunda, and the Varnada lagna.
+constexpr BodyRange kSpecialLagnaBodies[] = {{13, 21}, {47, 47}};
+// Dhooma .. Yama Ghantaka, Maandi and Gulika.
+constexpr BodyRange kUpagrahaBodies[] = {{22, 32}};
+// Prana sphuta .. Avayoga sphuta.
+constexpr BodyRange kSphutaBodies[] = {{33, 46}};
+
+// An arudha is a sign, not a degree: its sign alone.
+void AddArudhas(const CChart& chart, const ChartRequest&, Report& report) {
+    ReportTable table;
+    table.title = "Arudhas";
+    table.columns = {"Arudha", "Rasi"};
+    Json arudhas = Json::array();
+    for (const BodyRange& range : kArudhaBodies)
+        for (int body = range.first; body <= range.last; ++body) {
+            const ListedPoint point = BodyPoint(chart, body);
+            table.rows.push_back({g_pszPlanetNames[body], g_signAbbrevs[point.rasi]});
+            arudhas.push_back({{"body", body}, {"name", g_pszPlanetNames[body]}, {"sign", SignOf(point.rasi)}});
+        }
+    Put(report, "arudhas", std::move(table), std::move(arudhas));
+}
+void AddSpecialLagnas(const CChart& chart, const ChartRequest&, Report& report) {
+    AddBodyRanges(chart, kSpecialLagnaBodies, "special_lagnas", "Special lagnas", report);
+}
+void AddUpagrahas(const CChart& chart, const ChartRequest&, Report& report) {
+    AddBodyRanges(chart, kUpagrahaBodies, "upagrahas", "Upagrahas", report);
+}
+void AddSphutas(const CChart& chart, const ChartRequest&, Report& report) {
+    AddBodyRanges(chart, kSphutaBodies, "sphutas", "Sphutas", report);
+}
+
+// The strengths pane's basic and activity avasthas of the Sun to Ketu.
+void AddAvasthas(const CChart& chart, const ChartRequest&, Report& report) {
+    const CBaladiAvastha& avasthas = chart.m_avasthas.m_baladi;
+    const std::string varga = g_strVargaLabels[std::clamp(avasthas.m_nVarga, 0, kVargaColumnCount - 1)];
+    ReportTable basic;
+    basic.title = "Avasthas";
+    basic.columns = {"Planet", "Age", "Alertness (" + varga + ")", "Mood (" + varga + ")"};
+    ReportTable activity;
+    activity.title = "Sayanadi avasthas";
+    activity.columns = {"Planet", "Activity"};
+    for (int j = 1; j <= static_cast<int>(avasthas.m_nCheshta.size()); ++j) activity.columns.push_back(FormatText("Intensity %d", j));
+    Json planets = Json::array();
+    for (int p = kSun; p <= kKetu; ++p) {
+        const char* name = ChosenPlanetNames()[p];
+        const char* age = g_ageAvasthaNames[avasthas.m_nBaladi[p]];
+        const char* alertness = g_alertnessAvasthaNames[avasthas.m_nJagradadi[p]];
+        const char* doing = g_activityAvasthaNames[avasthas.m_nSayanadi[p]];
+        basic.rows.push_back({name, age, alertness, avasthas.MoodText(p)});
+        std::vector<std::string> row{name, doing};
+        std::vector<std::string> intensities;
+        for (const PlanetInts& intensity : avasthas.m_nCheshta) intensities.push_back(g_activityIntensityNames[intensity[p]]);
+        row.insert(row.end(), intensities.begin(), intensities.end());
+        activity.rows.push_back(std::move(row));
+        planets.push_back({{"body", p}, {"name", name}, {"age", age}, {"alertness", alertness},
+                           {"mood", avasthas.MoodText(p)}, {"activity", doing}, {"intensities", intensities}});
+    }
+    report.tables.push_back(std::move(basic));
+    report.tables.push_back(std::move(activity));
+    report.json["avasthas"] = {{"varga", varga}, {"planets", std::move(planets)}};
+}
+
+// The yogas that hold in the chart's own search (every category, in its varga), as the yogas pane lists them.
+void AddYogas(const CChart& chart, const ChartRequest&, Report& report) {
+    const CYogaList& yogas = chart.m_yogaList;
+    const std::string varga = g_strVargaLabels[yogas.m_nVarga];
+    ReportTable table;
+    table.title = "Yogas";
+    table.columns = {"Yoga", "Varga", "Yoga givers", "Results ascribed to yoga", "Brief definition of yoga"};
+    Json list = Json::array();
+    for (const CYogaRecord& record : yogas.m_records) {
+        table.rows.push_back({record.m_strName, varga, YogaGiversText(record), record.m_strResults, record.m_strDefinition});
+        list.push_back({{"name", record.m_strName},
+                        {"category", g_yogaCategoryNames[record.m_nCategory]},
+                        {"varga", varga},
+                        {"givers", std::vector<int>(record.m_nGivers.begin(), record.m_nGivers.begin() + record.m_nGiverCount)},
+                        {"givers_text", YogaGiversText(record)},
+                        {"results", record.m_strResults},
+                        {"definition", record.m_strDefinition}});
+    }
+    Put(report, "yogas", std::move(table), std::move(list));
+}
+
+void AddHouses(const CChart& chart, const ChartRequest&, Report& report) {
+    ReportTable table;
+    table.title = "Houses";
+    table.columns = {"House", "Start", "Middle", "End"};
+    Json houses = Json::array();
+    for (int h = 0; h < 12; ++h) {
+        const CBhava& bhava = chart.m_bhava[static_cast<std::size_t>(h)];
+        table.rows.push_back({g_houseOrdinals[h], FormatSignLongitude(bhava.m_start.m_dLongitude),
+                              FormatSignLongitude(bhava.m_middle.m_dLongitude),
+                              FormatSignLongitude(bhava.m_end.m_dLongitude)});
+        houses.push_back({{"house", h + 1},
+                          {"start", Position(bhava.m_start.m_dLongitude)},
+                          {"middle", Position(bhava.m_middle.m_dLongitude)},
+                          {"end", Position(bhava.m_end.m_dLongitude)}});
+    }
+    Put(report, "houses", std::move(table), std::move(houses));
+}
+
+void AddVargas(const CChart& chart, const ChartRequest& request, Report& report) {
+    ReportTable table;
+    table.title = "Varga signs";
+    table.columns = {"Body"};
+    Json columns = Json::array();
+    for (int column : request.vargaColumns) {
+        // The user's own vargas are unlabelled until named.
+        table.columns.push_back(g_strVargaLabels[column].empty() ? "Column " + std::to_string(column)
+                                                                 : g_strVargaLabels[column]);
+        columns.push_back({{"column", column}, {"label", g_strVargaLabels[column]}, {"name", g_vargaNames[column]}});
+    }
+    Json bodies = Json::array();
+    for (const NumberedPoint& numbered : Points(chart, request.allBodies)) {
+        const int body = numbered.body;
+        const bool extra = body >= kFirstExtraPointBody;
+        std::vector<std::string> row{numbered.point.label};
+        Json signs = Json::array();
+        if (numbered.empty) {
+            row.resize(request.vargaColumns.size() + 1);
+            table.rows.push_back(std::move(row));
+            bodies.push_back({{"body", body}, {"empty", true}});
+            continue;
+        }
+        for (int column : request.vargaColumns) {
+            const int sign = extra ? chart.m_extraVargaSign[body - kFirstExtraPointBody][column]
+                                   : chart.m_vargaSign.Sign(body, column);
+            row.push_back(g_pszSignNames[sign]);
+            signs.push_back(sign);
+        }
+        table.rows.push_back(std::move(row));
+        bodies.push_back({{"body", body}, {"signs", std::move(signs)}});
+    }
+    Put(report, "vargas", std::move(table), {{"columns", std::move(columns)}, {"bodies", std::move(bodies)}});
+}
+
+void AddKarakas(const CChart& chart, const ChartRequest&, Report& report) {
+    ReportTable table;
+    table.title = "Chara karakas";
+    table.columns = {"Chara karaka", "Planet", "Meaning of portfolio"};
+    Json karakas = Json::array();
+    for (int k = 0; k < chart.m_nCharaKarakas; ++k) {
+        const int planet = chart.m_charaKaraka[static_cast<std::size_t>(k)];
+        table.rows.push_back({kCharaKarakaNames[k], g_pszPlanetNames[planet], g_charaKarakaMeanings[k]});
+        karakas.push_back({{"karaka", kCharaKarakaNames[k]}, {"abbreviation", g_charaKarakaAbbrevs[k]},
+                           {"body", planet}, {"name", g_pszPlanetNames[planet]}});
+    }
+    Put(report, "karakas", std::move(table), std::move(karakas));
+}
+
+void AddSahams(const CChart& chart, const ChartRequest&, Report& report) {
+    ReportTable table;
+    table.title = "Sahamas";
+    table.columns = {"Sahama name", "Position", "Nakshatra", "Meaning of sahama"};
+    Json sahams = Json::array();
+    for (int s = 0; s < kSahamaCount; ++s) {
+        const double longitude = chart.m_specialPoint[static_cast<std::size_t>(s)].m_dLongitude;
+        const int nakshatra = static_cast<int>(longitude * 0.075) % 27;
+        table.rows.push_back({g_sahamaNames[s], FormatSignLongitude(longitude), g_nakshatraNames[nakshatra],
+                              g_sahamaMeanings[s]});
+        Json saham = Position(longitude);
+        saham["name"] = g_sahamaNames[s];
+        sahams.push_back(std::move(saham));
+    }
+    Put(report, "sahams", std::move(table), std::move(sahams));
+}
+
+void AddAshtakavarga(const CChart& chart, const ChartRequest&, Report& report) {
+    const CAshtakavarga& av = chart.m_ashtakavarga;
+    ReportTable table;
+    table.title = "Ashtakavarga (rasi chart)";
+    table.columns = {"Point"};
+    for (int s = 0; s < 12; ++s) table.columns.push_back(g_signAbbrevs[s]);
+    Json bhinna = Json::object();
+    const auto addRow = [&](const std::string& name, const SignBindus& bindus) {
+        std::vector<std::string> row{name};
+        for (int b : bindus) row.push_back(std::to_string(b));
+        table.rows.push_back(std::move(row));
+        return Json(std::vector<int>(bindus.begin(), bindus.end()));
+    };
+    for (int p = 0; p < kAshtakavargaPoints; ++p) bhinna[kAshtakavargaPointNames[p]] = addRow(kAshtakavargaPointNames[p], av.m_bhinna[0][p]);
+    Json sarva = addRow("Sarva", av.m_sarva[0]);
+    Put(report, "ashtakavarga", std::move(table), {{"bhinna", std::move(bhinna)}, {"sarva", std::move(sarva)}});
+}
+
+void AddShadbala(const CChart& chart, const ChartRequest&, Report& report) {
+    struct Column {
+        const char* header;
+        const char* key;
+        CShadbala::Item item;
+    };
+    constexpr Column kColumns[] = {
+        {"Shadbala Rupas", "shadbala_rupas", CShadbala::kShadbalaRupas},
+        {"Sthana Bala", "sthana", CShadbala::kSthanaBala},
+        {"Kala Bala", "kaala", CShadbala::kKaalaBala},
+        {"DigBala", "dig", CShadbala::kDigBala},
+        {"Cheshta Bala", "cheshta", CShadbala::kCheshtaBala},
+        {"DrigBala", "drig", CShadbala::kDrigBala},
+        {"Naisargika Bala", "naisargika", CShadbala::kNaisargikaBala},
+        {"% Strength", "percent_strength", CShadbala::kPercentStrength},
+    };
+    ReportTable table;
+    table.title = "Shadbala";
+    table.columns = {"Planet"};
+    for (const Column& column : kColumns) table.columns.push_back(column.header);
+    Json planets = Json::array();
+    for (int p = 0; p < kShadbalaPlanets; ++p) {
+        const auto& values = chart.m_shadbala.m_planet[static_cast<std::size_t>(p)].m_value;
+        std::vector<std::string> row{g_pszPlanetNames[p + 1]};
+        Json planet = {{"body", p + 1}, {"name", g_pszPlanetNames[p + 1]}};
+        for (const Column& column : kColumns) {
+            row.push_back(FormatText("%.2f", values[column.item]));
+            planet[column.key] = values[column.item];
+        }
+        table.rows.push_back(std::move(row));
+        planets.push_back(std::move(planet));
+    }
+    ReportTable houses;
+    houses.title = "Bhava bala";
+    houses.columns = {"House", "Lord", "Dig", "Drishti", "Bhava Bala", "In rupas"};
+    Json bhavas = Json::array();
+    for (int h = 0; h < 12; ++h) {
+        const CShadbala::HouseRow& row = chart.m_shadbala.m_house[static_cast<std::size_t>(h)];
+        houses.rows.push_back({g_houseOrdinals[h], FormatText("%.2f", row.m_dLordBala), FormatText("%.2f", row.m_dDigBala),
+                               FormatText("%.2f", row.m_dDrishtiBala), FormatText("%.2f", row.m_dBhavaBala),
+                               FormatText("%.2f", row.m_dBhavaBalaRupas)});
+        bhavas.push_back({{"house", h + 1}, {"lord_bala", row.m_dLordBala}, {"dig", row.m_dDigBala},
+                          {"drishti", row.m_dDrishtiBala}, {"bhava_bala", row.m_dBhavaBala},
+                          {"bhava_bala_rupas", row.m_dBhavaBalaRupas}});
+    }
+    report.tables.push_back(std::move(table));
+    report.tables.push_back(std::move(houses));
+    report.json["shadbala"] = {{"planets", std::move(planets)}, {"houses", std::move(bhavas)}};
+}
+
+void AddPanchanga(const CChart& chart, const ChartRequest&, Report& report) {
+    const CPanchanga& p = chart.m_panchanga;
+    const int weekday = chart.m_currentDay.m_nWeekday, hora = chart.m_currentDay.m_nHoraLord;
+    const int tithi = p.m_nTithi[0];
+    const auto percent = [](double fraction) { return FormatText("%d%% left", static_cast<int>(std::lround(fraction * 100))); };
+    ReportTable table;
+    table.title = "Panchanga of the birth";
+    table.columns = {"Limb", "Value", "Left"};
+    table.rows = {{"Weekday", g_weekdayNames[weekday], ""},
+                  {"Tithi", g_tithiNames[tithi], percent(p.m_dTithiFraction[0])},
+                  {"Nakshatra", g_nakshatraNames[p.m_nMoonNakshatra], percent(p.m_dMoonNakshatraFraction)},
+                  {"Yoga", g_yogaNames[p.m_nYoga], percent(p.m_dYogaFraction)},
+                  {"Karana", g_karanaNames[p.m_nKarana], percent(p.m_dKaranaFraction)},
+                  {"Hora lord", g_pszPlanetNames[hora], ""}};
+    report.tables.push_back(std::move(table));
+    const auto limb = [](int index, const char* name, double fraction) {
+        return Json{{"index", index}, {"name", name}, {"fraction_left", fraction}};
+    };
+    report.json["panchanga"] = {{"weekday", {{"index", weekday}, {"name", g_weekdayNames[weekday]}}},
+                                {"tithi", limb(tithi, g_tithiNames[tithi], p.m_dTithiFraction[0])},
+                                {"nakshatra", limb(p.m_nMoonNakshatra, g_nakshatraNames[p.m_nMoonNakshatra],
+                                                   p.m_dMoonNakshatraFraction)},
+                                {"yoga", limb(p.m_nYoga, g_yogaNames[p.m_nYoga], p.m_dYogaFraction)},
+                                {"karana", limb(p.m_nKarana, g_karanaNames[p.m_nKarana], p.m_dKaranaFraction)},
+                                {"hora_lord", {{"body", hora}, {"name", g_pszPlanetNames[hora]}}}};
+}
+
+using SectionWriter = std::function<void(CTavroDoc&, const CChart&, const ChartRequest&, Report&)>;
+
+template <void (*Write)(const CChart&, const ChartRequest&, Report&)> SectionWriter OfChart() {
+    return [](CTavroDoc&, const CChart& chart, const ChartRequest& request, Report& report) {
+        Write(chart, request, report);
+    };
+}
+
+const std::vector<std::pair<std::string, SectionWriter>>& Sections() {
+    static const std::vector<std::pair<std::string, SectionWriter>> sections = {
+        {"bodies", OfChart<AddBodies>()},
+        {"houses", OfChart<AddHouses>()},
+        {"vargas", OfChart<AddVargas>()},
+        {"karakas", OfChart<AddKarakas>()},
+        {"arudhas", OfChart<AddArudhas>()},
+        {"special_lagnas", OfChart<AddSpecialLagnas>()},
+        {"upagrahas", OfChart<AddUpagrahas>()},
+        {"sphutas", OfChart<AddSphutas>()},
+        {"sahams", OfChart<AddSahams>()},
+        {"ashtakavarga", OfChart<AddAshtakavarga>()},
+        {"shadbala", OfChart<AddShadbala>()},
+        {"avasthas", OfChart<AddAvasthas>()},
+        {"yogas", OfChart<AddYogas>()},
+        {"panchanga", OfChart<AddPanchanga>()},
+        {"dasa", [](CTavroDoc& document, const CChart&, const ChartRequest& request,
+                    Report& report) { AddDasaSection(document, request.dasa, report); }},
+    };
+    return sections;
+}
+
+} // namespace
+
+const std::vector<std::string>& ChartSectionNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const auto& [name, write] : Sections()) all.push_back(name);
+        return all;
+    }();
+    return names;
+}
+
+const std::vector<std::string>& DefaultChartSections() {
+    static const std::vector<std::string> names = {"bodies", "houses", "karakas", "panchanga"};
+    return names;
+}
+
+std::vector<std::string> ReadSections(const std::string& text) {
+    if (text == "all") return ChartSectionNames();
+    std::vector<std::string> wanted = SplitList(text);
+    for (const std::string& name : wanted)
+        if (std::ranges::find(ChartSectionNames(), name) == ChartSectionNames().end()) {
+            std::string known;
+            for (const std::string& section : ChartSectionNames()) known += (known.empty() ? "" : ",") + section;
+            throw InputError("--sections", "unknown section \"" + name + "\"; expected some of " + known + " or all");
+        }
+    if (wanted.empty()) throw InputError("--sections", "no section named; expected some of the sections, or all");
+    return wanted;
+}
+
+std::vector<int> ReadVargaColumns(const std::string& text) {
+    std::vector<int> columns;
+    if (text == "all") {
+        for (int column = 0; column < kVargaColumnCount; ++column) columns.push_back(column);
+        return columns;
+    }
+    for (const std::string& label : SplitList(text)) {
+        // "D-10" names the column labelled "D-10 (Trd)": the variant in force is the one taken.
+        const auto* found = std::find_if(g_strVargaLabels, g_strVargaLabels + kVargaColumnCount,
+                                         [&](const std::string& column) {
+                                             return !column.empty() && (column == label || column.substr(0, column.find(" (")) == label);
+                                         });
+        if (found == g_strVargaLabels + kVargaColumnCount)
+            throw InputError("--vargas", "unknown varga \"" + label + "\"; expected labels such as D-1,D-9,D-60, or all");
+        columns.push_back(static_cast<int>(found - g_strVargaLabels));
+    }
+    if (columns.empty()) throw InputError("--vargas", "no varga named; expected labels such as D-9, or all");
+    return columns;
+}
+
+void AddChartSections(CTavroDoc& document, const CChart& chart, const ChartRequest& request, Report& report) {
+    AddBirthSection(chart, report);
+    // In the order of the table, whatever the order asked.
+    for (const auto& [name, write] : Sections())
+        if (std::ranges::find(request.sections, name) != request.sections.end()) write(document, chart, request, report);
+}
+
+Report ChartReport(CTavroDoc& document, const ChartRequest& request) {
+    Report report;
+    report.json = SchemaHead("kalomithra-chart");
+    AddChartSections(document, document.m_natalChart, request, report);
+    return report;
+}

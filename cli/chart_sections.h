@@ -1,0 +1,39 @@
+#pragma once
+// The sections of `chart`: the body table, houses, varga signs, karakas, arudhas, special lagnas,
+// upagrahas, sphutas, sahams, ashtakavarga, shadbala and bhava bala, avasthas, yogas,
+// the birth's panchanga and a dasa, each as a table of the window's texts and
+// as JSON.
+#include <string>
+#include <vector>
+
+#include "cli/dasa_listing.h"
+#include "cli/report.h"
+
+class CTavroDoc;
+
+// The sections a chart report can hold, in the order they are written, and those written by default.
+const std::vector<std::string>& ChartSectionNames();
+const std::vector<std::string>& DefaultChartSections();
+
+struct ChartRequest {
+    std::vector<std::string> sections; // names of ChartSectionNames
+    bool allBodies = false;            // the 105 bodies and points, not only the groups the user shows
+    std::vector<int> vargaColumns;     // varga columns of the vargas section
+    DasaListing dasa;                  // the dasa section
+};
+
+// "bodies,houses" or "all": the section names, checked; throws InputError naming --sections.
+std::vector<std::string> ReadSections(const std::string& text);
+// "D-9,D-10,D-60" or "all": varga columns 0-28; throws InputError naming --vargas.
+std::vector<int> ReadVargaColumns(const std::string& text);
+
+class CChart;
+// The birth of the chart: a table and the JSON "birth" member.
+void AddBirthSection(const CChart& chart, Report& report);
+
+// The moment of `chart` (one of the document's) and the sections asked for of it into the report; the
+// dasa section is always the natal chart's.
+void AddChartSections(CTavroDoc& document, const CChart& chart, const ChartRequest& request, Report& report);
+
+// The report of the document's natal chart (calculated): the birth, then the sections asked for.
+Report ChartReport(CTavroDoc& document, const ChartRequest& request);

@@ -1,0 +1,293 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iostream>
+#include <thread>
+
+#include "cli/batch.h"
+#include "cli/birth_input.h"
+#include "cli/chart_sections.h"
+#include "cli/cli_errors.h"
+#include "cli/dasa_listing.h"
+#include "cli/eclipses_command.h"
+#include "cli/ephemeris_command.h"
+#include "cli/match_command.h"
+#include "cli/option_settings.h"
+#include "cli/output_sink.h"
+#include "cli/panchanga_command.h"
+#include "cli/places_command.h"
+#include "cli/year_command.h"
+#include "document/dasa_codes.h"
+#include "document/tavro_doc.h"
+
+namespace {
+
+// What every subcommand takes: the format, the output file and the options.
+struct CommonArguments {
+    std::string format = "text";
+    std::string output;
+    std::string ini;
+    std::vector<std::string> settings;
+};
+
+// What the chart's sections take; the dasa subcommand takes the dasa part.
+struct SectionArguments {
+    std::string sections;
+    std::string bodies = "shown";
+    std::string vargas = "D-1,D-9";
+    std::string dasa = "vimsottari";
+    int levels = 2;
+    std::string from, to, at;
+};
+
+void AddCommonOptions(CLI::App& command, CommonArguments& common) {
+    command.add_option("--format", common.format, "text (default), json or csv")->option_text("FORMAT");
+    command.add_option("--output", common.output, "Write to FILE, whole or not at all, instead of standard output")
+        ->option_text("FILE");
+    command.add_option("--ini", common.ini, "Preferences from FILE instead of the user's tavro.ini")->option_text("FILE");
+    command.add_option("--set", common.settings, "One key of the preference file, as TrueNodes=1 (repeatable)")
+        ->option_text("KEY=VALUE")
+        ->take_last()
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+}
+
+void AddDasaOptions(CLI::App& command, SectionArguments& arguments) {
+    command.add_option("--dasa", arguments.dasa, "Dasa system by code (0-74) or name (default vimsottari)")
+        ->option_text("DASA");
+    command.add_option("--levels", arguments.levels, "Levels of periods, 1-6 (default 2)")
+        ->check(CLI::Range(1, kMaxDasaLevels))
+        ->option_text("N");
+    command.add_option("--from", arguments.from, "Only periods reaching past this date, YYYY-MM-DD")->option_text("DATE");
+    command.add_option("--to", arguments.to, "Only periods beginning before this date, YYYY-MM-DD")->option_text("DATE");
+}
+
+void AddChartOptions(CLI::App& command, SectionArguments& arguments, const std::string& defaultSections) {
+    arguments.sections = defaultSections;
+    std::string all;
+    for (const std::string& name : ChartSectionNames()) all += (all.empty() ? "" : ",") + name;
+    command.add_option("--sections", arguments.sections, "Sections, of " + all + ", or all (default " + defaultSections + ")")
+        ->option_text("LIST");
+    command.add_option("--bodies", arguments.bodies, "shown (the body groups the preferences show) or all (the 105)")
+        ->check(CLI::IsMember({"shown", "all"}))
+        ->option_text("WHICH");
+    command.add_option("--vargas", arguments.vargas, "Varga columns of the vargas section: D-9,D-10,D-60 or all")
+        ->option_text("LIST");
+    AddDasaOptions(command, arguments);
+}
+
+DasaListing ReadDasaRequest(const CTavroDoc& document, const SectionArguments& arguments) {
+    DasaListing request;
+    request.code = ReadDasaCode(arguments.dasa, "--dasa");
+    request.levels = arguments.levels;
+    if (!arguments.from.empty()) request.fromJd = ReadDasaDate(document, arguments.from, "--from");
+    if (!arguments.to.empty()) request.toJd = ReadDasaDate(document, arguments.to, "--to");
+    if (!arguments.at.empty()) request.atJd = ReadDasaDate(document, arguments.at, "--at");
+    return request;
+}
+
+ChartRequest ReadChartRequest(const CTavroDoc& document, const SectionArguments& arguments) {
+    ChartRequest request;
+    request.sections = ReadSections(arguments.sections);
+    request.allBodies = arguments.bodies == "all";
+    request.vargaColumns = ReadVargaColumns(arguments.vargas);
+    request.dasa = ReadDasaRequest(document, arguments);
+    return request;
+}
+
+Report DasaList() {
+    Report report;
+    report.json = SchemaHead("kalomithra-dasa-systems");
+    ReportTable table;
+    table.columns = {"Code", "Dasa"};
+    Json systems = Json::array();
+    for (int code : DasaCodes()) {
+        const DasaSystem& system = DasaSystemFor(code);
+        table.rows.push_back({std::to_string(code), system.title});
+        systems.push_back({{"code", code}, {"name", system.title}, {"about", system.shortText}});
+    }
+    report.tables.push_back(std::move(table));
+    report.json["dasa_systems"] = std::move(systems);
+    return report;
+}
+
+// A message on one line: the run's name first, line ends made spaces.
+std::string OneLine(std::string message) {
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    return "kalomithra: " + message;
+}
+
+} // namespace
+
+int RunCommandLine(int argc, char** argv) {
+    IgnoreBrokenPipeSignal();
+    CLI::App app{"Kalomithra Hora on the command line: the charts, dasas and tables of the window as text, "
+                 "JSON or CSV",
+                 "kalomithra"};
+    app.require_subcommand(1);
+    app.footer("Run \"kalomithra COMMAND --help\" for a command's options and examples.");
+
+    CommonArguments common;
+    BirthArguments birth;
+    SectionArguments chartSections, dasaSections, batchSections, yearSections;
+
+    CLI::App* chart = app.add_subcommand("chart", "The chart of a birth: the body table and the sections asked for");
+    AddBirthOptions(*chart, birth);
+    AddChartOptions(*chart, chartSections, "bodies,houses,karakas,panchanga");
+    AddCommonOptions(*chart, common);
+    chart->footer("Examples:\n"
+                  "  kalomithra chart --date 1962-02-04 --time 05:00:07.123 --zone +5:30 --place \"New Delhi\"\n"
+                  "  kalomithra chart --file birth.tvd --sections bodies,vargas --vargas all --format json");
+
+    bool listDasas = false;
+    CLI::App* dasa = app.add_subcommand("dasa", "The periods of a dasa system, level under level, with the balance at birth");
+    AddBirthOptions(*dasa, birth);
+    AddDasaOptions(*dasa, dasaSections);
+    dasa->add_option("--at", dasaSections.at, "Only the periods running at this date, YYYY-MM-DD")->option_text("DATE");
+    dasa->add_flag("--list", listDasas, "List the 49 dasa systems with their codes, and nothing else");
+    AddCommonOptions(*dasa, common);
+    dasa->footer("Examples:\n"
+                 "  kalomithra dasa --place \"New Delhi\" --date 1962-02-04 --time 05:00:07 --levels 2 --format csv\n"
+                 "  kalomithra dasa --file birth.tvd --dasa \"chara dasa\" --at 2030-01-01 --levels 3");
+
+    bool wholeMonth = false;
+    CLI::App* panchanga = app.add_subcommand("panchanga", "The panchanga of a day, or of its month, at a place");
+    AddBirthOptions(*panchanga, birth);
+    panchanga->add_flag("--month", wholeMonth, "Every day of the date's month");
+    AddCommonOptions(*panchanga, common);
+    panchanga->footer("The time of day may be left out.\nExamples:\n"
+                      "  kalomithra panchanga --date 2026-12-12 --place \"New Delhi\"\n"
+                      "  kalomithra panchanga --date 2027-01-01 --place Chennai --month --format csv");
+
+    CLI::App* ephemeris = app.add_subcommand("ephemeris", "The month's positions and planetary movements at a place");
+    AddBirthOptions(*ephemeris, birth);
+    AddCommonOptions(*ephemeris, common);
+    ephemeris->footer("The date names the month; the time may be left out.\nExamples:\n"
+                      "  kalomithra ephemeris --date 2027-01-01 --place \"New Delhi\"\n"
+                      "  kalomithra ephemeris --date 2027-03-01 --place London --format csv --output march.csv");
+
+    int age = 0;
+    CLI::App* year = app.add_subcommand("year", "The Tajaka year chart of an age and the Tithi Pravesha chart of that year");
+    AddBirthOptions(*year, birth);
+    year->add_option("--age", age, "Completed years of life: the year chart of this birthday")
+        ->required()
+        ->check(CLI::Range(0, 150))
+        ->option_text("N");
+    AddChartOptions(*year, yearSections, "bodies,houses");
+    AddCommonOptions(*year, common);
+    year->footer("The Tajaka options of the preferences choose the year kind, the Muntha and the sunrise chart;\n"
+                 "the Tithi Pravesha kind is theirs too. The dasa section belongs to the chart command.\n"
+                 "Examples:\n"
+                 "  kalomithra year --date 1962-02-04 --time 05:00:07 --zone +5:30 --place \"New Delhi\" --age 64\n"
+                 "  kalomithra year --file birth.tvd --age 30 --sections bodies,vargas --vargas D-9 --format json");
+
+    std::string eclipsesTo;
+    CLI::App* eclipses = app.add_subcommand("eclipses", "Solar and lunar eclipses from a date, each marked as seen from the place or not");
+    AddBirthOptions(*eclipses, birth);
+    eclipses->add_option("--to", eclipsesTo, "Until this date, YYYY-MM-DD (default: a year on)")->option_text("DATE");
+    AddCommonOptions(*eclipses, common);
+    eclipses->footer("The date and time are where the search starts.\nExamples:\n"
+                     "  kalomithra eclipses --date 2026-01-01 --place \"New Delhi\" --to 2030-01-01\n"
+                     "  kalomithra eclipses --now --place London --format json");
+
+    BirthArguments partnerBirth;
+    std::string firstIs = "bridegroom";
+    CLI::App* match = app.add_subcommand("match", "Two births' ashta koota score out of 36 and its level");
+    AddBirthOptions(*match, birth);
+    AddBirthOptions(*match, partnerBirth, "partner-");
+    match->add_option("--first-is", firstIs, "Whose the first birth is: bridegroom (default) or bride")
+        ->check(CLI::IsMember({"bridegroom", "bride"}))
+        ->option_text("WHO");
+    AddCommonOptions(*match, common);
+    match->footer("Examples:\n"
+                  "  kalomithra match --file him.tvd --partner-file her.tvd\n"
+                  "  kalomithra match --date 1990-05-15 --time 10:15 --place Chennai --partner-date 1992-11-02 \\\n"
+                  "      --partner-time 6:40 --partner-place \"New Delhi\" --first-is bride --format json");
+
+    std::string placeText;
+    CLI::App* places = app.add_subcommand("places", "Places of the atlas whose names begin with a text");
+    places->add_option("name", placeText, "The beginning of the place's name")->required();
+    AddCommonOptions(*places, common);
+    places->footer("Examples:\n  kalomithra places Delhi\n  kalomithra places \"San Fran\" --format json");
+
+    BatchRequest batchRequest;
+    batchRequest.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    CLI::App* batch = app.add_subcommand("batch", "Births from CSV, one JSON object a line, in input order");
+    batch->add_option("--input", batchRequest.input, "The CSV file (default: standard input)")->option_text("FILE");
+    batch->add_option("--jobs", batchRequest.jobs, "Processes that compute (default: one per processor)")
+        ->check(CLI::Range(1, 256))
+        ->option_text("N");
+    AddChartOptions(*batch, batchSections, "bodies");
+    AddCommonOptions(*batch, common);
+    batch->footer("Columns of the header: name,date,time,zone,place or name,date,time,zone,lon,lat.\n"
+                  "Examples:\n"
+                  "  kalomithra batch --input births.csv --sections bodies,vargas,dasa --vargas all --levels 3\n"
+                  "  cat births.csv | kalomithra batch --jobs 4 > charts.jsonl");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::CallForAllHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << OneLine(error.what()) << '\n';
+        return kExitBadInput;
+    }
+
+    try {
+        const OutputFormat format = ReadOutputFormat(common.format);
+        if (batch->parsed() && format != OutputFormat::kJson && common.format != "text")
+            throw InputError("--format", "batch writes JSON lines; expected json");
+        PrepareOptions(common.ini, common.settings);
+        if (places->parsed()) {
+            WriteOutput(FormatReport(PlacesReport(placeText), format), common.output);
+        } else if (dasa->parsed() && listDasas) {
+            WriteOutput(FormatReport(DasaList(), format), common.output);
+        } else if (batch->parsed()) {
+            CTavroDoc check;
+            batchRequest.chart = ReadChartRequest(check, batchSections);
+            RunBatch(batchRequest, common.output);
+        } else {
+            // A panchanga is of a day: its time is the day's noon unless given.
+            if ((panchanga->parsed() || ephemeris->parsed()) && birth.time.empty()) birth.time = "12:00";
+            if (eclipses->parsed() && birth.time.empty()) birth.time = "0:00";
+            const BirthValues values = ReadBirth(birth);
+            CTavroDoc document;
+            CastBirth(document, values);
+            Report report;
+            if (chart->parsed()) {
+                report = ChartReport(document, ReadChartRequest(document, chartSections));
+            } else if (year->parsed()) {
+                report = YearReport(document, age, ReadChartRequest(document, yearSections));
+            } else if (match->parsed()) {
+                const BirthValues partnerValues = ReadBirth(partnerBirth, ArgumentStyle::kOption, "partner-");
+                CTavroDoc partner;
+                CastBirth(partner, partnerValues);
+                report = MatchReport(document, partner, firstIs == "bridegroom");
+            } else if (panchanga->parsed()) {
+                report = PanchangaReport(document, wholeMonth);
+            } else if (ephemeris->parsed()) {
+                report = EphemerisReport(document);
+            } else if (eclipses->parsed()) {
+                const double toJd = eclipsesTo.empty() ? document.m_natalChart.GetJulianDay() + 365.25
+                                                       : ReadDasaDate(document, eclipsesTo, "--to");
+                report = EclipsesReport(document, toJd);
+            } else {
+                report.json = SchemaHead("kalomithra-dasa");
+                // The birth goes into the JSON; the text and CSV hold the periods alone.
+                AddBirthSection(document.m_natalChart, report);
+                report.tables.clear();
+                AddDasaSection(document, ReadDasaRequest(document, dasaSections), report);
+            }
+            WriteOutput(FormatReport(report, format), common.output);
+        }
+    } catch (const InputError& error) {
+        std::cerr << OneLine(error.what()) << '\n';
+        return kExitBadInput;
+    } catch (const std::exception& error) {
+        std::cerr << OneLine(error.what()) << '\n';
+        return kExitComputeFailure;
+    }
+    return kExitSuccess;
+}

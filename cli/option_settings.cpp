@@ -1,0 +1,96 @@
+#include "cli/option_settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+#include <variant>
+
+#include "cli/cli_errors.h"
+#include "core/whole_file.h"
+#include "shell/preference_keys.h"
+#include "shell/preferences.h"
+
+namespace {
+
+// Edit distance of two texts, letters compared in any case.
+std::size_t Distance(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                              std::tolower(static_cast<unsigned char>(b[j - 1]));
+            const std::size_t next = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = row[j];
+            row[j] = next;
+        }
+    }
+    return row[b.size()];
+}
+
+const PreferenceKey* FindKey(const std::string& name) {
+    for (const PreferenceKey& key : PreferenceKeys())
+        if (key.key == name) return &key;
+    return nullptr;
+}
+
+bool IsFlag(const PreferenceKey& key) {
+    return std::holds_alternative<FlagBinding>(key.binding) || std::holds_alternative<IntFlagBinding>(key.binding);
+}
+
+// One setting checked: "Key=Value" with a known key, and for a flag 0 or 1.
+void CheckSetting(const std::string& setting) {
+    const auto equals = setting.find('=');
+    if (equals == std::string::npos || equals == 0)
+        throw InputError("--set", "\"" + setting + "\" is not an option; expected Key=Value, as TrueNodes=1");
+    const std::string name = setting.substr(0, equals);
+    const PreferenceKey* key = FindKey(name);
+    if (!key) {
+        std::string nearest;
+        for (const std::string& near : NearestKeys(name, 3)) nearest += (nearest.empty() ? "" : ", ") + near;
+        throw InputError("--set", "unknown option \"" + name + "\"; the nearest keys are " + nearest);
+    }
+    const std::string value = setting.substr(equals + 1);
+    if (IsFlag(*key) && value != "0" && value != "1")
+        throw InputError("--set", "\"" + setting + "\": " + name + " is a switch; expected 0 or 1");
+    if (std::holds_alternative<WriteOnlyTextBinding>(key->binding))
+        throw InputError("--set", "\"" + name + "\" is worked out by the program and cannot be set");
+}
+
+} // namespace
+
+std::vector<std::string> NearestKeys(const std::string& key, std::size_t count) {
+    std::vector<std::pair<std::size_t, std::string>> ranked;
+    for (const PreferenceKey& candidate : PreferenceKeys()) ranked.emplace_back(Distance(key, candidate.key), candidate.key);
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> nearest;
+    for (std::size_t i = 0; i < std::min(count, ranked.size()); ++i) nearest.push_back(ranked[i].second);
+    return nearest;
+}
+
+void PrepareOptions(const std::string& iniFile, const std::vector<std::string>& settings) {
+    if (!iniFile.empty()) {
+        const FileReadResult file = ReadFileWhole(iniFile, kPreferenceFileLimit);
+        if (file.outcome == FileReadResult::Outcome::kMissing)
+            throw InputError("--ini", "there is no preference file \"" + iniFile + "\"");
+        if (file.outcome == FileReadResult::Outcome::kUnreadable) throw InputError("--ini", file.message);
+    }
+    for (const std::string& setting : settings) CheckSetting(setting);
+
+    InitPreferences(iniFile);
+    if (!g_strPreferenceFileNotice.empty()) {
+        // The run goes on with the built-in values in their place, as the window does; said on one line.
+        std::string notice = g_strPreferenceFileNotice;
+        std::replace(notice.begin(), notice.end(), '\n', ' ');
+        std::cerr << "kalomithra: warning: " << notice << '\n';
+    }
+    if (settings.empty()) return;
+    std::string lines;
+    for (const std::string& setting : settings) lines += setting + "\n";
+    std::vector<std::string> refused;
+    ApplyPreferenceLines(lines, refused);
+    if (!refused.empty()) throw InputError("--set", refused.front());
+}

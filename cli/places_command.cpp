@@ -1,0 +1,50 @@
+#include "cli/places_command.h"
+
+#include <cmath>
+
+#include "cli/cli_errors.h"
+#include "cli/place_lookup.h"
+#include "core/region_table.h"
+#include "core/text_format.h"
+
+namespace {
+
+std::string ZoneText(double hoursEast) {
+    const int minutes = static_cast<int>(std::lround(std::fabs(hoursEast) * 60.0));
+    return FormatText("%c%d:%02d", hoursEast < 0 ? '-' : '+', minutes / 60, minutes % 60);
+}
+
+std::string AngleText(int degrees, int minutes, int seconds, char side) {
+    return FormatText("%d%c%02d'%02d\"", degrees, side, minutes, seconds);
+}
+
+} // namespace
+
+Report PlacesReport(const std::string& text) {
+    const std::vector<AtlasMatch> places = SearchPlaces(text, "place");
+    if (places.empty()) throw InputError("place", "no place in the atlas begins with \"" + text + "\"");
+    Report report;
+    report.json = SchemaHead("kalomithra-places");
+    ReportTable table;
+    table.columns = {"Place", "Country or state", "Longitude", "Latitude", "Zone", "Daylight zone"};
+    Json list = Json::array();
+    for (const AtlasMatch& place : places) {
+        table.rows.push_back({place.szName, RegionName(place),
+                              AngleText(place.nLongitudeDegrees, place.nLongitudeMinutes, place.nLongitudeSeconds,
+                                        place.bEast ? 'E' : 'W'),
+                              AngleText(place.nLatitudeDegrees, place.nLatitudeMinutes, place.nLatitudeSeconds,
+                                        place.bNorth ? 'N' : 'S'),
+                              ZoneText(place.dStandardZone), ZoneText(place.dDaylightZone)});
+        list.push_back({{"name", place.szName},
+                        {"region", RegionName(place)},
+                        {"region_code", g_regionTable[place.nRegion].code},
+                        {"longitude", LongitudeEast(place)},
+                        {"latitude", LatitudeNorth(place)},
+                        {"altitude_m", AtlasAltitude(place)},
+                        {"zone", place.dStandardZone},
+                        {"daylight_zone", place.dDaylightZone}});
+    }
+    report.tables.push_back(std::move(table));
+    report.json["places"] = std::move(list);
+    return report;
+}

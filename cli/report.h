@@ -1,0 +1,38 @@
+#pragma once
+// What a command writes, in the three formats: tables of texts (the window's texts) for text and CSV,
+// and one JSON document of the versioned schema with the numbers at full precision.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+using Json = nlohmann::ordered_json;
+
+// The schema's version, written in every JSON document as "version".
+inline constexpr int kJsonSchemaVersion = 1;
+
+// One table: a section's rows of texts under its column headings.
+struct ReportTable {
+    std::string title; // the line above the table in text; none when empty
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+    // Text only: these lines under the title in place of the aligned columns (the dasa page's rows).
+    std::vector<std::string> lines;
+};
+
+struct Report {
+    std::vector<ReportTable> tables;
+    Json json = Json::object();
+};
+
+enum class OutputFormat { kText, kJson, kCsv };
+
+// "text", "json" or "csv"; throws InputError naming --format for anything else.
+OutputFormat ReadOutputFormat(const std::string& text);
+
+// Text: each table under its title, its columns aligned as the window's tables stand, a blank line
+// between tables. CSV: each table's heading row and rows (RFC 4180 quoting), a blank line between
+// tables. JSON: the document, indented by two.
+std::string FormatReport(const Report& report, OutputFormat format);
+
+// A JSON document's head: its schema's name, version and the units of its numbers.
+Json SchemaHead(const char* schema);

@@ -1,0 +1,12 @@
+#pragma once
+// The texts of the dasa page's rows: the level headings and a period's row. The window's dasa page and
+// the command line write the periods through them, so that both read alike.
+#include <string>
+
+struct CDasaPeriod;
+
+// The heading of the periods of level 0-5: "Maha Dasas:" ... "Deha-antardasas in this PAD:".
+const char* DasaLevelHeading(int level);
+
+// "Name: start - end", the bounds as dates, or with their times of day in brackets.
+std::string PeriodRow(const CDasaPeriod& period, bool withTimes);

@@ -1,0 +1,269 @@
+// `kalomithra chart` as a process: the body table's rows in text and CSV are the window's rows of the
+// same chart, and its JSON holds every section, the schema's version and the chart's own longitudes to
+// the last bit.
+#include <algorithm>
+#include <cstring>
+
+#include "chart/chart.h"
+#include "cli/chart_sections.h"
+#include "cli/csv_reader.h"
+#include "core/body_names.h"
+#include "core/vocabulary_names.h"
+#include "shell/body_table_rows.h"
+#include "tests/cli/cli_test_support.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct BirthCase {
+    const char* name;
+    std::vector<std::string> birth;
+};
+
+const BirthCase kBirths[] = {{"crowded birth at New Delhi", kCrowdedBirth}, {"typed coordinates", kTypedBirth}};
+
+std::vector<std::vector<std::string>> ExpectedBodyRows(const CChart& chart) {
+    std::vector<std::vector<std::string>> rows;
+    for (const ListedPoint& point : ListedPoints(chart, true)) rows.push_back(LongitudeRowTexts(point));
+    return rows;
+}
+
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+class CliChartTest : public CliTest {};
+
+TEST_F(CliChartTest, TextRowsOfTheBodyTableAreTheWindowsRowsInTheirColumns) {
+    for (const BirthCase& c : kBirths) {
+        SCOPED_TRACE(c.name);
+        CTavroDoc document;
+        Cast(document, c.birth);
+        const ProgramRun run = Run(With({"chart"}, c.birth));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const std::vector<std::string> lines = Lines(run.out);
+        const auto title = std::ranges::find(lines, "Bodies");
+        ASSERT_NE(title, lines.end());
+        const std::string& header = *(title + 1);
+        const std::vector<std::string> headings = {"Body", "Longitude", "Nakshatra", "Pada", "Rasi", "Navamsa"};
+        std::vector<std::size_t> starts;
+        for (const std::string& heading : headings) starts.push_back(header.find(heading));
+        ASSERT_TRUE(std::ranges::is_sorted(starts) && starts.back() != std::string::npos) << header;
+        const auto expected = ExpectedBodyRows(document.m_natalChart);
+        ASSERT_GT(expected.size(), 10u);
+        for (std::size_t r = 0; r < expected.size(); ++r) {
+            const std::string& line = *(title + 2 + static_cast<std::ptrdiff_t>(r));
+            for (std::size_t k = 0; k < headings.size(); ++k) {
+                // Each cell stands where its heading starts, followed by blanks up to the next.
+                const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : line.size();
+                std::string cell = line.substr(starts[k], end - starts[k]);
+                const std::string& want = expected[r][k];
+                ASSERT_GE(cell.size(), want.size()) << line;
+                EXPECT_EQ(cell.substr(0, want.size()), want) << line;
+                EXPECT_EQ(cell.find_first_not_of(' ', want.size()), std::string::npos) << line;
+            }
+        }
+        EXPECT_TRUE((title + 2 + static_cast<std::ptrdiff_t>(expected.size()))->empty());
+    }
+}
+
+TEST_F(CliChartTest, CsvRowsOfTheBodyTableAreTheWindowsRowsCellForCell) {
+    for (const BirthCase& c : kBirths) {
+        SCOPED_TRACE(c.name);
+        CTavroDoc document;
+        Cast(document, c.birth);
+        const ProgramRun run = Run(With({"chart"}, c.birth, {"--format", "csv", "--sections", "bodies"}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<CsvRecord> records = ReadCsvRecords(run.out, "output");
+        const auto header = std::ranges::find_if(records, [](const CsvRecord& r) { return r.fields[0] == "Body"; });
+        ASSERT_NE(header, records.end());
+        const auto expected = ExpectedBodyRows(document.m_natalChart);
+        ASSERT_GE(records.end() - header, static_cast<std::ptrdiff_t>(expected.size() + 1));
+        for (std::size_t r = 0; r < expected.size(); ++r)
+            EXPECT_EQ((header + 1 + static_cast<std::ptrdiff_t>(r))->fields, expected[r]);
+    }
+}
+
+TEST_F(CliChartTest, JsonHoldsEverySectionTheVersionAndTheChartsOwnLongitudes) {
+    for (const BirthCase& c : kBirths) {
+        SCOPED_TRACE(c.name);
+        CTavroDoc document;
+        Cast(document, c.birth);
+        const CChart& chart = document.m_natalChart;
+        const ProgramRun run =
+            Run(With({"chart"}, c.birth, {"--format", "json", "--sections", "all", "--bodies", "all", "--vargas", "all"}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Json json = Json::parse(run.out);
+        EXPECT_EQ(json.at("schema"), "kalomithra-chart");
+        EXPECT_EQ(json.at("version"), 1);
+        EXPECT_TRUE(json.at("units").contains("longitude"));
+        EXPECT_TRUE(json.contains("birth"));
+        for (const std::string& section : ChartSectionNames()) EXPECT_TRUE(json.contains(section)) << section;
+
+        const Json& bodies = json.at("bodies");
+        ASSERT_EQ(bodies.size(), 105u); // every body and point, the extra-point slots no point fills too
+        for (const Json& body : bodies) {
+            const int b = body.at("body");
+            EXPECT_EQ(b, &body - &bodies[0]);
+            if (b >= kFirstExtraPointBody && chart.m_extraName[b - kFirstExtraPointBody] == kNoExtraPoint) {
+                EXPECT_EQ(body.at("empty"), true) << b;
+                EXPECT_EQ(body.at("name"), FullBodyName(b));
+                continue;
+            }
+            const double longitude = body.at("longitude");
+            const double own = b < kFirstExtraPointBody ? chart.m_bodies[b].m_dLongitude
+                                                        : chart.m_extraPoint[b - kFirstExtraPointBody].m_dLongitude;
+            EXPECT_TRUE(SameBits(longitude, own)) << b << ": " << longitude << " written, " << own << " held";
+        }
+        for (int h = 0; h < 12; ++h) {
+            const double middle = json.at("houses")[h].at("middle").at("longitude");
+            EXPECT_TRUE(SameBits(middle, chart.m_bhava[h].m_middle.m_dLongitude)) << h;
+        }
+        const Json& vargas = json.at("vargas");
+        EXPECT_EQ(vargas.at("columns").size(), static_cast<std::size_t>(kVargaColumnCount));
+        for (const Json& body : vargas.at("bodies")) {
+            const int b = body.at("body");
+            if (b >= kFirstExtraPointBody) continue;
+            for (int column = 0; column < kVargaColumnCount; ++column)
+                EXPECT_EQ(body.at("signs")[column], chart.m_vargaSign.Sign(b, column)) << b << " " << column;
+        }
+        EXPECT_GT(json.at("dasa").at("periods").size(), 9u);
+    }
+}
+
+TEST_F(CliChartTest, TypedCoordinatesCastTheChartOfTheSameBirthReadFromAChartFile) {
+    // The file holds degrees and minutes as D.MM with the minutes' fraction after them: 18.96 E is
+    // 18 57.6' (stored positive west), 69.65 N is 69 39'; the zone +1 is an hour east (stored west).
+    const std::filesystem::path file = m_scratch.Write("typed.tvd", "6\r\n21\r\n1990\r\n12.0\r\n-1.0\r\n-18.576\r\n69.39\r\n");
+    const ProgramRun typed = Run(With({"chart"}, kTypedBirth, {"--format", "json", "--bodies", "all"}));
+    const ProgramRun read = Run({"chart", "--file", file.string(), "--format", "json", "--bodies", "all"});
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    ASSERT_EQ(read.status, 0) << read.err;
+    const Json typedBodies = Json::parse(typed.out).at("bodies"), readBodies = Json::parse(read.out).at("bodies");
+    ASSERT_EQ(typedBodies.size(), readBodies.size());
+    for (std::size_t b = 0; b < typedBodies.size(); ++b)
+        EXPECT_EQ(typedBodies[b].value("longitude", Json()), readBodies[b].value("longitude", Json())) << typedBodies[b].at("name");
+}
+
+TEST_F(CliChartTest, AnOptionSetOnTheCommandLineChangesWhatItRules) {
+    const auto bodies = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), {"--format", "json", "--sections", "bodies"});
+        const ProgramRun run = Run(With({"chart"}, kCrowdedBirth, more));
+        EXPECT_EQ(run.status, 0) << run.err;
+        return Json::parse(run.out).at("bodies");
+    };
+    const Json mean = bodies({}), trueNodes = bodies({"--set", "TrueNodes=1"});
+    const auto longitudeOf = [](const Json& list, int body) {
+        return std::ranges::find_if(list, [&](const Json& b) { return b.at("body") == body; })->at("longitude");
+    };
+    EXPECT_EQ(longitudeOf(mean, 1), longitudeOf(trueNodes, 1)); // the Sun
+    EXPECT_NE(longitudeOf(mean, 8), longitudeOf(trueNodes, 8)); // Rahu
+}
+
+TEST_F(CliChartTest, SectionsOfPointsListTheirBodiesAtTheChartsOwnLongitudes) {
+    struct Section {
+        const char* name;
+        std::vector<int> bodies;
+    };
+    const auto range = [](int first, int last) {
+        std::vector<int> bodies;
+        for (int body = first; body <= last; ++body) bodies.push_back(body);
+        return bodies;
+    };
+    std::vector<int> lagnas = range(13, 21);
+    lagnas.push_back(47); // the Varnada lagna
+    const Section sections[] = {{"special_lagnas", lagnas}, {"upagrahas", range(22, 32)}, {"sphutas", range(33, 46)}};
+    for (const BirthCase& c : kBirths) {
+        SCOPED_TRACE(c.name);
+        CTavroDoc document;
+        Cast(document, c.birth);
+        const ProgramRun run = Run(With({"chart"}, c.birth, {"--format", "json", "--sections", "special_lagnas,upagrahas,sphutas"}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Json json = Json::parse(run.out);
+        for (const Section& section : sections) {
+            SCOPED_TRACE(section.name);
+            const Json& rows = json.at(section.name);
+            ASSERT_EQ(rows.size(), section.bodies.size());
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const int body = section.bodies[i];
+                EXPECT_EQ(rows[i].at("body"), body);
+                EXPECT_EQ(rows[i].at("name"), g_planetNames[body]);
+                EXPECT_TRUE(SameBits(rows[i].at("longitude"), document.m_natalChart.m_bodies[body].m_dLongitude)) << body;
+            }
+        }
+    }
+}
+
+TEST_F(CliChartTest, ArudhaLagnaStandsAsFarFromTheLagnasLordAsTheLordFromTheLagna) {
+    // Lords of Aries .. Pisces (Mars for Scorpio, Saturn for Aquarius: neither birth rises there).
+    constexpr int kLords[] = {kMars, kVenus, kMercury, kMoon, kSun, kMercury, kVenus, kMars, kJupiter, kSaturn, kSaturn, kJupiter};
+    const struct {
+        const char* name;
+        std::vector<std::string> birth;
+        const char* al; // worked by hand: Sg rising, Jupiter in Cp; Vi rising, Mercury in Ta
+    } cases[] = {{"crowded birth", kCrowdedBirth, "Aq"}, {"typed coordinates", kTypedBirth, "Cp"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTavroDoc document;
+        Cast(document, c.birth);
+        const CChart& chart = document.m_natalChart;
+        const int lagna = static_cast<int>(chart.m_bodies[kLagna].m_dLongitude / 30.0);
+        const int lord = static_cast<int>(chart.m_bodies[kLords[lagna]].m_dLongitude / 30.0);
+        int al = (2 * lord - lagna + 24) % 12;
+        if (al == lagna || al == (lagna + 6) % 12) al = (al + 9) % 12; // the 10th from it instead
+        const ProgramRun run = Run(With({"chart"}, c.birth, {"--format", "json", "--sections", "arudhas"}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Json arudhas = Json::parse(run.out).at("arudhas");
+        ASSERT_EQ(arudhas.size(), 12u + 19u); // AL .. UL, then the graha arudhas
+        EXPECT_EQ(arudhas[0].at("name"), "AL");
+        EXPECT_EQ(arudhas[0].at("sign").at("index"), al);
+        EXPECT_EQ(arudhas[0].at("sign").at("name"), c.al);
+        EXPECT_EQ(arudhas.back().at("name"), "Saturn's Aq Arudha");
+    }
+}
+
+TEST_F(CliChartTest, AgeAvasthasGoBySixDegreesForwardInOddSignsAndBackwardInEven) {
+    for (const BirthCase& c : kBirths) {
+        SCOPED_TRACE(c.name);
+        CTavroDoc document;
+        Cast(document, c.birth);
+        const ProgramRun run = Run(With({"chart"}, c.birth, {"--format", "json", "--sections", "avasthas"}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Json avasthas = Json::parse(run.out).at("avasthas");
+        EXPECT_EQ(avasthas.at("varga"), "D-1");
+        const Json& planets = avasthas.at("planets");
+        ASSERT_EQ(planets.size(), 9u);
+        for (int p = kSun; p <= kSaturn; ++p) {
+            const double longitude = document.m_natalChart.m_bodies[p].m_dLongitude;
+            const int step = static_cast<int>(std::fmod(longitude, 30.0) / 6.0);
+            const bool oddSign = static_cast<int>(longitude / 30.0) % 2 == 0; // Aries is the first
+            EXPECT_EQ(planets[p - 1].at("age"), g_ageAvasthaNames[oddSign ? step : 4 - step]) << p;
+        }
+    }
+}
+
+TEST_F(CliChartTest, YogasAreThoseTheWindowsChartFinds) {
+    for (const BirthCase& c : kBirths) {
+        SCOPED_TRACE(c.name);
+        CTavroDoc document;
+        Cast(document, c.birth);
+        const ProgramRun run = Run(With({"chart"}, c.birth, {"--format", "csv", "--sections", "yogas"}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<CsvRecord> records = ReadCsvRecords(run.out, "output");
+        const auto header = std::ranges::find_if(records, [](const CsvRecord& r) { return r.fields[0] == "Yoga"; });
+        ASSERT_NE(header, records.end());
+        const std::vector<CYogaRecord>& yogas = document.m_natalChart.m_yogaList.m_records;
+        ASSERT_FALSE(yogas.empty());
+        ASSERT_GE(records.end() - header, static_cast<std::ptrdiff_t>(yogas.size() + 1));
+        for (std::size_t i = 0; i < yogas.size(); ++i) {
+            const CsvRecord& row = *(header + 1 + static_cast<std::ptrdiff_t>(i));
+            EXPECT_EQ(row.fields[0], yogas[i].m_strName);
+            EXPECT_EQ(row.fields[1], "D-1");
+            EXPECT_EQ(row.fields[2], YogaGiversText(yogas[i]));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+// `kalomithra dasa` as a process: every dasa system lists two levels for three births, each
+// sub-period within its period; the periods running at a date; the balance at birth.
+#include <cmath>
+
+#include "cli/dasa_listing.h"
+#include "tests/cli/cli_test_support.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+const std::vector<std::string> kSouthernBirth = {"--date", "1918-07-18", "--time", "14:54",
+                                                 "--zone", "+2",         "--lon",  "28.5", "--lat", "-31.9"};
+
+class CliDasaTest : public CliTest {};
+
+TEST_F(CliDasaTest, EveryDasaSystemListsTwoLevelsForThreeBirths) {
+    ASSERT_EQ(DasaCodes().size(), 49u);
+    constexpr double kSecond = 1.0 / 86400.0;
+    for (const auto& birth : {kCrowdedBirth, kTypedBirth, kSouthernBirth}) {
+        for (int code : DasaCodes()) {
+            SCOPED_TRACE(birth[1] + " dasa " + std::to_string(code));
+            const ProgramRun run = Run(With({"dasa"}, birth, {"--dasa", std::to_string(code), "--levels", "2", "--format", "json"}));
+            ASSERT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.err, "");
+            const Json dasa = Json::parse(run.out).at("dasa");
+            EXPECT_EQ(dasa.at("code"), code);
+            EXPECT_FALSE(dasa.at("name").get<std::string>().empty());
+            int top = 0, sub = 0;
+            double parentStart = 0, parentEnd = 0;
+            for (const Json& period : dasa.at("periods")) {
+                const double start = period.at("start").at("julian_day"), end = period.at("end").at("julian_day");
+                EXPECT_LE(start, end) << period.at("row"); // a sign of no years has a period of none
+                if (period.at("level") == 1) {
+                    ++top;
+                    parentStart = start;
+                    parentEnd = end;
+                } else {
+                    ++sub;
+                    EXPECT_GE(start, parentStart - kSecond) << period.at("row");
+                    EXPECT_LE(end, parentEnd + kSecond) << period.at("row");
+                }
+            }
+            EXPECT_GT(top, 0);
+            EXPECT_GE(sub, top);
+        }
+    }
+}
+
+TEST_F(CliDasaTest, PeriodsRunningAtADateHoldIt) {
+    const ProgramRun run = Run(With({"dasa"}, kCrowdedBirth, {"--at", "2030-01-01", "--levels", "3", "--format", "json"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json periods = Json::parse(run.out).at("dasa").at("periods");
+    ASSERT_EQ(periods.size(), 3u);
+    // Midnight at New Delhi, universal time.
+    const double at = 2462502.5 - 5.5 / 24.0;
+    for (std::size_t level = 0; level < periods.size(); ++level) {
+        EXPECT_EQ(periods[level].at("level"), level + 1);
+        EXPECT_LE(periods[level].at("start").at("julian_day").get<double>(), at);
+        EXPECT_GE(periods[level].at("end").at("julian_day").get<double>(), at);
+    }
+}
+
+TEST_F(CliDasaTest, TheBalanceAtBirthIsThePartOfTheFirstPeriodStillToRun) {
+    const ProgramRun run = Run(With({"dasa"}, kCrowdedBirth, {"--levels", "1", "--format", "json"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json json = Json::parse(run.out);
+    const Json& balance = json.at("dasa").at("balance");
+    const Json& first = json.at("dasa").at("periods").at(0);
+    const double fraction = balance.at("fraction_left");
+    EXPECT_GT(fraction, 0.0);
+    EXPECT_LE(fraction, 1.0);
+    EXPECT_EQ(balance.at("period"), first.at("name"));
+    EXPECT_EQ(balance.at("until").at("julian_day"), first.at("end").at("julian_day"));
+    // The first period began before birth and runs on after it.
+    const double birth = json.at("birth").at("julian_day");
+    EXPECT_LT(first.at("start").at("julian_day").get<double>(), birth);
+    EXPECT_GT(first.at("end").at("julian_day").get<double>(), birth);
+}
+
+} // namespace

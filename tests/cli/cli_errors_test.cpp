@@ -1,0 +1,96 @@
+// Bad input to `kalomithra`: one line on standard error naming the argument and what it expects, exit
+// status 2, nothing on standard output and no output file; a closed pipe ends the run quietly.
+#include "tests/cli/cli_test_support.h"
+
+namespace {
+
+class CliErrorsTest : public CliTest {};
+
+struct BadInput {
+    const char* what;
+    std::vector<std::string> arguments;
+    const char* argument; // named at the start of the message
+    const char* expected; // a piece of the message
+};
+
+TEST_F(CliErrorsTest, EachBadInputIsToldOnOneLineWithStatusTwoAndNoOutputFile) {
+    const std::string damaged = m_scratch.Write("damaged.tvd", "this is\nnot a chart\n").string();
+    const std::string unclosed = m_scratch.Write("unclosed.csv", "date,time,zone,lon,lat\n\"1962-02-04,05:00,+5:30,77,28\n").string();
+    const std::string noBirth = m_scratch.Write("nobirth.csv", "name,date\nA,1962-02-04\n").string();
+    const std::vector<std::string> at = {"--date", "1962-02-04", "--time", "05:00", "--zone", "+5:30"};
+    const std::vector<std::string> delhi = {"--date", "1962-02-04", "--time", "05:00", "--place", "New Delhi"};
+    const BadInput cases[] = {
+        {"unknown place", With({"chart"}, at, {"--place", "Xqzzyville"}), "--place", "no place in the atlas"},
+        {"ambiguous place", With({"chart"}, at, {"--place", "Springfield"}), "--place", "places (Springfield, "},
+        {"date outside the ephemeris", With({"chart"}, {"--date", "25000-01-01", "--time", "05:00", "--place", "New Delhi"}),
+         "--date", "outside the ephemeris"},
+        {"date that does not exist", With({"chart"}, {"--date", "1962-02-30", "--time", "05:00", "--place", "New Delhi"}),
+         "--date", "expected YYYY-MM-DD"},
+        {"zone too far", With({"chart"}, delhi, {"--zone", "+25"}), "--zone", "hours east"},
+        {"zone of no form", With({"chart"}, delhi, {"--zone", "IST"}), "--zone", "hours east"},
+        {"auto zone without a place", With({"chart"}, {"--date", "1962-02-04", "--time", "05:00", "--zone", "auto", "--lon", "77", "--lat", "28"}),
+         "--zone", "auto needs a place"},
+        {"malformed time", With({"chart"}, {"--date", "1962-02-04", "--time", "25:61", "--place", "New Delhi"}), "--time",
+         "expected HH:MM"},
+        {"longitude out of range", With({"chart"}, at, {"--lon", "181", "--lat", "28"}), "--lon", "from -180 to 180"},
+        {"no place at all", With({"chart"}, at), "--place", "missing"},
+        {"no date", {"chart", "--time", "05:00", "--place", "New Delhi"}, "--date", "missing"},
+        {"unknown dasa", With({"dasa"}, delhi, {"--dasa", "nosuchdasa"}), "--dasa", "no dasa system"},
+        {"dasa code of no system", With({"dasa"}, delhi, {"--dasa", "50"}), "--dasa", "no dasa system"},
+        {"unknown varga", With({"chart"}, delhi, {"--sections", "vargas", "--vargas", "D-7000"}), "--vargas", "unknown varga"},
+        {"unknown section", With({"chart"}, delhi, {"--sections", "bodies,horoscope"}), "--sections", "unknown section"},
+        {"missing chart file", {"chart", "--file", (m_scratch.Path() / "none.tvd").string()}, "--file", "no chart file"},
+        {"damaged chart file", {"chart", "--file", damaged}, "--file", damaged.c_str()},
+        {"CSV with a quote never closed", {"batch", "--input", unclosed}, "--input", "never ends"},
+        {"CSV without a birth's columns", {"batch", "--input", noBirth}, "--input", "lacks the columns"},
+        {"unknown option key", With({"chart"}, delhi, {"--set", "TrueNode=1"}), "--set", "TrueNodes"},
+        {"option value out of range", With({"chart"}, delhi, {"--set", "UserSelectedAyanamsa=999"}), "--set", "accepted"},
+        {"switch given a word", With({"chart"}, delhi, {"--set", "TrueNodes=yes"}), "--set", "expected 0 or 1"},
+        {"year without an age", With({"year"}, delhi), "--age", "required"},
+        {"year chart asked for a dasa", With({"year"}, delhi, {"--age", "30", "--sections", "bodies,dasa"}), "--sections",
+         "no dasa section"},
+        {"unknown format", With({"chart"}, delhi, {"--format", "xml"}), "--format", "text, json or csv"},
+        {"levels out of range", With({"dasa"}, delhi, {"--levels", "7"}), "--levels", "7"},
+        {"unknown switch", With({"chart"}, delhi, {"--colour"}), "--colour", "--colour"},
+        {"missing preference file", With({"chart"}, delhi, {"--ini", (m_scratch.Path() / "none.ini").string()}), "--ini",
+         "no preference file"},
+    };
+    for (const BadInput& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path output = m_scratch.Path() / "out.txt";
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--output", output.string()});
+        // A test of the preference file gives its own, which the program takes last.
+        const ProgramRun run = std::string(c.argument) == "--ini" ? RunProgram(KH_CLI_PROGRAM, arguments) : Run(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        const std::vector<std::string> lines = Lines(run.err);
+        ASSERT_EQ(lines.size(), 1u) << run.err;
+        EXPECT_EQ(lines[0].rfind("kalomithra: ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(c.argument), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(c.expected), std::string::npos) << lines[0];
+        EXPECT_FALSE(std::filesystem::exists(output));
+    }
+}
+
+TEST_F(CliErrorsTest, AGoodRunWritesItsOutputFileWhole) {
+    const std::filesystem::path output = m_scratch.Path() / "chart.txt";
+    const ProgramRun toFile = Run(With({"chart"}, kCrowdedBirth, {"--output", output.string()}));
+    const ProgramRun toScreen = Run(With({"chart"}, kCrowdedBirth));
+    ASSERT_EQ(toFile.status, 0) << toFile.err;
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(ReadWholeFile(output), toScreen.out);
+}
+
+TEST_F(CliErrorsTest, AReaderThatStopsEndsTheRunQuietly) {
+    // Four levels of Vimsottari are some 7000 lines; "head" reads one and closes the pipe.
+    const std::string script = "set -o pipefail; \"$0\" \"$@\" | head -n 1 >/dev/null; echo \"${PIPESTATUS[0]}\"";
+    std::vector<std::string> arguments = {"-c", script, KH_CLI_PROGRAM};
+    for (const std::string& a : With({"dasa"}, kCrowdedBirth, {"--levels", "4", "--ini", m_ini.string()}))
+        arguments.push_back(a);
+    const ProgramRun run = RunProgram("/bin/bash", arguments);
+    EXPECT_EQ(run.out, "0\n");
+    EXPECT_EQ(run.err, "");
+}
+
+} // namespace
