@@ -1,23 +1,16 @@
 #include "cli/ephemeris_command.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "cli/chart_sections.h"
 #include "cli/cli_errors.h"
+#include "cli/report.h"
 #include "core/gregorian_calendar.h"
 #include "core/text_format.h"
 #include "document/monthly_ephemeris.h"
 #include "document/tavro_doc.h"
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    std::istringstream in(text);
-    for (std::string piece; std::getline(in, piece, separator);) pieces.push_back(piece);
-    return pieces;
-}
 
 // Without the blanks and line ends around it.
 std::string Trimmed(const std::string& text) {

@@ -1,22 +1,15 @@
 #include "cli/panchanga_command.h"
 
-#include <sstream>
 
 #include "cli/chart_sections.h"
 #include "cli/cli_errors.h"
+#include "cli/report.h"
 #include "core/gregorian_calendar.h"
 #include "document/panchanga_day.h"
 #include "document/panchanga_text.h"
 #include "document/tavro_doc.h"
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    std::istringstream in(text);
-    for (std::string piece; std::getline(in, piece, separator);) pieces.push_back(piece);
-    return pieces;
-}
 
 // An entry without the ", " that joins it to the next in the view's lines.
 std::string Entry(std::string text) {

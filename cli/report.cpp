@@ -1,8 +1,16 @@
 #include "cli/report.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "cli/cli_errors.h"
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    std::istringstream in(text);
+    for (std::string piece; std::getline(in, piece, separator);) pieces.push_back(piece);
+    return pieces;
+}
 
 namespace {
 

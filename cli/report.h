@@ -19,6 +19,9 @@ struct ReportTable {
     std::vector<std::string> lines;
 };
 
+// The pieces of `text` between `separator`s: a view's lines ('\n') or a spreadsheet row's cells ('\t').
+std::vector<std::string> Split(const std::string& text, char separator);
+
 struct Report {
     std::vector<ReportTable> tables;
     Json json = Json::object();
