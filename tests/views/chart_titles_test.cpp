@@ -116,6 +116,24 @@ protected:
         QApplication::processEvents();
         ChangeFontSize(presses);
     }
+
+    // In every style, the charts of the Basics tab, Many Vargas and the two-chart form each name their
+    // varga, and no title lies over another text or past its chart.
+    void ExpectEveryChartNamedWithinItsRoom() {
+    for (const int style : kChartStyles) {
+        ChooseChartStyle(style);
+        for (const unsigned id : {kBasicsChartNode, unsigned{kNodeManyVargas}, unsigned{kNodeMixedChart}}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << ", node " << id);
+            CChartView* view = ShowChartView(id);
+            ASSERT_NE(view, nullptr);
+            LabelLayoutSurface drawn;
+            view->OnDraw(drawn);
+            const std::vector<DrawnTitle> titles = ChartTitles(*view, drawn);
+            EXPECT_EQ(UnnamedCharts(*view, titles), std::vector<std::string>{});
+            EXPECT_EQ(TitleFaults(titles, drawn), std::vector<std::string>{});
+        }
+    }
+    }
 };
 
 TEST_F(ChartTitlesTest, NoChartTitleRunsIntoAnotherAtAnyFontSize) {
@@ -192,19 +210,7 @@ namespace {
 // the varga's name have no room, the varga's short label ("D-9") stands in their place, whole.
 TEST_F(ChartTitlesTest, EveryChartNamesItsVargaWhereItsTitleHasNoRoom) {
     StartSmaller(QSize(700, 700), 3);
-    for (const int style : kChartStyles) {
-        ChooseChartStyle(style);
-        for (const unsigned id : {kBasicsChartNode, unsigned{kNodeManyVargas}, unsigned{kNodeMixedChart}}) {
-            SCOPED_TRACE(testing::Message() << "style " << style << ", node " << id);
-            CChartView* view = ShowChartView(id);
-            ASSERT_NE(view, nullptr);
-            LabelLayoutSurface drawn;
-            view->OnDraw(drawn);
-            const std::vector<DrawnTitle> titles = ChartTitles(*view, drawn);
-            EXPECT_EQ(UnnamedCharts(*view, titles), std::vector<std::string>{});
-            EXPECT_EQ(TitleFaults(titles, drawn), std::vector<std::string>{});
-        }
-    }
+    ExpectEveryChartNamedWithinItsRoom();
 }
 
 // A chart title longer than any chart is wide (a chart file named at length) stays within its chart in
@@ -213,19 +219,7 @@ TEST_F(ChartTitlesTest, EveryChartNamesItsVargaWhereItsTitleHasNoRoom) {
 TEST_F(ChartTitlesTest, ALongTitleStaysWithinItsChart) {
     m_document.m_natalChart.m_strTitle = "Natal chart of a birth whose file was named at great length";
     Start(kSmallScreen);
-    for (const int style : kChartStyles) {
-        ChooseChartStyle(style);
-        for (const unsigned id : {kBasicsChartNode, unsigned{kNodeManyVargas}, unsigned{kNodeMixedChart}}) {
-            SCOPED_TRACE(testing::Message() << "style " << style << ", node " << id);
-            CChartView* view = ShowChartView(id);
-            ASSERT_NE(view, nullptr);
-            LabelLayoutSurface drawn;
-            view->OnDraw(drawn);
-            const std::vector<DrawnTitle> titles = ChartTitles(*view, drawn);
-            EXPECT_EQ(UnnamedCharts(*view, titles), std::vector<std::string>{});
-            EXPECT_EQ(TitleFaults(titles, drawn), std::vector<std::string>{});
-        }
-    }
+    ExpectEveryChartNamedWithinItsRoom();
 }
 
 } // namespace
