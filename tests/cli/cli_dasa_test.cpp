@@ -17,33 +17,45 @@ class CliDasaTest : public CliTest {};
 TEST_F(CliDasaTest, EveryDasaSystemListsTwoLevelsForThreeBirths) {
     ASSERT_EQ(DasaCodes().size(), 49u);
     constexpr double kSecond = 1.0 / 86400.0;
-    for (const auto& birth : {kCrowdedBirth, kTypedBirth, kSouthernBirth}) {
-        for (int code : DasaCodes()) {
-            SCOPED_TRACE(birth[1] + " dasa " + std::to_string(code));
-            const ProgramRun run = Run(With({"dasa"}, birth, {"--dasa", std::to_string(code), "--levels", "2", "--format", "json"}));
-            ASSERT_EQ(run.status, 0) << run.err;
-            EXPECT_EQ(run.err, "");
-            const Json dasa = Json::parse(run.out).at("dasa");
-            EXPECT_EQ(dasa.at("code"), code);
-            EXPECT_FALSE(dasa.at("name").get<std::string>().empty());
-            int top = 0, sub = 0;
-            double parentStart = 0, parentEnd = 0;
-            for (const Json& period : dasa.at("periods")) {
-                const double start = period.at("start").at("julian_day"), end = period.at("end").at("julian_day");
-                EXPECT_LE(start, end) << period.at("row"); // a sign of no years has a period of none
-                if (period.at("level") == 1) {
-                    ++top;
-                    parentStart = start;
-                    parentEnd = end;
-                } else {
-                    ++sub;
-                    EXPECT_GE(start, parentStart - kSecond) << period.at("row");
-                    EXPECT_LE(end, parentEnd + kSecond) << period.at("row");
-                }
+    struct Case {
+        std::vector<std::string> birth;
+        int code;
+    };
+    std::vector<Case> cases;
+    for (const auto& birth : {kCrowdedBirth, kTypedBirth, kSouthernBirth})
+        for (int code : DasaCodes()) cases.push_back({birth, code});
+    // The 147 processes run side by side: one after another they take minutes on a loaded machine or an
+    // instrumented build.
+    const std::vector<ProgramRun> runs = RunSideBySide(cases.size(), [&](std::size_t i) {
+        return Run(With({"dasa"}, cases[i].birth,
+                        {"--dasa", std::to_string(cases[i].code), "--levels", "2", "--format", "json"}));
+    });
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& [birth, code] = cases[i];
+        const ProgramRun& run = runs[i];
+        SCOPED_TRACE(birth[1] + " dasa " + std::to_string(code));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const Json dasa = Json::parse(run.out).at("dasa");
+        EXPECT_EQ(dasa.at("code"), code);
+        EXPECT_FALSE(dasa.at("name").get<std::string>().empty());
+        int top = 0, sub = 0;
+        double parentStart = 0, parentEnd = 0;
+        for (const Json& period : dasa.at("periods")) {
+            const double start = period.at("start").at("julian_day"), end = period.at("end").at("julian_day");
+            EXPECT_LE(start, end) << period.at("row"); // a sign of no years has a period of none
+            if (period.at("level") == 1) {
+                ++top;
+                parentStart = start;
+                parentEnd = end;
+            } else {
+                ++sub;
+                EXPECT_GE(start, parentStart - kSecond) << period.at("row");
+                EXPECT_LE(end, parentEnd + kSecond) << period.at("row");
             }
-            EXPECT_GT(top, 0);
-            EXPECT_GE(sub, top);
         }
+        EXPECT_GT(top, 0);
+        EXPECT_GE(sub, top);
     }
 }
 

@@ -5,11 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct ProgramRun {
@@ -49,22 +53,24 @@ private:
 // `program` with `arguments`; standard input from `input` (a file path) when given.
 inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                              const std::string& input = "") {
-    static int runs = 0;
+    static std::atomic<int> runs = 0;
     const std::filesystem::path base =
         std::filesystem::temp_directory_path() / ("kh-cli-run-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
     const std::string outPath = base.string() + ".out", errPath = base.string() + ".err";
+    // Made before the fork: a child of a process with threads may only call what is safe in a signal.
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const char* inPath = input.empty() ? "/dev/null" : input.c_str();
     const pid_t pid = ::fork();
     if (pid == 0) {
         const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int in = ::open(input.empty() ? "/dev/null" : input.c_str(), O_RDONLY);
+        const int in = ::open(inPath, O_RDONLY);
         if (out < 0 || err < 0 || in < 0) ::_exit(127);
         ::dup2(out, STDOUT_FILENO);
         ::dup2(err, STDERR_FILENO);
         ::dup2(in, STDIN_FILENO);
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
@@ -77,6 +83,19 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
     std::filesystem::remove(outPath);
     std::filesystem::remove(errPath);
     return run;
+}
+
+// `run(0)` ... `run(count - 1)`, as many at a time as there are processors; their results in that order.
+inline std::vector<ProgramRun> RunSideBySide(std::size_t count, const std::function<ProgramRun(std::size_t)>& run) {
+    std::vector<ProgramRun> runs(count);
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::thread> workers(std::max(1u, std::thread::hardware_concurrency()));
+    for (std::thread& worker : workers)
+        worker = std::thread([&] {
+            for (std::size_t i = next++; i < count; i = next++) runs[i] = run(i);
+        });
+    for (std::thread& worker : workers) worker.join();
+    return runs;
 }
 
 // The lines of a text, without their ends.
