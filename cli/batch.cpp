@@ -93,7 +93,8 @@ std::string RowLine(CTavroDoc& document, const BatchRow& row, const ChartRequest
         report.json.erase("schema");
         report.json.erase("version");
         report.json.erase("units");
-        line.update(report.json);
+        // Moved, not copied: a dasa to three levels holds some eight hundred periods.
+        for (auto& [key, value] : report.json.items()) line[key] = std::move(value);
     } catch (const InputError& error) {
         line["error"] = {{"field", error.Argument()}, {"message", error.what()}};
     } catch (const std::exception& error) {

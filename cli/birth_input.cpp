@@ -252,6 +252,6 @@ BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style, const st
 }
 
 void CastBirth(CTavroDoc& document, const BirthValues& birth) {
-    if (const DocumentStatus status = document.ReadChartText(birth.chartText, birth.title); !status.ok())
+    if (const DocumentStatus status = document.CastChartText(birth.chartText, birth.title); !status.ok())
         throw ComputeError(status.error);
 }

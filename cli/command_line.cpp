@@ -211,7 +211,7 @@ int RunCommandLine(int argc, char** argv) {
     places->footer("Examples:\n  kalomithra places Delhi\n  kalomithra places \"San Fran\" --format json");
 
     BatchRequest batchRequest;
-    batchRequest.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    batchRequest.jobs = 0; // one per processor, counted only for a batch
     CLI::App* batch = app.add_subcommand("batch", "Births from CSV, one JSON object a line, in input order");
     batch->add_option("--input", batchRequest.input, "The CSV file (default: standard input)")->option_text("FILE");
     batch->add_option("--jobs", batchRequest.jobs, "Processes that compute (default: one per processor)")
@@ -245,6 +245,8 @@ int RunCommandLine(int argc, char** argv) {
         } else if (dasa->parsed() && listDasas) {
             WriteOutput(FormatReport(DasaList(), format), common.output);
         } else if (batch->parsed()) {
+            if (batchRequest.jobs == 0)
+                batchRequest.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
             CTavroDoc check;
             batchRequest.chart = ReadChartRequest(check, batchSections);
             RunBatch(batchRequest, common.output);

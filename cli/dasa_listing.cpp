@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -72,6 +73,13 @@ std::vector<ListedPeriod> RunningPeriods(CDasaTree& tree, const DasaListing& req
 
 Json Bound(const std::string& date, const std::string& time, double jd) {
     return {{"date", date}, {"time", time}, {"julian_day", std::isnan(jd) ? Json(nullptr) : Json(jd)}};
+}
+
+// A Julian day with nine decimals, as "%.9f" writes it (a batch writes some eight hundred a birth).
+std::string JulianDayText(double jd) {
+    if (!std::isfinite(jd)) return FormatText("%.9f", jd);
+    char text[400]; // the longest double in fixed notation fits
+    return std::string(text, std::to_chars(text, text + sizeof text, jd, std::chars_format::fixed, 9).ptr);
 }
 
 } // namespace
@@ -150,15 +158,17 @@ void AddDasaSection(CTavroDoc& document, const DasaListing& request, Report& rep
     for (const ListedPeriod& item : listed) {
         const CDasaPeriod& p = item.period;
         const std::string row = PeriodRow(p, true);
+        const std::string name = p.Name(), startDate = p.StartDate(), startTime = p.StartTime(),
+                          endDate = p.EndDate(), endTime = p.EndTime();
         table.lines.push_back(std::string(static_cast<std::size_t>(item.level + 1), ' ') + row);
-        table.rows.push_back({std::to_string(item.level + 1), p.Name(), p.StartDate(), p.StartTime(), p.EndDate(),
-                              p.EndTime(), FormatText("%.9f", p.dStartJd), FormatText("%.9f", p.dEndJd)});
+        table.rows.push_back({std::to_string(item.level + 1), name, startDate, startTime, endDate, endTime,
+                              JulianDayText(p.dStartJd), JulianDayText(p.dEndJd)});
         periods.push_back({{"level", item.level + 1},
-                           {"name", p.Name()},
+                           {"name", name},
                            {"lord", p.nLord},
                            {"lord_is_body", p.bPlanet},
-                           {"start", Bound(p.StartDate(), p.StartTime(), p.dStartJd)},
-                           {"end", Bound(p.EndDate(), p.EndTime(), p.dEndJd)},
+                           {"start", Bound(startDate, startTime, p.dStartJd)},
+                           {"end", Bound(endDate, endTime, p.dEndJd)},
                            {"row", row}});
     }
     dasa["periods"] = std::move(periods);

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/chart_core.h"
@@ -171,6 +173,27 @@ private:
     AtlasResult m_result = AtlasResult::Finished;
 };
 
+// A file mapped for reading, closed with its descriptor once mapped; nothing mapped (data null, the
+// descriptor left open) when it is empty or cannot be mapped.
+struct MappedFile {
+    explicit MappedFile(int fd) {
+        struct stat status {};
+        if (::fstat(fd, &status) != 0 || status.st_size <= 0) return;
+        void* const mapping = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (mapping == MAP_FAILED) return;
+        data = mapping;
+        size = static_cast<std::size_t>(status.st_size);
+        ::close(fd);
+    }
+    ~MappedFile() {
+        if (data) ::munmap(data, size);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    void* data = nullptr;
+    std::size_t size = 0;
+};
+
 bool HasAtlasHeader(AtlasFile& atlas) {
     std::string magic;
     if (!atlas.Seek(0) || !atlas.ReadText(kAtlasMagic.size(), magic) || magic != kAtlasMagic) return false;
@@ -236,9 +259,13 @@ AtlasResult FindPlaceInAtlas(std::string_view searchText, std::string_view regio
     FileReadResult failure;
     const int fd = OpenRegularFile(atlasPath, failure);
     if (fd < 0) return AtlasResult::Missing;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(::fdopen(fd, "rb"), &std::fclose);
+    // A search seeks from region to region all over the file, and a stream asks the system where it
+    // stands at every seek: the file is searched where it lies in memory instead, mapped.
+    const MappedFile mapped(fd);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+        mapped.data ? ::fmemopen(mapped.data, mapped.size, "rb") : ::fdopen(fd, "rb"), &std::fclose);
     if (!file) {
-        ::close(fd);
+        if (!mapped.data) ::close(fd);
         return AtlasResult::Missing;
     }
     AtlasFile atlas(file.get());

@@ -110,6 +110,10 @@ public:
     // Takes the birth data from chart-file text read from `fileName` (named in messages), resets to
     // natal mode and calculates. The daylight-saving rules are not asked: the file's zone stands.
     DocumentStatus ReadChartText(std::string_view text, const std::string& fileName);
+    // As ReadChartText, without first calculating the incoming chart apart: one calculation instead of
+    // two, but a chart that fails leaves the document with its birth. For a caller that then gives the
+    // document up or reads another chart into it (the command line).
+    DocumentStatus CastChartText(std::string_view text, const std::string& fileName);
     // g_strChartBaseName from the document's path: the path without its file's own ".tvd" or ".dat".
     void UpdateChartBaseName();
 
@@ -250,6 +254,8 @@ private:
     // Natal mode, the lifecycle, the zone override and the views' selections start again for a chart
     // that comes in (a new chart or a file); the birth zone is the natal chart's zone.
     void ResetForIncomingChart();
+    // ReadChartText, with the incoming chart first calculated apart when `tryFirst`.
+    DocumentStatus TakeChartText(std::string_view text, const std::string& fileName, bool tryFirst);
     // Natal and event modes: the refresh returns to natal mode and recomputes the natal chart.
     bool RefreshRecomputesNatal() const;
     // The natal chart at another birth moment (Julian day UT), then what follows every birth-time change.

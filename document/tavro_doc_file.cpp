@@ -156,6 +156,14 @@ std::optional<CHmsTime> CTavroDoc::KnownBirthTime() const {
 }
 
 DocumentStatus CTavroDoc::ReadChartText(std::string_view text, const std::string& fileName) {
+    return TakeChartText(text, fileName, true);
+}
+
+DocumentStatus CTavroDoc::CastChartText(std::string_view text, const std::string& fileName) {
+    return TakeChartText(text, fileName, false);
+}
+
+DocumentStatus CTavroDoc::TakeChartText(std::string_view text, const std::string& fileName, bool tryFirst) {
     const ChartFileParse parse = ParseChartText(text, fileName);
     if (!parse.ok()) return DocumentStatus::Failure(parse.error);
 
@@ -163,8 +171,9 @@ DocumentStatus CTavroDoc::ReadChartText(std::string_view text, const std::string
         return DocumentStatus::Failure("The chart in \"" + fileName +
                                        "\" cannot be calculated: " + status.error);
     };
-    if (CalcStatus status = TryIncomingChart(parse.values, m_natalChart); !status.ok())
-        return refused(status);
+    if (tryFirst) {
+        if (CalcStatus status = TryIncomingChart(parse.values, m_natalChart); !status.ok()) return refused(status);
+    }
 
     SetBirthData(parse.values, m_natalChart);
     ResetForIncomingChart();
