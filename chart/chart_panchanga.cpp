@@ -73,13 +73,12 @@ constexpr int kMoonSeedNakshatraShift[3] = {4, 3, 7};
 // as the default, 2; the first month, without intercalation, where a search fails. Then the year of the
 // sixty-year cycle, which turns in the lunar month Chaitra: before June a month late in the lunar year
 // still belongs to the previous civil year.
-CalcStatus ComputeLunarMonth(const CChartCore& chart, int definition, CLunarMonth& month) {
+void ComputeLunarMonth(const CChartCore& chart, int definition, CLunarMonth& month) {
     month.m_nLunarMonth = 0;
     month.m_nIntercalaryState = 0;
     const double elongation = definition == 0 || definition == 1 ? 180.0 : 0.0;
     LunationFacts facts;
-    const CalcStatus status = FindLunationFacts(chart, elongation, facts);
-    if (status.ok()) {
+    if (FindLunationFacts(chart, elongation, facts).ok()) {
         switch (definition) {
         case 1:
         case 3:
@@ -100,7 +99,6 @@ CalcStatus ComputeLunarMonth(const CChartCore& chart, int definition, CLunarMont
     int year = chart.m_dateTime.m_nYear;
     if (chart.m_dateTime.m_nMonth < 6 && month.m_nLunarMonth >= 6 && month.m_nLunarMonth <= 10) --year;
     month.m_nCycleYear = PositiveMod(year + 14333, 60);
-    return status;
 }
 
 } // namespace
@@ -159,8 +157,7 @@ CalcStatus CChart::ComputePanchanga() {
 void CChart::FinishPendingLunarMonth() const {
     if (!m_pendingLunarMonth.pending) return;
     m_pendingLunarMonth.pending = false;
-    // A failed search leaves the first month, without intercalation, and its cycle year.
-    (void)ComputeLunarMonth(m_pendingLunarMonth.at, m_pendingLunarMonth.definition, m_lunarMonth);
+    ComputeLunarMonth(m_pendingLunarMonth.at, m_pendingLunarMonth.definition, m_lunarMonth);
 }
 
 const CLunarMonth& CChart::LunarMonth() const {
