@@ -146,6 +146,11 @@ public:
     // moment and positions, and from the natal Moon's sign, the calculation had. Where a search fails
     // or finds no entry, the planet's murti stays as it was.
     const std::array<int, kPlanetCount + 1>& Murti() const;
+    // The panchanga's lunar month and cycle year (m_lunarMonth) by LunarYrDef. The pipeline does not
+    // search the lunations it rests on: they are searched when it is first read, at the moment and
+    // positions, and by the definition, the calculation had. Where a search fails the month is the
+    // first (Vaisakha) without intercalation.
+    const CLunarMonth& LunarMonth() const;
     // The murti searched again at once, at this chart's present moment and from the natal Moon's sign
     // in the reference varga of now (FindSignEntryTimesFor each), after any searches still to be done.
     CalcStatus FindSignEntryTimes();
@@ -200,6 +205,14 @@ private:
         int natalMoonSign = 0;
     };
     mutable PendingMurti m_pendingMurti;
+    // The lunations of the last panchanga's lunar month, not yet searched: the moment, place and positions
+    // the panchanga had, and the month's definition (LunarYrDef) then.
+    struct PendingLunarMonth {
+        bool pending = false;
+        CChartCore at;
+        int definition = 0;
+    };
+    mutable PendingLunarMonth m_pendingLunarMonth;
 
     // The ephemeris' noon and midnight of the last sunrise day found, not yet searched: the place and zone
     // of the day and its sunrise (UT), from which both are searched.
@@ -214,8 +227,9 @@ private:
     int NatalMoonSignForMurti() const;
     // Leaves the searches for the murti to its first reader (the pipeline's step).
     void LeaveMurtiPending();
-    // Runs the searches left pending, if any.
+    // Run the murti's or the lunar month's searches left pending, if any.
     void FinishPendingMurti() const;
+    void FinishPendingLunarMonth() const;
 
     CalcStatus RunPipeline(bool bLagnaFromExtraPoint); // ComputeAll's steps
     void ComputeD1Column();

@@ -67,32 +67,38 @@ constexpr int kDasaSeedBodies[kDasaSeedCount] = {kMoon,
 // Seeds 1-3 are the 5th, 4th and 8th nakshatras from the Moon.
 constexpr int kMoonSeedNakshatraShift[3] = {4, 3, 7};
 
-// The lunar month by LunarYrDef, named at the last full moon (0, 1) or new moon (2-5) before the chart's
-// moment: by the Sun's sign then (0, 2) or one back from the tropical Sun then (1, 3), or at birth one
-// back from the Sun's sign (4) or the tropical Sun's (5); any other value as the default, 2.
-CalcStatus ComputeLunarMonth(const CChart& chart, CPanchanga& p) {
-    p.m_nLunarMonth = 0;
-    p.m_nIntercalaryState = 0;
-    const double elongation = g_nLunarYrDef == 0 || g_nLunarYrDef == 1 ? 180.0 : 0.0;
+// The lunar month by LunarYrDef `definition`, named at the last full moon (0, 1) or new moon (2-5)
+// before the moment of `chart`: by the Sun's sign then (0, 2) or one back from the tropical Sun then
+// (1, 3), or at the moment one back from the Sun's sign (4) or the tropical Sun's (5); any other value
+// as the default, 2; the first month, without intercalation, where a search fails. Then the year of the
+// sixty-year cycle, which turns in the lunar month Chaitra: before June a month late in the lunar year
+// still belongs to the previous civil year.
+void ComputeLunarMonth(const CChartCore& chart, int definition, CLunarMonth& month) {
+    month.m_nLunarMonth = 0;
+    month.m_nIntercalaryState = 0;
+    const double elongation = definition == 0 || definition == 1 ? 180.0 : 0.0;
     LunationFacts facts;
-    if (CalcStatus status = FindLunationFacts(chart, elongation, facts); !status.ok()) return status;
-    switch (g_nLunarYrDef) {
-    case 1:
-    case 3:
-        p.m_nLunarMonth = facts.tropicalSunSignBefore;
-        break;
-    case 4:
-        p.m_nLunarMonth = SignFrom(chart.m_bodies[kSun].m_nSign, -1);
-        break;
-    case 5:
-        p.m_nLunarMonth = TropicalSunSignBefore(chart);
-        break;
-    default:
-        p.m_nLunarMonth = facts.sunSign;
-        break;
+    if (FindLunationFacts(chart, elongation, facts).ok()) {
+        switch (definition) {
+        case 1:
+        case 3:
+            month.m_nLunarMonth = facts.tropicalSunSignBefore;
+            break;
+        case 4:
+            month.m_nLunarMonth = SignFrom(chart.m_bodies[kSun].m_nSign, -1);
+            break;
+        case 5:
+            month.m_nLunarMonth = TropicalSunSignBefore(chart);
+            break;
+        default:
+            month.m_nLunarMonth = facts.sunSign;
+            break;
+        }
+        month.m_nIntercalaryState = facts.intercalaryState;
     }
-    p.m_nIntercalaryState = facts.intercalaryState;
-    return {};
+    int year = chart.m_dateTime.m_nYear;
+    if (chart.m_dateTime.m_nMonth < 6 && month.m_nLunarMonth >= 6 && month.m_nLunarMonth <= 10) --year;
+    month.m_nCycleYear = PositiveMod(year + 14333, 60);
 }
 
 } // namespace
@@ -127,12 +133,10 @@ CalcStatus CChart::ComputePanchanga() {
     p.m_dMoonNakshatraFraction =
         1.0 - (Reduce360(moon + offset.value) * kNakshatrasPerDegree - p.m_nMoonNakshatra);
 
-    if (CalcStatus status = ComputeLunarMonth(*this, p); !status.ok()) return status;
-    // The cycle year turns in the lunar month Chaitra: before June a month late in the lunar year still
-    // belongs to the previous civil year.
-    int year = m_dateTime.m_nYear;
-    if (m_dateTime.m_nMonth < 6 && p.m_nLunarMonth >= 6 && p.m_nLunarMonth <= 10) --year;
-    p.m_nCycleYear = PositiveMod(year + 14333, 60);
+    // The lunar month waits for its first reader (LunarMonth()).
+    m_pendingLunarMonth.at = *this;
+    m_pendingLunarMonth.definition = g_nLunarYrDef;
+    m_pendingLunarMonth.pending = true;
 
     const Unit yoga = YogaOf(moon + sun);
     p.m_nYoga = yoga.index;
@@ -148,6 +152,17 @@ CalcStatus CChart::ComputePanchanga() {
     p.m_nKarakaKarana = karakaKarana.index;
     p.m_dKarakaKaranaFraction = karakaKarana.fractionLeft;
     return {};
+}
+
+void CChart::FinishPendingLunarMonth() const {
+    if (!m_pendingLunarMonth.pending) return;
+    m_pendingLunarMonth.pending = false;
+    ComputeLunarMonth(m_pendingLunarMonth.at, m_pendingLunarMonth.definition, m_lunarMonth);
+}
+
+const CLunarMonth& CChart::LunarMonth() const {
+    FinishPendingLunarMonth();
+    return m_lunarMonth;
 }
 
 void CChart::ComputeDasaSeeds() {

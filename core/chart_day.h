@@ -55,12 +55,18 @@ inline int KaranaOfHalfTithi(int n) {
     return n - 50; // 57, 58, 59 -> 7, 8, 9
 }
 
-// The panchanga of the chart's moment. Indices are 0-based; a fraction left is the part of the current
-// unit still to run, 0 to 1.
-struct CPanchanga {
+// The lunar month of the chart's moment and the year of the sixty-year cycle it falls in, found from
+// the lunations around the moment.
+struct CLunarMonth {
     int m_nLunarMonth = 0;       // 0 Vaisakha .. 11 Chaitra
     int m_nIntercalaryState = 0; // 0 none, 1 the month before was intercalary, 2 this month is
     int m_nCycleYear = 0;        // 0-59 of the sixty-year cycle
+    bool operator==(const CLunarMonth&) const = default;
+};
+
+// The panchanga of the chart's moment but its lunar month (CLunarMonth). Indices are 0-based; a fraction
+// left is the part of the current unit still to run, 0 to 1.
+struct CPanchanga {
     std::array<int, kHarmonicTithiCount> m_nTithi{};            // [h - 1]: tithi 0-29 of (Moon - Sun) x h
     std::array<double, kHarmonicTithiCount> m_dTithiFraction{}; // fraction left of each
     int m_nMoonNakshatra = 0;

@@ -98,6 +98,9 @@ struct CChartData {
     // Murti (0 gold, 1 silver, 2 copper, 3 iron) of each planet's sign entry, by body 1-9. A calculated
     // chart finds it when it is first read (CChart::Murti()): read it there, not here.
     mutable std::array<int, kPlanetCount + 1> m_nMurti{};
+    // The lunar month of the panchanga. A calculated chart finds it when it is first read
+    // (CChart::LunarMonth()): read it there, not here.
+    mutable CLunarMonth m_lunarMonth;
     // Yogi and Avayogi points (degrees) and their lords (body numbers).
     double m_dYogiPoint = 0.0;
     double m_dAvayogiPoint = 0.0;

@@ -225,7 +225,7 @@ void DrawChartInfoPrint(DrawSurface& surface, const CChart& chart, Rect addressR
     const std::string city = FormatInfoCity(chart);
     lines.push_back({20, FormatInfoCoordinates(chart) + (city.empty() ? "" : " (" + city + ")")});
     std::snprintf(buffer, sizeof buffer, "Lunar day: %s %s %s (%.2f%% left)",
-                  g_samvatsaraNames[p.m_nCycleYear], LunarMonthText(chart).c_str(),
+                  g_samvatsaraNames[chart.LunarMonth().m_nCycleYear], LunarMonthText(chart).c_str(),
                   g_tithiNames[p.m_nTithi[0]], 100 * p.m_dTithiFraction[0]);
     lines.push_back({30, buffer});
     std::snprintf(buffer, sizeof buffer, "Nakshatra: %s (%.2f%% left)", g_nakshatraNames[p.m_nMoonNakshatra],

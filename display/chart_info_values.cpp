@@ -56,12 +56,12 @@ std::string MonthName(int month) {
 }
 
 std::string LunarMonthText(const CChart& chart) {
-    const CPanchanga& p = chart.m_panchanga;
-    return std::string(kMonthKinds[p.m_nIntercalaryState % 3]) + g_lunarMonthNames[p.m_nLunarMonth];
+    const CLunarMonth& month = chart.LunarMonth();
+    return std::string(kMonthKinds[month.m_nIntercalaryState % 3]) + g_lunarMonthNames[month.m_nLunarMonth];
 }
 
 std::string LunarYearMonthText(const CChart& chart) {
-    return std::string(g_samvatsaraNames[chart.m_panchanga.m_nCycleYear]) + " - " + LunarMonthText(chart);
+    return std::string(g_samvatsaraNames[chart.LunarMonth().m_nCycleYear]) + " - " + LunarMonthText(chart);
 }
 
 std::string TithiText(const CChart&, int tithi, bool deity) {

@@ -7,6 +7,13 @@ int SubPeriodOrder::Position(int p, int j, int n) const {
     return countSigns ? ::CountSigns(p, j, n, mode, reverse) : PositiveMod(p + offset + j, n);
 }
 
+int SubPeriodOrder::Step() const {
+    if (!countSigns) return 1;
+    if (mode < 0 || mode > 5) return 0;
+    const int forward = mode % 2 == 0 ? 1 : -1; // modes 1, 3 and 5 count backwards
+    return reverse ? -forward : forward;
+}
+
 void FillLordCycle(CDasaTree& tree, const DasaLordCycle& cycle, int first, int periods, bool reverse,
                    const SubPeriodOrder& order) {
     const int n = static_cast<int>(cycle.lords.size());
@@ -21,10 +28,17 @@ void FillLordCycle(CDasaTree& tree, const DasaLordCycle& cycle, int first, int p
         firstLords[i] = cycle.lords[p];
         tree.dYears[i] = cycle.years[p];
     }
+    // Each row is the cycle from its first position on by one step at a time; the row is looked up
+    // once, as the table checks its room on every lookup.
+    const int step = PositiveMod(order.Step(), n);
     for (int p = 0; p < n; ++p) {
-        // The row is looked up once: the table checks its room on every lookup.
         auto& row = tree.nLord[1 + cycle.lords[p]];
-        for (int j = 0; j < n; ++j) row[j] = cycle.lords[order.Position(p, j, n)];
+        int position = order.Position(p, 0, n);
+        for (int j = 0; j < n; ++j) {
+            row[j] = cycle.lords[position];
+            position += step;
+            if (position >= n) position -= n;
+        }
     }
 }
 

@@ -22,6 +22,9 @@ struct SubPeriodOrder {
     static SubPeriodOrder CountSigns(int mode, bool reverse) { return {true, mode, reverse, 0}; }
     static SubPeriodOrder FromLord(int offset) { return {false, 0, false, offset}; }
     int Position(int p, int j, int n) const;
+    // What one more sub-period adds to the position (mod n): +1, -1, or 0 where every sub-period takes
+    // the lord's own position (a mode CountSigns does not count by).
+    int Step() const;
 };
 
 // Fills the first level with `periods` periods from cycle position `first` (backwards when

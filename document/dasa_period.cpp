@@ -70,11 +70,6 @@ std::string CDasaPeriod::Name() const {
     return name;
 }
 
-void CDasaPeriod::NameByLords(const char* first, const char* second, const char* third) {
-    m_lordNames = {first, second, third};
-    m_levelMark = nullptr;
-}
-
 void CDasaPeriod::NameByText(std::string_view text) {
     OverwriteText(m_text, text);
     m_lordNames[0] = nullptr;
@@ -85,8 +80,4 @@ void CDasaPeriod::NameByText(std::initializer_list<std::string_view> pieces) {
     OverwriteText(m_text, pieces);
     m_lordNames[0] = nullptr;
     m_levelMark = nullptr;
-}
-
-void CDasaPeriod::MarkLevel(const char* suffix) {
-    m_levelMark = suffix;
 }

@@ -36,12 +36,15 @@ struct CDasaPeriod {
     std::string Name() const;
     // Names the period by its lords' names, texts of static storage (the name tables), joined when read.
     // `second` and `third` may be null.
-    void NameByLords(const char* first, const char* second, const char* third);
+    void NameByLords(const char* first, const char* second, const char* third) {
+        m_lordNames = {first, second, third};
+        m_levelMark = nullptr;
+    }
     // Names the period by a text, or by the pieces joined (label tables).
     void NameByText(std::string_view text);
     void NameByText(std::initializer_list<std::string_view> pieces);
     // Ends the name with a level's mark, a text of static storage.
-    void MarkLevel(const char* suffix);
+    void MarkLevel(const char* suffix) { m_levelMark = suffix; }
 
 private:
     std::array<const char*, 3> m_lordNames{}; // none: the name is m_text

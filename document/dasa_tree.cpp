@@ -107,9 +107,11 @@ CalcStatus CDasaTree::CycleStart() {
         if (moved.found()) from.JulianDayToDate(moved.jdUt, start);
         return FromSearch(moved);
     };
-    start.CopyPlaceAndMoment(birth);
+    // A balance's move sets the start's moment and place whole; without one the start is the birth.
     if (bBalance) {
         if (CalcStatus status = move(birth, -(1.0 - dBalance) * dYears[0]); !status.ok()) return status;
+    } else {
+        start.CopyPlaceAndMoment(birth);
     }
     if (nDasaCode >= 0 && nDasaCode < static_cast<int>(g_bDasaShift.size()) && g_bDasaShift[nDasaCode]) {
         start.ShiftByPeriod(g_dDasaShiftDays[nDasaCode], start, 1.0);
@@ -166,16 +168,21 @@ CDasaTree::Children CDasaTree::PeriodsUnder(int level, const PeriodShape* parent
     out.count = bExplicitSubPeriods ? nSubCount[a] : nSubPeriods;
     const int b = bLord2 ? parent->lord2 : a;
     const int c = bLord3 ? parent->lord3 : a;
-    const double equalShare = 1.0 / out.count; // read only when the sub-periods are equal, so count > 0
-    for (int j = 0; j < out.count; ++j) {
-        PeriodShape& s = out.shapes[j];
-        s.lord = nLord[1 + a][j];
-        s.lord2 = nLord2[1 + b][j];
-        s.lord3 = nLord3[1 + c][j];
-        s.years = parent->years * (bExplicitSubPeriods ? dSubFraction[a][j]
-                                   : bEqualSubPeriods  ? equalShare
-                                                       : share[s.lord]);
-        s.table = nDasaCode == kRasiBhuktaVimsottariCode ? kNameAsSign : -1;
+    // Each row is looked up once: the tables check every lookup.
+    const auto& lords = nLord[1 + a];
+    const auto& lords2 = nLord2[1 + b];
+    const auto& lords3 = nLord3[1 + c];
+    const int table = nDasaCode == kRasiBhuktaVimsottariCode ? kNameAsSign : -1;
+    for (int j = 0; j < out.count; ++j) out.shapes[j] = {lords[j], lords2[j], lords3[j], 0.0, table};
+    const double years = parent->years;
+    if (bExplicitSubPeriods) {
+        const auto& fraction = dSubFraction[a];
+        for (int j = 0; j < out.count; ++j) out.shapes[j].years = years * fraction[j];
+    } else if (bEqualSubPeriods) {
+        const double equalShare = 1.0 / out.count; // count > 0 here
+        for (int j = 0; j < out.count; ++j) out.shapes[j].years = years * equalShare;
+    } else {
+        for (int j = 0; j < out.count; ++j) out.shapes[j].years = years * share[out.shapes[j].lord];
     }
     return out;
 }
@@ -255,8 +262,9 @@ CalcStatus CDasaTree::SpanPeriods(const Children& children, double offset, const
                                   int& found) {
     // Counted moments, most of them, are made in place: no status to pass back for each.
     CalcStatus status;
+    const bool counted = m_cache.countedYearDays.has_value();
     const auto momentAt = [&](double years, double& jd) {
-        if (m_cache.countedYearDays) {
+        if (counted) {
             jd = CountedMoment(years);
             return true;
         }

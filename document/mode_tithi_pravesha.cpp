@@ -71,7 +71,7 @@ private:
     bool SolarMatch(const Pravesha& p) const {
         return p.moment.m_bodies[kSun].m_nSign == m_natal.m_bodies[kSun].m_nSign;
     }
-    bool LunarMatch(const Pravesha& p) const { return p.month == m_natal.m_panchanga.m_nLunarMonth; }
+    bool LunarMatch(const Pravesha& p) const { return p.month == m_natal.LunarMonth().m_nLunarMonth; }
 
     SearchResult PreferBoth(const SearchResult& found, Pravesha& out) const {
         Pravesha earlier;

@@ -199,9 +199,10 @@ CalcStatus ComputePanchangaDay(const CChart& chart, CPanchangaDay& day, bool wit
     if (CalcStatus status = FillMoonRiseSet(chart, day); !status.ok()) return status;
 
     day.m_nWeekday = chart.m_currentDay.m_nWeekday;
-    day.m_nSamvatsara = chart.m_panchanga.m_nCycleYear;
-    day.m_nLunarMonth = chart.m_panchanga.m_nLunarMonth;
-    day.m_nLeapMonth = chart.m_panchanga.m_nIntercalaryState;
+    const CLunarMonth& month = chart.LunarMonth();
+    day.m_nSamvatsara = month.m_nCycleYear;
+    day.m_nLunarMonth = month.m_nLunarMonth;
+    day.m_nLeapMonth = month.m_nIntercalaryState;
 
     const CPanchanga& p = chart.m_panchanga;
     if (CalcStatus status =

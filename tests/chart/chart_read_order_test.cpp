@@ -1,7 +1,8 @@
-// A chart leaves some searches (the murti's sign entries, the Sun's noon and midnight) until a reader
-// asks for their values. Whatever a view reads first, and whatever happens to the chart between its
-// calculation and the read (copied, calculated again, its moment moved, an option changed, its
-// positions shifted after the analysis), the values read are those the calculation would have given.
+// A chart leaves some searches (the murti's sign entries, the lunations of the panchanga's lunar month,
+// the Sun's noon and midnight) until a reader asks for their values. Whatever a view reads first, and
+// whatever happens to the chart between its calculation and the read (copied, calculated again, its
+// moment moved, an option changed, its positions shifted after the analysis), the values read are those
+// the calculation would have given.
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -28,8 +29,8 @@ using Reader = std::function<void(const CChart&, ReadValues&)>;
 
 const Reader kReadMurti = [](const CChart& chart, ReadValues& out) { out.murti = chart.Murti(); };
 const Reader kReadPanchanga = [](const CChart& chart, ReadValues& out) {
-    const CPanchanga& p = chart.m_panchanga;
-    out.month = {p.m_nLunarMonth, p.m_nIntercalaryState, p.m_nCycleYear};
+    const CLunarMonth& month = chart.LunarMonth();
+    out.month = {month.m_nLunarMonth, month.m_nIntercalaryState, month.m_nCycleYear};
 };
 const Reader kReadSunrise = [](const CChart& chart, ReadValues& out) {
     const CDayFrameTimes& frame = chart.m_sunriseFrame;
@@ -80,6 +81,11 @@ TEST_F(DayChartTest, ValuesReadInAnyOrderAreThoseOfTheCalculation) {
              g_nTransitRefVarga = kD9Column;
              return chart;
          }},
+        {"the lunar month's definition changed without a calculation",
+         [](CChart& chart) {
+             g_nLunarYrDef = 4; // one back from the Sun's sign at the moment
+             return chart;
+         }},
         {"the positions written over without a calculation",
          [](CChart& chart) {
              for (int b = kSun; b <= kKetu; ++b) {
@@ -92,6 +98,7 @@ TEST_F(DayChartTest, ValuesReadInAnyOrderAreThoseOfTheCalculation) {
     std::vector<Reader> order = {kReadMurti, kReadPanchanga, kReadSunrise};
     const std::array<const char*, 3> names = {"murti", "panchanga", "sunrise"};
     std::vector<int> indices = {0, 1, 2};
+    const int definition = g_nLunarYrDef;
     for (const CChart& birth : births) {
         const ReadValues atOnce = ReadAtOnce(birth);
         for (const Interlude& interlude : interludes) {
@@ -105,6 +112,7 @@ TEST_F(DayChartTest, ValuesReadInAnyOrderAreThoseOfTheCalculation) {
                 SCOPED_TRACE(std::string(interlude.name) + ";" + orderName + "; birth " +
                              std::to_string(birth.m_dateTime.m_nYear));
                 const CScopedOption reference(g_nTransitRefVarga, kD1Column);
+                const CScopedOption month(g_nLunarYrDef, definition);
                 CChart chart = birth;
                 ASSERT_TRUE(chart.ComputeAll(false).ok());
                 const CChart read = interlude.after(chart);

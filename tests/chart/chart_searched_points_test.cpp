@@ -218,8 +218,8 @@ TEST_F(DayChartTest, LunarMonthAndItsIntercalaryState) {
         SCOPED_TRACE(c.why);
         CChart chart = LocalChart(2023, c.month, c.day, 12.0, -5.5, 75.77, 23.18);
         ASSERT_TRUE(chart.Compute().ok());
-        EXPECT_EQ(chart.m_panchanga.m_nLunarMonth, c.lunarMonth);
-        EXPECT_EQ(chart.m_panchanga.m_nIntercalaryState, c.state);
+        EXPECT_EQ(chart.LunarMonth().m_nLunarMonth, c.lunarMonth);
+        EXPECT_EQ(chart.LunarMonth().m_nIntercalaryState, c.state);
     }
 }
 
@@ -245,8 +245,8 @@ TEST_F(DayChartTest, LunarMonthDefinitionsAndTheCycleYear) {
         g_nLunarYrDef = c.definition;
         CChart chart = LocalChart(c.year, c.month, c.day, 12.0, -5.5, 75.77, 23.18);
         ASSERT_TRUE(chart.Compute().ok());
-        EXPECT_EQ(chart.m_panchanga.m_nLunarMonth, c.lunarMonth);
-        EXPECT_EQ(chart.m_panchanga.m_nCycleYear, c.cycleYear);
+        EXPECT_EQ(chart.LunarMonth().m_nLunarMonth, c.lunarMonth);
+        EXPECT_EQ(chart.LunarMonth().m_nCycleYear, c.cycleYear);
     }
 }
 
@@ -294,11 +294,11 @@ TEST_F(DayChartTest, RememberedSearchesAgreeWithFreshOnes) {
         stepped.ShiftByDays(0.0625);
         SCOPED_TRACE(testing::Message() << "step " << step << " JD " << stepped.GetJulianDay());
         ASSERT_TRUE(stepped.ComputeAll(false).ok());
+        const CLunarMonth steppedMonth = stepped.LunarMonth(); // found while the earlier steps are remembered
         CChart fresh = stepped;
         ForgetCachedAyanamsas();
         ASSERT_TRUE(fresh.ComputeAll(false).ok());
-        EXPECT_EQ(stepped.m_panchanga.m_nLunarMonth, fresh.m_panchanga.m_nLunarMonth);
-        EXPECT_EQ(stepped.m_panchanga.m_nIntercalaryState, fresh.m_panchanga.m_nIntercalaryState);
+        EXPECT_EQ(steppedMonth, fresh.LunarMonth());
         EXPECT_EQ(stepped.Murti(), fresh.Murti());
         const CDayFrameTimes& a = stepped.m_sunriseFrame;
         const CDayFrameTimes& b = fresh.m_sunriseFrame;

@@ -57,6 +57,34 @@ TEST_F(NakshatraDasaTest, VimsottariVariations) {
     }
 }
 
+// The sub-period lords under Venus (cycle position 1 of Ketu, Venus, Sun, Moon, Mars, Rahu, Jupiter,
+// Saturn, Mercury) in every antardasa mode: where the count starts and which way it runs.
+TEST_F(NakshatraDasaTest, SubPeriodOrderOfEveryMode) {
+    const CChart chart = ChartWithMoonSeed(kBharaniMiddle);
+    struct Case {
+        int mode;
+        bool reverse;
+        std::vector<int> lords; // the first three and the last
+    };
+    const Case cases[] = {
+        {0, false, {kVenus, kSun, kMoon, kKetu}},       {1, false, {kVenus, kKetu, kMercury, kSun}},
+        {2, false, {kSun, kMoon, kMars, kVenus}},       {3, false, {kSun, kVenus, kKetu, kMoon}},
+        {4, false, {kKetu, kVenus, kSun, kMercury}},    {5, false, {kKetu, kMercury, kSaturn, kVenus}},
+        {6, false, {kVenus, kVenus, kVenus, kVenus}},   {0, true, {kVenus, kKetu, kMercury, kSun}},
+        {2, true, {kSun, kVenus, kKetu, kMoon}},        {5, true, {kKetu, kVenus, kSun, kMercury}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + (c.reverse ? " reverse" : ""));
+        NakshatraDasaOptions options;
+        options.subPeriodMode = c.mode;
+        options.reverse = c.reverse;
+        CDasaTree tree;
+        ASSERT_TRUE(CalcVimsottariDasa(chart, options, tree).ok());
+        const auto& row = tree.nLord[1 + kVenus];
+        EXPECT_EQ((std::vector<int>{row[0], row[1], row[2], row[8]}), c.lords);
+    }
+}
+
 TEST_F(NakshatraDasaTest, ReverseBalanceIsThePartTraversed) {
     const CChart chart = ChartWithMoonSeed(16.0); // 2 deg 40' into Bharani: a fifth traversed
     NakshatraDasaOptions options;

@@ -149,7 +149,8 @@ TEST_F(ModesTest, TithiPraveshaThatNeverMatchesIsReportedNotFound) {
     const CScopedOption<bool> fromMoment(g_bTithiPraveshaFromMoment, false);
     const CScopedOption<int> month(g_nTithiPraveshaMonth, 0);
     const CScopedOption<int> year(g_nTithiPraveshaYear, 2020);
-    m_document.m_natalChart.m_panchanga.m_nLunarMonth = 12;
+    m_document.m_natalChart.LunarMonth(); // the month found, then written over
+    m_document.m_natalChart.m_lunarMonth.m_nLunarMonth = 12;
     const CalcStatus status = m_document.CalculateTithiPravesha();
     EXPECT_FALSE(status.ok());
     EXPECT_NE(status.error.find("No TP moment"), std::string::npos) << status.error;

@@ -96,9 +96,10 @@ void DumpChart(const CChart& chart) {
 void DumpDayFacts(const CChart& chart) {
     std::printf("day");
     for (int murti : chart.Murti()) Value(murti);
-    Value(chart.m_panchanga.m_nLunarMonth);
-    Value(chart.m_panchanga.m_nIntercalaryState);
-    Value(chart.m_panchanga.m_nCycleYear);
+    const CLunarMonth& month = chart.LunarMonth();
+    Value(month.m_nLunarMonth);
+    Value(month.m_nIntercalaryState);
+    Value(month.m_nCycleYear);
     for (const CDayFrameTimes* frame : {&chart.m_sunriseFrame, &chart.m_meanTimeFrame, &chart.m_zoneTimeFrame}) {
         Value(frame->m_dStartJd);
         Value(frame->m_dNightStartJd);
