@@ -109,11 +109,14 @@ void CMainFrame::BuildLayout(const CCreateContext& context) {
     g_bNavigating = 0;
     BuildCustomVargaNames();
 
-    if (!m_framework.FailedNodes().empty()) {
+    // Those of a page built later, when it is first shown, are reported then.
+    const auto report = [this](const std::vector<std::string>& failed) {
         std::string text = "Unable to create window.\n";
-        for (const std::string& name : m_framework.FailedNodes()) text += "\n" + name;
+        for (const std::string& name : failed) text += "\n" + name;
         MessageBox(this, text, "Oops", MessageIcon::kWarning);
-    }
+    };
+    if (!m_framework.FailedNodes().empty()) report(m_framework.FailedNodes());
+    m_framework.SetLaterFailureReport(report);
 }
 
 void CMainFrame::StoreWindowSizes() {

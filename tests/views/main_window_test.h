@@ -91,11 +91,14 @@ protected:
         QApplication::processEvents();
     }
 
-    // The views of class View among the window's panes, each with its node.
+    // The views of class View among the window's panes, each with its node; every page is built, as its
+    // first showing would build it.
     template <class View> std::vector<std::pair<CVisualNode*, View*>> Panes() {
         std::vector<std::pair<CVisualNode*, View*>> panes;
         for (const auto& [id, node] : m_frame->Framework().Nodes())
-            if (auto* view = dynamic_cast<View*>(node->m_pWnd.data())) panes.emplace_back(node.get(), view);
+            if (m_frame->Framework().EnsureBuilt(node.get()))
+                if (auto* view = dynamic_cast<View*>(node->m_pWnd.data()))
+                    panes.emplace_back(node.get(), view);
         return panes;
     }
 

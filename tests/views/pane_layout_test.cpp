@@ -62,6 +62,7 @@ protected:
         int count = 0;
         CVisualFramework& layout = frame.Framework();
         for (const auto& [id, node] : layout.Nodes()) {
+            layout.EnsureBuilt(node.get()); // as its first showing builds it
             auto* pane = dynamic_cast<T*>(node->m_pWnd.data());
             if (!pane) continue;
             SCOPED_TRACE(node->DisplayName());

@@ -44,7 +44,7 @@ Rect RowUnder(const CDasaView& page, QPoint point) {
 
 CDasaView* NakshatraDasaPage(CMainFrame& frame) {
     CVisualNode* node = frame.Framework().GetNode(kNodeNakshatraDasas);
-    return node ? dynamic_cast<CDasaView*>(node->m_pWnd.data()) : nullptr;
+    return frame.Framework().EnsureBuilt(node) ? dynamic_cast<CDasaView*>(node->m_pWnd.data()) : nullptr;
 }
 
 // The page scrolled to its end at the largest fonts, then "Use smaller fonts" step by step down to the
@@ -55,6 +55,7 @@ TEST_F(DasaPageZoomTest, APageScrolledDownStaysInItsExtentAndItsTitleInReachAsTh
     Start(kSmallScreen);
     CVisualNode* node = m_frame->Framework().GetNode(kNodeNakshatraDasas);
     ASSERT_NE(node, nullptr);
+    m_frame->Framework().EnsureBuilt(node); // as its first showing builds it
     auto* page = dynamic_cast<CDasaView*>(node->m_pWnd.data());
     ASSERT_NE(page, nullptr);
     Show(node);
