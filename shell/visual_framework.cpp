@@ -150,11 +150,12 @@ void CVisualFramework::BuildPage(CVisualNode& node) {
     if (CreateWindowOf(node, node.m_pOwner) && node.m_pWnd) {
         views.push_back(&node);
         for (CVisualNode* child : node.m_children) CreateNode(*child, node.m_pWnd, views);
+        ApplyFlags(node);
+        // As at Create: the views' initial update before they are laid out and shown.
+        InitialUpdate(views);
         auto* tabs = static_cast<CTabWnd*>(node.m_pOwner.data());
         tabs->ReplacePage(tabs->FindPage(node.m_pStandIn), node.m_pWnd);
         node.m_pStandIn = nullptr;
-        ApplyFlags(node);
-        InitialUpdate(views);
     } else {
         m_failedNodes.push_back(node.DisplayName());
         node.m_pStandIn = nullptr; // its tab keeps the empty stand-in, and the page is not tried again
