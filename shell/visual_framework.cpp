@@ -4,6 +4,7 @@
 
 #include "platform/frame_wnd.h"
 #include "platform/splitter_wnd.h"
+#include "platform/view_rank.h"
 #include "shell/tab_wnd.h"
 
 CVisualFramework* g_pVisualFramework = nullptr;
@@ -103,6 +104,12 @@ bool CVisualFramework::Create(CFrameWnd* frame, const CCreateContext* context) {
     m_pFrame = frame;
     m_context = context ? *context : CCreateContext{};
     m_failedNodes.clear();
+    int rank = 0;
+    const auto rankTree = [&rank](const auto& self, CVisualNode& node) -> void {
+        node.m_nRank = rank++;
+        for (CVisualNode* child : node.m_children) self(self, *child);
+    };
+    for (CVisualNode* root : m_roots) rankTree(rankTree, *root);
     std::vector<CVisualNode*> views;
     for (CVisualNode* root : m_roots) CreateNode(*root, frame, views);
     InitialUpdate(views);
@@ -173,6 +180,10 @@ bool CVisualFramework::EnsureBuilt(CVisualNode* node) {
     return node->m_pWnd != nullptr;
 }
 
+void CVisualFramework::BuildAll() {
+    for (const auto& [id, node] : m_nodes) EnsureBuilt(node.get());
+}
+
 void CVisualFramework::BuildStandIn(QWidget* standIn) {
     for (const auto& [id, node] : m_nodes)
         if (standIn && node->m_pStandIn == standIn) {
@@ -196,6 +207,7 @@ bool CVisualFramework::CreateWindowOf(CVisualNode& node, QWidget* parent) {
     auto* splitter = dynamic_cast<CSplitterWnd*>(parent);
     auto* frame = dynamic_cast<CFrameWnd*>(parent);
     const CCreateContext* context = &m_context;
+    const CViewRank rank(node.m_nRank);
     switch (node.m_nKind) {
     case kNodeSplitter: {
         if (tabs) {

@@ -58,6 +58,7 @@ public:
     QPointer<QWidget> m_pOwner;       // the tab window, splitter or frame it was created in
     QPointer<QWidget> m_pStandIn;     // the tab page standing in for a page whose windows wait to be built
     bool m_bSelectWhenPlaced = false; // selected in its tab window once that is built
+    int m_nRank = 0;                  // its place in the tree, parents first: the order of a whole build
     std::string m_strTitle;
     int m_nRows = 0, m_nCols = 0; // splitter size
     int m_nRow = 0, m_nCol = 0;   // place in the parent splitter
@@ -89,6 +90,8 @@ public:
     // Builds the windows of the node and of the tab pages around it that wait to be built, as showing
     // it would; false when the node has no window after all.
     bool EnsureBuilt(CVisualNode* node);
+    // Builds every page that waits, as showing each would: for what reads every pane, such as the reports.
+    void BuildAll();
     // Builds the tab page whose stand-in `standIn` is (its first showing); nothing for another widget.
     void BuildStandIn(QWidget* standIn);
     // Destroys the windows of the tree and forgets every node.
@@ -126,6 +129,7 @@ private:
     // Creates the node's window and its subtree's, a tab page's as a stand-in to build later; the nodes
     // made are appended to `views` for the initial update of those that are views.
     bool CreateNode(CVisualNode& node, QWidget* parent, std::vector<CVisualNode*>& views);
+    // The node's window, its views taking the node's rank (CViewRank).
     bool CreateWindowOf(CVisualNode& node, QWidget* parent);
     // The views' initial update, in id order.
     static void InitialUpdate(std::vector<CVisualNode*>& views);
