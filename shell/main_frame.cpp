@@ -100,7 +100,8 @@ void CMainFrame::BuildLayout(const CCreateContext& context) {
     if (g_nCurrentDasaViewType >= 0 && g_nCurrentDasaViewType < 3)
         if (CVisualNode* page = m_framework.GetNode(dasaPages[g_nCurrentDasaViewType]))
             page->SelectInParentTab();
-    m_framework.ActivateNode(m_framework.GetNode(kNodeManyVargas));
+    // Many Vargas is its tab window's page, not shown: selected, it is built when first shown.
+    if (CVisualNode* node = m_framework.GetNode(kNodeManyVargas)) node->SelectInParentTab();
     if (CVisualNode* node = m_framework.GetNode(kNodeProgressions)) node->SelectInParentTab();
     m_framework.ActivateNode(m_framework.GetNode(kNodeBasicInfo));
     for (unsigned id : {kNodeTransitForm, kNodeBarGraphs})

@@ -114,7 +114,7 @@ bool CVisualFramework::Create(CFrameWnd* frame, const CCreateContext* context) {
     for (CVisualNode* root : m_roots) CreateNode(*root, frame, views);
     InitialUpdate(views);
     for (const auto& [id, node] : m_nodes)
-        if (IsViewNode(*node)) {
+        if (IsViewNode(*node) && node->m_pWnd) {
             ActivateNode(node.get());
             break;
         }

@@ -84,8 +84,8 @@ public:
     CVisualNode* AddChild(CVisualNode* parent, std::unique_ptr<CVisualNode> node);
 
     // Creates the windows of every registered node inside `frame` but those of tab pages, which are
-    // built when first shown, then activates the first view in id order. A node that cannot be created
-    // is skipped with its subtree and named in FailedNodes(); false when any failed.
+    // built when first shown, then activates the first view it created, in id order. A node that cannot
+    // be created is skipped with its subtree and named in FailedNodes(); false when any failed.
     bool Create(CFrameWnd* frame, const CCreateContext* context);
     // Builds the windows of the node and of the tab pages around it that wait to be built, as showing
     // it would; false when the node has no window after all.

@@ -132,8 +132,10 @@ TEST_F(MainFrameTest, PagesOutOfSightAreBuiltWholeWhenFirstShown) {
         Build();
         CVisualNode& page = Node(way.page);
         EXPECT_EQ(page.m_pWnd, nullptr);
-        ASSERT_NE(page.m_pStandIn, nullptr);
-        EXPECT_FALSE(page.m_pStandIn->isVisible());
+        // It waits as a stand-in in its tab, or with the page that holds its tab window.
+        if (page.m_pStandIn) {
+            EXPECT_FALSE(page.m_pStandIn->isVisible());
+        }
 
         way.show(*m_frame);
         ASSERT_NE(page.m_pWnd, nullptr);
@@ -159,6 +161,18 @@ TEST_F(MainFrameTest, PagesOutOfSightAreBuiltWholeWhenFirstShown) {
         }
         EXPECT_GE(nodes.size(), 1u);
         EXPECT_TRUE(m_messages.empty());
+    }
+}
+
+// The start builds the panes the window shows, Basics with its Key Info, and nothing out of sight.
+TEST_F(MainFrameTest, AStartBuildsOnlyWhatItShows) {
+    Build();
+    for (unsigned id : {20u, 21u, 22u, 23u, unsigned{kNodeBasicInfo}, 25u, 26u, 27u})
+        EXPECT_NE(Node(id).m_pWnd, nullptr) << id;
+    for (const auto& [id, node] : m_frame->Framework().Nodes()) {
+        if (node->m_pWnd) {
+            EXPECT_TRUE(node->m_pWnd->isVisible()) << id;
+        }
     }
 }
 
