@@ -31,13 +31,17 @@ StripColors ColorsOf(const QWidget& widget) {
             FromQColor(p.color(QPalette::Dark)), FromQColor(p.color(QPalette::Midlight)), Rgb(0, 0, 0)};
 }
 
-// The tab titles use the desktop's general font, at its pixel height.
-LogicalFont TitleFont() {
-    const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    LogicalFont font;
-    font.faceName = QFontInfo(system).family().toStdString();
-    font.height = -QFontInfo(system).pixelSize();
-    font.weight = system.weight();
+// The tab titles use the desktop's general font, at its pixel height: looked up once for every tab window.
+const LogicalFont& TitleFont() {
+    static const LogicalFont font = [] {
+        const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        const QFontInfo info(system);
+        LogicalFont title;
+        title.faceName = info.family().toStdString();
+        title.height = -info.pixelSize();
+        title.weight = system.weight();
+        return title;
+    }();
     return font;
 }
 
