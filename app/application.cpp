@@ -5,14 +5,16 @@
 
 #include "app/chart_document_link.h"
 #include "app/file_commands.h"
-#include "core/data_folder.h"
 #include "core/ephemeris_setup.h"
 #include "core/ephemeris_setup_record.h"
+#include "core/private_folder.h"
 #include "display/chart_view.h"
 #include "document/tavro_doc.h"
 #include "platform/message_box.h"
 #include "shell/app_icon.h"
 #include "shell/dialogs/document_commands.h"
+#include "shell/ephemeris_range.h"
+#include "shell/first_paint.h"
 #include "shell/frame_document_commands.h"
 #include "shell/help_commands.h"
 #include "shell/help_window.h"
@@ -26,9 +28,9 @@ namespace {
 
 // A start-up notice says what it is: an error where something cannot be done, a warning where the
 // program went on with something in the place of what it found (built-in values, the catalogue's other
-// lines).
-void TellAtStartUp(const std::string& notice, MessageIcon kind) {
-    if (!notice.empty()) MessageBox(nullptr, notice, kind == MessageIcon::kError ? "Error" : "Warning", kind);
+// lines). Those told once the window stands are told over it.
+void TellAtStartUp(const std::string& notice, MessageIcon kind, QWidget* window = nullptr) {
+    if (!notice.empty()) MessageBox(window, notice, kind == MessageIcon::kError ? "Error" : "Warning", kind);
 }
 
 } // namespace
@@ -60,13 +62,15 @@ CTavroApp::~CTavroApp() {
 bool CTavroApp::InitInstance(const QStringList& arguments) {
     const CommandLineInfo info = ParseCommandLine(arguments);
     CSplashWnd::EnableSplashScreen(info.showSplash);
-    if (!g_bPreferencesInitialised) InitPreferences();
+    // Before the window is painted only what it shows is done: the folders that copies gone left, the
+    // atlas and the list of the catalogue's stars wait until it has been (FinishStartUp).
+    PostponeRemovalOfGoneCopies();
+    if (!g_bPreferencesInitialised) InitPreferences({}, StarListing::kLater);
     // A preference file that could not be used must not pass silently; its built-in values stand in.
     TellAtStartUp(g_strPreferenceFileNotice, MessageIcon::kWarning);
-    // Nor must an atlas or ephemeris file that is missing or damaged: what needs it cannot be done.
-    TellAtStartUp(DataFolderNotice(AtlasFilePath(), EphemerisFolderInUse()), MessageIcon::kError);
-    // The star catalogue's lines left out are told too; its other lines and the program's own stand in.
-    TellAtStartUp(StarCatalogueFault(EphemerisFolderInUse()), MessageIcon::kWarning);
+    // Nor must an ephemeris file that is missing or damaged: what needs it cannot be done. It is checked
+    // before the first chart, whose messages then name the file found damaged.
+    TellAtStartUp(EphemerisFolderNotice(EphemerisFolderInUse()), MessageIcon::kError);
     QApplication::setWindowIcon(ApplicationIcon());
     qApp->installEventFilter(this);
 
@@ -98,14 +102,28 @@ bool CTavroApp::InitInstance(const QStringList& arguments) {
     if (!info.fileToOpen.empty() && opened.ok()) RememberChartFile(*m_frame, info.fileToOpen);
 
     CSplashWnd::ShowSplashScreen(m_frame.get());
+    LogFirstPaintWhenAsked(*m_frame);
+    AfterFirstPaint(*m_frame, [this] { FinishStartUp(); });
     m_frame->show();
     ScheduleStartUpUpdateCheck(*m_frame);
     if (!opened.ok()) MessageBox(m_frame.get(), opened.error, "Error", MessageIcon::kError);
     return true;
 }
 
+void CTavroApp::FinishStartUp() {
+    // An atlas that is missing or damaged must not pass silently: places cannot be looked up.
+    TellAtStartUp(AtlasFileNotice(AtlasFileInUse()), MessageIcon::kError, m_frame.get());
+    // The star catalogue's lines left out are told too; its other lines and the program's own stand in.
+    ListFixedStarsOfFolderInUse();
+    TellAtStartUp(StarCatalogueFault(EphemerisFolderInUse()), MessageIcon::kWarning, m_frame.get());
+    RemoveFoldersOfGoneCopies();
+    m_bStartUpFinished = true;
+}
+
 void CTavroApp::ExitInstance() {
     CloseHelpWindow();
+    // A program closed before its window was painted still leaves no folder of a copy gone behind.
+    if (!m_bStartUpFinished) RemoveFoldersOfGoneCopies();
     m_frameLink.reset();
     m_frame.reset();
     DisconnectDocument();

@@ -80,7 +80,8 @@ void PrepareOptions(const std::string& iniFile, const std::vector<std::string>& 
     }
     for (const std::string& setting : settings) CheckSetting(setting);
 
-    InitPreferences(iniFile);
+    // The command line shows no list of the catalogue's stars: it is not made.
+    InitPreferences(iniFile, StarListing::kLater);
     if (!g_strPreferenceFileNotice.empty()) {
         // The run goes on with the built-in values in their place, as the window does; said on one line.
         std::string notice = g_strPreferenceFileNotice;

@@ -123,6 +123,8 @@ void RemoveFoldersOfGoneProcesses(const fs::path& temporary) {
     ::closedir(folder);
 }
 
+bool g_removalPostponed = false;
+
 // The places the folder may lie in, the first tried first: the temporary folder, then /tmp.
 std::vector<fs::path> Places() {
     std::error_code ec;
@@ -164,7 +166,7 @@ private:
                     "The temporary folder \"" + base.string() + "\" cannot stand in the ephemeris path.";
                 continue;
             }
-            RemoveFoldersOfGoneProcesses(base);
+            if (!g_removalPostponed) RemoveFoldersOfGoneProcesses(base);
             if (!MakeMarked(base, pattern, failure)) continue;
             const bool locked = Lock(pattern, failure);
             if (!locked) m_made.Remove();
@@ -270,6 +272,15 @@ bool LibrarySplitsPath(std::string_view path) {
 
 const std::string& PrivateFolder(std::string& failure) {
     return g_folder.Get(failure);
+}
+
+void PostponeRemovalOfGoneCopies() {
+    g_removalPostponed = true;
+}
+
+void RemoveFoldersOfGoneCopies() {
+    g_removalPostponed = false;
+    for (const fs::path& place : Places()) RemoveFoldersOfGoneProcesses(place);
 }
 
 const std::string& PrivateFolderElsewhere(std::string& failure) {

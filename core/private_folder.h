@@ -32,6 +32,12 @@ constexpr std::size_t kLongestPrivateFolder = 110;
 // whole (LibrarySplitsPath).
 const std::string& PrivateFolder(std::string& failure);
 
+// Leaves the removal of the folders that copies gone left, which the making of the folder does, to
+// RemoveFoldersOfGoneCopies: a start calls this first and that once its window is painted.
+void PostponeRemovalOfGoneCopies();
+// Removes the folders and marks of copies gone in every place the folder may lie in, as the making does.
+void RemoveFoldersOfGoneCopies();
+
 // Gives up the folder for one in the next place (/tmp) when what the library needs cannot be written in
 // it (a temporary folder that is full): the new folder; empty when there is no next place (the folder
 // in force then stays and `failure` is left as it is) or when the folder cannot be made there (`failure`

@@ -44,6 +44,9 @@ std::string BackupPath(const std::string& path) {
     return path + ".bak";
 }
 
+// Whether the star list is made with the preferences or waits for ListFixedStarsOfFolderInUse.
+StarListing g_starListing = StarListing::kNow;
+
 // The date range and the custom-star list follow the ephemeris files of the data folder, which the
 // library then works from; the ayanamsa is applied whatever the file held, so that the one read from
 // it is in force.
@@ -52,7 +55,8 @@ void ApplyEphemerisFolderFacts() {
     const YearRange years = EphemerisYearRange(ephemeris);
     g_nMinYear = years.min;
     g_nMaxYear = years.max;
-    LoadFixedStarList(ephemeris);
+    // A list that waits still needs the library on this folder's checked catalogue.
+    if (g_starListing == StarListing::kNow || CheckedEphemerisFolder() != ephemeris) LoadFixedStarList(ephemeris);
     ApplyAyanamsaSettings(g_ayanamsaSettings);
 }
 
@@ -96,6 +100,10 @@ std::string EphemerisFolderInUse() {
     return DataFolderInUse() + "/ephe";
 }
 
+std::string AtlasFileInUse() {
+    return DataFolderInUse() + "/atlas/tvworld.adb";
+}
+
 PreferenceFileRead ReadPreferencesFile(const std::string& path) {
     const FileReadResult file = ReadFileWhole(path, kPreferenceFileLimit);
     if (file.outcome == FileReadResult::Outcome::kMissing) return {PreferenceFileState::kMissing, {}};
@@ -108,18 +116,13 @@ PreferenceFileRead ReadPreferencesFile(const std::string& path) {
     return {PreferenceFileState::kRead, RefusedValuesNote(path, refused)};
 }
 
-std::string DataFolderNotice(const std::string& atlasPath, const std::string& ephemerisFolder) {
-    std::string notice;
+std::string AtlasFileNotice(const std::string& atlasPath) {
     const AtlasResult atlas = CheckAtlasFile(atlasPath);
-    if (atlas != AtlasResult::Finished) {
-        notice = "The atlas of places \"" + atlasPath + "\" is " +
-                 (atlas == AtlasResult::Missing ? "missing or cannot be read" : "damaged") +
-                 ": places cannot be looked up in the birth data dialog. Their longitude, latitude and "
-                 "time zone can still be typed in.";
-    }
-    if (const std::string files = EphemerisFolderNotice(ephemerisFolder); !files.empty())
-        notice += (notice.empty() ? "" : "\n\n") + files;
-    return notice;
+    if (atlas == AtlasResult::Finished) return {};
+    return "The atlas of places \"" + atlasPath + "\" is " +
+           (atlas == AtlasResult::Missing ? "missing or cannot be read" : "damaged") +
+           ": places cannot be looked up in the birth data dialog. Their longitude, latitude and time zone "
+           "can still be typed in.";
 }
 
 FileWriteResult WritePreferencesFile(const std::string& path) {
@@ -176,7 +179,8 @@ FileWriteResult SavePreferences() {
     return written;
 }
 
-void InitPreferences(const std::string& preferenceFile) {
+void InitPreferences(const std::string& preferenceFile, StarListing listing) {
+    g_starListing = listing;
     g_strTavroDirectory = InstallationFolder();
     InitialiseEphemeris();
     g_strDataDirectory = DataFolder();
@@ -191,6 +195,11 @@ void InitPreferences(const std::string& preferenceFile) {
 
     ApplyOptionSideEffects();
     g_bPreferencesInitialised = true;
+}
+
+void ListFixedStarsOfFolderInUse() {
+    g_starListing = StarListing::kNow;
+    LoadFixedStarList(EphemerisFolderInUse());
 }
 
 int ApplyPreferenceLines(const std::string& lines, std::vector<std::string>& refused) {

@@ -15,12 +15,23 @@ extern bool g_bPreferencesInitialised;
 // The "ephe" folder of the data folder in use (g_strDataDirectory, DataFolder() before it is set): the
 // Swiss Ephemeris files the preferences' start and import point the library at.
 std::string EphemerisFolderInUse();
+// The atlas file of that data folder, which start-up checks.
+std::string AtlasFileInUse();
+
+// When the list of the catalogue's stars (g_fixedStarList) is made: with the preferences, or later by
+// ListFixedStarsOfFolderInUse (a start does it once its window is painted; only the star dialogs show it,
+// and the command line never). The library works from the checked catalogue either way.
+enum class StarListing { kNow, kLater };
 
 // Puts every option in place once, before any chart is cast: folders, the ephemeris path, built-in
 // defaults, the preference file over them, the options with side effects and the name tables.
 // Callers test g_bPreferencesInitialised first. `preferenceFile`: that file in place of tavro.ini (the
-// command line's --ini).
-void InitPreferences(const std::string& preferenceFile = {});
+// command line's --ini). `listing`: whether the star list is made now or waits; preference lines read
+// while it waits leave it waiting.
+void InitPreferences(const std::string& preferenceFile = {}, StarListing listing = StarListing::kNow);
+// Checks the star catalogue of the data folder in use again and lists its stars (LoadFixedStarList); the
+// preferences read after it keep the list up to date.
+void ListFixedStarsOfFolderInUse();
 
 // Reads key=value lines over the options in force, as the lines of a preference file are read, and
 // applies what follows from them (the ayanamsa, the tables and names the options choose). `refused`
@@ -56,10 +67,11 @@ std::string LoadPreferences(const std::string& path = {});
 // The notice of the start-up's LoadPreferences; the frame shows it when it is not empty.
 extern std::string g_strPreferenceFileNotice;
 
-// What cannot be done for want of the atlas file and the ephemeris files of the folder given, for a
-// message at start-up: each file missing or damaged, and what still works without it. Empty when all is
-// well. The star catalogue, whose faulty lines are left out, says its own (StarCatalogueFault).
-std::string DataFolderNotice(const std::string& atlasPath, const std::string& ephemerisFolder);
+// What cannot be done for want of the atlas file given, for a message at start-up: the file missing or
+// damaged, and what still works without it. Empty when all is well. The ephemeris files say theirs
+// (EphemerisFolderNotice), and the star catalogue, whose faulty lines are left out, its own
+// (StarCatalogueFault).
+std::string AtlasFileNotice(const std::string& atlasPath);
 
 // Writes every key to `path`, whole or not at all; [WindowSizes] only once sizes were saved.
 FileWriteResult WritePreferencesFile(const std::string& path);

@@ -11,7 +11,7 @@
 #include "core/ephemeris_flags.h"
 #include "core/fixed_stars.h"
 #include "core/option_snapshot.h"
-#include "shell/preferences.h"
+#include "shell/ephemeris_range.h"
 #include "tests/core/core_test_helpers.h"
 #include "tests/core/ephemeris_folder_copy.h"
 
@@ -41,7 +41,7 @@ TEST(DamagedEphemerisFile, EveryMessageNamesTheFileTheCheckFoundDamaged) {
         }
         LoadFixedStarList(ephe.Path());
         const std::string moonFile = (fs::path(ephe.Path()) / "semo_18.se1").string();
-        const std::string notice = DataFolderNotice(AtlasFilePath(), ephe.Path());
+        const std::string notice = EphemerisFolderNotice(ephe.Path());
         EXPECT_NE(notice.find("\"" + moonFile + "\" is damaged (years 1800 to 2399)"), std::string::npos)
             << notice;
 

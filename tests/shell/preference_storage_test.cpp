@@ -109,10 +109,15 @@ TEST(EphemerisRange, AFifoAmongTheFilesIsNotWaitedOn) {
 
 // At start-up the program names each atlas or ephemeris file that is missing or damaged, and says
 // what still works; with its own files it says nothing.
+std::string DataFolderNotices(const std::string& atlas, const std::string& ephe) {
+    return AtlasFileNotice(atlas) + "\n\n" + EphemerisFolderNotice(ephe);
+}
+
 TEST(DataFolderNotice, NamesMissingAndDamagedFilesAndWhatStillWorks) {
     const std::string debian = "/usr/share/libswe/ephe";
     if (!fs::exists(debian + "/seplm06.se1")) GTEST_SKIP() << "Debian ephemeris files not installed";
-    EXPECT_EQ(DataFolderNotice(AtlasFilePath(), EphemerisFolder()), "");
+    EXPECT_EQ(AtlasFileNotice(AtlasFilePath()), "");
+    EXPECT_EQ(EphemerisFolderNotice(EphemerisFolder()), "");
 
     TempFolder folder;
     const std::string atlas = folder / "tvworld.adb", ephe = folder / "ephe";
@@ -143,7 +148,7 @@ TEST(DataFolderNotice, NamesMissingAndDamagedFilesAndWhatStillWorks) {
     std::ofstream(atlas) << "no atlas at all";
 
     const std::string notice = special.ReadAside([&] {
-        std::string found = DataFolderNotice(atlas, ephe);
+        std::string found = DataFolderNotices(atlas, ephe);
         CloseEphemeris();
         return found;
     });
@@ -165,7 +170,7 @@ TEST(DataFolderNotice, NamesMissingAndDamagedFilesAndWhatStillWorks) {
 
     fs::remove_all(ephe);
     fs::create_directory(ephe);
-    const std::string empty = DataFolderNotice(folder / "none.adb", ephe);
+    const std::string empty = DataFolderNotices(folder / "none.adb", ephe);
     EXPECT_NE(empty.find("\"" + folder / "none.adb" + "\" is missing or cannot be read"), std::string::npos)
         << empty;
     EXPECT_NE(empty.find("\"" + ephe + "\" holds no Swiss Ephemeris files"), std::string::npos) << empty;

@@ -3,6 +3,7 @@
 // window's title, chart views, panes and commands. The main window on the chart is rendered into
 // application_window_*.png in the build folder for a look.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include <sstream>
 
 #include "application_fixture.h"
+#include "core/data_folder.h"
+#include "core/fixed_stars.h"
 #include "display/chart_commands.h"
 #include "display/entry_chart_view.h"
 #include "display/mixed_chart_view.h"
@@ -36,15 +39,31 @@ std::string ShippedCatalogue() {
 // files and the star catalogue `catalogue` (none without it).
 class DataFolderStartTest : public ApplicationStartTest {
 protected:
-    void Start(const std::string& preferences, const std::optional<std::string>& catalogue) {
+    // The start up to the window's first paint; FinishStart() lets the start-up go on to its end.
+    void StartUpToTheWindow(const std::string& preferences, const std::optional<std::string>& catalogue) {
         ASSERT_TRUE(m_folder.isValid());
         if (catalogue) std::ofstream(m_ephemeris.Catalogue(), std::ios::binary) << *catalogue;
         std::ofstream(m_data / "tavro.ini") << preferences;
+        // The program's own atlas, unless the test put another in its place.
+        std::filesystem::create_directories(m_data / "atlas");
+        std::filesystem::copy_file(AtlasFilePath(), m_data / "atlas" / "tvworld.adb",
+                                   std::filesystem::copy_options::skip_existing);
         std::filesystem::create_directories(m_config);
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(m_config.string()));
         g_strDataDirectory = m_data.string();
         g_strPreferenceFileNotice = LoadPreferences();
         ASSERT_TRUE(m_application.InitInstance({}));
+    }
+    // The event loop runs until the start-up's work after the first paint is done.
+    void FinishStart() {
+        QDeadlineTimer deadline(10000);
+        while (!m_application.StartUpFinished() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_TRUE(m_application.StartUpFinished());
+    }
+    void Start(const std::string& preferences, const std::optional<std::string>& catalogue) {
+        StartUpToTheWindow(preferences, catalogue);
+        FinishStart();
     }
     ~DataFolderStartTest() override { qputenv("XDG_CONFIG_HOME", m_keptConfigHome); }
 
@@ -100,6 +119,34 @@ TEST_F(DataFolderStartTest, StarCatalogueLinesLeftOutAreAWarningUnderWhyTheyAreL
         ": it repeats the name \"Spica\" of line 10 with another place; the first is used\nThose lines are "
         "left out and its other stars are used; the file is left as it is."};
     EXPECT_EQ(m_messages, told);
+}
+
+// The atlas and the star catalogue's list are looked at once the window has been painted, not before: a
+// damaged atlas and a catalogue with a line left out are still told then, over the window, the atlas (what
+// cannot be done) first. The chart of the start stands in the window meanwhile, from the checked catalogue.
+TEST_F(DataFolderStartTest, ADamagedAtlasAndStarCatalogueAreToldOnceTheWindowIsPainted) {
+    std::filesystem::create_directories(m_data / "atlas");
+    std::ofstream(m_data / "atlas" / "tvworld.adb", std::ios::binary) << "no atlas at all";
+    const std::string shipped = ShippedCatalogue();
+    const auto lines = std::count(shipped.begin(), shipped.end(), '\n');
+    StartUpToTheWindow("", shipped + "Foo ,bar,ICRS,04,35\n");
+
+    EXPECT_TRUE(m_messages.empty()) << m_messages.front();
+    EXPECT_FALSE(m_application.StartUpFinished());
+    const CChart& started = m_application.Document()->m_natalChart;
+    ASSERT_TRUE(started.m_lastCalculation && started.m_lastCalculation->ok());
+
+    FinishStart();
+    const std::vector<std::string> told = {
+        "Error: The atlas of places \"" + (m_data / "atlas" / "tvworld.adb").string() +
+            "\" is damaged: places cannot be looked up in the birth data dialog. Their longitude, latitude "
+            "and time zone can still be typed in.",
+        "Warning: The star catalogue \"" + m_ephemeris.Catalogue() +
+            "\" has lines that the Swiss Ephemeris cannot read:\nline " + std::to_string(lines + 1) +
+            ": it has 5 fields, and a star line has at least 14\nThose lines are left out and its other stars "
+            "are used; the file is left as it is."};
+    EXPECT_EQ(m_messages, told);
+    EXPECT_FALSE(g_fixedStarList.entries.empty());
 }
 
 // A notice of what cannot be done is an error, and one of what the program put in the place of what it
