@@ -5,6 +5,7 @@
 #include "display/chart_source.h"
 #include "display/chart_view.h"
 #include "document/birth_time_undo.h"
+#include "document/report_dispatch.h"
 #include "document/tavro_doc.h"
 #include "platform/message_box.h"
 #include "shell/extra_frames.h"
@@ -52,11 +53,14 @@ std::string FrameTitle(const std::string& title) {
 CFrameDocumentLink::CFrameDocumentLink(CMainFrame& frame, CTavroDoc& document) : m_frame(frame) {
     document.AddView(*this);
     g_updateAllViewsOfMainDoc = [&document] { document.UpdateAllViews(nullptr); };
+    // The reports read panes of every page, also those not shown yet.
+    SetReportViewsBuilder([&frame] { frame.Framework().BuildAll(); });
     m_frame.setWindowTitle(QString::fromStdString(FrameTitle(document.GetTitle())));
 }
 
 CFrameDocumentLink::~CFrameDocumentLink() {
     g_updateAllViewsOfMainDoc = nullptr;
+    SetReportViewsBuilder(nullptr);
 }
 
 void CFrameDocumentLink::OnUpdate(CDocumentView*, long hint) {

@@ -18,7 +18,8 @@ void DisconnectDocument();
 std::string FrameTitle(const std::string& title);
 
 // Registered with the document: keeps the frame's title and the chart views (which do not register
-// themselves) up to date with it, and lets extra frames update every view of the document.
+// themselves) up to date with it, lets extra frames update every view of the document, and has the
+// reports build the frame's pages not shown yet.
 class CFrameDocumentLink : public CDocumentView {
 public:
     CFrameDocumentLink(CMainFrame& frame, CTavroDoc& document);

@@ -38,7 +38,7 @@ CChartView::CChartView(QWidget* parent) : CChartView(parent, true) {}
 CChartView::CChartView(QWidget* parent, bool forReports) : CView(parent) {
     viewport()->setMouseTracking(true); // a tip shown follows the mouse from cell to cell
     if (!forReports) return;
-    g_pChartView = this;
+    m_reportPointer.emplace(g_pChartView, this);
     m_report.emplace(
         kChartReport, [this](DrawSurface& surface, int varga, int slot) { PrintChartInto(surface, varga, slot); },
         [this](bool allVargas) { GetChartText(allVargas); },
@@ -47,10 +47,6 @@ CChartView::CChartView(QWidget* parent, bool forReports) : CView(parent) {
 
 CChart* CChartView::PaneChart(int pane) const {
     return ChartOfPane(pane);
-}
-
-CChartView::~CChartView() {
-    if (g_pChartView == this) g_pChartView = nullptr;
 }
 
 void CChartView::OnInitialUpdate() {

@@ -18,7 +18,6 @@ class QMenu;
 class CChartView : public CView {
 public:
     explicit CChartView(QWidget* parent = nullptr);
-    ~CChartView() override;
 
     void OnInitialUpdate() override;
     // Draws nothing on the screen while a print job runs.
@@ -127,6 +126,7 @@ protected:
 private:
     // The printed report's chart panes.
     std::optional<CPrintedPiece> m_report;
+    std::optional<CReportPointer<CChartView>> m_reportPointer;
     CViewPrint m_print{*this, CViewPrint::Form::kReport};
     bool m_bAllVargasText = false; // the last text rebuild was for all vargas
     bool m_bTipShown = false;       // the tip shown last was a cell's
@@ -168,7 +168,8 @@ private:
 // `scale` x 360 units.
 void SetChartScale(double scale);
 
-// The chart view last constructed, which report printing and text refresh reach; null when none lives.
+// The chart view that report printing, text refresh and the main menu's chart copies reach: the last
+// constructed of the highest rank (CViewRank); null when none lives.
 extern CChartView* g_pChartView;
 
 class CMainFrame;

@@ -14,6 +14,7 @@ constexpr const char* kHelpPage = "panes-charts.html";
 
 // Runs `command` on the chart view, or says there is none to copy.
 void WithChartView(CMainFrame& frame, const std::function<void(CChartView&)>& command) {
+    BuildReportViews(); // the one it reaches may be on a page not shown yet
     if (g_pChartView && g_pChartView->PaneChart(g_pChartView->CurrentPane())) {
         command(*g_pChartView);
         return;

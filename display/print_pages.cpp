@@ -292,6 +292,8 @@ void SetPrintGeometry(Size area) {
 }
 
 void InitPrintJob(DrawSurface& surface, CPrintInfo& info) {
+    // Those of pages not shown yet too, before the job's fonts and scales are set.
+    if (!g_bPrintViewContent) BuildReportViews();
     // The name is asked once a job; a preview that draws its pages again keeps it.
     if (!info.repeated) {
         // The file's name without its folders: the heading and footer name the chart, not where it lies.

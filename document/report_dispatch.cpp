@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// The living views of each kind, oldest first.
+std::function<void()> g_buildReportViews;
+
+// The living views of each kind, by rank and, within a rank, oldest first.
 std::array<std::vector<CReportView*>, kReportKindCount>& Registry() {
     static std::array<std::vector<CReportView*>, kReportKindCount> registry;
     return registry;
@@ -22,8 +25,13 @@ void RebuildText(int kind, bool flag) {
 
 } // namespace
 
-CReportView::CReportView(int kind) : m_kind(kind) {
-    if (IsReportKind(kind)) Registry()[kind].push_back(this);
+CReportView::CReportView(int kind) : m_kind(kind), m_rank(CViewRank::Current()) {
+    if (!IsReportKind(kind)) return;
+    std::vector<CReportView*>& views = Registry()[kind];
+    const auto after =
+        std::upper_bound(views.begin(), views.end(), m_rank,
+                         [](int rank, const CReportView* view) { return rank < view->m_rank; });
+    views.insert(after, this);
 }
 
 CReportView::~CReportView() {
@@ -35,6 +43,14 @@ CReportView::~CReportView() {
 CReportView* ReportView(int kind) {
     if (!IsReportKind(kind) || Registry()[kind].empty()) return nullptr;
     return Registry()[kind].back();
+}
+
+void SetReportViewsBuilder(std::function<void()> build) {
+    g_buildReportViews = std::move(build);
+}
+
+void BuildReportViews() {
+    if (g_buildReportViews) g_buildReportViews();
 }
 
 void DrawViewKind(DrawSurface& surface, int kind, int a, int b) {
@@ -63,6 +79,7 @@ void RefreshViewData(bool flag) {
 }
 
 std::string GatherReportText(bool complete) {
+    BuildReportViews();
     RefreshViewData(complete);
     const int basicOrder[] = {kCoreInfoReport, kBasicInfoReport, kChartReport, kDasaReport};
     const int completeOrder[] = {kCoreInfoReport, kBasicInfoReport, kAshtakavargaReport, kShadbalaReport,

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/font_faces.h"
@@ -35,16 +37,7 @@ const FaceRatios& RatiosFor(const QString& family, int weight, const QPaintDevic
     return cache.emplace(key, ratios).first->second;
 }
 
-} // namespace
-
-QString InstalledFamilyFor(const std::string& faceName) {
-    if (faceName == "Arial Narrow") return kFaceArialNarrow;
-    if (faceName == "Arial") return kFaceArial;
-    if (faceName == "Times New Roman") return kFaceTimesNewRoman;
-    return QString::fromStdString(faceName);
-}
-
-QFont QFontFromLogicalFont(const LogicalFont& record, const QPaintDevice& device) {
+QFont MakeFont(const LogicalFont& record, const QPaintDevice& device) {
     const QString family = InstalledFamilyFor(record.faceName);
     const int weight = std::clamp(record.weight > 0 ? record.weight : kNormalWeight, 1, 1000);
     QFont font(family);
@@ -63,4 +56,27 @@ QFont QFontFromLogicalFont(const LogicalFont& record, const QPaintDevice& device
         font.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * record.width / natural)), 1, 4000));
     }
     return font;
+}
+
+} // namespace
+
+QString InstalledFamilyFor(const std::string& faceName) {
+    if (faceName == "Arial Narrow") return kFaceArialNarrow;
+    if (faceName == "Arial") return kFaceArial;
+    if (faceName == "Times New Roman") return kFaceTimesNewRoman;
+    return QString::fromStdString(faceName);
+}
+
+QFont QFontFromLogicalFont(const LogicalFont& record, const QPaintDevice& device) {
+    // Each record becomes a Qt font once a resolution, not on every paint; the copies handed out share
+    // the glyph engines the first one found.
+    using Key = std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t, std::uint8_t, std::uint8_t,
+                           std::uint8_t, int>;
+    static std::map<Key, QFont> made;
+    constexpr std::size_t kMostKept = 1024; // fonts of every zoom and printer; the rest are made again
+    const Key key{record.faceName, record.height,    record.width,     record.weight,
+                  record.italic,   record.underline, record.strikeOut, device.logicalDpiY()};
+    if (const auto found = made.find(key); found != made.end()) return found->second;
+    if (made.size() >= kMostKept) made.clear();
+    return made.emplace(key, MakeFont(record, device)).first->second;
 }

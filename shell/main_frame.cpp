@@ -100,7 +100,8 @@ void CMainFrame::BuildLayout(const CCreateContext& context) {
     if (g_nCurrentDasaViewType >= 0 && g_nCurrentDasaViewType < 3)
         if (CVisualNode* page = m_framework.GetNode(dasaPages[g_nCurrentDasaViewType]))
             page->SelectInParentTab();
-    m_framework.ActivateNode(m_framework.GetNode(kNodeManyVargas));
+    // Many Vargas is its tab window's page, not shown: selected, it is built when first shown.
+    if (CVisualNode* node = m_framework.GetNode(kNodeManyVargas)) node->SelectInParentTab();
     if (CVisualNode* node = m_framework.GetNode(kNodeProgressions)) node->SelectInParentTab();
     m_framework.ActivateNode(m_framework.GetNode(kNodeBasicInfo));
     for (unsigned id : {kNodeTransitForm, kNodeBarGraphs})
@@ -109,11 +110,14 @@ void CMainFrame::BuildLayout(const CCreateContext& context) {
     g_bNavigating = 0;
     BuildCustomVargaNames();
 
-    if (!m_framework.FailedNodes().empty()) {
+    // Those of a page built later, when it is first shown, are reported then.
+    const auto report = [this](const std::vector<std::string>& failed) {
         std::string text = "Unable to create window.\n";
-        for (const std::string& name : m_framework.FailedNodes()) text += "\n" + name;
+        for (const std::string& name : failed) text += "\n" + name;
         MessageBox(this, text, "Oops", MessageIcon::kWarning);
-    }
+    };
+    if (!m_framework.FailedNodes().empty()) report(m_framework.FailedNodes());
+    m_framework.SetLaterFailureReport(report);
 }
 
 void CMainFrame::StoreWindowSizes() {

@@ -31,13 +31,17 @@ StripColors ColorsOf(const QWidget& widget) {
             FromQColor(p.color(QPalette::Dark)), FromQColor(p.color(QPalette::Midlight)), Rgb(0, 0, 0)};
 }
 
-// The tab titles use the desktop's general font, at its pixel height.
-LogicalFont TitleFont() {
-    const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    LogicalFont font;
-    font.faceName = QFontInfo(system).family().toStdString();
-    font.height = -QFontInfo(system).pixelSize();
-    font.weight = system.weight();
+// The tab titles use the desktop's general font, at its pixel height: looked up once for every tab window.
+const LogicalFont& TitleFont() {
+    static const LogicalFont font = [] {
+        const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        const QFontInfo info(system);
+        LogicalFont title;
+        title.faceName = info.family().toStdString();
+        title.height = -info.pixelSize();
+        title.weight = system.weight();
+        return title;
+    }();
     return font;
 }
 
@@ -104,10 +108,18 @@ CTabItem* CTabWnd::AddTab(QWidget* page, const std::string& title) {
     return m_tabs.back().get();
 }
 
-CTabItem* CTabWnd::CreateSplitterTab(const std::string& title, int rows, int cols, CSplitterWnd** splitter) {
-    auto* created = new CSplitterWnd(rows, cols, this);
-    if (splitter) *splitter = created;
-    return AddTab(created, title);
+void CTabWnd::ReplacePage(int index, QWidget* page) {
+    CTabItem* item = GetTab(index);
+    if (!item || !page || item->m_pWnd == page) return;
+    QWidget* old = item->m_pWnd;
+    item->m_pWnd = page;
+    page->setParent(this);
+    page->setGeometry(ToQRect(PageRect()));
+    const bool shown = index == m_nActive;
+    page->setEnabled(shown && item->m_bEnabled);
+    page->setVisible(shown);
+    // The old page may be in the middle of its own showing: it goes later, and draws nothing till then.
+    if (old) old->deleteLater();
 }
 
 CTabItem* CTabWnd::GetTab(int index) const {
@@ -236,10 +248,11 @@ bool CTabWnd::SetActiveTab(int index, bool activate) {
         oldPage->setEnabled(false);
         oldPage->hide();
     }
+    m_nActive = index;
     newPage->setEnabled(item->m_bEnabled);
     newPage->show();
+    newPage = item->m_pWnd; // a page shown the first time is built in its stand-in's place
     newPage->setFocus(Qt::OtherFocusReason);
-    m_nActive = index;
     EnsureTabShown(index);
     OnTabChanged(oldPage, newPage);
     // Each tab window acts on its own change of tab, once per change.

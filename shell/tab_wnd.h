@@ -50,8 +50,9 @@ public:
 
     // Appends `page` (made a child of this window) as a tab; only the first tab starts shown.
     CTabItem* AddTab(QWidget* page, const std::string& title);
-    // A new static splitter of rows x cols as a tab.
-    CTabItem* CreateSplitterTab(const std::string& title, int rows, int cols, CSplitterWnd** splitter);
+    // Puts `page` (made a child of this window) in tab `index` in place of the page it showed, which is
+    // deleted once the event loop is back; shown and enabled as that tab is.
+    void ReplacePage(int index, QWidget* page);
 
     int GetTabCount() const { return static_cast<int>(m_tabs.size()); }
     CTabItem* GetTab(int index) const;

@@ -4,6 +4,7 @@
 
 #include "platform/frame_wnd.h"
 #include "platform/splitter_wnd.h"
+#include "platform/view_rank.h"
 #include "shell/tab_wnd.h"
 
 CVisualFramework* g_pVisualFramework = nullptr;
@@ -22,6 +23,28 @@ int ViewKindOf(const std::string& className) {
 bool IsContainer(const QWidget* wnd) {
     return dynamic_cast<const CTabWnd*>(wnd) || dynamic_cast<const CSplitterWnd*>(wnd);
 }
+
+bool IsViewNode(const CVisualNode& node) {
+    if (node.m_nKind == kNodeViewInPane) return !IsTabWindowClass(node.m_className);
+    return node.m_nKind == kNodeViewTab || node.m_nKind == kNodeViewInFrame;
+}
+
+// The tab page or window that stands for the node in its owner: its window, or its stand-in.
+QWidget* PageOf(const CVisualNode& node) {
+    return node.m_pWnd ? node.m_pWnd.data() : node.m_pStandIn.data();
+}
+
+// What a tab shows until its page is built: nothing drawn; its first showing builds the page in its place.
+class CPageStandIn : public QWidget {
+public:
+    explicit CPageStandIn(CVisualFramework& framework) : m_framework(framework) {}
+
+protected:
+    void showEvent(QShowEvent*) override { m_framework.BuildStandIn(this); }
+
+private:
+    CVisualFramework& m_framework;
+};
 
 } // namespace
 
@@ -44,7 +67,9 @@ CVisualNode::CVisualNode(unsigned id, int row, int col, int rows, int cols, unsi
 
 void CVisualNode::SelectInParentTab() {
     if (auto* tabs = dynamic_cast<CTabWnd*>(m_pOwner.data()))
-        tabs->SetActiveTab(tabs->FindPage(m_pWnd), false);
+        tabs->SetActiveTab(tabs->FindPage(PageOf(*this)), false);
+    else if (!m_pOwner)
+        m_bSelectWhenPlaced = true;
 }
 
 std::string CVisualNode::DisplayName() const {
@@ -77,39 +102,117 @@ CVisualNode* CVisualFramework::AddChild(CVisualNode* parent, std::unique_ptr<CVi
 
 bool CVisualFramework::Create(CFrameWnd* frame, const CCreateContext* context) {
     m_pFrame = frame;
+    m_context = context ? *context : CCreateContext{};
     m_failedNodes.clear();
-    for (CVisualNode* root : m_roots) CreateNode(*root, frame, context);
+    int rank = 0;
+    const auto rankTree = [&rank](const auto& self, CVisualNode& node) -> void {
+        node.m_nRank = rank++;
+        for (CVisualNode* child : node.m_children) self(self, *child);
+    };
+    for (CVisualNode* root : m_roots) rankTree(rankTree, *root);
+    std::vector<CVisualNode*> views;
+    for (CVisualNode* root : m_roots) CreateNode(*root, frame, views);
+    InitialUpdate(views);
     for (const auto& [id, node] : m_nodes)
-        if (auto* view = dynamic_cast<CView*>(node->m_pWnd.data())) view->OnInitialUpdate();
-    for (const auto& [id, node] : m_nodes)
-        if (node->m_pWnd && !IsContainer(node->m_pWnd)) {
+        if (IsViewNode(*node) && node->m_pWnd) {
             ActivateNode(node.get());
             break;
         }
     return m_failedNodes.empty();
 }
 
-bool CVisualFramework::CreateNode(CVisualNode& node, QWidget* parent, const CCreateContext* context) {
-    if (!CreateWindowOf(node, parent, context) || !node.m_pWnd) {
+void CVisualFramework::InitialUpdate(std::vector<CVisualNode*>& views) {
+    std::sort(views.begin(), views.end(),
+              [](const CVisualNode* a, const CVisualNode* b) { return a->m_nId < b->m_nId; });
+    for (CVisualNode* node : views)
+        if (auto* view = dynamic_cast<CView*>(node->m_pWnd.data())) view->OnInitialUpdate();
+}
+
+bool CVisualFramework::CreateNode(CVisualNode& node, QWidget* parent, std::vector<CVisualNode*>& views) {
+    if (auto* tabs = dynamic_cast<CTabWnd*>(parent); tabs && !node.m_pWnd && !node.m_pStandIn) {
+        // A tab page waits in its tab until it is first shown.
+        node.m_pStandIn = new CPageStandIn(*this);
+        tabs->AddTab(node.m_pStandIn, node.m_strTitle);
+        node.m_pOwner = parent;
+        ApplyFlags(node);
+        if (node.m_bSelectWhenPlaced) node.SelectInParentTab();
+        return true;
+    }
+    if (!CreateWindowOf(node, parent) || !node.m_pWnd) {
         // The rest of the window opens without this node and what it holds.
         m_failedNodes.push_back(node.DisplayName());
         return false;
     }
     node.m_pOwner = parent;
     ApplyFlags(node);
-    for (CVisualNode* child : node.m_children) CreateNode(*child, node.m_pWnd, context);
+    views.push_back(&node);
+    for (CVisualNode* child : node.m_children) CreateNode(*child, node.m_pWnd, views);
     return true;
 }
 
-bool CVisualFramework::CreateWindowOf(CVisualNode& node, QWidget* parent, const CCreateContext* context) {
+void CVisualFramework::BuildPage(CVisualNode& node) {
+    if (node.m_pWnd || !node.m_pStandIn || !node.m_pOwner) return;
+    const std::size_t failedBefore = m_failedNodes.size();
+    std::vector<CVisualNode*> views;
+    if (CreateWindowOf(node, node.m_pOwner) && node.m_pWnd) {
+        views.push_back(&node);
+        for (CVisualNode* child : node.m_children) CreateNode(*child, node.m_pWnd, views);
+        ApplyFlags(node);
+        // As at Create: the views' initial update before they are laid out and shown.
+        InitialUpdate(views);
+        auto* tabs = static_cast<CTabWnd*>(node.m_pOwner.data());
+        tabs->ReplacePage(tabs->FindPage(node.m_pStandIn), node.m_pWnd);
+        node.m_pStandIn = nullptr;
+    } else {
+        m_failedNodes.push_back(node.DisplayName());
+        node.m_pStandIn = nullptr; // its tab keeps the empty stand-in, and the page is not tried again
+    }
+    if (m_failedNodes.size() > failedBefore && m_reportLaterFailures)
+        m_reportLaterFailures(
+            {m_failedNodes.begin() + static_cast<std::ptrdiff_t>(failedBefore), m_failedNodes.end()});
+}
+
+bool CVisualFramework::EnsureBuilt(CVisualNode* node) {
+    if (!node) return false;
+    std::vector<CVisualNode*> chain;
+    for (CVisualNode* n = node; n; n = n->m_pParent) chain.push_back(n);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) BuildPage(**it);
+    return node->m_pWnd != nullptr;
+}
+
+void CVisualFramework::BuildAll() {
+    for (const auto& [id, node] : m_nodes) EnsureBuilt(node.get());
+}
+
+void CVisualFramework::BuildStandIn(QWidget* standIn) {
+    for (const auto& [id, node] : m_nodes)
+        if (standIn && node->m_pStandIn == standIn) {
+            EnsureBuilt(node.get());
+            return;
+        }
+}
+
+void CVisualFramework::PlaceTabPage(CTabWnd& tabs, CVisualNode& node, QWidget* page) {
+    if (!node.m_pStandIn) {
+        tabs.AddTab(page, node.m_strTitle);
+        return;
+    }
+    // It takes the stand-in's place once all of it is built (BuildPage), and is laid out whole then.
+    page->hide();
+    page->setParent(&tabs);
+}
+
+bool CVisualFramework::CreateWindowOf(CVisualNode& node, QWidget* parent) {
     auto* tabs = dynamic_cast<CTabWnd*>(parent);
     auto* splitter = dynamic_cast<CSplitterWnd*>(parent);
     auto* frame = dynamic_cast<CFrameWnd*>(parent);
+    const CCreateContext* context = &m_context;
+    const CViewRank rank(node.m_nRank);
     switch (node.m_nKind) {
     case kNodeSplitter: {
         if (tabs) {
-            CSplitterWnd* created = nullptr;
-            tabs->CreateSplitterTab(node.m_strTitle, node.m_nRows, node.m_nCols, &created);
+            auto* created = new CSplitterWnd(node.m_nRows, node.m_nCols);
+            PlaceTabPage(*tabs, node, created);
             node.m_pWnd = created;
         } else if (frame) {
             auto* created = new CSplitterWnd(node.m_nRows, node.m_nCols);
@@ -147,7 +250,7 @@ bool CVisualFramework::CreateWindowOf(CVisualNode& node, QWidget* parent, const 
         QWidget* pane = CreatePaneOfClass(node.m_className, parent, context);
         if (!pane) return false;
         if (tabs)
-            tabs->AddTab(pane, node.m_strTitle);
+            PlaceTabPage(*tabs, node, pane);
         else
             frame->setCentralWidget(pane);
         node.m_pWnd = pane;
@@ -167,7 +270,7 @@ void CVisualFramework::ApplyFlags(CVisualNode& node) {
     }
     auto* owner = dynamic_cast<CTabWnd*>(node.m_pOwner.data());
     if (owner && (node.m_dwFlags & kNodeSelectOnCreate))
-        owner->SetActiveTab(owner->FindPage(node.m_pWnd), true);
+        owner->SetActiveTab(owner->FindPage(PageOf(node)), true);
 }
 
 void CVisualFramework::Destroy() {
@@ -218,7 +321,7 @@ void CVisualFramework::RecordActiveView() {
 }
 
 bool CVisualFramework::ActivateNode(CVisualNode* node) {
-    if (!node || !node->m_pWnd || IsContainer(node->m_pWnd) || !node->m_bEnabled) return false;
+    if (!node || !node->m_bEnabled || !EnsureBuilt(node) || IsContainer(node->m_pWnd)) return false;
     if (!g_bNavigating) StartHistoryIfEmpty();
 
     std::vector<CVisualNode*> chain;

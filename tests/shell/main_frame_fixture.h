@@ -39,12 +39,22 @@ protected:
         return *m_frame;
     }
 
+    // Shows every pane once, as a user visiting them all would: the tab pages are built when first shown.
+    void ShowEveryPane() {
+        for (const auto& [id, node] : m_frame->Framework().Nodes())
+            m_frame->Framework().ActivateNode(node.get());
+    }
+
     CVisualNode& Node(unsigned id) {
         CVisualNode* node = m_frame->Framework().GetNode(id);
         EXPECT_NE(node, nullptr) << id;
         return *node;
     }
-    CTabWnd* Tabs(unsigned id) { return dynamic_cast<CTabWnd*>(Node(id).m_pWnd.data()); }
+    // The tab window of node `id`, the page that holds it built (as its first showing would build it).
+    CTabWnd* Tabs(unsigned id) {
+        m_frame->Framework().EnsureBuilt(&Node(id));
+        return dynamic_cast<CTabWnd*>(Node(id).m_pWnd.data());
+    }
     std::string ActiveTitle(unsigned tabWindowId) {
         CTabWnd* tabs = Tabs(tabWindowId);
         return tabs && tabs->GetTab(tabs->GetActiveIndex()) ? tabs->GetTab(tabs->GetActiveIndex())->GetTitle()

@@ -14,12 +14,18 @@
 
 namespace {
 
-// Views of the layout, for walking the history.
+// Views of the layout, for walking the history: every page built, as if each had been shown once.
 std::vector<CVisualNode*> ViewNodes(CVisualFramework& framework) {
     std::vector<CVisualNode*> views;
     for (const auto& [id, node] : framework.Nodes())
-        if (dynamic_cast<CView*>(node->m_pWnd.data())) views.push_back(node.get());
+        if (framework.EnsureBuilt(node.get()) && dynamic_cast<CView*>(node->m_pWnd.data()))
+            views.push_back(node.get());
     return views;
+}
+
+// What stands for the node in its tab window: its window, or the stand-in of a page not yet shown.
+QWidget* TabPage(const CVisualNode& node) {
+    return node.m_pWnd ? node.m_pWnd.data() : node.m_pStandIn.data();
 }
 
 void Click(QWidget* widget, QPoint at) {
@@ -161,7 +167,10 @@ TEST_F(MainFrameTest, EveryTabCanBeReachedInANarrowOrTallWindow) {
                 if (dynamic_cast<CTabWnd*>(page->m_pOwner.data())) chain.insert(chain.begin(), page);
             for (const CVisualNode* page : chain) {
                 auto* tabs = dynamic_cast<CTabWnd*>(page->m_pOwner.data());
-                ASSERT_TRUE(ReachTab(tabs, tabs->FindPage(page->m_pWnd))) << node->DisplayName();
+                const bool built = page->m_pWnd != nullptr;
+                ASSERT_TRUE(ReachTab(tabs, tabs->FindPage(TabPage(*page)))) << node->DisplayName();
+                if (!built)
+                    m_frame->grab(); // a page built by its first showing is laid out before it is drawn
             }
             EXPECT_TRUE(node->m_pWnd->isVisible()) << node->DisplayName();
             ++reached;
@@ -201,8 +210,8 @@ TEST_F(MainFrameTest, ATabMadeActiveFromElsewhereIsScrolledIntoView) {
 
 TEST_F(MainFrameTest, CtrlTabWrapsAndSkipsTabsThatRefuse) {
     CVisualFramework& framework = Build().Framework();
-    CTabWnd* dasas = Tabs(62);
     ASSERT_TRUE(framework.ActivateNode(&Node(kNodeOtherDasas)));
+    CTabWnd* dasas = Tabs(62);
     EXPECT_TRUE(framework.HandleCtrlTab(Node(kNodeOtherDasas).m_pWnd, false));
     EXPECT_EQ(dasas->GetActiveIndex(), 0);
     EXPECT_TRUE(framework.HandleCtrlTab(Node(kNodeNakshatraDasas).m_pWnd, true));

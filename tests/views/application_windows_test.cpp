@@ -931,8 +931,9 @@ TEST_F(ApplicationWindowsTest, TheScreenDrawsTheSameAfterAPrintAndAPreview) {
     CView& ashtakavarga = ActivePane(kNodeAshtakavarga);
     QApplication::processEvents(); // the page shown, its scroll bars as its size wants them
     const std::vector<std::string> before = DrawnCalls(ashtakavarga);
-    ASSERT_NE(g_pChartView, nullptr);
-    const std::vector<std::string> chartBefore = DrawnCalls(*g_pChartView);
+    CView* chart = PaneOf(41); // the chart beside it on the Strengths page
+    ASSERT_NE(chart, nullptr);
+    const std::vector<std::string> chartBefore = DrawnCalls(*chart);
     // The sign of each planet is highlighted in its chart (filled, or a region filled by the brush).
     char highlight[16];
     std::snprintf(highlight, sizeof highlight, " 0x%06x", g_colors[kAvColorHighlight]);
@@ -955,7 +956,7 @@ TEST_F(ApplicationWindowsTest, TheScreenDrawsTheSameAfterAPrintAndAPreview) {
         MenuItem("&File", item)->trigger();
         EXPECT_TRUE(QFileInfo(pdf).size() > 0);
         EXPECT_EQ(DrawnCalls(ashtakavarga), before);
-        EXPECT_EQ(DrawnCalls(*g_pChartView), chartBefore);
+        EXPECT_EQ(DrawnCalls(*chart), chartBefore);
     }
     SetPrintDialogHandler(previous);
 }

@@ -91,11 +91,18 @@ protected:
         QApplication::processEvents();
     }
 
-    // The views of class View among the window's panes, each with its node.
+    // The views of class View among the window's panes, each with its node: every pane shown once, as a
+    // user visiting them all would (a page is built when first shown), then the pane shown before again.
     template <class View> std::vector<std::pair<CVisualNode*, View*>> Panes() {
+        CVisualFramework& layout = m_frame->Framework();
+        CVisualNode* shown = layout.GetActiveNode();
         std::vector<std::pair<CVisualNode*, View*>> panes;
-        for (const auto& [id, node] : m_frame->Framework().Nodes())
+        for (const auto& [id, node] : layout.Nodes()) {
+            layout.ActivateNode(node.get());
             if (auto* view = dynamic_cast<View*>(node->m_pWnd.data())) panes.emplace_back(node.get(), view);
+        }
+        if (shown) layout.ActivateNode(shown);
+        QApplication::processEvents();
         return panes;
     }
 
@@ -132,9 +139,10 @@ protected:
     CChartView* ShowChartView(unsigned id) {
         CVisualNode* node = m_frame->Framework().GetNode(id);
         EXPECT_NE(node, nullptr);
-        auto* view = node ? dynamic_cast<CChartView*>(node->m_pWnd.data()) : nullptr;
+        if (!node) return nullptr;
+        Show(node); // a page out of sight is built when first shown
+        auto* view = dynamic_cast<CChartView*>(node->m_pWnd.data());
         EXPECT_NE(view, nullptr) << id;
-        if (view) Show(node);
         return view;
     }
 

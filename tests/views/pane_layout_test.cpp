@@ -62,10 +62,11 @@ protected:
         int count = 0;
         CVisualFramework& layout = frame.Framework();
         for (const auto& [id, node] : layout.Nodes()) {
+            const bool shown = layout.ActivateNode(node.get()); // a page is built when first shown
             auto* pane = dynamic_cast<T*>(node->m_pWnd.data());
             if (!pane) continue;
             SCOPED_TRACE(node->DisplayName());
-            EXPECT_TRUE(layout.ActivateNode(node.get()));
+            EXPECT_TRUE(shown);
             QApplication::processEvents();
             check(*node, *pane);
             ++count;

@@ -199,8 +199,9 @@ void CFormView::ActivateNode(unsigned node) {
 
 void CFormView::ActivatePaneOfClass(const std::string& className) {
     if (!g_pVisualFramework) return;
+    // The first pane of the class, its page built if it waits.
     for (const auto& [id, node] : g_pVisualFramework->Nodes()) {
-        if (node->m_className == className && node->m_pWnd) {
+        if (node->m_className == className && g_pVisualFramework->EnsureBuilt(node.get())) {
             g_pVisualFramework->ActivateNode(node.get());
             return;
         }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <string>
 
+#include "document/report_dispatch.h" // CReportPointer
 #include "platform/document_base.h"
 #include "platform/geometry.h"
 #include "platform/view.h"
@@ -29,22 +30,6 @@ public:
 
 private:
     CView& m_pane;
-};
-
-// Points a process-wide slot at the last constructed pane of a class, for the document's reports, and
-// clears the slot when that pane is destroyed, so a report never reaches a dead pane.
-template <class Pane> class CReportPointer {
-public:
-    CReportPointer(Pane*& slot, Pane* pane) : m_slot(slot), m_pane(pane) { slot = pane; }
-    ~CReportPointer() {
-        if (m_slot == m_pane) m_slot = nullptr;
-    }
-    CReportPointer(const CReportPointer&) = delete;
-    CReportPointer& operator=(const CReportPointer&) = delete;
-
-private:
-    Pane*& m_slot;
-    Pane* m_pane;
 };
 
 // The print-aware update: true while a print job draws a view, when updates are dropped.

@@ -42,9 +42,12 @@ Rect RowUnder(const CDasaView& page, QPoint point) {
     return period != page.PeriodRects().end() ? *period : Rect{};
 }
 
-CDasaView* NakshatraDasaPage(CMainFrame& frame) {
+// The nakshatra dasa page, shown (a page is built when first shown); null when there is none.
+CDasaView* ShowNakshatraDasaPage(CMainFrame& frame) {
     CVisualNode* node = frame.Framework().GetNode(kNodeNakshatraDasas);
-    return node ? dynamic_cast<CDasaView*>(node->m_pWnd.data()) : nullptr;
+    if (!node || !frame.Framework().ActivateNode(node)) return nullptr;
+    QApplication::processEvents();
+    return dynamic_cast<CDasaView*>(node->m_pWnd.data());
 }
 
 // The page scrolled to its end at the largest fonts, then "Use smaller fonts" step by step down to the
@@ -53,11 +56,8 @@ CDasaView* NakshatraDasaPage(CMainFrame& frame) {
 // "|", ">" buttons, and a click on it goes back to the maha dasas.
 TEST_F(DasaPageZoomTest, APageScrolledDownStaysInItsExtentAndItsTitleInReachAsTheFontsShrink) {
     Start(kSmallScreen);
-    CVisualNode* node = m_frame->Framework().GetNode(kNodeNakshatraDasas);
-    ASSERT_NE(node, nullptr);
-    auto* page = dynamic_cast<CDasaView*>(node->m_pWnd.data());
+    CDasaView* page = ShowNakshatraDasaPage(*m_frame);
     ASSERT_NE(page, nullptr);
-    Show(node);
     QAction* bigger = FontSizeCommand(1);
     QAction* smaller = FontSizeCommand(-1);
     ASSERT_TRUE(bigger && smaller);
@@ -112,9 +112,8 @@ TEST_F(DasaPageZoomTest, APageScrolledDownStaysInItsExtentAndItsTitleInReachAsTh
 // below the last), not where the row it framed stood. A pointer gone from the page leaves no frame.
 TEST_F(DasaPageZoomTest, TheHoverFrameFollowsTheRowsUnderAStillPointerAsTheFontsChange) {
     Start(kSmallScreen);
-    CDasaView* page = NakshatraDasaPage(*m_frame);
+    CDasaView* page = ShowNakshatraDasaPage(*m_frame);
     ASSERT_NE(page, nullptr);
-    Show(m_frame->Framework().GetNode(kNodeNakshatraDasas));
     const QPoint pointer = Centre(page->PeriodRects()[6], page->GetScrollPosition());
     MoveTo(*page, pointer);
     ASSERT_EQ(page->HoverRect(), page->PeriodRects()[6]);
@@ -139,9 +138,8 @@ TEST_F(DasaPageZoomTest, TheHoverFrameFollowsTheRowsUnderAStillPointerAsTheFonts
 // drawn.
 TEST_F(DasaPageZoomTest, APageShownAfterTheFontsChangedOutOfSightIsLaidOutInThem) {
     Start(kSmallScreen);
-    CDasaView* page = NakshatraDasaPage(*m_frame);
+    CDasaView* page = ShowNakshatraDasaPage(*m_frame);
     ASSERT_NE(page, nullptr);
-    Show(m_frame->Framework().GetNode(kNodeNakshatraDasas));
     Show(m_frame->Framework().GetNode(kNodeBasicInfo));
     ASSERT_FALSE(page->isVisible());
     ChangeFontSize(3);
