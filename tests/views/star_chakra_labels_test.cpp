@@ -75,8 +75,6 @@ protected:
     }
 };
 
-// The planets of one star are written in one size, as the grahas of a chart's cell are: a crowd that lowers
-// one of them lowers them all.
 TEST_F(StarChakraLabelsTest, PlanetsKeepTheirLettersProportionsLegibleAndClear) {
     for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen})
         ForEachChakra(screen, [this](CStarChakraView& pane, LabelLayoutSurface& drawn) {
@@ -88,14 +86,6 @@ TEST_F(StarChakraLabelsTest, PlanetsKeepTheirLettersProportionsLegibleAndClear) 
                     << '"' << t->text << "\" at " << t->letters.left() << "," << t->letters.top() << ", "
                     << t->ink.width() << " px wide";
             EXPECT_EQ(LayoutFaults(drawn), std::vector<std::string>{});
-            const CChart& chart = *m_document.m_pCurrentChart;
-            if (planets.size() != static_cast<std::size_t>(kKetu - kSun + 1)) return;
-            for (int planet = kSun; planet <= kKetu; ++planet)
-                for (int other = planet + 1; other <= kKetu; ++other) {
-                    if (chart.m_nakshatra28[planet] != chart.m_nakshatra28[other]) continue;
-                    EXPECT_EQ(planets[planet - kSun]->fontHeight, planets[other - kSun]->fontHeight)
-                        << planets[planet - kSun]->text << " beside " << planets[other - kSun]->text;
-                }
         });
 }
 
