@@ -77,11 +77,13 @@ protected:
     // the figure: a name a line runs through is moved off it, within its box. Every label is drawn: at
     // its slot or the nearest place within two cells' heights of it that is clear, no lower than
     // kLegibleTextHeight; else so in the crowded font (kCrowdedTextHeight); else at its slot in that
-    // font, over what is there, as a label whose slot is taken again is. A place with a depth keeps its
-    // labels kDeepPlaceTextHeight high or more instead: a label with no clear place near its slot
-    // takes the nearest clear one across its sector (no line between it and its sign's name, no other
-    // name of the ring nearer). The names and the labels of the inner rings come first, the labels in the
-    // order of the group (the lagna and the grahas before the other points).
+    // font, over what is there in a halo, as a label whose slot is taken again is. A place with a depth
+    // keeps its labels in the group's font, in their letters' proportions, and kDeepPlaceTextHeight high
+    // or more instead: a label with no clear place near its slot takes the nearest clear one across its
+    // sector (no line between it and its sign's name, no other name of the ring nearer). The labels of a
+    // place share one size (LayOutInOneSizePerPlace). The names and the labels of the inner rings come
+    // first, the labels in the order of the group (the lagna and the grahas before the other points). On
+    // screen the places are kept for their tool tips (CellTipAt).
     void DrawPlaces(DrawSurface& surface, const FigureArea& area, std::span<const SignPlace> places,
                     std::span<const PlacedLabel> labels, FigureObstacles& obstacles);
     // The top-left corner of the label box of the `written`-th label at `place`, boxes `boxWidth` wide.
