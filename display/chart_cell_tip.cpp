@@ -8,17 +8,19 @@
 #include "display/pane_settings.h"
 #include "core/sign_longitude_text.h"
 
-namespace {
-
-// The sign's full name in the language the chart writes its signs in.
-const char* FullSignName(int sign) {
+const char* SignTipName(int sign) {
     return g_pszSignNames == g_signNamesSanskrit ? g_signNamesSanskrit[sign] : g_signNames[sign];
 }
 
-} // namespace
+std::string BodyTipLine(const CChart& chart, const CChart* inVarga, int body) {
+    std::string line = g_pszPlanetNames[body];
+    if (chart.m_bodies[body].m_bRetrograde) line += " (R)";
+    if (inVarga) line += "  " + FormatSignLongitude(inVarga->m_bodies[body].m_dLongitude);
+    return line;
+}
 
 std::string ChartCellTip(CChart& chart, int varga, int pane, int sign) {
-    std::string tip = FullSignName(sign);
+    std::string tip = SignTipName(sign);
     // The varga chart holds the longitudes within the varga's signs; a column that cannot be calculated
     // leaves them out.
     const CChart* inVarga = chart.GetVargaChart(varga);
@@ -33,9 +35,7 @@ std::string ChartCellTip(CChart& chart, int varga, int pane, int sign) {
                                              : BodyLabelText(chart, body, pane));
             continue;
         }
-        tip += "\n" + std::string(g_pszPlanetNames[body]);
-        if (chart.m_bodies[body].m_bRetrograde) tip += " (R)";
-        if (inVarga) tip += "  " + FormatSignLongitude(inVarga->m_bodies[body].m_dLongitude);
+        tip += "\n" + BodyTipLine(chart, inVarga, body);
     }
     for (int k = 0; k < kExtraPointCount; ++k)
         if (chart.m_extraName[k] != kNoExtraPoint && chart.m_extraVargaSign[k][varga] == sign)

@@ -10,3 +10,10 @@ class CChart;
 // longitude in the varga's sign as the body table writes it (" (R)" after a retrograde graha's name);
 // then the pane's other points in it, by name, and the user's extra points.
 std::string ChartCellTip(CChart& chart, int varga, int pane, int sign);
+
+// The first line of a sign's tip: its full name in the language the chart writes its signs in.
+const char* SignTipName(int sign);
+// A body's line of a tip, as the chart cells' tips write the lagna and the grahas: its name, " (R)" when
+// retrograde in `chart`, then its longitude in `inVarga` (the varga's chart) as the body table writes it;
+// the name alone when `inVarga` is null (a varga that cannot be calculated).
+std::string BodyTipLine(const CChart& chart, const CChart* inVarga, int body);

@@ -1,10 +1,8 @@
 #include "display/chart_view.h"
 
-#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -36,7 +34,6 @@ bool WideChartLayout() {
 CChartView::CChartView(QWidget* parent) : CChartView(parent, true) {}
 
 CChartView::CChartView(QWidget* parent, bool forReports) : CView(parent) {
-    viewport()->setMouseTracking(true); // a tip shown follows the mouse from cell to cell
     if (!forReports) return;
     m_reportPointer.emplace(g_pChartView, this);
     m_report.emplace(
@@ -150,7 +147,7 @@ bool CChartView::HitTestForMenu(Point point) {
     return true;
 }
 
-std::optional<CChartView::CellTip> CChartView::CellTipAt(Point point) const {
+std::optional<CellTip> CChartView::CellTipAt(Point point) const {
     const int pane = PaneAt(point);
     CChart* chart = pane < 0 ? nullptr : PaneChart(pane);
     if (!chart) return std::nullopt;
@@ -188,32 +185,8 @@ void CChartView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) ClearHighlightsOnClick();
 }
 
-bool CChartView::ShowCellTip(QPoint at, QPoint global) {
-    const Point scroll = GetScrollPosition();
-    const std::optional<CellTip> tip = CellTipAt(Point{at.x() + scroll.x, at.y() + scroll.y});
-    m_bTipShown = tip.has_value();
-    if (!tip) {
-        QToolTip::hideText();
-        return false;
-    }
-    // The tip goes when the mouse leaves the cell, so the next cell's comes up.
-    const Rect& cell = tip->cell;
-    QToolTip::showText(global, QString::fromStdString(tip->text), viewport(),
-                       QRect(cell.left - scroll.x, cell.top - scroll.y, cell.Width() + 1, cell.Height() + 1));
-    return true;
-}
-
 bool CChartView::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::MouseMove && m_bTipShown && QToolTip::isVisible()) {
-        // Qt asks for a tip again only once the mouse rests: a move that jumps from one cell into another
-        // would leave the first cell's tip over the second until the next move. The same cell's tip stays.
-        const auto* move = static_cast<QMouseEvent*>(event);
-        ShowCellTip(move->position().toPoint(), move->globalPosition().toPoint());
-    }
-    if (event->type() != QEvent::ToolTip) return CView::viewportEvent(event);
-    const auto* help = static_cast<QHelpEvent*>(event);
-    if (!ShowCellTip(help->pos(), help->globalPos())) event->ignore();
-    return true;
+    return m_tip.Handle(event) || CView::viewportEvent(event);
 }
 
 void CChartView::wheelEvent(QWheelEvent* event) {

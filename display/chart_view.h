@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "display/cell_tip.h"
 #include "display/chart_draw_state.h"
 #include "display/chart_pictures.h"
 #include "display/view_print.h"
@@ -49,10 +50,6 @@ public:
     virtual int VargaPane(int pane) const;
     // What the cell at `point` (content pixels) holds (ChartCellTip) and the bounding box of its cell;
     // none where no chart's cell lies.
-    struct CellTip {
-        std::string text;
-        Rect cell;
-    };
     std::optional<CellTip> CellTipAt(Point point) const;
     // Runs a context-menu command on the last hit; false for a command the view does not know or whose
     // precondition (a planet or sign under the click) is missing.
@@ -112,10 +109,6 @@ protected:
     // earlier click's body or sign lingers.
     void FindHitInPane(int geometryPane, Point point);
     void ShowHighlights();
-    // The tip of the cell at `at` (viewport pixels) shown at `global`, or the tip hidden where no cell lies
-    // there; true when shown.
-    bool ShowCellTip(QPoint at, QPoint global);
-
     ChartDrawState m_state;
     std::array<Rect, kChartPaneCount> m_paneRect{};
     Rect m_background;
@@ -129,7 +122,7 @@ private:
     std::optional<CReportPointer<CChartView>> m_reportPointer;
     CViewPrint m_print{*this, CViewPrint::Form::kReport};
     bool m_bAllVargasText = false; // the last text rebuild was for all vargas
-    bool m_bTipShown = false;       // the tip shown last was a cell's
+    CellTipFollower m_tip{*this, [this](Point point) { return CellTipAt(point); }};
 
     // A book picture's chart of `varga` in the user's chart style, without background.
     void DrawChartInStyle(DrawSurface& surface, const Rect& rect, int varga, const CChart& chart, int pane);

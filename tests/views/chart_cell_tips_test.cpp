@@ -2,6 +2,7 @@
 // and the grahas in it with their longitudes in the sign as the body table writes them. A cell too small
 // for its labels (the crowded birth's Capricorn, eight grahas in a North Indian corner of 34 x 17 pixels)
 // can so always be read, in every chart form of the main window; the tip leaves the click's hit as it was.
+// The chakras' cells (the Sudarsana's sectors, the star chakras' stars) tell what they hold alike.
 #include <QCheckBox>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -17,6 +18,9 @@
 #include "core/zodiac_names.h"
 #include "core/sign_longitude_text.h"
 #include "main_window_test.h"
+#include "views/chakras/chakra_groups.h"
+#include "views/chakras/star_chakras.h"
+#include "views/chakras/sudarsana_chakra_view.h"
 #include "shell/dialogs/special_point_dlg.h"
 #include "shell/layout_table.h"
 
@@ -31,7 +35,7 @@ protected:
 
     // The tool tip shown when the mouse rests at `point` (content pixels) of `view`, as Qt asks the view's
     // viewport for it; empty when the view takes up no tip (a tip goes only some time after it is hidden).
-    static std::string TipAt(CChartView& view, Point point) {
+    static std::string TipAt(CView& view, Point point) {
         const Point scroll = view.GetScrollPosition();
         const QPoint at(point.x - scroll.x, point.y - scroll.y);
         QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
@@ -58,7 +62,7 @@ protected:
 
     // The mouse moved, no button held, to `point` (content pixels) of `view`, as the window system gives a
     // move; the tip shown afterwards, empty when none.
-    static std::string TipAfterMoveTo(CChartView& view, Point point) {
+    static std::string TipAfterMoveTo(CView& view, Point point) {
         const Point scroll = view.GetScrollPosition();
         const QPointF at(point.x - scroll.x, point.y - scroll.y);
         QMouseEvent move(QEvent::MouseMove, at, view.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
@@ -194,7 +198,7 @@ TEST_F(ChartCellTipsTest, TheTipFollowsTheMouseIntoAnotherCellAtOneMove) {
         for (const auto& [pane, sign] : path) {
             SCOPED_TRACE(testing::Message() << "style " << style << ", pane " << pane << ", sign " << sign);
             const Point point = PointInCell(*view, pane, sign);
-            const std::optional<CChartView::CellTip> expected = view->CellTipAt(point);
+            const std::optional<CellTip> expected = view->CellTipAt(point);
             ASSERT_TRUE(expected.has_value());
             EXPECT_NE(expected->text, last);
             // The first tip comes as the mouse rests; the others at the move alone.
@@ -256,6 +260,87 @@ TEST_F(ChartCellTipsTest, ANavamsaCellsTipWritesItsLongitudesAndEveryPointInIt) 
             QToolTip::hideText();
         }
     }
+}
+
+// The middle of the letters of each text of `drawn` that writes `text`, in the order drawn.
+std::vector<Point> WhereWritten(const LabelLayoutSurface& drawn, const std::string& text) {
+    std::vector<Point> at;
+    for (const LabelLayoutSurface::Text& t : drawn.texts)
+        if (t.text == text)
+            at.push_back(Point{static_cast<int>(std::lround(t.letters.center().x())),
+                               static_cast<int>(std::lround(t.letters.center().y()))});
+    return at;
+}
+
+// The crowded birth's Sudarsana at the window's size on a 1366 x 768 screen, showing the planets: resting the
+// mouse on any graha (or the lagna) written in any ring shows its sector's tip, the sign's name, then every
+// planet of the sector with its longitude as the chart cells' tips write it, in body order; the crowded
+// Capricorn's eight grahas so read in full. Moving from one sector's label straight onto another's shows the
+// other's tip at that move.
+TEST_F(ChartCellTipsTest, TheSudarsanasSectorsNameWhatTheyHold) {
+    ASSERT_TRUE(m_document.ReadChartText(kCrowdedBirthText, "crowded.tvd").ok());
+    Start(kSmallScreen);
+    const auto panes = Panes<CSudarsanaChakraView>();
+    ASSERT_EQ(panes.size(), 1u);
+    const auto [node, pane] = panes.front();
+    Show(node);
+    ASSERT_TRUE(pane->RunCommand(g_chakraGroups[kGroupPlanets].command));
+    LabelLayoutSurface drawn;
+    pane->OnDraw(drawn);
+    const CChart& chart = *m_document.m_pCurrentChart;
+    const std::vector<ChakraLabel> planets = ChakraGroupLabels(kGroupPlanets, chart, true);
+    std::string last;
+    for (const ChakraLabel& planet : planets) {
+        std::string expected = g_signNames[planet.sign];
+        for (const ChakraLabel& other : planets)
+            if (other.sign == planet.sign) expected += "\n" + BodyLine(chart, other.body);
+        const std::vector<Point> written = WhereWritten(drawn, planet.text);
+        ASSERT_EQ(written.size(), static_cast<std::size_t>(kSudarsanaRings)) << planet.text;
+        for (const Point& at : written) {
+            SCOPED_TRACE(testing::Message() << planet.text << " at " << at.x << "," << at.y);
+            EXPECT_EQ(last.empty() || last == expected ? TipAt(*pane, at) : TipAfterMoveTo(*pane, at), expected);
+            last = expected;
+        }
+    }
+    QToolTip::hideText();
+}
+
+// The crowded birth's Chandra Kalanala and Shoola chakras at the window's size on a 1366 x 768 screen, showing
+// the planets: resting the mouse on a planet shows its star's tip, the star's full name, then the planets
+// written there with their longitudes; the tip names the planet rested on, and moving straight onto the next
+// planet, in another star, shows that star's tip at that move.
+TEST_F(ChartCellTipsTest, TheStarChakrasStarsNameWhatTheyHold) {
+    ASSERT_TRUE(m_document.ReadChartText(kCrowdedBirthText, "crowded.tvd").ok());
+    Start(kSmallScreen);
+    const CChart& chart = *m_document.m_pCurrentChart;
+    const auto check = [&](auto panes, const char* name) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(panes.size(), 1u);
+        const auto [node, pane] = panes.front();
+        Show(node);
+        ASSERT_TRUE(pane->RunCommand(g_chakraGroups[kGroupPlanets].command));
+        LabelLayoutSurface drawn;
+        pane->OnDraw(drawn);
+        std::string last;
+        for (int planet = kSun; planet <= kKetu; ++planet) {
+            const std::vector<Point> written = WhereWritten(drawn, ChakraPlanetLabel(chart, planet));
+            ASSERT_EQ(written.size(), 1u) << planet;
+            SCOPED_TRACE(testing::Message() << g_pszPlanetNames[planet] << " at " << written[0].x << ","
+                                            << written[0].y);
+            const std::string tip = last.empty() ? TipAt(*pane, written[0]) : TipAfterMoveTo(*pane, written[0]);
+            const std::vector<std::string> lines = Lines(tip);
+            EXPECT_EQ(lines.front(), g_nakshatraNames28[chart.m_nakshatra28[planet]]);
+            EXPECT_NE(std::find(lines.begin(), lines.end(), BodyLine(chart, planet)), lines.end()) << tip;
+            for (int other = kSun; other <= kKetu; ++other) {
+                if (chart.m_nakshatra28[other] == chart.m_nakshatra28[planet]) continue;
+                EXPECT_EQ(std::find(lines.begin(), lines.end(), BodyLine(chart, other)), lines.end()) << tip;
+            }
+            last = tip;
+        }
+        QToolTip::hideText();
+    };
+    check(Panes<CCKChakraView>(), "Chandra Kalanala");
+    check(Panes<CShoolaChakraView>(), "Shoola");
 }
 
 } // namespace

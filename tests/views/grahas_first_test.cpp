@@ -538,10 +538,13 @@ TEST_F(GrahasFirstTest, ACrowdReachingIntoHighlightedCellsIsDrawnOverThemAndUnde
     }
 }
 
-// In each ring of the Sudarsana, on the crowded birth, the lagna and every graha written with capitals 5
-// pixels high or more, no line of the figure through its letters and no other text's letters on them, and
-// those of one sector in one size: a crowd that lowers one of them lowers them all.
+// In each ring of the Sudarsana, on the crowded birth, the lagna and every graha written with capitals 6
+// pixels high or more in their letters' own proportions (a crowd spreads across its sector before it is made
+// lower, and is never squeezed sideways), no line of the figure through its letters and no other text's
+// letters on them, and those of one sector in one size: a crowd that lowers one of them lowers them all.
 TEST_F(GrahasFirstTest, TheSudarsanaWritesACrowdedSectorsGrahasLegibleClearAndInOneSize) {
+    constexpr double kLeastCapitals = 5.5;   // about 6
+    constexpr double kLeastProportion = 0.8; // of the face's own width at that height
     for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen}) {
         SCOPED_TRACE(testing::Message() << screen.window.width() << " x " << screen.window.height());
         CSudarsanaChakraView* pane = ShowCrowdedSudarsana(screen);
@@ -559,8 +562,8 @@ TEST_F(GrahasFirstTest, TheSudarsanaWritesACrowdedSectorsGrahasLegibleClearAndIn
                     sectors[12 * written + SudarsanaSector(graha.sign, pane->References()[written])]
                         .push_back(&t);
                 ++written;
-                EXPECT_GE(t.letters.height(), 5.0)
-                    << t.text << " at " << t.letters.left() << "," << t.letters.top();
+                EXPECT_GE(t.letters.height(), kLeastCapitals) << At(t);
+                EXPECT_GE(t.stretch, kLeastProportion) << At(t);
                 for (const LabelLayoutSurface::Stroke& s : drawn.strokes)
                     EXPECT_FALSE(StrokeCrosses(s, t.letters))
                         << t.text << " at " << t.letters.left() << "," << t.letters.top()

@@ -29,7 +29,7 @@ constexpr int kSpecialLagnas[] = {kLagna,           kHoraLagna, kGhatiLagna, kPr
 constexpr double kDegreesPerSign = 30.0;
 
 ChakraLabel BodyLabel(std::string text, const CChart& chart, int body, int signColumn) {
-    return {std::move(text), chart.m_nakshatra28[body], false, chart.m_vargaSign.Sign(body, signColumn)};
+    return {std::move(text), chart.m_nakshatra28[body], false, chart.m_vargaSign.Sign(body, signColumn), body};
 }
 
 template <class Bodies>
@@ -106,7 +106,7 @@ std::vector<ChakraLabel> SahamaLabels(std::span<const CRasiLongitude, kSahamCoun
     for (int i = 0; i < kSahamCount; ++i) {
         const double longitude = sahams[i].m_dLongitude;
         labels.push_back({g_sahamaShortNames[i], Star28OfLongitude(longitude), false,
-                          static_cast<int>(longitude / kDegreesPerSign)});
+                          static_cast<int>(longitude / kDegreesPerSign), -1, longitude});
     }
     return labels;
 }

@@ -56,6 +56,8 @@ struct ChakraLabel {
     int star = 0;
     bool isPlace = false;
     int sign = 0;
+    int body = -1;         // the body it names; -1 for a sahama
+    double longitude = 0;  // a sahama's, degrees (a body's is its chart's)
 };
 
 // A planet's label in the chart language, in parentheses when it is retrograde in `chart`.

@@ -43,6 +43,10 @@ void CChakraView::RedrawViewAtOrigin() {
     viewport()->repaint();
 }
 
+bool CChakraView::viewportEvent(QEvent* event) {
+    return m_tip.Handle(event) || CView::viewportEvent(event);
+}
+
 void CChakraView::OnContextMenu(QPoint screenPos) {
     QMenu menu(this);
     BuildMenu(menu);

@@ -9,8 +9,10 @@
 //   DrawChakra    the figure, after the frame has laid out and filled the background;
 //   BuildMenu     the context menu's entries (AddCommand with the command id, Check for a marked item);
 //   RunCommand    a command of that menu; true when it changed what the pane shows;
-//   ComputeLayout only when the figure is not square (the Surya Kalanala chakra).
+//   ComputeLayout only when the figure is not square (the Surya Kalanala chakra);
+//   CellTipAt     the tool tip of a cell of the figure, for a chakra with cells.
 // Coordinates are pixels of the scrolled content.
+#include "display/cell_tip.h"
 #include "platform/view.h"
 #include "views/chakras/chakra_layout.h"
 #include "views/info/pane_support.h"
@@ -42,8 +44,14 @@ public:
     // Draws the pane again now, whatever its scroll position, without waiting for the next paint.
     void RedrawViewAtOrigin();
 
+    // What the cell of the figure at `point` (content pixels) holds, as its tool tip shows it; none where
+    // no cell lies, and for a chakra without cells.
+    virtual std::optional<CellTip> CellTipAt(Point) const { return std::nullopt; }
+
 protected:
     virtual ChakraLayout ComputeLayout(Size window) const { return CalcChakraLayout(window); }
+    // Resting the mouse on a cell shows what it holds (CellTipAt), following the mouse from cell to cell.
+    bool viewportEvent(QEvent* event) override;
     // The figure; `surface` has a transparent text background and the layout is current.
     virtual void DrawChakra(DrawSurface& surface, CTavroDoc& document) = 0;
     CTavroDoc* Document() const { return TavroDocOf(*this); }
@@ -55,4 +63,5 @@ private:
     int m_frameColor;
     ChakraLayout m_layout;
     CPaneUpdateLink m_updateLink{*this};
+    CellTipFollower m_tip{*this, [this](Point point) { return CellTipAt(point); }};
 };

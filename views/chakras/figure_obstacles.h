@@ -12,6 +12,10 @@
 #include "platform/logical_font.h"
 #include "platform/measuring_surface.h"
 
+// The halo round the letters of a label written over what is there (PlaceLabel found no clear place), pixels:
+// its letters stay whole, as a crowded chart cell's do.
+inline constexpr int kCrowdedHaloWidth = 1;
+
 class FigureObstacles : public MeasuringSurface {
 public:
     explicit FigureObstacles(DrawSurface& measure) : MeasuringSurface(measure) {}

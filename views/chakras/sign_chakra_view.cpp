@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "chart/chart.h"
+#include "document/tavro_doc.h"
 #include "core/zodiac_names.h"
+#include "display/chart_cell_tip.h"
 #include "display/drawing_factors.h"
 #include "display/label_placement.h"
 #include "display/styled_text.h"
 #include "views/chakras/chakra_colors.h"
 #include "views/chakras/chakra_text.h"
 #include "views/chakras/figure_obstacles.h"
+#include "views/chakras/one_size_per_place.h"
 
 namespace {
 constexpr std::uint32_t kCentred = kTextCenter | kTextSingleLine | kTextNoClip | kTextNoPrefix;
@@ -61,7 +64,8 @@ long long SquaredDistance(Point a, Point b) {
 }
 
 // How much further than its own name every other name of its ring stands from a label read as one of
-// its place: near its name, half as far again; across its sector, any further.
+// its place: near its name, half as far again; across its sector, a tenth further (a label written large
+// near the sector's middle is not read as its neighbour's).
 enum class Nearness { kByItsName, kInItsSector };
 
 // Whether a label at `box` is read as one of place `place`: no line of the figure parts it from the
@@ -71,10 +75,10 @@ bool StandsByItsName(const Rect& box, std::size_t place, std::span<const SignPla
                      std::span<const Point> names, const FigureObstacles& obstacles, Nearness nearness) {
     if (!obstacles.Reaches(names[place], box)) return false;
     const long long own = SquaredDistance(Middle(box), names[place]);
-    const int further = nearness == Nearness::kByItsName ? 9 : 4; // in quarters, squared
+    const int further = nearness == Nearness::kByItsName ? 36 : 20; // the squared ratio, in sixteenths
     for (std::size_t other = 0; other < places.size(); ++other)
         if (places[other].ring == places[place].ring && other != place &&
-            4 * SquaredDistance(Middle(box), names[other]) <= further * own)
+            16 * SquaredDistance(Middle(box), names[other]) <= further * own)
             return false;
     return true;
 }
@@ -104,6 +108,13 @@ bool CSignChakraView::RunCommand(int command) {
     default:
         return false;
     }
+}
+
+std::optional<CellTip> CSignChakraView::CellTipAt(Point point) const {
+    const CTavroDoc* document = Document();
+    if (!document) return std::nullopt;
+    const CChart& chart = *document->m_pCurrentChart;
+    return m_cells.TipAt(point, chart, ChakraVargaChart(chart, m_settings.vargaForBodies));
 }
 
 std::vector<ChakraLabel> CSignChakraView::GroupLabels(const CChart& chart, int varga) const {
@@ -159,7 +170,7 @@ ChakraLayout CSignChakraView::ReachingEveryLabel(ChakraLayout layout, const Figu
 
 void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
                                  std::span<const SignPlace> places, std::span<const PlacedLabel> labels,
-                                 FigureObstacles& obstacles) const {
+                                 FigureObstacles& obstacles) {
     const int rings = places.empty() ? 0 : places.back().ring + 1;
     // Each ring's names get the font that keeps them apart: an inner ring's crowd does not make the
     // outer rings' names small. A name a line of the figure runs through moves off it, within its box.
@@ -169,6 +180,9 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
     // Texts stay within what the pane scrolls over.
     obstacles.Rectangle(Rect{0, 0, Layout().extent.cx, Layout().extent.cy});
     std::vector<Point> anchors(places.size()); // the middles of the names as drawn
+    // The places are kept for the tool tip as the screen shows them: a printed page is laid out anew.
+    const bool screen = !surface.IsPrinter();
+    if (screen) m_cells.Reset(places.size());
     for (int ring = 0; ring < rings; ++ring) {
         name.font = ScaledFont(Layout().label, kNameFont[0], kNameFont[1], kNameFont[2]);
         std::vector<PlacedText> names;
@@ -190,6 +204,7 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
             DrawStyledText(surface, text, name);
             obstacles.AddBox(placed);
             anchors[i] = Middle(placed);
+            if (screen) m_cells.Name(i, SignTipName(place.sign), placed);
         }
     }
 
@@ -203,23 +218,28 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
     for (const PlacedLabel& label : labels)
         corners.push_back(LabelCorner(area, places[label.place], written[label.place]++, boxWidth));
     std::vector<LogicalFont> fonts(rings, ScaledFont(Layout().body, group.height, group.width, group.weight));
+    const auto deep = [&](const SignPlace& place) { return !g_bPrinting && place.depth > 0; };
     for (int ring = 0; ring < rings; ++ring) {
+        // A ring with room across its sectors keeps its labels' font and their letters' proportions: a
+        // crowd spreads across its sector, and is made lower only where it finds no room there (see below),
+        // no lower than kDeepPlaceTextHeight.
+        if (std::any_of(places.begin(), places.end(),
+                        [&](const SignPlace& p) { return p.ring == ring && deep(p); })) {
+            fonts[ring] = FontNoLowerThan(fonts[ring], kDeepPlaceTextHeight);
+            continue;
+        }
         std::vector<PlacedText> bodies;
         for (std::size_t i = 0; i < labels.size(); ++i) {
             if (places[labels[i].place].ring != ring) continue;
-            fonts[ring] = FontNoWiderThan(surface, fonts[ring], labels[i].text, boxWidth - kLabelGap);
-            bodies.push_back({labels[i].text, corners[i]});
+            fonts[ring] = FontNoWiderThan(surface, fonts[ring], labels[i].label.text, boxWidth - kLabelGap);
+            bodies.push_back({labels[i].label.text, corners[i]});
         }
         const int apart = FontKeepingTextsApart(surface, fonts[ring], bodies, kLabelGap).height;
         fonts[ring] = LegibleFont(FontNoTallerThan(fonts[ring], apart));
-        // A ring with room across its sectors keeps its labels' capitals legible: a crowd moves apart.
-        if (!g_bPrinting && std::any_of(places.begin(), places.end(), [&](const SignPlace& p) {
-                return p.ring == ring && p.depth > 0;
-            }))
-            fonts[ring] = FontNoLowerThan(fonts[ring], kDeepPlaceTextHeight);
     }
-    // The labels of a place share one size: where a crowd lowers some of them, the place's other labels
-    // are laid out again no higher, until every place's labels stand in one size.
+    // The labels of a place share one size: where a crowd lowers some of them, the place's labels are laid
+    // out again in one size, a pixel lower each time, until they stand clear or reach the place's floor;
+    // one still not clear there is written over what is there in a halo (LayOutInOneSizePerPlace).
     TextStyle body;
     body.color = g_colors[kColorKalachakraBodyName];
     body.format = kLeft;
@@ -227,9 +247,10 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
         LogicalFont font;
         Rect box; // the label box it is written in
         Rect placed;
+        bool clear = false; // off every line and every other text
     };
     // Each label at its place in turn, in its ring's font, no higher than its place's cap where there is one.
-    const auto layOut = [&](const std::vector<std::optional<int>>& caps) {
+    const auto layOut = [&](const PlaceCaps& caps) {
         FigureObstacles taken = obstacles;
         std::vector<LaidOut> laidOut;
         for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -243,12 +264,12 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
             };
             const auto boxIn = [&](const LogicalFont& font) {
                 body.font = font;
-                return InkBox(TextExtent(surface, label.text, body));
+                return InkBox(TextExtent(surface, label.label.text, body));
             };
             const std::optional<int> cap = caps[label.place];
             LogicalFont font = fonts[places[label.place].ring];
             if (cap && *cap < font.height) font = FontOfHeight(font, *cap);
-            const int depth = g_bPrinting ? 0 : places[label.place].depth;
+            const int depth = deep(places[label.place]) ? places[label.place].depth : 0;
             FigureObstacles::LabelPlace place = taken.PlaceLabel(
                 font, boxIn, kLabelGap, kLabelReach * area.CellHeight(), reads(Nearness::kByItsName),
                 cap         ? cap
@@ -260,34 +281,32 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
             laidOut.push_back(
                 {place.font,
                  Moved(body.Box(), place.placed.left - place.own.left, place.placed.top - place.own.top),
-                 place.placed});
+                 place.placed, place.clear});
             taken.AddBox(place.placed);
         }
         return laidOut;
     };
-    std::vector<std::optional<int>> caps(places.size());
-    std::vector<LaidOut> laidOut = layOut(caps);
-    // A capped place's labels all take its cap, so each round caps another place and the rounds end.
-    for (bool mixed = true; mixed;) {
-        std::vector<std::optional<int>> lowest(places.size());
-        std::vector<std::optional<int>> highest(places.size());
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            const int place = labels[i].place, height = laidOut[i].font.height;
-            lowest[place] = std::min(lowest[place].value_or(height), height);
-            highest[place] = std::max(highest[place].value_or(height), height);
-        }
-        mixed = false;
-        for (std::size_t place = 0; place < places.size(); ++place)
-            if (lowest[place] != highest[place]) {
-                caps[place] = lowest[place];
-                mixed = true;
-            }
-        if (mixed) laidOut = layOut(caps);
-    }
+    std::vector<LaidOut> laidOut;
+    std::vector<int> placeOf;
+    for (const PlacedLabel& label : labels) placeOf.push_back(label.place);
+    std::vector<int> floors;
+    for (const SignPlace& place : places)
+        floors.push_back(deep(place) ? kDeepPlaceTextHeight : LegibleHeightsOn(surface).crowded);
+    LayOutInOneSizePerPlace(placeOf, floors, [&](const PlaceCaps& caps) {
+        laidOut = layOut(caps);
+        std::vector<LabelFit> fits;
+        for (const LaidOut& l : laidOut) fits.push_back({l.font.height, l.clear});
+        return fits;
+    });
     for (std::size_t i = 0; i < labels.size(); ++i) {
         body.font = laidOut[i].font;
         body.SetBox(laidOut[i].box);
-        DrawStyledText(surface, labels[i].text, body);
+        // A label with no clear place, written over what is there, keeps its letters whole in a halo of the
+        // frame's colour, as a crowded chart cell's do; the place's tool tip names it in full.
+        if (!laidOut[i].clear) surface.SetTextHalo(g_colors[kColorKalachakraFrame], kCrowdedHaloWidth);
+        DrawStyledText(surface, labels[i].label.text, body);
+        if (!laidOut[i].clear) surface.SetTextHalo(0, 0);
         obstacles.AddBox(laidOut[i].placed);
+        if (screen) m_cells.Hold(labels[i].place, labels[i].label, laidOut[i].placed);
     }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "views/chakras/chakra_base.h"
+#include "views/chakras/chakra_cells.h"
 #include "views/chakras/chakra_figure.h"
 #include "views/chakras/chakra_groups.h"
 #include "views/chakras/chakra_view.h"
@@ -38,7 +39,7 @@ struct SignPlace {
 };
 // A body label and the place it is written at.
 struct PlacedLabel {
-    std::string text;
+    ChakraLabel label;
     int place = 0;
 };
 
@@ -54,6 +55,9 @@ public:
     // The group shown (ChakraGroup).
     int Group() const { return m_nGroup; }
     ChakraBaseSettings& Settings() const { return m_settings; }
+    // The sign's full name, then the bodies its place holds with their longitudes in the divisional chart
+    // of the bodies, of the place whose name and labels lie at `point` as last drawn on screen.
+    std::optional<CellTip> CellTipAt(Point point) const override;
 
 protected:
     // The area the figure is laid out in (units across and down).
@@ -73,13 +77,15 @@ protected:
     // the figure: a name a line runs through is moved off it, within its box. Every label is drawn: at
     // its slot or the nearest place within two cells' heights of it that is clear, no lower than
     // kLegibleTextHeight; else so in the crowded font (kCrowdedTextHeight); else at its slot in that
-    // font, over what is there, as a label whose slot is taken again is. A place with a depth keeps its
-    // labels kDeepPlaceTextHeight high or more instead: a label with no clear place near its slot
-    // takes the nearest clear one across its sector (no line between it and its sign's name, no other
-    // name of the ring nearer). The names and the labels of the inner rings come first, the labels in the
-    // order of the group (the lagna and the grahas before the other points).
+    // font, over what is there in a halo, as a label whose slot is taken again is. A place with a depth
+    // keeps its labels in the group's font, in their letters' proportions, and kDeepPlaceTextHeight high
+    // or more instead: a label with no clear place near its slot takes the nearest clear one across its
+    // sector (no line between it and its sign's name, no other name of the ring nearer). The labels of a
+    // place share one size (LayOutInOneSizePerPlace). The names and the labels of the inner rings come
+    // first, the labels in the order of the group (the lagna and the grahas before the other points). On
+    // screen the places are kept for their tool tips (CellTipAt).
     void DrawPlaces(DrawSurface& surface, const FigureArea& area, std::span<const SignPlace> places,
-                    std::span<const PlacedLabel> labels, FigureObstacles& obstacles) const;
+                    std::span<const PlacedLabel> labels, FigureObstacles& obstacles);
     // The top-left corner of the label box of the `written`-th label at `place`, boxes `boxWidth` wide.
     static Point LabelCorner(const FigureArea& area, const SignPlace& place, int written, int boxWidth);
     // `layout` with its scroll extent widened to the right edge of every label box of `places` (taken
@@ -91,4 +97,5 @@ private:
     ChakraBaseSettings& m_settings;
     std::vector<int> m_greyed;
     int m_nGroup = kGroupPlanets;
+    ChakraCells m_cells; // the places as last drawn on screen
 };

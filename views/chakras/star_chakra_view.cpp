@@ -12,6 +12,7 @@
 #include "views/chakras/chakra_colors.h"
 #include "views/chakras/chakra_text.h"
 #include "views/chakras/figure_obstacles.h"
+#include "views/chakras/one_size_per_place.h"
 
 namespace {
 constexpr std::uint32_t kCentred = kTextCenter | kTextSingleLine | kTextNoClip | kTextNoPrefix;
@@ -22,7 +23,6 @@ constexpr double kStarFont[] = {1.3, 1.2, 1.0};
 constexpr double kTitleFont[] = {1.3, 1.6, 1.5};
 constexpr double kSahamaCellWidening = 1.5;
 constexpr int kLabelGap = 2; // pixels kept between neighbouring labels
-constexpr int kCrowdedHaloWidth = 1; // pixels
 // A body label's font is at most this many slot rows tall.
 constexpr double kLargestFontPerRow = 1.3;
 
@@ -104,6 +104,8 @@ bool CStarChakraView::RunCommand(int command) {
 
 void CStarChakraView::DrawChakra(DrawSurface& surface, CTavroDoc& document) {
     m_nBaseStar = ChakraBaseStar(m_settings, document);
+    // The places are kept for the tool tip as the screen shows them: a printed page is laid out anew.
+    if (!surface.IsPrinter()) m_cells.Reset(kChakraStars);
     const CChart* bodies = ChakraVargaChart(*document.m_pCurrentChart, m_settings.vargaForBodies);
     const FigureArea area = Area();
 
@@ -128,8 +130,7 @@ void CStarChakraView::DrawChakra(DrawSurface& surface, CTavroDoc& document) {
         DrawBodies(surface, area, GroupLabels(*document.m_pCurrentChart, *bodies), namesHeight, obstacles);
 }
 
-int CStarChakraView::DrawStars(DrawSurface& surface, const FigureArea& area,
-                               FigureObstacles& obstacles) const {
+int CStarChakraView::DrawStars(DrawSurface& surface, const FigureArea& area, FigureObstacles& obstacles) {
     TextStyle style;
     style.color = g_colors[kColorKalachakraStarName];
     style.format = kCentred;
@@ -152,9 +153,22 @@ int CStarChakraView::DrawStars(DrawSurface& surface, const FigureArea& area,
         surface.SetTextBackground(g_colors[kColorKalachakraFrame], crossed);
         DrawStyledText(surface, name, style);
         obstacles.AddBox(extent);
+        if (!surface.IsPrinter())
+            m_cells.Name(place, g_nakshatraNames28[(m_nBaseStar + place) % kChakraStars], extent);
     }
     surface.SetTextBackground(g_colors[kColorKalachakraFrame], false);
     return style.font.height;
+}
+
+int CStarChakraView::PlaceOf(const ChakraLabel& label) const {
+    return label.isPlace ? label.star % kChakraStars : (label.star - m_nBaseStar + kChakraStars) % kChakraStars;
+}
+
+std::optional<CellTip> CStarChakraView::CellTipAt(Point point) const {
+    const CTavroDoc* document = Document();
+    if (!document) return std::nullopt;
+    const CChart& chart = *document->m_pCurrentChart;
+    return m_cells.TipAt(point, chart, ChakraVargaChart(chart, m_settings.vargaForBodies));
 }
 
 std::vector<ChakraLabel> CStarChakraView::GroupLabels(const CChart& chart, const CChart& varga) const {
@@ -164,22 +178,18 @@ std::vector<ChakraLabel> CStarChakraView::GroupLabels(const CChart& chart, const
 
 void CStarChakraView::DrawBodies(DrawSurface& surface, const FigureArea& area,
                                  const std::vector<ChakraLabel>& labels, int namesHeight,
-                                 FigureObstacles& obstacles) const {
+                                 FigureObstacles& obstacles) {
     const ChakraGroupInfo& group = g_chakraGroups[m_nGroup];
     const bool labelFont = m_nGroup != kGroupPlanets && m_figure.otherGroupsInLabelFont;
     const int ch = area.CellHeight();
     // Sahama names are longer: their cells are taken half as wide again.
     const int cw = m_nGroup == kGroupSahamas ? static_cast<int>(area.CellWidth() * kSahamaCellWidening)
                                              : area.CellWidth();
-    const auto placeOf = [&](const ChakraLabel& label) {
-        return label.isPlace ? label.star % kChakraStars
-                             : (label.star - m_nBaseStar + kChakraStars) % kChakraStars;
-    };
     // Labels of one star stay within their slots: no taller than a row allows (as in a chart's cells, up
     // to a third more than a row: the capitals of labels a row apart keep apart) nor than the star names,
     // legible, and no wider than a column when some star fills more than one column.
     std::array<int, kChakraStars> count{};
-    for (const ChakraLabel& label : labels) ++count[placeOf(label)];
+    for (const ChakraLabel& label : labels) ++count[PlaceOf(label)];
     const int most = std::min<int>(*std::max_element(count.begin(), count.end()), m_figure.labelSlots.size());
     const bool columnsMeet =
         std::any_of(m_figure.labelSlots.begin(), m_figure.labelSlots.begin() + most,
@@ -199,35 +209,59 @@ void CStarChakraView::DrawBodies(DrawSurface& surface, const FigureArea& area,
                                                  steps.columns * cw / 16 - kLabelGap,
                                                  LegibleHeightsOn(surface).legible);
     const LogicalFont font = style.font;
+    // Planets, sphutas, upagrahas and special lagnas sit two sixteenths right and one down of their slot;
+    // Yogini and Mrityu two down; sahamas on it.
+    const LabelSlot shift = m_nGroup == kGroupSahamas        ? LabelSlot{0, 0}
+                            : m_nGroup == kGroupYoginiMrityu ? LabelSlot{0, 2}
+                                                             : LabelSlot{2, 1};
+    std::vector<Rect> boxes; // each label's box at its slot
+    std::vector<int> placeOf;
     std::array<int, kChakraStars> written{};
     for (const ChakraLabel& label : labels) {
-        const int place = placeOf(label);
+        const int place = placeOf.emplace_back(PlaceOf(label));
         const LabelSlot slot = m_figure.labelSlots[written[place]++ % m_figure.labelSlots.size()];
-        // Planets, sphutas, upagrahas and special lagnas sit two sixteenths right and one down of their
-        // slot; Yogini and Mrityu two down; sahamas on it.
-        const LabelSlot shift = m_nGroup == kGroupSahamas        ? LabelSlot{0, 0}
-                                : m_nGroup == kGroupYoginiMrityu ? LabelSlot{0, 2}
-                                                                 : LabelSlot{2, 1};
         const Point corner = area.At(m_figure.places[place]);
         const int left = corner.x + (slot.dx + shift.dx) * cw / 16;
         const int top = corner.y + (slot.dy + shift.dy) * ch / 16;
-        style.SetBox(Rect{left, top, left + cw, top + ch});
-        // Moved off a line of the figure or a text it would cross, by up to a cell.
-        const FigureObstacles::LabelPlace at = obstacles.PlaceLabel(
-            font,
-            [&](const LogicalFont& tried) {
-                style.font = tried;
-                return TextExtent(surface, label.text, style);
-            },
-            kLabelGap, cw);
+        boxes.push_back(Rect{left, top, left + cw, top + ch});
+    }
+    // Each label moved off a line of the figure or a text it would cross, by up to a cell, lowered where it
+    // finds no clear place, no higher than its star's cap where there is one.
+    std::vector<FigureObstacles::LabelPlace> placed;
+    const auto layOut = [&](const PlaceCaps& caps) {
+        FigureObstacles taken = obstacles;
+        placed.clear();
+        std::vector<LabelFit> fits;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const std::optional<int> cap = caps[placeOf[i]];
+            const LogicalFont own = cap && *cap < font.height ? FontOfHeight(font, *cap) : font;
+            style.SetBox(boxes[i]);
+            const FigureObstacles::LabelPlace at = taken.PlaceLabel(
+                own,
+                [&](const LogicalFont& tried) {
+                    style.font = tried;
+                    return TextExtent(surface, labels[i].text, style);
+                },
+                kLabelGap, cw, {}, cap);
+            taken.AddBox(at.placed);
+            placed.push_back(at);
+            fits.push_back({at.font.height, at.clear});
+        }
+        return fits;
+    };
+    const std::vector<int> floors(kChakraStars, LegibleHeightsOn(surface).crowded);
+    LayOutInOneSizePerPlace(placeOf, floors, layOut);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const FigureObstacles::LabelPlace& at = placed[i];
         obstacles.AddBox(at.placed);
         style.font = at.font;
-        const int x = left + at.placed.left - at.own.left, y = top + at.placed.top - at.own.top;
+        const int x = boxes[i].left + at.placed.left - at.own.left, y = boxes[i].top + at.placed.top - at.own.top;
         style.SetBox(Rect{x, y, x + cw, y + ch});
         // A label with no clear place, written over what is there, keeps its letters whole in a halo of
-        // the frame's colour, as a crowded chart cell's do.
+        // the frame's colour, as a crowded chart cell's do; its star's tool tip names it in full.
         if (!at.clear) surface.SetTextHalo(g_colors[kColorKalachakraFrame], kCrowdedHaloWidth);
-        DrawStyledText(surface, label.text, style);
+        DrawStyledText(surface, labels[i].text, style);
         if (!at.clear) surface.SetTextHalo(0, 0);
+        if (!surface.IsPrinter()) m_cells.Hold(placeOf[i], labels[i], at.placed);
     }
 }

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "views/chakras/chakra_base.h"
+#include "views/chakras/chakra_cells.h"
 #include "views/chakras/chakra_figure.h"
 #include "views/chakras/chakra_groups.h"
 #include "views/chakras/chakra_view.h"
@@ -45,6 +46,9 @@ public:
     int BaseStar() const { return m_nBaseStar; }
     // The star cell of place 0-27 in the last drawing's layout, pixels.
     Rect PlaceCell(int place) const;
+    // The star's full name, then the bodies written at its place with their longitudes in the divisional
+    // chart of the bodies, of the place whose name and labels lie at `point` as last drawn on screen.
+    std::optional<CellTip> CellTipAt(Point point) const override;
 
     // The command ids of the base entries of the menu.
     static constexpr int kCmdBasePlanet = kCmdChakraBasePlanet;
@@ -58,18 +62,22 @@ private:
     // Where the figure is drawn in the last layout.
     FigureArea Area() const;
     // The star names, each then kept in `obstacles`; gives the height of their font, pixels.
-    int DrawStars(DrawSurface& surface, const FigureArea& area, FigureObstacles& obstacles) const;
+    int DrawStars(DrawSurface& surface, const FigureArea& area, FigureObstacles& obstacles);
+    // The place 0-27 a label is written at: its star counted from the base, or the place it names.
+    int PlaceOf(const ChakraLabel& label) const;
     // The labels of the shown group: bodies as the child chart `varga` of the chosen division holds
     // them, sahamas (which no child chart holds) at their own places in that division of `chart`.
     std::vector<ChakraLabel> GroupLabels(const CChart& chart, const CChart& varga) const;
     // The group's labels at their slots, no taller than the star names (`namesHeight` pixels) and made
     // lower, never condensed, where a column is narrow; each moved clear of `obstacles` and then kept
-    // there too, or, with no clear place, written over what is there in a halo.
+    // there too, or, with no clear place, written over what is there in a halo; the labels of one star
+    // in one size.
     void DrawBodies(DrawSurface& surface, const FigureArea& area, const std::vector<ChakraLabel>& labels,
-                    int namesHeight, FigureObstacles& obstacles) const;
+                    int namesHeight, FigureObstacles& obstacles);
 
     const StarChakraFigure& m_figure;
     ChakraBaseSettings& m_settings;
     int m_nGroup = kGroupPlanets;
     int m_nBaseStar = -1;
+    ChakraCells m_cells; // the star places as last drawn on screen
 };

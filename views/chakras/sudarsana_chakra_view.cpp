@@ -197,6 +197,6 @@ void CSudarsanaChakraView::DrawChakra(DrawSurface& surface, CTavroDoc& document)
     const std::vector<ChakraLabel> bodies = GroupLabels(*document.m_pCurrentChart, varga);
     for (int ring = 0; ring < kSudarsanaRings; ++ring)
         for (const ChakraLabel& body : bodies)
-            labels.push_back({body.text, ring * kSignCount + SudarsanaSector(body.sign, m_references[ring])});
+            labels.push_back({body, ring * kSignCount + SudarsanaSector(body.sign, m_references[ring])});
     DrawPlaces(surface, area, places, labels, obstacles);
 }

@@ -127,6 +127,6 @@ void CTripatakiChakraView::DrawChakra(DrawSurface& surface, CTavroDoc& document)
     // smaller, and at last over one another (see DrawPlaces).
     std::vector<PlacedLabel> labels;
     for (const ChakraLabel& body : GroupLabels(*document.m_pCurrentChart, settings.vargaForBodies))
-        labels.push_back({body.text, TripatakiPlace(body.sign, m_nBaseSign)});
+        labels.push_back({body, TripatakiPlace(body.sign, m_nBaseSign)});
     DrawPlaces(surface, area, places, labels, obstacles);
 }
