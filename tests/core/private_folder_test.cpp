@@ -1,6 +1,7 @@
 // The private folder seen from other copies of this test program, each with a temporary folder of its
 // own: what a start leaves of other copies' folders, which temporary folders are passed over for /tmp,
 // and what a copy ended by a signal leaves, whenever it comes.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -408,7 +409,11 @@ TEST(PrivateFolder, ManyMarksOfOthersSlowNoStart) {
     constexpr std::chrono::duration<double> kLonger(0.5);
     const bool byRoot = ::geteuid() == 0;
     const TestFolder empty("kh-unmarked");
-    const std::chrono::duration<double> alone = CopysTime(empty.Path());
+    // The least of three starts in each folder: a loaded machine stretches single starts by more.
+    const auto leastOfThree = [](const fs::path& folder) {
+        return std::min({CopysTime(folder), CopysTime(folder), CopysTime(folder)});
+    };
+    const std::chrono::duration<double> alone = leastOfThree(empty.Path());
     const TestFolder temporary("kh-marked");
     ASSERT_EQ(::chmod(temporary.Path().c_str(), 01777), 0);
     for (int mark = 0; mark < kMarks; ++mark) {
@@ -420,7 +425,7 @@ TEST(PrivateFolder, ManyMarksOfOthersSlowNoStart) {
             ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
         }
     }
-    const std::chrono::duration<double> marked = CopysTime(temporary.Path());
+    const std::chrono::duration<double> marked = leastOfThree(temporary.Path());
     EXPECT_LT(marked - alone, kLonger)
         << "alone " << alone.count() << " s, among marks " << marked.count() << " s";
     EXPECT_EQ(temporary.Count(), kMarks) << temporary.Path();
