@@ -122,7 +122,7 @@ protected:
     void ExpectEveryChartNamedWithinItsRoom() {
     for (const int style : kChartStyles) {
         ChooseChartStyle(style);
-        for (const unsigned id : {kBasicsChartNode, unsigned{kNodeManyVargas}, unsigned{kNodeMixedChart}}) {
+        for (const unsigned id : kChartForms) {
             SCOPED_TRACE(testing::Message() << "style " << style << ", node " << id);
             CChartView* view = ShowChartView(id);
             ASSERT_NE(view, nullptr);
@@ -146,8 +146,7 @@ TEST_F(ChartTitlesTest, NoChartTitleRunsIntoAnotherAtAnyFontSize) {
             ChooseChartStyle(style);
             for (int pressed = 0; pressed <= kPressesToTheLargest; ++pressed) {
                 if (pressed > 0) ChangeFontSize(1);
-                for (const unsigned id :
-                     {kBasicsChartNode, unsigned{kNodeManyVargas}, unsigned{kNodeMixedChart}}) {
+                for (const unsigned id : kChartForms) {
                     SCOPED_TRACE(testing::Message() << "window " << screen.window.width() << " x "
                                                     << screen.window.height() << ", style " << style
                                                     << ", A+ pressed " << pressed << " times, node " << id);
@@ -180,8 +179,7 @@ TEST_F(ChartTitlesTest, NoChartTitleLiesOverAnotherTextInASmallWindowWithBiggerF
             StartSmaller(window, kPresses);
             for (const int style : kChartStyles) {
                 ChooseChartStyle(style);
-                for (const unsigned id :
-                     {kBasicsChartNode, unsigned{kNodeManyVargas}, unsigned{kNodeMixedChart}}) {
+                for (const unsigned id : kChartForms) {
                     SCOPED_TRACE(testing::Message()
                                  << name << ", window " << window.width() << " x " << window.height()
                                  << ", style " << style << ", node " << id);

@@ -430,7 +430,7 @@ TEST_F(GrahasFirstTest, TheGrahasOfACellShareOneSizeInEveryChartForm) {
     ChangeFontSize(kBiggerThreeTimes);
     for (const int style : kChartStyles) {
         ChooseChartStyle(style);
-        for (const unsigned id : {kBasicsChartNode, unsigned{kNodeManyVargas}, unsigned{kNodeMixedChart}}) {
+        for (const unsigned id : kChartForms) {
             SCOPED_TRACE(testing::Message() << "style " << style << ", node " << id);
             CChartView* view = ShowChartView(id);
             ASSERT_NE(view, nullptr);
@@ -495,7 +495,7 @@ TEST_F(GrahasFirstTest, NoLesserLabelIsWrittenLargerThanTheGrahasOfItsCell) {
         Start(screen);
         for (const int style : kChartStyles) {
             ChooseChartStyle(style);
-            for (const unsigned id : {kBasicsChartNode, unsigned{kNodeManyVargas}, unsigned{kNodeMixedChart}}) {
+            for (const unsigned id : kChartForms) {
                 SCOPED_TRACE(testing::Message() << "window " << screen.window.width() << ", style " << style
                                                 << ", node " << id);
                 CChartView* view = ShowChartView(id);

@@ -20,6 +20,7 @@
 #include "shell/command_ids.h"
 #include "shell/dialogs/document_commands.h"
 #include "shell/dialogs/option_dialogs.h"
+#include "shell/layout_table.h"
 #include "shell/main_frame.h"
 #include "views/chakras/chakra_view_registration.h"
 #include "views/forms/form_view_registration.h"
@@ -38,6 +39,8 @@ inline constexpr MainWindowScreen kLargeScreen{{1600, 1000}, QSize(1600, 975)};
 inline constexpr int kChartStyles[] = {0, 2, 3};
 // The chart view on the left of the Basics tab.
 inline constexpr unsigned kBasicsChartNode = 21;
+// Every chart form with charts of its own: the Basics tab's chart view, Many Vargas and the two-chart form.
+inline constexpr unsigned kChartForms[] = {kBasicsChartNode, kNodeManyVargas, kNodeMixedChart};
 
 class MainWindowTest : public PaneTest {
 protected:
