@@ -102,8 +102,10 @@ bool CTavroApp::InitInstance(const QStringList& arguments) {
     if (!info.fileToOpen.empty() && opened.ok()) RememberChartFile(*m_frame, info.fileToOpen);
 
     CSplashWnd::ShowSplashScreen(m_frame.get());
-    LogFirstPaintWhenAsked(*m_frame);
     AfterFirstPaint(*m_frame, [this] { FinishStartUp(); });
+    // Asked for after the work that waits for the first paint, so that it is told first: the watch made
+    // last hears the paint first, and the time told is the paint's own, not the paint's and that work's.
+    LogFirstPaintWhenAsked(*m_frame);
     m_frame->show();
     ScheduleStartUpUpdateCheck(*m_frame);
     if (!opened.ok()) MessageBox(m_frame.get(), opened.error, "Error", MessageIcon::kError);

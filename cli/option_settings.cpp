@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <iostream>
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <variant>
 
 #include "cli/cli_errors.h"
@@ -40,6 +44,65 @@ bool IsFlag(const PreferenceKey& key) {
     return std::holds_alternative<FlagBinding>(key.binding) || std::holds_alternative<IntFlagBinding>(key.binding);
 }
 
+// True when all of `text` is one number of type T ("+" allowed before it). The preference file is read
+// leniently, as "12abc" or "abc" were always read (12 and 0); a value typed on the command line is
+// taken only whole.
+template <class T> bool IsWhole(std::string_view text) {
+    if (text.starts_with('+')) text.remove_prefix(1);
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+// "first second" split at its first space; none without a space.
+std::optional<std::pair<std::string_view, std::string_view>> TwoParts(std::string_view text) {
+    const std::size_t space = text.find(' ');
+    if (space == std::string_view::npos) return std::nullopt;
+    return std::make_pair(text.substr(0, space), text.substr(space + 1));
+}
+
+// An entry of a list of `size`: "index entry", the index one of the list's, the entry as `isEntry` wants.
+template <class IsEntry> bool IsListEntry(std::string_view text, std::size_t size, IsEntry isEntry) {
+    const auto parts = TwoParts(text);
+    int index = -1;
+    return parts && IsWhole<int>(parts->first) &&
+           std::from_chars(parts->first.data(), parts->first.data() + parts->first.size(), index).ec ==
+               std::errc() &&
+           index >= 0 && static_cast<std::size_t>(index) < size && isEntry(parts->second);
+}
+
+// What a value of `key` must look like, when `value` does not; empty when it does. The key's range is
+// checked once the value is applied.
+std::string ExpectedForm(const PreferenceKey& key, std::string_view value) {
+    const auto isInt = [](std::string_view text) { return IsWhole<int>(text); };
+    const auto isNumber = [](std::string_view text) { return IsWhole<double>(text); };
+    const auto isFlag = [](std::string_view text) { return text == "0" || text == "1"; };
+    const auto list = [](std::size_t size, const char* entry) {
+        return "an index from 0 to " + std::to_string(size - 1) + ", a space and " + entry + ", as 0 1";
+    };
+    return std::visit(
+        [&](const auto& b) -> std::string {
+            using Binding = std::decay_t<decltype(b)>;
+            if constexpr (std::is_same_v<Binding, IntBinding> || std::is_same_v<Binding, ColorBinding>)
+                return isInt(value) ? "" : "a whole number";
+            else if constexpr (std::is_same_v<Binding, DoubleBinding> ||
+                               std::is_same_v<Binding, DoubleAccessorBinding>)
+                return isNumber(value) ? "" : "a number";
+            else if constexpr (std::is_same_v<Binding, IntListBinding>)
+                return IsListEntry(value, b.values.size(), isInt) ? "" : list(b.values.size(), "a whole number");
+            else if constexpr (std::is_same_v<Binding, FlagListBinding>)
+                return IsListEntry(value, b.values.size(), isFlag) ? "" : list(b.values.size(), "0 or 1");
+            else if constexpr (std::is_same_v<Binding, DoubleListBinding>)
+                return IsListEntry(value, b.values.size(), isNumber) ? "" : list(b.values.size(), "a number");
+            else if constexpr (std::is_same_v<Binding, SizeBinding>) {
+                const auto parts = TwoParts(value);
+                return parts && isInt(parts->first) && isInt(parts->second) ? "" : "two whole numbers, as 800 600";
+            } else
+                return ""; // a text, or a switch (checked apart)
+        },
+        key.binding);
+}
+
 // One setting checked: "Key=Value" with a known key, and for a flag 0 or 1.
 void CheckSetting(const std::string& setting) {
     const auto equals = setting.find('=');
@@ -57,6 +120,8 @@ void CheckSetting(const std::string& setting) {
         throw InputError("--set", "\"" + setting + "\": " + name + " is a switch; expected 0 or 1");
     if (std::holds_alternative<WriteOnlyTextBinding>(key->binding))
         throw InputError("--set", "\"" + name + "\" is worked out by the program and cannot be set");
+    if (const std::string expected = ExpectedForm(*key, value); !expected.empty())
+        throw InputError("--set", "\"" + setting + "\": expected " + expected);
 }
 
 } // namespace

@@ -75,7 +75,11 @@ void InitialiseEphemeris() {
     SetEphemerisPath(CheckedEphemerisFolder());
 }
 
-bool PlanetFileServes(const std::string& planetFile, double jdUt) {
+EphemerisFileProbes::~EphemerisFileProbes() {
+    InitialiseEphemeris();
+}
+
+bool EphemerisFileProbes::PlanetFileServes(const std::string& planetFile, double jdUt) const {
     const fs::path file(planetFile);
     // Without a folder of its own the file is read where it lies, with its moon file.
     std::string folder = file.parent_path().string();
@@ -90,18 +94,14 @@ bool PlanetFileServes(const std::string& planetFile, double jdUt) {
     char error[AS_MAXCH] = "";
     // Jupiter seen from the Sun needs the planet file alone (the Moon then comes from the built-in
     // ephemeris).
-    const std::int32_t flags = swe_calc_ut(jdUt, SE_JUPITER, SEFLG_SWIEPH | SEFLG_HELCTR, x, error);
-    InitialiseEphemeris();
-    return LibraryReadsFiles(flags);
+    return LibraryReadsFiles(swe_calc_ut(jdUt, SE_JUPITER, SEFLG_SWIEPH | SEFLG_HELCTR, x, error));
 }
 
-bool MoonFileServes(const std::string& folder, double jdUt) {
+bool EphemerisFileProbes::MoonFileServes(const std::string& folder, double jdUt) const {
     SetEphemerisPath(folder);
     double x[6];
     char error[AS_MAXCH] = "";
-    const std::int32_t flags = swe_calc_ut(jdUt, SE_MOON, SEFLG_SWIEPH, x, error);
-    InitialiseEphemeris();
-    return LibraryReadsFiles(flags);
+    return LibraryReadsFiles(swe_calc_ut(jdUt, SE_MOON, SEFLG_SWIEPH, x, error));
 }
 
 void CloseEphemeris() {

@@ -25,13 +25,23 @@ void CloseEphemeris();
 constexpr double kBuiltInMoonFirstJd = 625000.5;
 constexpr double kBuiltInMoonLastJd = 2818000.5;
 
-// True when the library reads the planet file at `planetFile` for the UT Julian day without an error
-// and without falling back on its built-in ephemeris: the file is there and sound. It is read alone,
-// from a folder of the private folder that holds a link to it: with a moon file beside it the library
-// would read that one too, and blame a damaged moon file on the planet file. The Moon then comes from
-// the built-in ephemeris: the day must lie within kBuiltInMoonFirstJd to kBuiltInMoonLastJd.
-bool PlanetFileServes(const std::string& planetFile, double jdUt);
-// True when the library, working from the files in `folder`, reads the moon file of the UT Julian day
-// (with the planet file, which it reads with it and which must be sound) as above.
-bool MoonFileServes(const std::string& folder, double jdUt);
-// Both leave the library working from the ephemeris folder in force again.
+// Probes of the library's files. Each probe points the library at what it reads; the probes leave it
+// working from the ephemeris folder in force again when they go, once for all of them: putting the
+// folder back costs about as much as a probe.
+class EphemerisFileProbes {
+public:
+    EphemerisFileProbes() = default;
+    EphemerisFileProbes(const EphemerisFileProbes&) = delete;
+    EphemerisFileProbes& operator=(const EphemerisFileProbes&) = delete;
+    ~EphemerisFileProbes();
+
+    // True when the library reads the planet file at `planetFile` for the UT Julian day without an error
+    // and without falling back on its built-in ephemeris: the file is there and sound. It is read alone,
+    // from a folder of the private folder that holds a link to it: with a moon file beside it the library
+    // would read that one too, and blame a damaged moon file on the planet file. The Moon then comes from
+    // the built-in ephemeris: the day must lie within kBuiltInMoonFirstJd to kBuiltInMoonLastJd.
+    bool PlanetFileServes(const std::string& planetFile, double jdUt) const;
+    // True when the library, working from the files in `folder`, reads the moon file of the UT Julian day
+    // (with the planet file, which it reads with it and which must be sound) as above.
+    bool MoonFileServes(const std::string& folder, double jdUt) const;
+};

@@ -48,7 +48,8 @@ bool HasFilePair(const std::string& folder, int year) {
 // `damaged`; empty when it reads both. The moon file is read with the planet file, so it is asked about
 // only when that one is sound, read alone at a moment the built-in Moon covers. Where it covers none,
 // the two are read together, and a failure names both.
-std::string DamagedFileFault(const std::string& folder, int year, std::vector<std::string>& damaged) {
+std::string DamagedFileFault(const EphemerisFileProbes& probes, const std::string& folder, int year,
+                             std::vector<std::string>& damaged) {
     const std::filesystem::path dir(folder);
     const double start = JulianDay(year, 1, 1, 0.0, kGregorianCalendar);
     const double end = JulianDay(year + kYearsPerFile, 1, 1, 0.0, kGregorianCalendar);
@@ -58,13 +59,13 @@ std::string DamagedFileFault(const std::string& folder, int year, std::vector<st
     };
     if (from < to) {
         const double probe = (from + to) / 2.0;
-        const bool planetServes = PlanetFileServes((dir / FileName(year, false)).string(), probe);
-        if (planetServes && MoonFileServes(folder, probe)) return {};
+        const bool planetServes = probes.PlanetFileServes((dir / FileName(year, false)).string(), probe);
+        if (planetServes && probes.MoonFileServes(folder, probe)) return {};
         const bool moon = planetServes;
         damaged.push_back(FileName(year, moon));
         return "\n" + quoted(moon) + " is damaged";
     }
-    if (MoonFileServes(folder, (start + end) / 2.0)) return {};
+    if (probes.MoonFileServes(folder, (start + end) / 2.0)) return {};
     return "\n" + quoted(false) + " or " + quoted(true) + " is damaged";
 }
 
@@ -91,6 +92,7 @@ std::string EphemerisFolderNotice(const std::string& folder) {
     std::string faults;
     std::vector<std::string> damaged;
     bool anyFile = false;
+    const EphemerisFileProbes probes;
     for (int year = kFirstFileYear; year <= kLastFileYear; year += kYearsPerFile) {
         const std::string years =
             " (years " + std::to_string(year) + " to " + std::to_string(year + kYearsPerFile - 1) + ")";
@@ -115,7 +117,7 @@ std::string EphemerisFolderNotice(const std::string& folder) {
                       FileName(year, present[1]) + "\"" + years;
         }
         if (!regular[0] || !regular[1]) continue; // the library is not let near a special file
-        if (const std::string fault = DamagedFileFault(folder, year, damaged); !fault.empty())
+        if (const std::string fault = DamagedFileFault(probes, folder, year, damaged); !fault.empty())
             faults += fault + years;
     }
     RememberDamagedEphemerisFiles(folder, std::move(damaged));

@@ -46,6 +46,11 @@ TEST_F(CliErrorsTest, EachBadInputIsToldOnOneLineWithStatusTwoAndNoOutputFile) {
         {"unknown option key", With({"chart"}, delhi, {"--set", "TrueNode=1"}), "--set", "TrueNodes"},
         {"option value out of range", With({"chart"}, delhi, {"--set", "UserSelectedAyanamsa=999"}), "--set", "accepted"},
         {"switch given a word", With({"chart"}, delhi, {"--set", "TrueNodes=yes"}), "--set", "expected 0 or 1"},
+        // The preference file reads "abc" as 0 and "12abc" as 12; a value typed here is taken only whole.
+        {"number given a word", With({"chart"}, delhi, {"--set", "UserSelectedAyanamsa=abc"}), "--set", "a whole number"},
+        {"number with a tail", With({"chart"}, delhi, {"--set", "DefaultAltitude=12m"}), "--set", "expected a number"},
+        {"list entry without its index", With({"dasa"}, delhi, {"--set", "YearDefinition=1"}), "--set", "an index from 0"},
+        {"list entry past the list", With({"dasa"}, delhi, {"--set", "YearDefinition=80 1"}), "--set", "an index from 0"},
         {"year without an age", With({"year"}, delhi), "--age", "required"},
         {"year chart asked for a dasa", With({"year"}, delhi, {"--age", "30", "--sections", "bodies,dasa"}), "--sections",
          "no dasa section"},

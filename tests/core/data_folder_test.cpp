@@ -81,7 +81,7 @@ TEST(EphemerisPath, AnEphemerisFolderWhosePathHoldsASeparatorIsTheOneRead) {
          {"co:lon/inst", "se;mi/inst", "a:b;c/inst", "new\nline/inst", "carriage\rreturn/inst"}) {
         SCOPED_TRACE(installation);
         const EphemerisFolderCopy folder(base / installation / "tvcore/ephe");
-        EXPECT_TRUE(MoonFileServes(folder.Path(), 2451545.0));
+        EXPECT_TRUE(EphemerisFileProbes().MoonFileServes(folder.Path(), 2451545.0));
     }
     fs::remove_all(base);
 }
