@@ -18,7 +18,10 @@
 #include "core/zodiac_names.h"
 #include "core/sign_longitude_text.h"
 #include "main_window_test.h"
+#include "display/chart_cell_tip.h"
 #include "views/chakras/chakra_groups.h"
+#include "views/chakras/kota_chakra_view.h"
+#include "views/chakras/sarvatobhadra_chakra_view.h"
 #include "views/chakras/star_chakras.h"
 #include "views/chakras/sudarsana_chakra_view.h"
 #include "shell/dialogs/special_point_dlg.h"
@@ -341,6 +344,50 @@ TEST_F(ChartCellTipsTest, TheStarChakrasStarsNameWhatTheyHold) {
     };
     check(Panes<CCKChakraView>(), "Chandra Kalanala");
     check(Panes<CShoolaChakraView>(), "Shoola");
+}
+
+// The crowded birth's Sarvatobhadra and Kota chakras at the window's size on a 1366 x 768 screen: resting the
+// mouse on a body written in a star's cell shows the star's full name, then every body written in that star
+// with its longitude, in body order (the lagna too in the Sarvatobhadra, which writes it); moving straight
+// onto the next body, in another star, shows that star's tip at that move. In the Sarvatobhadra a sign's cell
+// names its sign.
+TEST_F(ChartCellTipsTest, TheSarvatobhadraAndKotaCellsNameWhatTheyHold) {
+    ASSERT_TRUE(m_document.ReadChartText(kCrowdedBirthText, "crowded.tvd").ok());
+    Start(kSmallScreen);
+    const CChart& chart = *m_document.m_pCurrentChart;
+    const auto check = [&](auto panes, const char* name, int firstBody) -> CChakraView* {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(panes.size(), 1u);
+        if (panes.empty()) return nullptr;
+        const auto [node, pane] = panes.front();
+        Show(node);
+        LabelLayoutSurface drawn;
+        pane->OnDraw(drawn);
+        std::string last;
+        for (int body = firstBody; body <= kKetu; ++body) {
+            const std::vector<Point> written = WhereWritten(drawn, ChakraPlanetLabel(chart, body));
+            EXPECT_FALSE(written.empty()) << body;
+            if (written.empty()) continue;
+            // The bodies are written last, over the grid's letters.
+            const Point at = written.back();
+            SCOPED_TRACE(testing::Message() << g_pszPlanetNames[body] << " at " << at.x << "," << at.y);
+            std::string expected = g_nakshatraNames28[chart.m_nakshatra28[body]];
+            for (int other = firstBody; other <= kKetu; ++other)
+                if (chart.m_nakshatra28[other] == chart.m_nakshatra28[body]) expected += "\n" + BodyLine(chart, other);
+            EXPECT_EQ(last.empty() || last == expected ? TipAt(*pane, at) : TipAfterMoveTo(*pane, at), expected);
+            last = expected;
+        }
+        return pane;
+    };
+    const auto sarvatobhadra = Panes<CSarvatobhadraChakraView>();
+    CChakraView* grid = check(sarvatobhadra, "Sarvatobhadra", kLagna);
+    ASSERT_NE(grid, nullptr);
+    const Rect capricorn = sarvatobhadra.front().second->CellRect(SignCell(kCapricorn));
+    EXPECT_EQ(TipAfterMoveTo(*grid, Point{(capricorn.left + capricorn.right) / 2, (capricorn.top + capricorn.bottom) / 2}),
+              SignTipName(kCapricorn));
+    QToolTip::hideText();
+    check(Panes<CKotaChakraView>(), "Kota", kSun);
+    QToolTip::hideText();
 }
 
 } // namespace

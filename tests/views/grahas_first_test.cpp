@@ -613,4 +613,43 @@ TEST_F(GrahasFirstTest, TheSudarsanasLabelsStayNinePixelsHighInACrowd) {
     }
 }
 
+// On a 1366 x 768 screen, the crowded birth's Sudarsana writes the eight grahas of its Capricorn sectors
+// readable: every graha of every ring 10 pixels high or more, capitals about 6 pixels (a pixel above the
+// charts' grahas at their legible height, 5), packed round the sign's name rather than made lower, all three
+// rings of it drawn, and no other text nor line on its letters; so with the window at its size and up to 30 pixels
+// lower, as a window manager's title bar and panels leave it (20 pixels lower, the crowd packed near its
+// slots was made 9 pixels high).
+TEST_F(GrahasFirstTest, TheSudarsanasCrowdedSectorsAtTheSmallerScreenAreReadable) {
+    constexpr int kLeastLabelHeight = 10;
+    constexpr double kLeastCapitals = 5.75; // about 6
+    constexpr int kLowerBy[] = {0, 10, 20, 25, 30};
+    CSudarsanaChakraView* pane = ShowCrowdedSudarsana(kSmallScreen);
+    ASSERT_NE(pane, nullptr);
+    for (const int lower : kLowerBy) {
+        m_frame->setWindowState(Qt::WindowNoState);
+        m_frame->resize(kSmallScreen.window.width(), kSmallScreen.window.height() - lower);
+        QApplication::processEvents();
+        SCOPED_TRACE(testing::Message() << "window " << lower << " pixels lower");
+        LabelLayoutSurface drawn;
+        pane->OnDraw(drawn);
+        for (const ChakraLabel& graha : SudarsanaGrahas()) {
+            int written = 0;
+            for (std::size_t i = 0; i < drawn.texts.size(); ++i) {
+                const LabelLayoutSurface::Text& t = drawn.texts[i];
+                if (t.text != graha.text) continue;
+                ++written;
+                EXPECT_GE(t.fontHeight, kLeastLabelHeight) << At(t);
+                EXPECT_GE(t.letters.height(), kLeastCapitals) << At(t);
+                for (std::size_t j = 0; j < drawn.texts.size(); ++j)
+                    EXPECT_TRUE(j == i || !t.letters.intersects(drawn.texts[j].letters))
+                        << At(t) << " under " << At(drawn.texts[j]);
+                EXPECT_TRUE(std::none_of(drawn.strokes.begin(), drawn.strokes.end(),
+                                         [&](const auto& s) { return StrokeCrosses(s, t.letters); }))
+                    << At(t) << " crossed by a line";
+            }
+            EXPECT_EQ(written, kSudarsanaRings) << graha.text;
+        }
+    }
+}
+
 } // namespace

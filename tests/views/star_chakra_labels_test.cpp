@@ -4,10 +4,12 @@
 // clear of the figure and of the other texts but where it was crowded. On paper, where a crowd has room
 // to stay in its own font, no label is written smaller than the others.
 #include <functional>
+#include <map>
 #include <set>
 
 #include "../display/label_layout_surface.h"
 #include "core/body_names.h"
+#include "core/zodiac_names.h"
 #include "main_window_test.h"
 #include "platform/print_job.h"
 #include "views/chakras/chakra_groups.h"
@@ -127,6 +129,45 @@ TEST_F(StarChakraLabelsTest, OnPaperNoLabelIsWrittenSmallerThanTheOthers) {
             QApplication::processEvents();
             ChangeFontSize(kBiggerFontSteps);
         });
+}
+
+// The crowded birth's Chandra Kalanala and Shoola at the window's size on a 1366 x 768 screen, showing the
+// planets: a star's planets are written as the star names are, their capitals at least three quarters as high
+// as the names' (not made lower, all of them, because one star fills two columns: 8 pixels high, their
+// capitals 5), in their letters' proportions; where a star holds several they move apart before they are made
+// lower, and those of one star share one size. All nine are drawn, none over another text or a line.
+TEST_F(StarChakraLabelsTest, CrowdedStarsKeepTheirPlanetsAsLargeAsTheStarNames) {
+    constexpr double kLeastShareOfNames = 0.75;
+    ASSERT_TRUE(m_document.ReadChartText(kCrowdedBirthText, "crowded.tvd").ok());
+    Start(kSmallScreen);
+    const CChart& chart = *m_document.m_pCurrentChart;
+    const std::pair<const char*, std::pair<CVisualNode*, CStarChakraView*>> chakras[] = {
+        {"Chandra Kalanala", Chakra<CCKChakraView>()}, {"Shoola", Chakra<CShoolaChakraView>()}};
+    for (const auto& [name, found] : chakras) {
+        SCOPED_TRACE(name);
+        const auto [node, pane] = found;
+        ASSERT_NE(pane, nullptr);
+        Show(node);
+        ASSERT_TRUE(pane->RunCommand(g_chakraGroups[kGroupPlanets].command));
+        LabelLayoutSurface drawn;
+        pane->OnDraw(drawn);
+        double names = 0; // the star names' capitals, pixels
+        for (const LabelLayoutSurface::Text& t : drawn.texts)
+            if (t.text == g_nakshatraShortNames28[0]) names = t.letters.height();
+        ASSERT_GT(names, 0);
+        const auto planets = Planets(drawn);
+        ASSERT_EQ(planets.size(), static_cast<std::size_t>(kKetu - kSun + 1));
+        std::map<int, int> starHeight; // the font of each star's planets
+        for (int planet = kSun; planet <= kKetu; ++planet) {
+            const LabelLayoutSurface::Text& t = *planets[planet - kSun];
+            SCOPED_TRACE(testing::Message() << '"' << t.text << "\" at " << t.letters.left() << "," << t.letters.top());
+            EXPECT_GE(t.letters.height(), kLeastShareOfNames * names);
+            EXPECT_GE(t.stretch, kLeastProportion);
+            const int star = chart.m_nakshatra28[planet];
+            EXPECT_EQ(starHeight.emplace(star, t.fontHeight).first->second, t.fontHeight);
+        }
+        EXPECT_EQ(LayoutFaults(drawn), std::vector<std::string>{});
+    }
 }
 
 } // namespace

@@ -35,13 +35,6 @@ LogicalFont FontLoweredToWidth(DrawSurface& surface, LogicalFont font, std::stri
     return FontNoWiderThan(surface, font, text, maxWidth);
 }
 
-LogicalFont FontLoweredInProportion(DrawSurface& surface, LogicalFont font, std::string_view text,
-                                    int maxWidth, int least) {
-    while (font.height > least && TextWidth(surface, font, text) > maxWidth)
-        font = FontOfHeight(font, font.height - 1);
-    return font;
-}
-
 Rect TextExtent(DrawSurface& surface, std::string_view text, const TextStyle& style) {
     TextStyle measured = style;
     MeasureStyledText(surface, text, measured);

@@ -14,10 +14,6 @@ LogicalFont FontNoWiderThan(DrawSurface& surface, LogicalFont font, std::string_
 // would take more than a fifth of its width, first made lower at its face's own width, no lower than
 // kLegibleTextHeight on screen.
 LogicalFont FontLoweredToWidth(DrawSurface& surface, LogicalFont font, std::string_view text, int maxWidth);
-// `font` made lower, its width in proportion, until `text` is at most `maxWidth` wide on `surface`, no
-// lower than `least`: never condensed, so that its letters keep their shapes; it may stay wider.
-LogicalFont FontLoweredInProportion(DrawSurface& surface, LogicalFont font, std::string_view text,
-                                    int maxWidth, int least);
 // The width `text` takes in `font` on `surface`, pixels.
 int TextWidth(DrawSurface& surface, const LogicalFont& font, std::string_view text);
 // The extent `text` takes drawn in `style` (left-aligned or centred in its box, from its top).

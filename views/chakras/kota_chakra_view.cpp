@@ -108,6 +108,13 @@ Rect CKotaChakraView::PlaceCell(int place) const {
     return CellAt(kPlaces[place].column, kPlaces[place].row);
 }
 
+std::optional<CellTip> CKotaChakraView::CellTipAt(Point point) const {
+    const CTavroDoc* document = Document();
+    if (!document) return std::nullopt;
+    const CChart& chart = *document->m_pCurrentChart;
+    return m_cells.TipAt(point, chart, &chart);
+}
+
 void CKotaChakraView::BuildMenu(QMenu& menu) {
     AddCommand(menu, "View transits on this date", kCmdTransits);
     AddCommand(menu, "Change the base nakshatra", kCmdBase);
@@ -176,17 +183,22 @@ void CKotaChakraView::DrawAreas(DrawSurface& surface) const {
     }
 }
 
-void CKotaChakraView::DrawStars(DrawSurface& surface) const {
+void CKotaChakraView::DrawStars(DrawSurface& surface) {
     TextStyle style = LabelStyle(Layout().label, 1.1, 1.1, 1.0, kColorKotaStarName, kCentred);
     // A star's name stays above the first row of grahas.
     style.font = FontNoTallerThan(style.font, kSlots[0][1] * CellAt(0, 0).Height() / 16);
+    // The places are kept for the tool tip as the screen shows them: a printed page is laid out anew. A
+    // star's whole cell tells what it holds, its grahas' texts added as they are written.
+    if (!surface.IsPrinter()) m_cells.Reset(kChakraStars);
     for (int place = 0; place < kChakraStars; ++place) {
         style.SetBox(PlaceCell(place));
-        DrawStyledText(surface, g_nakshatraShortNames28[(m_nBaseStar + place) % kChakraStars], style);
+        const int star = (m_nBaseStar + place) % kChakraStars;
+        DrawStyledText(surface, g_nakshatraShortNames28[star], style);
+        if (!surface.IsPrinter()) m_cells.Name(place, g_nakshatraNames28[star], PlaceCell(place));
     }
 }
 
-void CKotaChakraView::DrawGrahas(DrawSurface& surface, const CChart& chart) const {
+void CKotaChakraView::DrawGrahas(DrawSurface& surface, const CChart& chart) {
     TextStyle style = LabelStyle(Layout().body, 1.1, 1.25, 1.5, kColorKotaBeneficName, kLeft);
     // Two columns of three rows: a label no taller than a row and no wider than a column.
     const Rect cell = CellAt(0, 0);
@@ -202,7 +214,11 @@ void CKotaChakraView::DrawGrahas(DrawSurface& surface, const CChart& chart) cons
         const int left = cell.left + slot[0] * cell.Width() / 16, top = cell.top + slot[1] * cell.Height() / 16;
         style.SetBox(Rect{left, top, left + cell.Width(), top + cell.Height()});
         style.color = g_colors[IsNaturalBenefic(planet) ? kColorKotaBeneficName : kColorKotaMaleficName];
-        DrawStyledText(surface, ChakraPlanetLabel(chart, planet), style);
+        const std::string text = ChakraPlanetLabel(chart, planet);
+        DrawStyledText(surface, text, style);
+        if (!surface.IsPrinter())
+            m_cells.Hold(place, ChakraLabel{text, chart.m_nakshatra28[planet], false, 0, planet},
+                         TextExtent(surface, text, style));
     }
 }
 

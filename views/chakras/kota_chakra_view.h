@@ -6,6 +6,7 @@
 // above the square, the fort lord (Kota Swami) and the fort guard (Kota Pala) of the natal Moon. Its
 // menu casts the transit chart of a moment or sets a base star of the user's own, which the document's
 // next recalculation switches off again.
+#include "views/chakras/chakra_cells.h"
 #include "views/chakras/chakra_view.h"
 
 class CChart;
@@ -29,6 +30,9 @@ public:
     int BaseStar() const { return m_nBaseStar; }
     // The cell of place 0-27 in the last drawing's layout, pixels.
     Rect PlaceCell(int place) const;
+    // The star's full name, then the grahas standing in it with their longitudes, of the star cell at
+    // `point` as last drawn on screen.
+    std::optional<CellTip> CellTipAt(Point point) const override;
 
     static constexpr int kCmdTransits = 33020;
     static constexpr int kCmdBase = 33127;
@@ -42,11 +46,13 @@ private:
     // "Change the base nakshatra"; false when cancelled.
     bool ChooseBase();
     void DrawAreas(DrawSurface& surface) const;
-    void DrawStars(DrawSurface& surface) const;
-    void DrawGrahas(DrawSurface& surface, const CChart& chart) const;
+    // The star names and the grahas; on screen each star's cell is kept for its tool tip.
+    void DrawStars(DrawSurface& surface);
+    void DrawGrahas(DrawSurface& surface, const CChart& chart);
     void DrawLordAndGuard(DrawSurface& surface, const CChart& natal) const;
     // Cell (column, row) of the square, cells may be fractional; one cell in size.
     Rect CellAt(double column, double row) const;
 
     int m_nBaseStar = -1;
+    ChakraCells m_cells; // the star cells as last drawn on screen
 };

@@ -8,6 +8,7 @@
 #include "core/calendar_names.h"
 #include "core/vocabulary_names.h"
 #include "core/zodiac_names.h"
+#include "display/chart_cell_tip.h"
 #include "display/styled_text.h"
 #include "document/tavro_doc.h"
 #include "views/chakras/chakra_base.h"
@@ -68,6 +69,26 @@ template <class Texts> LogicalFont FitEach(DrawSurface& surface, LogicalFont fon
 Rect Band(const Rect& cell, int fromTop) {
     return Rect{cell.left, cell.top + fromTop, cell.right, cell.bottom};
 }
+
+// The first lines of a cell's tool tip: what it holds, written out.
+std::string CellTipTitle(const SbcContent& content) {
+    switch (content.kind) {
+    case SbcKind::kStar:
+        return g_nakshatraNames28[content.index];
+    case SbcKind::kSign:
+        return SignTipName(content.index);
+    case SbcKind::kTithiGroup: {
+        std::string title = g_sbcTithiGroupNames[content.index];
+        for (const int weekday : content.weekdays)
+            if (weekday >= 0) title += std::string("\n") + g_weekdayNames[weekday];
+        return title;
+    }
+    case SbcKind::kVowel:
+    case SbcKind::kLetter:
+        break;
+    }
+    return content.letter;
+}
 } // namespace
 
 CSarvatobhadraChakraView::CSarvatobhadraChakraView(QWidget* parent) : CChakraView(parent, kColorSbcFrame) {}
@@ -108,6 +129,13 @@ std::optional<SbcCell> CSarvatobhadraChakraView::CellAt(Point point) const {
     const Rect grid = Grid();
     if (!grid.Contains(point)) return std::nullopt;
     return SbcCell{(point.x - grid.left) / (grid.Width() / kSbcSide), (point.y - grid.top) / (grid.Height() / kSbcSide)};
+}
+
+std::optional<CellTip> CSarvatobhadraChakraView::CellTipAt(Point point) const {
+    const CTavroDoc* document = Document();
+    if (!document) return std::nullopt;
+    const CChart& chart = *document->m_pCurrentChart;
+    return m_cells.TipAt(point, chart, ChakraVargaChart(chart, g_nSbcTransitVarga));
 }
 
 void CSarvatobhadraChakraView::mousePressEvent(QMouseEvent* event) {
@@ -160,7 +188,7 @@ void CSarvatobhadraChakraView::DrawCells(DrawSurface& surface) const {
     surface.Polyline(corners);
 }
 
-void CSarvatobhadraChakraView::DrawLabels(DrawSurface& surface) const {
+void CSarvatobhadraChakraView::DrawLabels(DrawSurface& surface) {
     const Rect any = CellRect({});
     const int cw = any.Width(), ch = any.Height();
     const LogicalFont grid = ScaledFont(Layout().label, kGridFont[0], kGridFont[1], kGridFont[2]);
@@ -187,10 +215,13 @@ void CSarvatobhadraChakraView::DrawLabels(DrawSurface& surface) const {
         style.format = align | kOneLine;
         DrawStyledText(surface, text, style);
     };
+    // The cells are kept for the tool tip as the screen shows them: a printed page is laid out anew.
+    if (!surface.IsPrinter()) m_cells.Reset(kSbcCells);
     for (int column = 0; column < kSbcSide; ++column) {
         for (int row = 0; row < kSbcSide; ++row) {
             const SbcContent& content = SbcContentOf({column, row});
             const Rect cell = CellRect({column, row});
+            if (!surface.IsPrinter()) m_cells.Name(SbcCell{column, row}.Index(), CellTipTitle(content), cell);
             switch (content.kind) {
             case SbcKind::kStar:
                 draw(g_nakshatraShortNames28[content.index], cell, starFont, kColorSbcNakshatra, kTextCenter);
@@ -219,7 +250,7 @@ void CSarvatobhadraChakraView::DrawLabels(DrawSurface& surface) const {
     }
 }
 
-void CSarvatobhadraChakraView::DrawBodies(DrawSurface& surface, const CChart& chart) const {
+void CSarvatobhadraChakraView::DrawBodies(DrawSurface& surface, const CChart& chart) {
     const Rect any = CellRect({});
     const int cw = any.Width(), ch = any.Height();
     const std::array<ColorRef, 5> marks = MarkColors();
@@ -259,6 +290,9 @@ void CSarvatobhadraChakraView::DrawBodies(DrawSurface& surface, const CChart& ch
         const int left = rect.left + slot.x * cw / 16, top = rect.top + slot.y * ch / 16;
         style.SetBox(Rect{left, top, rect.right, top + kSlotRows * ch / 16});
         DrawStyledText(surface, texts[body], style);
+        if (!surface.IsPrinter())
+            m_cells.Hold(cell.Index(), ChakraLabel{texts[body], chart.m_nakshatra28[body], false, 0, body},
+                         TextExtent(surface, texts[body], style));
     }
 }
 

@@ -8,6 +8,7 @@
 // vedha, drishti and latta marks; special points stay until reset.
 #include <array>
 
+#include "views/chakras/chakra_cells.h"
 #include "views/chakras/chakra_view.h"
 #include "views/chakras/sarvatobhadra_grid.h"
 
@@ -63,6 +64,10 @@ public:
     std::optional<SbcCell> CellAt(Point point) const;
     // A cell's rectangle in the last drawing's layout, pixels.
     Rect CellRect(SbcCell cell) const;
+    // What the cell at `point` holds as last drawn on screen: a star's full name, then the lagna and the
+    // grahas standing in it with their longitudes in the divisional chart of the bodies; a sign's name; a
+    // letter; a tithi group's name and its weekdays. None off the grid.
+    std::optional<CellTip> CellTipAt(Point point) const override;
     int CellMark(SbcCell cell) const { return m_cellMark[cell.Index()]; }
     int BodyMark(int body) const { return m_bodyMark[body]; }
     bool IsSpecialPoint(SbcCell cell) const { return m_specialPoint[cell.Index()]; }
@@ -85,8 +90,9 @@ private:
     // The grid's rectangle: nine whole cells from the square's top-left.
     Rect Grid() const;
     void DrawCells(DrawSurface& surface) const;
-    void DrawLabels(DrawSurface& surface) const;
-    void DrawBodies(DrawSurface& surface, const CChart& chart) const;
+    // The cells' texts and the bodies; on screen each cell is kept for its tool tip.
+    void DrawLabels(DrawSurface& surface);
+    void DrawBodies(DrawSurface& surface, const CChart& chart);
     void DrawSideTable(DrawSurface& surface, const CChart& natal) const;
 
     // The special-point commands; false when a dialog was cancelled or a chart could not be read.
@@ -107,4 +113,5 @@ private:
     std::array<int, kSbcCells> m_cellMark{};
     std::array<int, 10> m_bodyMark{}; // the lagna (0) .. Ketu (9)
     SbcCell m_clicked;
+    ChakraCells m_cells; // the grid's cells as last drawn on screen, by SbcCell::Index
 };

@@ -270,14 +270,29 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
             LogicalFont font = fonts[places[label.place].ring];
             if (cap && *cap < font.height) font = FontOfHeight(font, *cap);
             const int depth = deep(places[label.place]) ? places[label.place].depth : 0;
-            FigureObstacles::LabelPlace place = taken.PlaceLabel(
-                font, boxIn, kLabelGap, kLabelReach * area.CellHeight(), reads(Nearness::kByItsName),
-                cap         ? cap
-                : depth > 0 ? std::optional(font.height)
-                            : std::nullopt);
-            if (!place.clear && depth > 0)
-                place = taken.PlaceLabel(font, boxIn, kLabelGap, depth, reads(Nearness::kInItsSector),
+            // A crowd of a place with a depth, once it had to be laid out again, is packed round its sign's
+            // name, each label at the clear place nearest the name: labels seeking places near their own
+            // scattered slots leave gaps no later label fits in, and the crowd would be made lower for it.
+            const bool packed = depth > 0 && cap.has_value();
+            FigureObstacles::LabelPlace place;
+            if (!packed)
+                place = taken.PlaceLabel(font, boxIn, kLabelGap, kLabelReach * area.CellHeight(),
+                                         reads(Nearness::kByItsName),
+                                         cap         ? cap
+                                         : depth > 0 ? std::optional(font.height)
+                                                     : std::nullopt);
+            if ((packed || !place.clear) && depth > 0) {
+                const Point name = anchors[label.place];
+                const auto atName = [&](const LogicalFont& tried) {
+                    const Rect own = boxIn(tried);
+                    const Point middle = Middle(own);
+                    return packed ? Moved(own, name.x - middle.x, name.y - middle.y) : own;
+                };
+                place = taken.PlaceLabel(font, atName, kLabelGap, depth, reads(Nearness::kInItsSector),
                                          cap.value_or(kDeepPlaceTextHeight));
+                place.own = boxIn(place.font); // the box at its slot, which the label is moved from
+                if (!place.clear) place.placed = place.own;
+            }
             laidOut.push_back(
                 {place.font,
                  Moved(body.Box(), place.placed.left - place.own.left, place.placed.top - place.own.top),

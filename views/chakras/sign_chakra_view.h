@@ -22,9 +22,10 @@ inline constexpr int kSignChakraTopBand = 44;
 // The pixels at the square's top the group's title takes, and the least it keeps from the texts below.
 inline constexpr int kSignChakraTitleBand = 24;
 inline constexpr int kSignChakraTextGap = 2;
-// The least font height, pixels, of a label in a place with a depth: its capitals are 5 pixels high in
-// the chakras' faces (at 7, 4 pixels, the strokes of a two-letter label run together).
-inline constexpr int kDeepPlaceTextHeight = 9;
+// The least font height, pixels, of a label in a place with a depth: its capitals are 6 pixels high in
+// the chakras' faces, a pixel above those of the charts' grahas at their legible height (at 9 they are 5,
+// barely read in a crowd of eight; at 7, 4 pixels, the strokes of a two-letter label run together).
+inline constexpr int kDeepPlaceTextHeight = 10;
 
 // One place of a sign chakra: the box its sign's name is centred in (pixels), the sign, the slots of
 // the bodies written there, taken in turn and again from the first when all are used, the ring it

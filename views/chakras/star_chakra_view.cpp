@@ -26,20 +26,17 @@ constexpr int kLabelGap = 2; // pixels kept between neighbouring labels
 // A body label's font is at most this many slot rows tall.
 constexpr double kLargestFontPerRow = 1.3;
 
-// The nearest two slots of one column lie `rows` sixteenths apart, those of one row `columns` apart.
+// The nearest two slots of one column lie `rows` sixteenths apart.
 struct SlotSteps {
     int rows = 16;
-    int columns = 16;
     int firstRow = 16; // the highest slot's distance below the star cell's top
 };
 SlotSteps StepsOf(const std::array<LabelSlot, 8>& labelSlots) {
     SlotSteps steps;
     for (const LabelSlot& a : labelSlots) {
         steps.firstRow = std::min(steps.firstRow, a.dy);
-        for (const LabelSlot& b : labelSlots) {
+        for (const LabelSlot& b : labelSlots)
             if (a.dx == b.dx && b.dy > a.dy) steps.rows = std::min(steps.rows, b.dy - a.dy);
-            if (a.dy == b.dy && b.dx > a.dx) steps.columns = std::min(steps.columns, b.dx - a.dx);
-        }
     }
     return steps;
 }
@@ -152,7 +149,8 @@ int CStarChakraView::DrawStars(DrawSurface& surface, const FigureArea& area, Fig
             obstacles.IsCrossed(Rect{ink.left - 1, ink.top - 1, ink.right + 1, ink.bottom + 1});
         surface.SetTextBackground(g_colors[kColorKalachakraFrame], crossed);
         DrawStyledText(surface, name, style);
-        obstacles.AddBox(extent);
+        // Its letters may reach a pixel past its measured extent at large sizes: kept clear of them too.
+        obstacles.AddBox(Rect{extent.left - 1, extent.top, extent.right + 1, extent.bottom});
         if (!surface.IsPrinter())
             m_cells.Name(place, g_nakshatraNames28[(m_nBaseStar + place) % kChakraStars], extent);
     }
@@ -187,13 +185,7 @@ void CStarChakraView::DrawBodies(DrawSurface& surface, const FigureArea& area,
                                              : area.CellWidth();
     // Labels of one star stay within their slots: no taller than a row allows (as in a chart's cells, up
     // to a third more than a row: the capitals of labels a row apart keep apart) nor than the star names,
-    // legible, and no wider than a column when some star fills more than one column.
-    std::array<int, kChakraStars> count{};
-    for (const ChakraLabel& label : labels) ++count[PlaceOf(label)];
-    const int most = std::min<int>(*std::max_element(count.begin(), count.end()), m_figure.labelSlots.size());
-    const bool columnsMeet =
-        std::any_of(m_figure.labelSlots.begin(), m_figure.labelSlots.begin() + most,
-                    [&](const LabelSlot& s) { return s.dx != m_figure.labelSlots[0].dx; });
+    // legible.
     const SlotSteps steps = StepsOf(m_figure.labelSlots);
     TextStyle style;
     style.color = g_colors[kColorKalachakraBodyName];
@@ -201,13 +193,10 @@ void CStarChakraView::DrawBodies(DrawSurface& surface, const FigureArea& area,
     style.font = LegibleFont(FontNoTallerThan(
         ScaledFont(labelFont ? Layout().label : Layout().body, group.height, group.width, group.weight),
         std::min(static_cast<int>(steps.rows * ch * kLargestFontPerRow / 16), namesHeight)));
-    // Made lower rather than condensed where a column is narrow: a label squeezed sideways loses its
-    // letters' shapes ("Me" reads "Ik"). One that finds no room even so moves or is crowded (PlaceLabel).
-    if (columnsMeet)
-        for (const ChakraLabel& label : labels)
-            style.font = FontLoweredInProportion(surface, style.font, label.text,
-                                                 steps.columns * cw / 16 - kLabelGap,
-                                                 LegibleHeightsOn(surface).legible);
+    // A label is never made lower nor condensed to keep apart from the one beside it at its slot (a label
+    // squeezed sideways loses its letters' shapes: "Me" reads "Ik"): one in another's way moves to the
+    // nearest clear place, else is made lower (PlaceLabel), the labels of its star then laid out again in
+    // one size (LayOutInOneSizePerPlace), as a chart cell's grahas are; so a crowd lowers its own star only.
     const LogicalFont font = style.font;
     // Planets, sphutas, upagrahas and special lagnas sit two sixteenths right and one down of their slot;
     // Yogini and Mrityu two down; sahamas on it.
