@@ -399,18 +399,19 @@ bool PlaceGrahas(DrawSurface& surface, std::span<PendingLabel> grahas, const std
 }
 
 // Every label moved to a place in the cell's room. The lagna and the grahas claim the clear places first
-// (PlaceGrahas). The lesser labels follow in order of importance: each at a clear place in its own font or
-// the highest lower one that finds one, in the room, then in `wider`, else where it covers least of the
-// other lesser texts, off the letters of the grahas and of `grahasBefore` (of the cells drawn before,
+// (PlaceGrahas, reaching into `wider` where it is given). The lesser labels follow in order of importance:
+// each at a clear place in its own font or the highest lower one that finds one, in the room, then in
+// `lesserWider` (the room reaching over the cell's lines) where it is given, else where it covers least of
+// the other lesser texts, off the letters of the grahas and of `grahasBefore` (of the cells drawn before,
 // which may reach in) and off `numbers` (the sign numbers): of these it covers a graha only where the room
 // has no other place. No graha stands on a number where the room lets it keep off. A label that stands on
 // a line or on another text comes back marked for a halo. Labels come back in the order they are drawn: the
 // grahas last, over anything else.
 std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingLabel> labels,
                                       const std::vector<Point>& room, const std::vector<Point>* wider,
-                                      const std::vector<Rect>& fixed, const std::vector<Rect>& numbers,
-                                      const std::vector<Rect>& grahasBefore, std::span<const Point> cell,
-                                      const LegibleHeights& heights) {
+                                      const std::vector<Point>* lesserWider, const std::vector<Rect>& fixed,
+                                      const std::vector<Rect>& numbers, const std::vector<Rect>& grahasBefore,
+                                      std::span<const Point> cell, const LegibleHeights& heights) {
     std::stable_sort(labels.begin(), labels.end(), [](const PendingLabel& a, const PendingLabel& b) {
         return ClaimOrder(a) < ClaimOrder(b);
     });
@@ -439,7 +440,7 @@ std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingL
     }
     std::vector<Rect> lesserTaken(taken.begin() + static_cast<std::ptrdiff_t>(kept.size()),
                                   taken.begin() + static_cast<std::ptrdiff_t>(fixedCount));
-    const std::vector<Point>& lesserRoom = wider ? *wider : room;
+    const std::vector<Point>& lesserRoom = lesserWider ? *lesserWider : room;
     for (auto label = lesser; label != labels.end(); ++label) {
         label->floor = heights.lesser;
         if (label->style.font.height > grahaHeight) {
@@ -453,7 +454,7 @@ std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingL
             continue;
         }
         LowerToCrowdedHeight(surface, one);
-        if (!wider || !PlaceNearTheirSlots(surface, one, lesserRoom, taken)) {
+        if (!lesserWider || !PlaceNearTheirSlots(surface, one, lesserRoom, taken)) {
             // Where it must cover something, it covers least of the lesser texts; it stands on a graha
             // rather than on a sign number, for the graha is drawn after it, whole, and the number not.
             MoveBy(*label, LesserCrowdedPlace(*label, lesserRoom, lesserTaken, grahaLetters, kept));
@@ -558,7 +559,11 @@ std::vector<Rect> DrawSignLabels(const SignLabelTarget& target, int sign, const 
     const CPolygonRegion& cell = target.state.Region(pane, sign);
     const std::vector<Point> room = LabelRoom(cell, slots.area);
     const bool splitTab = !g_bPrinting && !slots.twoChart && g_dChartScale < kSplitTabChartScale;
-    const std::vector<Point> wider = splitTab ? WidenedRoom(room, kReachOverLines) : room;
+    // On paper a lesser label too may reach over the lines, haloed, rather than stand on a graha: a crowded
+    // cell of a small page holds its grahas at the legible height and its lesser labels, no lower than
+    // their least height there, find no room left beside them.
+    const bool paper = target.surface.IsPrinter();
+    const std::vector<Point> wider = splitTab || paper ? WidenedRoom(room, kReachOverLines) : room;
     const std::vector<Rect> near = TextsNear(slots.fixed, cell, wider);
     const std::vector<Rect> numbers = TextsNear(slots.numbers, cell, wider);
     std::vector<Rect> grahasBefore;
@@ -567,8 +572,9 @@ std::vector<Rect> DrawSignLabels(const SignLabelTarget& target, int sign, const 
     FitToCell(target, labels, cell, Joined(numbers, near), heights.legible);
     std::vector<Rect> drawn;
     for (const PendingLabel& label :
-         PlaceInRoom(target.surface, std::move(labels), room, splitTab ? &wider : nullptr, near, numbers,
-                     grahasBefore, std::span(cell.points.data(), cell.Count()), heights)) {
+         PlaceInRoom(target.surface, std::move(labels), room, splitTab ? &wider : nullptr,
+                     splitTab || paper ? &wider : nullptr, near, numbers, grahasBefore,
+                     std::span(cell.points.data(), cell.Count()), heights)) {
         DrawLabel(target, sign, label);
         drawn.push_back(label.style.Box());
     }
