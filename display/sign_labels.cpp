@@ -121,10 +121,13 @@ void DrawLabel(const SignLabelTarget& target, int sign, const PendingLabel& labe
     if (label.haloed) target.surface.SetTextHalo(0, 0);
 }
 
-// Each label measured in its font, then moved or shrunk where the cell is crowded (FitLabels); the
-// style's box becomes the text's extent, which the hit test uses.
+// Each label measured in its font, then moved where the cell is crowded (FitLabels); the style's box
+// becomes the text's extent, which the hit test uses. No label is made smaller here: PlaceInRoom writes the
+// grahas of a cell in one size, smaller only where the cell cannot hold them apart, and a lesser label
+// smaller only where the cell holds no clear place for it at its own size; a row that overflows its slots
+// may still leave the cell room for its labels elsewhere.
 void FitToCell(const SignLabelTarget& target, std::vector<PendingLabel>& labels, const CPolygonRegion& cell,
-               const std::vector<Rect>& fixed, int legible) {
+               const std::vector<Rect>& fixed) {
     std::vector<Rect> boxes;
     boxes.reserve(labels.size());
     // Labels of a cell mostly share a font: it is selected once for them (as MeasureStyledText would).
@@ -137,20 +140,8 @@ void FitToCell(const SignLabelTarget& target, std::vector<PendingLabel>& labels,
     }
     const std::vector<LabelFit> fits = FitLabels(boxes, &cell, fixed);
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        TextStyle& style = labels[i].style;
-        if (fits[i].shift == 0 && fits[i].scale == 1.0) continue;
-        style.left -= fits[i].shift;
-        style.right -= fits[i].shift;
-        // Drawn smaller, but not below the legible size: a label of a row that still overflows is moved
-        // or made smaller still by PlaceInRoom. The grahas keep their size here: PlaceInRoom writes those
-        // of a cell in one size, smaller only where the cell cannot hold them apart.
-        if (IsGraha(labels[i])) continue;
-        const double least = style.font.height <= 0 ? 0.0 : static_cast<double>(legible) / style.font.height;
-        const double scale = std::max(fits[i].scale, least);
-        if (scale < 1.0) {
-            style.font = FontNoLowerThan(FontScaledInProportion(style.font, scale), legible);
-            MeasureStyledText(target.surface, labels[i].text, style);
-        }
+        labels[i].style.left -= fits[i].shift;
+        labels[i].style.right -= fits[i].shift;
     }
 }
 
@@ -569,7 +560,7 @@ std::vector<Rect> DrawSignLabels(const SignLabelTarget& target, int sign, const 
     std::vector<Rect> grahasBefore;
     for (const Rect& graha : target.state.bodyLabelRect[pane])
         if (graha.Width() > 0) grahasBefore.push_back(graha);
-    FitToCell(target, labels, cell, Joined(numbers, near), heights.legible);
+    FitToCell(target, labels, cell, Joined(numbers, near));
     std::vector<Rect> drawn;
     for (const PendingLabel& label :
          PlaceInRoom(target.surface, std::move(labels), room, splitTab ? &wider : nullptr,
