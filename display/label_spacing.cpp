@@ -132,11 +132,11 @@ void FitRow(std::span<const Rect> boxes, const std::vector<int>& members, const 
             floor = lefts[k] + boxes[members[k]].Width() + kLabelGap;
         }
     } else {
-        // Too little room even side by side: all labels of the row drawn smaller alike.
+        // Too little room even side by side: spread over the room as the row drawn smaller alike would be,
+        // each at its own size; the cell's placement then finds each a clear place or writes it smaller.
         const double scale = static_cast<double>(free) / widths;
         int left = room.left;
         for (int k = 0; k < n; ++k) {
-            fits[members[k]].scale = scale;
             lefts[k] = left;
             left += static_cast<int>(boxes[members[k]].Width() * scale) + kLabelGap;
         }

@@ -121,10 +121,13 @@ void DrawLabel(const SignLabelTarget& target, int sign, const PendingLabel& labe
     if (label.haloed) target.surface.SetTextHalo(0, 0);
 }
 
-// Each label measured in its font, then moved or shrunk where the cell is crowded (FitLabels); the
-// style's box becomes the text's extent, which the hit test uses.
+// Each label measured in its font, then moved where the cell is crowded (FitLabels); the style's box
+// becomes the text's extent, which the hit test uses. No label is made smaller here: PlaceInRoom writes the
+// grahas of a cell in one size, smaller only where the cell cannot hold them apart, and a lesser label
+// smaller only where the cell holds no clear place for it at its own size; a row that overflows its slots
+// may still leave the cell room for its labels elsewhere.
 void FitToCell(const SignLabelTarget& target, std::vector<PendingLabel>& labels, const CPolygonRegion& cell,
-               const std::vector<Rect>& fixed, int legible) {
+               const std::vector<Rect>& fixed) {
     std::vector<Rect> boxes;
     boxes.reserve(labels.size());
     // Labels of a cell mostly share a font: it is selected once for them (as MeasureStyledText would).
@@ -137,20 +140,8 @@ void FitToCell(const SignLabelTarget& target, std::vector<PendingLabel>& labels,
     }
     const std::vector<LabelFit> fits = FitLabels(boxes, &cell, fixed);
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        TextStyle& style = labels[i].style;
-        if (fits[i].shift == 0 && fits[i].scale == 1.0) continue;
-        style.left -= fits[i].shift;
-        style.right -= fits[i].shift;
-        // Drawn smaller, but not below the legible size: a label of a row that still overflows is moved
-        // or made smaller still by PlaceInRoom. The grahas keep their size here: PlaceInRoom writes those
-        // of a cell in one size, smaller only where the cell cannot hold them apart.
-        if (IsGraha(labels[i])) continue;
-        const double least = style.font.height <= 0 ? 0.0 : static_cast<double>(legible) / style.font.height;
-        const double scale = std::max(fits[i].scale, least);
-        if (scale < 1.0) {
-            style.font = FontNoLowerThan(FontScaledInProportion(style.font, scale), legible);
-            MeasureStyledText(target.surface, labels[i].text, style);
-        }
+        labels[i].style.left -= fits[i].shift;
+        labels[i].style.right -= fits[i].shift;
     }
 }
 
@@ -399,18 +390,19 @@ bool PlaceGrahas(DrawSurface& surface, std::span<PendingLabel> grahas, const std
 }
 
 // Every label moved to a place in the cell's room. The lagna and the grahas claim the clear places first
-// (PlaceGrahas). The lesser labels follow in order of importance: each at a clear place in its own font or
-// the highest lower one that finds one, in the room, then in `wider`, else where it covers least of the
-// other lesser texts, off the letters of the grahas and of `grahasBefore` (of the cells drawn before,
+// (PlaceGrahas, reaching into `wider` where it is given). The lesser labels follow in order of importance:
+// each at a clear place in its own font or the highest lower one that finds one, in the room, then in
+// `lesserWider` (the room reaching over the cell's lines) where it is given, else where it covers least of
+// the other lesser texts, off the letters of the grahas and of `grahasBefore` (of the cells drawn before,
 // which may reach in) and off `numbers` (the sign numbers): of these it covers a graha only where the room
 // has no other place. No graha stands on a number where the room lets it keep off. A label that stands on
 // a line or on another text comes back marked for a halo. Labels come back in the order they are drawn: the
 // grahas last, over anything else.
 std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingLabel> labels,
                                       const std::vector<Point>& room, const std::vector<Point>* wider,
-                                      const std::vector<Rect>& fixed, const std::vector<Rect>& numbers,
-                                      const std::vector<Rect>& grahasBefore, std::span<const Point> cell,
-                                      const LegibleHeights& heights) {
+                                      const std::vector<Point>* lesserWider, const std::vector<Rect>& fixed,
+                                      const std::vector<Rect>& numbers, const std::vector<Rect>& grahasBefore,
+                                      std::span<const Point> cell, const LegibleHeights& heights) {
     std::stable_sort(labels.begin(), labels.end(), [](const PendingLabel& a, const PendingLabel& b) {
         return ClaimOrder(a) < ClaimOrder(b);
     });
@@ -439,7 +431,7 @@ std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingL
     }
     std::vector<Rect> lesserTaken(taken.begin() + static_cast<std::ptrdiff_t>(kept.size()),
                                   taken.begin() + static_cast<std::ptrdiff_t>(fixedCount));
-    const std::vector<Point>& lesserRoom = wider ? *wider : room;
+    const std::vector<Point>& lesserRoom = lesserWider ? *lesserWider : room;
     for (auto label = lesser; label != labels.end(); ++label) {
         label->floor = heights.lesser;
         if (label->style.font.height > grahaHeight) {
@@ -453,7 +445,7 @@ std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingL
             continue;
         }
         LowerToCrowdedHeight(surface, one);
-        if (!wider || !PlaceNearTheirSlots(surface, one, lesserRoom, taken)) {
+        if (!lesserWider || !PlaceNearTheirSlots(surface, one, lesserRoom, taken)) {
             // Where it must cover something, it covers least of the lesser texts; it stands on a graha
             // rather than on a sign number, for the graha is drawn after it, whole, and the number not.
             MoveBy(*label, LesserCrowdedPlace(*label, lesserRoom, lesserTaken, grahaLetters, kept));
@@ -558,17 +550,22 @@ std::vector<Rect> DrawSignLabels(const SignLabelTarget& target, int sign, const 
     const CPolygonRegion& cell = target.state.Region(pane, sign);
     const std::vector<Point> room = LabelRoom(cell, slots.area);
     const bool splitTab = !g_bPrinting && !slots.twoChart && g_dChartScale < kSplitTabChartScale;
-    const std::vector<Point> wider = splitTab ? WidenedRoom(room, kReachOverLines) : room;
+    // On paper a lesser label too may reach over the lines, haloed, rather than stand on a graha: a crowded
+    // cell of a small page holds its grahas at the legible height and its lesser labels, no lower than
+    // their least height there, find no room left beside them.
+    const bool paper = target.surface.IsPrinter();
+    const std::vector<Point> wider = splitTab || paper ? WidenedRoom(room, kReachOverLines) : room;
     const std::vector<Rect> near = TextsNear(slots.fixed, cell, wider);
     const std::vector<Rect> numbers = TextsNear(slots.numbers, cell, wider);
     std::vector<Rect> grahasBefore;
     for (const Rect& graha : target.state.bodyLabelRect[pane])
         if (graha.Width() > 0) grahasBefore.push_back(graha);
-    FitToCell(target, labels, cell, Joined(numbers, near), heights.legible);
+    FitToCell(target, labels, cell, Joined(numbers, near));
     std::vector<Rect> drawn;
     for (const PendingLabel& label :
-         PlaceInRoom(target.surface, std::move(labels), room, splitTab ? &wider : nullptr, near, numbers,
-                     grahasBefore, std::span(cell.points.data(), cell.Count()), heights)) {
+         PlaceInRoom(target.surface, std::move(labels), room, splitTab ? &wider : nullptr,
+                     splitTab || paper ? &wider : nullptr, near, numbers, grahasBefore,
+                     std::span(cell.points.data(), cell.Count()), heights)) {
         DrawLabel(target, sign, label);
         drawn.push_back(label.style.Box());
     }

@@ -26,8 +26,9 @@
 class CChart;
 class DrawSurface;
 
-// Pixels a label of a crowded cell in the twelve charts of a split tab may reach over the cell's lines:
-// less than half the height of its letters at the crowded height, so that its middle stays in its cell.
+// Units a label of a crowded cell in the twelve charts of a split tab, or a lesser label on paper, may reach
+// over the cell's lines: less than half the height of its letters at the crowded height, so that its middle
+// stays in its cell.
 inline constexpr int kReachOverLines = 3;
 // Pixels the grahas of a cell too crowded for them even at the crowded height may reach over its lines, a
 // pixel more than the other labels, where the middles of their letters stay in the cell: a text in a

@@ -6,6 +6,7 @@
 // crowded birth: no title lies over another text (another title, a sign number, a graha's or a lesser
 // label), each stays within its chart, and each stays legible.
 #include <sstream>
+#include <string_view>
 
 #include "../display/chart_label_census.h"
 #include "display/chart_captions.h"
@@ -105,6 +106,47 @@ std::vector<std::string> UnnamedCharts(CChartView& view, const std::vector<Drawn
     return unnamed;
 }
 
+// Whether `text` is `title` whole, or its start cut short with an ellipsis.
+bool WritesTitle(const std::string& text, const std::string& title) {
+    constexpr std::string_view kEllipsis = "\u2026";
+    if (text == title) return true;
+    return text.ends_with(kEllipsis) && text.size() > kEllipsis.size() &&
+           title.starts_with(std::string_view(text).substr(0, text.size() - kEllipsis.size()));
+}
+
+// Two widths of one face and height that a reader sees as one.
+constexpr double kSameStretch = 0.01;
+
+// The chart titles of `view` (its charts' title, whole or cut short) written at one height but narrower or
+// wider than another of them, one line each: the charts of a pane write their titles alike, whether a
+// title was drawn smaller to fit its chart and raised to the legible height or raised as it was asked.
+std::vector<std::string> UnlikeTitles(CChartView& view, const std::vector<DrawnTitle>& titles) {
+    std::vector<const DrawnTitle*> written;
+    for (const int pane : DrawnPanes(view)) {
+        const CChart* chart = view.PaneChart(pane);
+        if (!chart) continue;
+        const int varga = g_nPaneVarga[view.VargaPane(pane)];
+        for (const DrawnTitle& title : titles) {
+            const std::string& text = title.text->text;
+            // A varga's name cut as short ("N…" of "Navamsa") is not counted as the title.
+            if (title.chart == view.PaneRect(pane) && WritesTitle(text, chart->m_strTitle) &&
+                !WritesTitle(text, ChartVargaName(varga)) && !WritesTitle(text, VargaLabel(varga)))
+                written.push_back(&title);
+        }
+    }
+    std::vector<std::string> unlike;
+    for (const DrawnTitle* a : written)
+        for (const DrawnTitle* b : written)
+            if (a->text->fontHeight == b->text->fontHeight &&
+                a->text->stretch < b->text->stretch - kSameStretch) {
+                unlike.push_back(At(*a->text) + " is drawn " + std::to_string(a->text->stretch) +
+                                 " of its face's width beside " + At(*b->text) + " at " +
+                                 std::to_string(b->text->stretch));
+                break;
+            }
+    return unlike;
+}
+
 class ChartTitlesTest : public MainWindowTest {
 protected:
     // The window started on the 1366 x 768 screen, un-maximised and made `window` large as the user makes
@@ -120,19 +162,19 @@ protected:
     // In every style, the charts of the Basics tab, Many Vargas and the two-chart form each name their
     // varga, and no title lies over another text or past its chart.
     void ExpectEveryChartNamedWithinItsRoom() {
-    for (const int style : kChartStyles) {
-        ChooseChartStyle(style);
-        for (const unsigned id : kChartForms) {
-            SCOPED_TRACE(testing::Message() << "style " << style << ", node " << id);
-            CChartView* view = ShowChartView(id);
-            ASSERT_NE(view, nullptr);
-            LabelLayoutSurface drawn;
-            view->OnDraw(drawn);
-            const std::vector<DrawnTitle> titles = ChartTitles(*view, drawn);
-            EXPECT_EQ(UnnamedCharts(*view, titles), std::vector<std::string>{});
-            EXPECT_EQ(TitleFaults(titles, drawn), std::vector<std::string>{});
+        for (const int style : kChartStyles) {
+            ChooseChartStyle(style);
+            for (const unsigned id : kChartForms) {
+                SCOPED_TRACE(testing::Message() << "style " << style << ", node " << id);
+                CChartView* view = ShowChartView(id);
+                ASSERT_NE(view, nullptr);
+                LabelLayoutSurface drawn;
+                view->OnDraw(drawn);
+                const std::vector<DrawnTitle> titles = ChartTitles(*view, drawn);
+                EXPECT_EQ(UnnamedCharts(*view, titles), std::vector<std::string>{});
+                EXPECT_EQ(TitleFaults(titles, drawn), std::vector<std::string>{});
+            }
         }
-    }
     }
 };
 
@@ -166,7 +208,8 @@ TEST_F(ChartTitlesTest, NoChartTitleRunsIntoAnotherAtAnyFontSize) {
 
 // The window un-maximised and made smaller than any screen's (700 and 900 pixels wide), the fonts three
 // sizes bigger through the menu: the charts' titles in the smallest panes, for the moment and for a birth
-// with eight grahas in one sign.
+// with eight grahas in one sign, lie over no other text, and the charts of a pane write their titles alike
+// (a title drawn smaller to fit and then raised to the legible height is as wide as its neighbours).
 TEST_F(ChartTitlesTest, NoChartTitleLiesOverAnotherTextInASmallWindowWithBiggerFonts) {
     constexpr int kPresses = 3;
     const QSize windows[] = {QSize(700, 700), QSize(900, 700)};
@@ -192,6 +235,7 @@ TEST_F(ChartTitlesTest, NoChartTitleLiesOverAnotherTextInASmallWindowWithBiggerF
                     const std::vector<DrawnTitle> titles = ChartTitles(*view, drawn);
                     EXPECT_GE(titles.size(), DrawnPanes(*view).size());
                     EXPECT_EQ(TitleFaults(titles, drawn), std::vector<std::string>{});
+                    EXPECT_EQ(UnlikeTitles(*view, titles), std::vector<std::string>{});
                 }
             }
             ChangeFontSize(-kPresses);

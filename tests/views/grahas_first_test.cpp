@@ -7,6 +7,7 @@
 // crowded birth's grahas with legible capitals, clear of its lines and of every other text. What is drawn
 // later covers what is drawn before: nothing but a graha is drawn over a graha's letters after it, and a
 // highlighted cell is filled before any text reaches into it.
+#include <limits>
 #include <map>
 #include <span>
 #include <sstream>
@@ -505,6 +506,70 @@ TEST_F(GrahasFirstTest, NoLesserLabelIsWrittenLargerThanTheGrahasOfItsCell) {
                 EXPECT_EQ(MissingLabels(*view, DrawnPanes(*view), drawn), std::vector<std::string>{});
                 EXPECT_EQ(LesserLargerThanGrahas(*view, drawn), std::vector<std::string>{});
             }
+        }
+    }
+}
+
+// Whether `text` is a bhava arudha as the charts write it ("A1" to "A12"): labels of one font.
+bool IsBhavaArudha(const std::string& text) {
+    return text.size() > 1 && text.front() == 'A' &&
+           text.find_first_not_of("0123456789", 1) == std::string::npos;
+}
+
+// The bhava arudhas of `view`'s cells written lower than both the highest of them and the lowest graha (or
+// lagna) of its cells, as "\"A11\" at 3,4 font 9 below 19": a lesser label is never larger than the grahas
+// of its cell, and where the cells have room it is no smaller either.
+std::vector<std::string> ArudhasWrittenLower(CChartView& view, const LabelLayoutSurface& drawn) {
+    const auto inCell = [&](const LabelLayoutSurface::Text& t) {
+        const Point middle{static_cast<int>(std::lround(t.letters.center().x())),
+                           static_cast<int>(std::lround(t.letters.center().y()))};
+        for (const int pane : DrawnPanes(view))
+            for (int sign = 0; sign < 12; ++sign)
+                if (view.DrawState().Region(pane, sign).ContainsPoint(middle.x, middle.y)) return true;
+        return false;
+    };
+    int highestArudha = 0;
+    int lowestGraha = std::numeric_limits<int>::max();
+    for (const LabelLayoutSurface::Text& t : drawn.texts) {
+        if (!inCell(t)) continue;
+        if (IsBhavaArudha(t.text)) highestArudha = std::max(highestArudha, t.fontHeight);
+        if (IsGrahaLabel(t.text)) lowestGraha = std::min(lowestGraha, t.fontHeight);
+    }
+    const int least = std::min(highestArudha, lowestGraha);
+    std::vector<std::string> lower;
+    for (const LabelLayoutSurface::Text& t : drawn.texts)
+        if (IsBhavaArudha(t.text) && t.fontHeight < least && inCell(t))
+            lower.push_back(At(t) + " font " + std::to_string(t.fontHeight) + " below " +
+                            std::to_string(least));
+    return lower;
+}
+
+// The unpacked charts of Many Vargas in the South and East styles, whose square cells hold every label at its
+// font, write their bhava arudhas in their own size, or in that of the grahas where those are written lower:
+// none is written smaller because its slot's row is crowded (by a sign number or the labels beside it)
+// while its cell has room for it elsewhere. In a window 700
+// pixels wide with the fonts three sizes bigger, and at the window's size on both screens, for the moment,
+// the crowded birth and an ordinary one.
+TEST_F(GrahasFirstTest, TheUnpackedSquareChartsWriteNoArudhaBelowTheirGrahas) {
+    const std::pair<MainWindowScreen, int> windows[] = {
+        {{{700, 1000}, QSize(700, 975)}, 3}, {kSmallScreen, 0}, {kLargeScreen, 0}};
+    for (const auto& [name, text] : {kEveryBirth[0], kEveryBirth[1], kEveryBirth[2]}) {
+        ASSERT_TRUE(m_document.ReadChartText(*text, std::string(name) + ".tvd").ok());
+        for (const auto& [screen, presses] : windows) {
+            Start(screen);
+            ChangeFontSize(presses);
+            for (const int style : {kSouthStyle, kEastStyle}) {
+                ChooseChartStyle(style);
+                SCOPED_TRACE(testing::Message() << name << " birth, window " << screen.window.width()
+                                                << ", A+ pressed " << presses << " times, style " << style);
+                CChartView* view = ShowChartView(kNodeManyVargas);
+                ASSERT_NE(view, nullptr);
+                LabelLayoutSurface drawn;
+                view->OnDraw(drawn);
+                EXPECT_EQ(MissingLabels(*view, DrawnPanes(*view), drawn), std::vector<std::string>{});
+                EXPECT_EQ(ArudhasWrittenLower(*view, drawn), std::vector<std::string>{});
+            }
+            ChangeFontSize(-presses);
         }
     }
 }

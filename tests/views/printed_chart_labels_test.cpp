@@ -3,7 +3,11 @@
 // grahas stand clear of one another and of the lesser labels, no sign number is hidden, and every label
 // each chart holds is drawn in the cell of its sign.
 #include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "../display/chart_label_census.h"
@@ -289,6 +293,83 @@ TEST_F(PrintedChartLabelsTest, ASmallPagePrintsACrowdedCellSmallerButLegibleInMi
     }
     // The page is one where the crowded cell must shrink its grahas, in the South and East squares at least.
     EXPECT_LT(smallestGraha, kLegibleCapitals);
+}
+
+// The millimetres between the inks of two texts of a page printed at `dotsPerInch`: 0 where they touch or
+// overlap.
+double InkGap(const ChartText& a, const ChartText& b, double dotsPerInch) {
+    const double dx = std::max({b.ink.left() - a.ink.right(), a.ink.left() - b.ink.right(), 0.0});
+    const double dy = std::max({b.ink.top() - a.ink.bottom(), a.ink.top() - b.ink.bottom(), 0.0});
+    return std::hypot(dx, dy) / dotsPerInch * kMillimetresPerInch;
+}
+
+// A6 paper (105 x 148 mm) chosen in the print dialog, the report printed through File > Print to a PDF
+// file, and its chart pages drawn again at that printer's resolution and on its page: in the crowded birth's
+// Capricorn of the North Rasi the grahas fill the cell at the legible height, and the lesser labels, at
+// their least height there, find no room beside them. For the crowded and an ordinary birth in each style,
+// no lesser label's ink comes nearer than a tenth of a millimetre to a graha's (letters and brackets), so
+// that none touches a graha on the printed page.
+TEST_F(PrintedChartLabelsTest, OnA6PaperLesserLabelsKeepClearOfTheGrahas) {
+    constexpr double kLeastGap = 0.1; // mm
+    g_nMaskedPrintPageMap = kChartPages;
+    const struct {
+        const char* name;
+        const std::string* text;
+    } births[] = {{"crowded", &kCrowdedBirthText}, {"spread", &kChennaiChartText}};
+    for (const auto& [name, text] : births) {
+        ASSERT_TRUE(m_document.ReadChartText(*text, std::string(name) + ".tvd").ok());
+        Start(kSmallScreen);
+        for (const int style : kChartStyles) {
+            SCOPED_TRACE(testing::Message() << name << " birth, style " << style);
+            ChooseChartStyle(style);
+            CChartView* view = ShowChartView(kBasicsChartNode);
+            ASSERT_NE(view, nullptr);
+            std::vector<std::string> touching;
+            int pages = 0;
+            SetPrintDialogHandler([&](const PrintDialogRequest& request) {
+                const QPageLayout asItWas = request.printer.pageLayout();
+                request.printer.setOutputFormat(QPrinter::PdfFormat);
+                request.printer.setOutputFileName(QString(KH_TEST_OUTPUT_DIR) +
+                                                  QString("/printed_%1_a6_style%2.pdf").arg(name).arg(style));
+                request.printer.setPageSize(QPageSize(QPageSize::A6));
+                request.paint(request.printer);
+                const double dotsPerInch = request.printer.resolution();
+                CPrintInfo info;
+                info.pageArea = Size{request.printer.width(), request.printer.height()};
+                PrinterPage begun(dotsPerInch);
+                view->PrintClient().OnBeginPrinting(begun, info);
+                pages = info.maxPage;
+                for (int n = 1; n <= info.maxPage; ++n) {
+                    PrinterPage page(dotsPerInch);
+                    info.currentPage = n;
+                    view->PrintClient().OnPrint(page, info);
+                    std::vector<int> printSlots;
+                    for (const PrintPiece& piece :
+                         PiecesOfPage(PageKindOf(kChartPages, n), m_document.m_nMode))
+                        if (piece.kind == kChartReport) printSlots.push_back(piece.b);
+                    const std::vector<ChartText> texts = ChartTexts(page, printSlots);
+                    for (const ChartText& graha : texts) {
+                        if (!IsGrahaLabel(graha.text->text)) continue;
+                        for (const ChartText& lesser : texts) {
+                            const double gap = InkGap(graha, lesser, dotsPerInch);
+                            if (IsLesserChartLabel(lesser.text->text) && gap < kLeastGap)
+                                touching.push_back("page " + std::to_string(n) + ": " + At(lesser) + " " +
+                                                   std::to_string(gap) + " mm from " + At(graha));
+                        }
+                    }
+                }
+                view->PrintClient().OnEndPrinting(begun, info);
+                request.printer.setPageLayout(asItWas);
+                return true;
+            });
+            QAction* print = MenuItem({"&File", "&Print..."});
+            ASSERT_NE(print, nullptr);
+            print->trigger();
+            SetPrintDialogHandler({});
+            EXPECT_EQ(pages, 4);
+            EXPECT_EQ(touching, std::vector<std::string>{});
+        }
+    }
 }
 
 } // namespace
