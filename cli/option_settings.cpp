@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -11,6 +10,7 @@
 
 #include "cli/cli_errors.h"
 #include "core/whole_file.h"
+#include "shell/dialogs/field_checks.h"
 #include "shell/preference_keys.h"
 #include "shell/preferences.h"
 
@@ -44,16 +44,6 @@ bool IsFlag(const PreferenceKey& key) {
     return std::holds_alternative<FlagBinding>(key.binding) || std::holds_alternative<IntFlagBinding>(key.binding);
 }
 
-// True when all of `text` is one number of type T ("+" allowed before it). The preference file is read
-// leniently, as "12abc" or "abc" were always read (12 and 0); a value typed on the command line is
-// taken only whole.
-template <class T> bool IsWhole(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
-}
-
 // "first second" split at its first space; none without a space.
 std::optional<std::pair<std::string_view, std::string_view>> TwoParts(std::string_view text) {
     const std::size_t space = text.find(' ');
@@ -64,18 +54,17 @@ std::optional<std::pair<std::string_view, std::string_view>> TwoParts(std::strin
 // An entry of a list of `size`: "index entry", the index one of the list's, the entry as `isEntry` wants.
 template <class IsEntry> bool IsListEntry(std::string_view text, std::size_t size, IsEntry isEntry) {
     const auto parts = TwoParts(text);
-    int index = -1;
-    return parts && IsWhole<int>(parts->first) &&
-           std::from_chars(parts->first.data(), parts->first.data() + parts->first.size(), index).ec ==
-               std::errc() &&
-           index >= 0 && static_cast<std::size_t>(index) < size && isEntry(parts->second);
+    const std::optional<int> index = parts ? ParseInteger(parts->first) : std::nullopt;
+    return index && *index >= 0 && static_cast<std::size_t>(*index) < size && isEntry(parts->second);
 }
 
 // What a value of `key` must look like, when `value` does not; empty when it does. The key's range is
 // checked once the value is applied.
 std::string ExpectedForm(const PreferenceKey& key, std::string_view value) {
-    const auto isInt = [](std::string_view text) { return IsWhole<int>(text); };
-    const auto isNumber = [](std::string_view text) { return IsWhole<double>(text); };
+    // The preference file is read leniently, as "12abc" or "abc" were always read (12 and 0); a value typed
+    // on the command line is taken only when it scans in full, as an edit box's.
+    const auto isInt = [](std::string_view text) { return ParseInteger(text).has_value(); };
+    const auto isNumber = [](std::string_view text) { return ParseNumber(text).has_value(); };
     const auto isFlag = [](std::string_view text) { return text == "0" || text == "1"; };
     const auto list = [](std::size_t size, const char* entry) {
         return "an index from 0 to " + std::to_string(size - 1) + ", a space and " + entry + ", as 0 1";
