@@ -553,8 +553,8 @@ std::vector<Rect> DrawSignLabels(const SignLabelTarget& target, int sign, const 
     // On paper a lesser label too may reach over the lines, haloed, rather than stand on a graha: a crowded
     // cell of a small page holds its grahas at the legible height and its lesser labels, no lower than
     // their least height there, find no room left beside them.
-    const bool paper = target.surface.IsPrinter();
-    const std::vector<Point> wider = splitTab || paper ? WidenedRoom(room, kReachOverLines) : room;
+    const bool lesserReach = splitTab || target.surface.IsPrinter();
+    const std::vector<Point> wider = lesserReach ? WidenedRoom(room, kReachOverLines) : room;
     const std::vector<Rect> near = TextsNear(slots.fixed, cell, wider);
     const std::vector<Rect> numbers = TextsNear(slots.numbers, cell, wider);
     std::vector<Rect> grahasBefore;
@@ -564,7 +564,7 @@ std::vector<Rect> DrawSignLabels(const SignLabelTarget& target, int sign, const 
     std::vector<Rect> drawn;
     for (const PendingLabel& label :
          PlaceInRoom(target.surface, std::move(labels), room, splitTab ? &wider : nullptr,
-                     splitTab || paper ? &wider : nullptr, near, numbers, grahasBefore,
+                     lesserReach ? &wider : nullptr, near, numbers, grahasBefore,
                      std::span(cell.points.data(), cell.Count()), heights)) {
         DrawLabel(target, sign, label);
         drawn.push_back(label.style.Box());

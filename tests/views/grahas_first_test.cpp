@@ -512,8 +512,7 @@ TEST_F(GrahasFirstTest, NoLesserLabelIsWrittenLargerThanTheGrahasOfItsCell) {
 
 // Whether `text` is a bhava arudha as the charts write it ("A1" to "A12"): labels of one font.
 bool IsBhavaArudha(const std::string& text) {
-    return text.size() > 1 && text.front() == 'A' &&
-           text.find_first_not_of("0123456789", 1) == std::string::npos;
+    return text.size() > 1 && text.front() == 'A' && IsSignNumber(text.substr(1));
 }
 
 // The bhava arudhas of `view`'s cells written lower than both the highest of them and the lowest graha (or

@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "../display/chart_label_census.h"
@@ -93,9 +95,17 @@ protected:
         g_nMaskedPrintPageMap = m_savedMask;
     }
 
-    // The texts of the charts of `page`: those drawn at a print slot's drawing factors, placed on the paper
-    // and in the cell of the printing view's slot (pane) they fall in.
-    static std::vector<ChartText> ChartTexts(const PrinterPage& page, const std::vector<int>& printSlots) {
+    // The report's charts on page `n` of its chart pages.
+    std::vector<PrintPiece> ChartPiecesOfPage(int n) const {
+        std::vector<PrintPiece> charts;
+        for (const PrintPiece& piece : PiecesOfPage(PageKindOf(kChartPages, n), m_document.m_nMode))
+            if (piece.kind == kChartReport) charts.push_back(piece);
+        return charts;
+    }
+
+    // The texts of the charts `pieces` of `page`: those drawn at a print slot's drawing factors, placed on the
+    // paper and in the cell of the printing view's slot (pane) they fall in.
+    static std::vector<ChartText> ChartTexts(const PrinterPage& page, const std::vector<PrintPiece>& pieces) {
         const double slotScaleY =
             static_cast<double>(g_nPrintAreaHeight) / 3 / (ChartSideAtScale(1.0) + kSlotMargin);
         std::vector<ChartText> texts;
@@ -109,10 +119,10 @@ protected:
                                 {}};
             const int x = static_cast<int>(std::lround(text.ink.center().x() / placed.scaleX));
             const int y = static_cast<int>(std::lround(text.ink.center().y() / placed.scaleY));
-            for (const int slot : printSlots)
+            for (const PrintPiece& piece : pieces)
                 for (int sign = 0; sign < 12; ++sign)
-                    if (g_pChartView->DrawState().Region(slot, sign).ContainsPoint(x, y))
-                        chartText.cell = "slot " + std::to_string(slot) + ", sign " + std::to_string(sign);
+                    if (g_pChartView->DrawState().Region(piece.b, sign).ContainsPoint(x, y))
+                        chartText.cell = "slot " + std::to_string(piece.b) + ", sign " + std::to_string(sign);
             texts.push_back(chartText);
         }
         return texts;
@@ -120,9 +130,7 @@ protected:
 
     // The faults of the charts `pieces` printed on `page`.
     static PageFaults FaultsOf(const PrinterPage& page, const std::vector<PrintPiece>& pieces) {
-        std::vector<int> printSlots;
-        for (const PrintPiece& piece : pieces) printSlots.push_back(piece.b);
-        const std::vector<ChartText> texts = ChartTexts(page, printSlots);
+        const std::vector<ChartText> texts = ChartTexts(page, pieces);
         PageFaults faults;
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const std::string& own = texts[i].text->text;
@@ -174,14 +182,20 @@ protected:
         return faults;
     }
 
-    // File > Print answered by printing to a PDF file `name` beside the build; its page count.
-    int PrintToPdf(const QString& name) {
+    // File > Print answered by printing to a PDF file `name` beside the build, on `paper` where given (the
+    // printer's page put back afterwards), `printed` then handed the printer; the file's page count.
+    int PrintToPdf(const QString& name, const std::optional<QPageSize>& paper = std::nullopt,
+                   const std::function<void(QPrinter&)>& printed = {}) {
         const QString path = QString(KH_TEST_OUTPUT_DIR) + "/" + name;
         QFile::remove(path);
         SetPrintDialogHandler([&](const PrintDialogRequest& request) {
+            const QPageLayout asItWas = request.printer.pageLayout();
             request.printer.setOutputFormat(QPrinter::PdfFormat);
             request.printer.setOutputFileName(path);
+            if (paper) request.printer.setPageSize(*paper);
             request.paint(request.printer);
+            if (printed) printed(request.printer);
+            request.printer.setPageLayout(asItWas);
             return true;
         });
         QAction* print = MenuItem({"&File", "&Print..."});
@@ -193,6 +207,26 @@ protected:
         return static_cast<int>(pdf.count("/Type /Page") - pdf.count("/Type /Pages"));
     }
 
+    // The crowded birth and an ordinary one, each in the window started on the 1366 x 768 screen, in each
+    // style: `check` handed the Basics chart view, the birth's name and the style.
+    void ForEachBirthAndStyle(const std::function<void(CChartView& view, const char* name, int style)>& check) {
+        const struct {
+            const char* name;
+            const std::string* text;
+        } births[] = {{"crowded", &kCrowdedBirthText}, {"spread", &kChennaiChartText}};
+        for (const auto& [name, text] : births) {
+            ASSERT_TRUE(m_document.ReadChartText(*text, std::string(name) + ".tvd").ok());
+            Start(kSmallScreen);
+            for (const int style : kChartStyles) {
+                SCOPED_TRACE(testing::Message() << name << " birth, style " << style);
+                ChooseChartStyle(style);
+                CChartView* view = ShowChartView(kBasicsChartNode);
+                ASSERT_NE(view, nullptr);
+                check(*view, name, style);
+            }
+        }
+    }
+
 private:
     int m_savedMask = g_nMaskedPrintPageMap;
 };
@@ -202,43 +236,28 @@ private:
 // is half under a text drawn after it, and every label is printed in its sign's cell.
 TEST_F(PrintedChartLabelsTest, TheReportsChartsPrintEveryLabelWithGrahasClearAndNoSignNumberHidden) {
     g_nMaskedPrintPageMap = kChartPages;
-    const struct {
-        const char* name;
-        const std::string* text;
-    } births[] = {{"crowded", &kCrowdedBirthText}, {"spread", &kChennaiChartText}};
-    for (const auto& [name, text] : births) {
-        ASSERT_TRUE(m_document.ReadChartText(*text, std::string(name) + ".tvd").ok());
-        Start(kSmallScreen);
-        for (const int style : kChartStyles) {
-            SCOPED_TRACE(testing::Message() << name << " birth, style " << style);
-            ChooseChartStyle(style);
-            CChartView* view = ShowChartView(kBasicsChartNode);
-            ASSERT_NE(view, nullptr);
-            const QString pdf = QString("printed_%1_report_style%2.pdf").arg(name).arg(style);
-            EXPECT_EQ(PrintToPdf(pdf), 4);
+    ForEachBirthAndStyle([&](CChartView& view, const char* name, int style) {
+        const QString pdf = QString("printed_%1_report_style%2.pdf").arg(name).arg(style);
+        EXPECT_EQ(PrintToPdf(pdf), 4);
 
-            CPrintInfo info;
-            info.pageArea = kLetterPage;
-            PrinterPage begun(kDotsPerInch);
-            view->PrintClient().OnBeginPrinting(begun, info);
-            ASSERT_EQ(info.maxPage, 4);
-            for (int n = 1; n <= info.maxPage; ++n) {
-                SCOPED_TRACE(testing::Message() << "page " << n);
-                PrinterPage page(kDotsPerInch);
-                info.currentPage = n;
-                view->PrintClient().OnPrint(page, info);
-                std::vector<PrintPiece> charts;
-                for (const PrintPiece& piece : PiecesOfPage(PageKindOf(kChartPages, n), m_document.m_nMode))
-                    if (piece.kind == kChartReport) charts.push_back(piece);
-                const PageFaults faults = FaultsOf(page, charts);
-                EXPECT_EQ(faults.grahasOnGrahas, std::vector<std::string>{});
-                EXPECT_EQ(faults.lesserOnGrahas, std::vector<std::string>{});
-                EXPECT_EQ(faults.hiddenNumbers, std::vector<std::string>{});
-                EXPECT_EQ(faults.missing, std::vector<std::string>{});
-            }
-            view->PrintClient().OnEndPrinting(begun, info);
+        CPrintInfo info;
+        info.pageArea = kLetterPage;
+        PrinterPage begun(kDotsPerInch);
+        view.PrintClient().OnBeginPrinting(begun, info);
+        ASSERT_EQ(info.maxPage, 4);
+        for (int n = 1; n <= info.maxPage; ++n) {
+            SCOPED_TRACE(testing::Message() << "page " << n);
+            PrinterPage page(kDotsPerInch);
+            info.currentPage = n;
+            view.PrintClient().OnPrint(page, info);
+            const PageFaults faults = FaultsOf(page, ChartPiecesOfPage(n));
+            EXPECT_EQ(faults.grahasOnGrahas, std::vector<std::string>{});
+            EXPECT_EQ(faults.lesserOnGrahas, std::vector<std::string>{});
+            EXPECT_EQ(faults.hiddenNumbers, std::vector<std::string>{});
+            EXPECT_EQ(faults.missing, std::vector<std::string>{});
         }
-    }
+        view.PrintClient().OnEndPrinting(begun, info);
+    });
 }
 
 // A page 93 x 132 mm (between A6 and A7) at 600 dots per inch: a chart slot a third as high holds the
@@ -273,11 +292,8 @@ TEST_F(PrintedChartLabelsTest, ASmallPagePrintsACrowdedCellSmallerButLegibleInMi
             PrinterPage page(kDotsPerInch);
             info.currentPage = n;
             view->PrintClient().OnPrint(page, info);
-            std::vector<PrintPiece> charts;
-            std::vector<int> printSlots;
-            for (const PrintPiece& piece : PiecesOfPage(PageKindOf(kChartPages, n), m_document.m_nMode))
-                if (piece.kind == kChartReport) charts.push_back(piece), printSlots.push_back(piece.b);
-            for (const ChartText& t : ChartTexts(page, printSlots)) {
+            const std::vector<PrintPiece> charts = ChartPiecesOfPage(n);
+            for (const ChartText& t : ChartTexts(page, charts)) {
                 const double capitals = t.letters.height() / kDotsPerInch * kMillimetresPerInch;
                 const bool graha = IsGrahaLabel(t.text->text);
                 EXPECT_GE(capitals, graha ? kLeastGrahaCapitals : kLeastCapitals)
@@ -312,64 +328,38 @@ double InkGap(const ChartText& a, const ChartText& b, double dotsPerInch) {
 TEST_F(PrintedChartLabelsTest, OnA6PaperLesserLabelsKeepClearOfTheGrahas) {
     constexpr double kLeastGap = 0.1; // mm
     g_nMaskedPrintPageMap = kChartPages;
-    const struct {
-        const char* name;
-        const std::string* text;
-    } births[] = {{"crowded", &kCrowdedBirthText}, {"spread", &kChennaiChartText}};
-    for (const auto& [name, text] : births) {
-        ASSERT_TRUE(m_document.ReadChartText(*text, std::string(name) + ".tvd").ok());
-        Start(kSmallScreen);
-        for (const int style : kChartStyles) {
-            SCOPED_TRACE(testing::Message() << name << " birth, style " << style);
-            ChooseChartStyle(style);
-            CChartView* view = ShowChartView(kBasicsChartNode);
-            ASSERT_NE(view, nullptr);
-            std::vector<std::string> touching;
-            int pages = 0;
-            SetPrintDialogHandler([&](const PrintDialogRequest& request) {
-                const QPageLayout asItWas = request.printer.pageLayout();
-                request.printer.setOutputFormat(QPrinter::PdfFormat);
-                request.printer.setOutputFileName(QString(KH_TEST_OUTPUT_DIR) +
-                                                  QString("/printed_%1_a6_style%2.pdf").arg(name).arg(style));
-                request.printer.setPageSize(QPageSize(QPageSize::A6));
-                request.paint(request.printer);
-                const double dotsPerInch = request.printer.resolution();
-                CPrintInfo info;
-                info.pageArea = Size{request.printer.width(), request.printer.height()};
-                PrinterPage begun(dotsPerInch);
-                view->PrintClient().OnBeginPrinting(begun, info);
-                pages = info.maxPage;
-                for (int n = 1; n <= info.maxPage; ++n) {
-                    PrinterPage page(dotsPerInch);
-                    info.currentPage = n;
-                    view->PrintClient().OnPrint(page, info);
-                    std::vector<int> printSlots;
-                    for (const PrintPiece& piece :
-                         PiecesOfPage(PageKindOf(kChartPages, n), m_document.m_nMode))
-                        if (piece.kind == kChartReport) printSlots.push_back(piece.b);
-                    const std::vector<ChartText> texts = ChartTexts(page, printSlots);
-                    for (const ChartText& graha : texts) {
-                        if (!IsGrahaLabel(graha.text->text)) continue;
-                        for (const ChartText& lesser : texts) {
-                            const double gap = InkGap(graha, lesser, dotsPerInch);
-                            if (IsLesserChartLabel(lesser.text->text) && gap < kLeastGap)
-                                touching.push_back("page " + std::to_string(n) + ": " + At(lesser) + " " +
-                                                   std::to_string(gap) + " mm from " + At(graha));
-                        }
+    ForEachBirthAndStyle([&](CChartView& view, const char* name, int style) {
+        std::vector<std::string> touching;
+        int pages = 0;
+        const auto drawnAgain = [&](QPrinter& printer) {
+            const double dotsPerInch = printer.resolution();
+            CPrintInfo info;
+            info.pageArea = Size{printer.width(), printer.height()};
+            PrinterPage begun(dotsPerInch);
+            view.PrintClient().OnBeginPrinting(begun, info);
+            pages = info.maxPage;
+            for (int n = 1; n <= info.maxPage; ++n) {
+                PrinterPage page(dotsPerInch);
+                info.currentPage = n;
+                view.PrintClient().OnPrint(page, info);
+                const std::vector<ChartText> texts = ChartTexts(page, ChartPiecesOfPage(n));
+                for (const ChartText& graha : texts) {
+                    if (!IsGrahaLabel(graha.text->text)) continue;
+                    for (const ChartText& lesser : texts) {
+                        const double gap = InkGap(graha, lesser, dotsPerInch);
+                        if (IsLesserChartLabel(lesser.text->text) && gap < kLeastGap)
+                            touching.push_back("page " + std::to_string(n) + ": " + At(lesser) + " " +
+                                               std::to_string(gap) + " mm from " + At(graha));
                     }
                 }
-                view->PrintClient().OnEndPrinting(begun, info);
-                request.printer.setPageLayout(asItWas);
-                return true;
-            });
-            QAction* print = MenuItem({"&File", "&Print..."});
-            ASSERT_NE(print, nullptr);
-            print->trigger();
-            SetPrintDialogHandler({});
-            EXPECT_EQ(pages, 4);
-            EXPECT_EQ(touching, std::vector<std::string>{});
-        }
-    }
+            }
+            view.PrintClient().OnEndPrinting(begun, info);
+        };
+        const QString pdf = QString("printed_%1_a6_style%2.pdf").arg(name).arg(style);
+        EXPECT_EQ(PrintToPdf(pdf, QPageSize(QPageSize::A6), drawnAgain), 4);
+        EXPECT_EQ(pages, 4);
+        EXPECT_EQ(touching, std::vector<std::string>{});
+    });
 }
 
 } // namespace
