@@ -89,6 +89,41 @@ BENCHMARK(BM_NakshatraDasaTwoLevels)
     ->ArgsProduct({{1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {kYearMeanTropical}})
     ->Unit(benchmark::kMicrosecond);
 
+// The periods of `level` under the chain selected above it, each opened down to the third level, as the
+// command line lists a dasa to three levels.
+CalcStatus ListToThirdLevel(CDasaTree& tree, int level) {
+    tree.nLevel = level;
+    if (const CalcStatus status = tree.ExpandPeriod(); !status.ok() || level == 2) return status;
+    const int periods = tree.nCount;
+    for (int period = 0; period < periods; ++period) {
+        tree.nSelected[static_cast<std::size_t>(level)] = period;
+        if (const CalcStatus status = ListToThirdLevel(tree, level + 1); !status.ok()) return status;
+    }
+    return {};
+}
+
+// Vimsottari to three levels whole (some 820 periods), as `kalomithra batch --levels 3` lists it for each
+// birth, in the year kind of the argument; each birth 37.3 days after the last, so that no bound is one
+// found before. The reference for the command line's batch of the same sections.
+void BM_VimsottariThreeLevelsListed(benchmark::State& state) {
+    CChart chart = DelhiChart();
+    SelectNameTables(false, false);
+    g_nSelectedDasa = 0;
+    g_nDasaYearDefinition[0] = static_cast<int>(state.range(0));
+    double jd = kJ2000;
+    CDasaTree tree;
+    for (auto _ : state) {
+        chart.JulianDayToDate(jd, chart);
+        jd += 37.3;
+        if (!chart.Compute().ok() || !CalculateDasa({chart, chart, kModeNatal, 0}, tree).ok() ||
+            !ListToThirdLevel(tree, 0).ok()) {
+            state.SkipWithError("the dasa cannot be listed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_VimsottariThreeLevelsListed)->Arg(kYearMeanTropical)->Arg(kYearTrueSiderealSolar)->Unit(benchmark::kMillisecond);
+
 // The floor of BM_NakshatraDasaTwoLevels/0/3: at each bound of its listing, the one Sun reading and the
 // one Spica reading (tropical, on the mean equinox of date) that a bound under the true sidereal year
 // cannot do without, asked of the library directly. Each bound lies months from the last, so each

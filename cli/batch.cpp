@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 #include <iterator>
+#include <malloc.h>
 #include <map>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -83,24 +84,24 @@ std::vector<BatchRow> Rows(const std::vector<CsvRecord>& records) {
 
 // One row's line: its chart, or what was wrong with it.
 std::string RowLine(CTavroDoc& document, const BatchRow& row, const ChartRequest& request) {
-    Json line = SchemaHead("kalomithra-chart");
-    line.erase("units");
-    line["line"] = row.line;
-    line["name"] = row.name;
+    // The chart schema's head without its units, which would be the same on every line.
+    Json line = JsonObject(
+        {{"schema", "kalomithra-chart"}, {"version", kJsonSchemaVersion}, {"line", row.line}, {"name", row.name}});
     try {
         CastBirth(document, ReadBirth(row.birth, ArgumentStyle::kColumn));
-        Report report = ChartReport(document, request);
-        report.json.erase("schema");
-        report.json.erase("version");
-        report.json.erase("units");
+        Report sections;
+        sections.tablesWanted = false;
+        AddChartSections(document, document.m_natalChart, request, sections);
         // Moved, not copied: a dasa to three levels holds some eight hundred periods.
-        for (auto& [key, value] : report.json.items()) line[key] = std::move(value);
+        for (auto& [key, value] : sections.json.items()) line[key] = std::move(value);
     } catch (const InputError& error) {
         line["error"] = {{"field", error.Argument()}, {"message", error.what()}};
     } catch (const std::exception& error) {
         line["error"] = {{"field", nullptr}, {"message", error.what()}};
     }
-    return line.dump() + "\n";
+    std::string text = line.dump();
+    text += '\n';
+    return text;
 }
 
 // A worker's rows written to `out`; its exit status says whether it could write them all.
@@ -128,6 +129,10 @@ void Emit(const std::string& text, const std::string& outputPath, std::string& h
 } // namespace
 
 void RunBatch(const BatchRequest& request, const std::string& outputPath) {
+    // Every birth builds and frees a tree and a line of the same size, up to half a megabyte with a dasa:
+    // memory once had is kept, not handed back and faulted in again for the next birth.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     const std::vector<BatchRow> rows = Rows(ReadCsvRecords(ReadInput(request.input), "--input"));
     std::string held; // the whole output, when it goes to a file
     const std::size_t jobs = std::min<std::size_t>(static_cast<std::size_t>(std::max(request.jobs, 1)), rows.size());

@@ -62,17 +62,17 @@ std::vector<NumberedPoint> Points(const CChart& chart, bool allBodies) {
 
 // A section's table and its JSON member, into the report.
 void Put(Report& report, const char* key, ReportTable table, Json json) {
-    report.tables.push_back(std::move(table));
+    if (report.tablesWanted) report.tables.push_back(std::move(table));
     report.json[key] = std::move(json);
 }
 
 Json SignOf(int sign) {
-    return {{"index", sign}, {"name", g_pszSignNames[sign]}};
+    return JsonObject({{"index", sign}, {"name", g_pszSignNames[sign]}});
 }
 
 Json Position(double longitude) {
     const int sign = static_cast<int>(longitude / 30.0) % 12;
-    return {{"longitude", longitude}, {"sign", SignOf(sign)}, {"text", FormatSignLongitude(longitude)}};
+    return JsonObject({{"longitude", longitude}, {"sign", SignOf(sign)}, {"text", FormatSignLongitude(longitude)}});
 }
 
 } // namespace
@@ -120,20 +120,21 @@ void PutPoints(const std::vector<NumberedPoint>& points, const char* key, const 
         const ListedPoint& point = numbered.point;
         if (numbered.empty) {
             table.rows.push_back({point.label, "", "", "", "", ""});
-            bodies.push_back({{"body", numbered.body}, {"name", point.label}, {"empty", true}});
+            bodies.push_back(JsonObject({{"body", numbered.body}, {"name", point.label}, {"empty", true}}));
             continue;
         }
         std::vector<std::string> row = LongitudeRowTexts(point);
         const bool extra = numbered.body >= kFirstExtraPointBody;
-        bodies.push_back({{"body", numbered.body},
-                          {"name", extra ? point.label : std::string(g_pszPlanetNames[numbered.body])},
-                          {"longitude", point.position.m_dLongitude},
-                          {"retrograde", static_cast<bool>(point.position.m_bRetrograde)},
-                          {"sign", SignOf(point.rasi)},
-                          {"nakshatra", {{"index", point.nakshatra}, {"name", g_nakshatraNames[point.nakshatra]}}},
-                          {"pada", point.pada + 1},
-                          {"navamsa", SignOf(point.navamsa)},
-                          {"row", row}});
+        bodies.push_back(
+            JsonObject({{"body", numbered.body},
+                        {"name", extra ? point.label : std::string(g_pszPlanetNames[numbered.body])},
+                        {"longitude", point.position.m_dLongitude},
+                        {"retrograde", static_cast<bool>(point.position.m_bRetrograde)},
+                        {"sign", SignOf(point.rasi)},
+                        {"nakshatra", JsonObject({{"index", point.nakshatra}, {"name", g_nakshatraNames[point.nakshatra]}})},
+                        {"pada", point.pada + 1},
+                        {"navamsa", SignOf(point.navamsa)},
+                        {"row", row}}));
         table.rows.push_back(std::move(row));
     }
     Put(report, key, std::move(table), std::move(bodies));
@@ -171,7 +172,7 @@ void AddArudhas(const CChart& chart, const ChartRequest&, Report& report) {
         for (int body = range.first; body <= range.last; ++body) {
             const ListedPoint point = BodyPoint(chart, body);
             table.rows.push_back({g_pszPlanetNames[body], g_signAbbrevs[point.rasi]});
-            arudhas.push_back({{"body", body}, {"name", g_pszPlanetNames[body]}, {"sign", SignOf(point.rasi)}});
+            arudhas.push_back(JsonObject({{"body", body}, {"name", g_pszPlanetNames[body]}, {"sign", SignOf(point.rasi)}}));
         }
     Put(report, "arudhas", std::move(table), std::move(arudhas));
 }
@@ -247,10 +248,10 @@ void AddHouses(const CChart& chart, const ChartRequest&, Report& report) {
         table.rows.push_back({g_houseOrdinals[h], FormatSignLongitude(bhava.m_start.m_dLongitude),
                               FormatSignLongitude(bhava.m_middle.m_dLongitude),
                               FormatSignLongitude(bhava.m_end.m_dLongitude)});
-        houses.push_back({{"house", h + 1},
-                          {"start", Position(bhava.m_start.m_dLongitude)},
-                          {"middle", Position(bhava.m_middle.m_dLongitude)},
-                          {"end", Position(bhava.m_end.m_dLongitude)}});
+        houses.push_back(JsonObject({{"house", h + 1},
+                                     {"start", Position(bhava.m_start.m_dLongitude)},
+                                     {"middle", Position(bhava.m_middle.m_dLongitude)},
+                                     {"end", Position(bhava.m_end.m_dLongitude)}}));
     }
     Put(report, "houses", std::move(table), std::move(houses));
 }
@@ -271,21 +272,22 @@ void AddVargas(const CChart& chart, const ChartRequest& request, Report& report)
         const int body = numbered.body;
         const bool extra = body >= kFirstExtraPointBody;
         std::vector<std::string> row{numbered.point.label};
-        Json signs = Json::array();
         if (numbered.empty) {
             row.resize(request.vargaColumns.size() + 1);
             table.rows.push_back(std::move(row));
-            bodies.push_back({{"body", body}, {"empty", true}});
+            bodies.push_back(JsonObject({{"body", body}, {"empty", true}}));
             continue;
         }
-        for (int column : request.vargaColumns) {
-            const int sign = extra ? chart.m_extraVargaSign[body - kFirstExtraPointBody][column]
-                                   : chart.m_vargaSign.Sign(body, column);
-            row.push_back(g_pszSignNames[sign]);
-            signs.push_back(sign);
+        std::vector<int> signs;
+        signs.reserve(request.vargaColumns.size());
+        for (int column : request.vargaColumns)
+            signs.push_back(extra ? chart.m_extraVargaSign[body - kFirstExtraPointBody][column]
+                                  : chart.m_vargaSign.Sign(body, column));
+        if (report.tablesWanted) {
+            for (int sign : signs) row.push_back(g_pszSignNames[sign]);
+            table.rows.push_back(std::move(row));
         }
-        table.rows.push_back(std::move(row));
-        bodies.push_back({{"body", body}, {"signs", std::move(signs)}});
+        bodies.push_back(JsonObject({{"body", body}, {"signs", std::move(signs)}}));
     }
     Put(report, "vargas", std::move(table), {{"columns", std::move(columns)}, {"bodies", std::move(bodies)}});
 }

@@ -72,7 +72,7 @@ std::vector<ListedPeriod> RunningPeriods(CDasaTree& tree, const DasaListing& req
 }
 
 Json Bound(const std::string& date, const std::string& time, double jd) {
-    return {{"date", date}, {"time", time}, {"julian_day", std::isnan(jd) ? Json(nullptr) : Json(jd)}};
+    return JsonObject({{"date", date}, {"time", time}, {"julian_day", std::isnan(jd) ? Json(nullptr) : Json(jd)}});
 }
 
 // A Julian day with nine decimals, as "%.9f" writes it (a batch writes some eight hundred a birth).
@@ -157,21 +157,23 @@ void AddDasaSection(CTavroDoc& document, const DasaListing& request, Report& rep
     Json periods = Json::array();
     for (const ListedPeriod& item : listed) {
         const CDasaPeriod& p = item.period;
-        const std::string row = PeriodRow(p, true);
-        const std::string name = p.Name(), startDate = p.StartDate(), startTime = p.StartTime(),
-                          endDate = p.EndDate(), endTime = p.EndTime();
-        table.lines.push_back(std::string(static_cast<std::size_t>(item.level + 1), ' ') + row);
-        table.rows.push_back({std::to_string(item.level + 1), name, startDate, startTime, endDate, endTime,
-                              JulianDayText(p.dStartJd), JulianDayText(p.dEndJd)});
-        periods.push_back({{"level", item.level + 1},
-                           {"name", name},
-                           {"lord", p.nLord},
-                           {"lord_is_body", p.bPlanet},
-                           {"start", Bound(startDate, startTime, p.dStartJd)},
-                           {"end", Bound(endDate, endTime, p.dEndJd)},
-                           {"row", row}});
+        const PeriodTexts texts(p);
+        const auto& [name, startDate, startTime, endDate, endTime] = texts;
+        const std::string row = PeriodRowWithTimes(texts);
+        if (report.tablesWanted) {
+            table.lines.push_back(std::string(static_cast<std::size_t>(item.level + 1), ' ') + row);
+            table.rows.push_back({std::to_string(item.level + 1), name, startDate, startTime, endDate, endTime,
+                                  JulianDayText(p.dStartJd), JulianDayText(p.dEndJd)});
+        }
+        periods.push_back(JsonObject({{"level", item.level + 1},
+                                      {"name", name},
+                                      {"lord", p.nLord},
+                                      {"lord_is_body", p.bPlanet},
+                                      {"start", Bound(startDate, startTime, p.dStartJd)},
+                                      {"end", Bound(endDate, endTime, p.dEndJd)},
+                                      {"row", row}}));
     }
     dasa["periods"] = std::move(periods);
-    report.tables.push_back(std::move(table));
+    if (report.tablesWanted) report.tables.push_back(std::move(table));
     report.json["dasa"] = std::move(dasa);
 }

@@ -90,6 +90,14 @@ std::string FormatReport(const Report& report, OutputFormat format) {
     return text;
 }
 
+Json JsonObject(std::initializer_list<JsonMember> members) {
+    Json object = Json::object();
+    auto& map = object.get_ref<Json::object_t&>();
+    map.reserve(members.size());
+    for (const JsonMember& member : members) map.emplace_back(member.key, std::move(member.value));
+    return object;
+}
+
 Json SchemaHead(const char* schema) {
     Json head;
     head["schema"] = schema;

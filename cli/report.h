@@ -1,11 +1,23 @@
 #pragma once
 // What a command writes, in the three formats: tables of texts (the window's texts) for text and CSV,
 // and one JSON document of the versioned schema with the numbers at full precision.
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 using Json = nlohmann::ordered_json;
+
+// A member of an object built by JsonObject.
+struct JsonMember {
+    const char* key;
+    mutable Json value; // moved out of the braced list, which holds its members const
+};
+
+// An object of `members` in their order, each value moved in once. nlohmann's own braced lists make
+// every member a two-element array first and copy the values, subtrees whole, each time the object
+// grows; a batch builds some thousand objects a birth.
+Json JsonObject(std::initializer_list<JsonMember> members);
 
 // The schema's version, written in every JSON document as "version".
 inline constexpr int kJsonSchemaVersion = 1;
@@ -25,6 +37,8 @@ std::vector<std::string> Split(const std::string& text, char separator);
 struct Report {
     std::vector<ReportTable> tables;
     Json json = Json::object();
+    // False where the JSON alone is written (a batch): the sections need not build their tables.
+    bool tablesWanted = true;
 };
 
 enum class OutputFormat { kText, kJson, kCsv };

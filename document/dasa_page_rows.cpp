@@ -17,6 +17,14 @@ const char* DasaLevelHeading(int level) {
 
 std::string PeriodRow(const CDasaPeriod& period, bool withTimes) {
     if (!withTimes) return period.Name() + ": " + period.StartDate() + " - " + period.EndDate();
-    return period.Name() + ": " + period.StartDate() + " (" + period.StartTime() + ")" + " - " +
-           period.EndDate() + " (" + period.EndTime() + ")";
+    return PeriodRowWithTimes(PeriodTexts(period));
+}
+
+PeriodTexts::PeriodTexts(const CDasaPeriod& period)
+    : name(period.Name()), startDate(period.StartDate()), startTime(period.StartTime()),
+      endDate(period.EndDate()), endTime(period.EndTime()) {}
+
+std::string PeriodRowWithTimes(const PeriodTexts& texts) {
+    return texts.name + ": " + texts.startDate + " (" + texts.startTime + ")" + " - " + texts.endDate + " (" +
+           texts.endTime + ")";
 }

@@ -10,3 +10,11 @@ const char* DasaLevelHeading(int level);
 
 // "Name: start - end", the bounds as dates, or with their times of day in brackets.
 std::string PeriodRow(const CDasaPeriod& period, bool withTimes);
+
+// A period's texts as its row writes them: the name, and each bound's date and time of day.
+struct PeriodTexts {
+    explicit PeriodTexts(const CDasaPeriod& period);
+    std::string name, startDate, startTime, endDate, endTime;
+};
+// The row with times from texts already written, for a caller that writes them apart too.
+std::string PeriodRowWithTimes(const PeriodTexts& texts);
