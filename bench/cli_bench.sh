@@ -1,8 +1,9 @@
 #!/bin/sh
 # Benchmarks of the command-line program, not timed tests: one `kalomithra chart` process (text, the
 # default sections) in wall and processor time (hyperfine) and peak memory (/usr/bin/time -v), and the
-# births per second of `batch` for the body table, the 29 vargas and Vimsottari to three levels, in one
-# process and in one per processor. Needs hyperfine and GNU time.
+# births per second of `batch` for the body table, with the 29 vargas, and with Vimsottari to three levels
+# too, in one process and in one per processor, beside the in-process chart from nothing and listing of
+# that dasa. Needs hyperfine and GNU time.
 # Usage: bench/cli_bench.sh [build folder] [births]
 set -eu
 build=${1:-build}
@@ -20,19 +21,34 @@ awk '/"median"/ { gsub(/[",]/, ""); printf "median wall %.1f ms\n", $2 * 1000 }
     "$scratch/chart.json"
 sh -c "/usr/bin/time -v $chart" 2>&1 >/dev/null | awk -F: '/Maximum resident/ { printf "peak memory %.1f MiB\n", $2 / 1024 }'
 
-echo "== batch: body table, 29 vargas, Vimsottari to three levels"
+echo "== batch: births a second, and processor time a birth in one process"
 awk -v n="$births" 'BEGIN {
     print "name,date,time,zone,lon,lat"
     for (i = 0; i < n; ++i)
         printf "b%d,%04d-%02d-%02d,%02d:%02d:%02d,%+d,%.4f,%.4f\n", i, 1900 + i % 120, 1 + i % 12, 1 + i % 28,
             i % 24, (i * 7) % 60, (i * 13) % 60, i % 25 - 12, (i * 37) % 360 - 180 + 0.25, (i * 11) % 120 - 60 + 0.5
 }' >"$scratch/births.csv"
-for jobs in 1 $(nproc); do
-    start=$(date +%s.%N)
-    "$program" batch --input "$scratch/births.csv" --jobs "$jobs" --sections bodies,vargas,dasa --vargas all \
-        --dasa vimsottari --levels 3 --ini "$scratch/empty.ini" >"$scratch/out.jsonl"
-    end=$(date +%s.%N)
-    lines=$(wc -l <"$scratch/out.jsonl")
-    awk -v n="$lines" -v s="$start" -v e="$end" -v j="$jobs" \
-        'BEGIN { printf "--jobs %d: %d births in %.2f s, %.0f births/s, %.2f ms a birth a process\n", j, n, e - s, n / (e - s), (e - s) * 1000 * j / n }'
-done
+# Vimsottari to three levels: some 820 periods a birth, each bound a return of the Sun under the default
+# dasa year; a tenth of the births do.
+head -n $((births / 10 + 1)) "$scratch/births.csv" >"$scratch/tenth.csv"
+batch() { # label, input, births, options...
+    label=$1 input=$2 count=$3
+    shift 3
+    for jobs in 1 $(nproc); do
+        /usr/bin/time -f "%e %U %S" -o "$scratch/time" "$program" batch --input "$input" --jobs "$jobs" \
+            --ini "$scratch/empty.ini" "$@" >"$scratch/out.jsonl"
+        lines=$(wc -l <"$scratch/out.jsonl")
+        [ "$lines" -eq "$count" ] || { echo "$label: $lines lines for $count births" >&2; exit 1; }
+        awk -v label="$label" -v n="$count" -v j="$jobs" '{
+            printf "%-34s --jobs %-2d %8.0f births/s  %7.3f ms processor a birth\n", label, j, n / $1, ($2 + $3) * 1000 / n }' \
+            "$scratch/time"
+    done
+}
+batch "body table" "$scratch/births.csv" "$births" --sections bodies
+batch "body table, 29 vargas" "$scratch/births.csv" "$births" --sections bodies,vargas --vargas all
+batch "+ Vimsottari to three levels" "$scratch/tenth.csv" $((births / 10)) --sections bodies,vargas,dasa --vargas all \
+    --dasa vimsottari --levels 3
+
+echo "== in process, for comparison (core_bench): a chart from nothing; Vimsottari to three levels listed"
+"$build/bin/core_bench" --benchmark_filter='ChartComputeAllFromScratch|VimsottariThreeLevelsListed/3' \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null | awk '/_median/ { print $1, $2, $3 }'

@@ -11,6 +11,7 @@
 #include "cli/cli_errors.h"
 #include "core/whole_file.h"
 #include "shell/dialogs/field_checks.h"
+#include "shell/ephemeris_range.h"
 #include "shell/preference_keys.h"
 #include "shell/preferences.h"
 
@@ -142,6 +143,9 @@ void PrepareOptions(const std::string& iniFile, const std::vector<std::string>& 
         std::replace(notice.begin(), notice.end(), '\n', ' ');
         std::cerr << "kalomithra: warning: " << notice << '\n';
     }
+    // Said as the window says it at start: the numbers still come, less precise.
+    if (const std::string folder = EphemerisFolderInUse(); !HoldsEphemerisFiles(folder))
+        std::cerr << "kalomithra: warning: " << NoEphemerisFilesNotice(folder) << '\n';
     if (settings.empty()) return;
     std::string lines;
     for (const std::string& setting : settings) lines += setting + "\n";

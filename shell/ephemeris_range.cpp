@@ -28,6 +28,12 @@ bool Readable(const std::filesystem::path& path) {
     return fd >= 0;
 }
 
+// Something of that name is there, whatever it is: a dangling link too.
+bool Present(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
 // Names of the planet or moon file of the six centuries that start at `year` (a multiple of 600).
 std::string FileName(int year, bool moon) {
     char name[32];
@@ -88,6 +94,19 @@ YearRange EphemerisYearRange(const std::string& folder) {
             std::clamp(last + kYearsPerFile - 200, kWithoutFiles.max, kLongRange.max)};
 }
 
+bool HoldsEphemerisFiles(const std::string& folder) {
+    for (int year = kFirstFileYear; year <= kLastFileYear; year += kYearsPerFile)
+        for (const bool moon : {false, true})
+            if (Present(std::filesystem::path(folder) / FileName(year, moon))) return true;
+    return false;
+}
+
+std::string NoEphemerisFilesNotice(const std::string& folder) {
+    return "The ephemeris folder \"" + folder +
+           "\" holds no Swiss Ephemeris files. Positions come from the library's built-in ephemeris, "
+           "which is less precise, and dates run from 2900 BC to AD 2800 only.";
+}
+
 std::string EphemerisFolderNotice(const std::string& folder) {
     std::string faults;
     std::vector<std::string> damaged;
@@ -100,8 +119,7 @@ std::string EphemerisFolderNotice(const std::string& folder) {
         bool present[2] = {false, false}, regular[2] = {false, false};
         for (const bool moon : {false, true}) {
             const std::string path = (std::filesystem::path(folder) / FileName(year, moon)).string();
-            std::error_code ec;
-            present[moon] = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+            present[moon] = Present(path);
             if (!present[moon]) continue;
             anyFile = true;
             FileReadResult failure;
@@ -121,10 +139,7 @@ std::string EphemerisFolderNotice(const std::string& folder) {
             faults += fault + years;
     }
     RememberDamagedEphemerisFiles(folder, std::move(damaged));
-    if (!anyFile)
-        return "The ephemeris folder \"" + folder +
-               "\" holds no Swiss Ephemeris files. Positions come from the library's built-in ephemeris, "
-               "which is less precise, and dates run from 2900 BC to AD 2800 only.";
+    if (!anyFile) return NoEphemerisFilesNotice(folder);
     if (faults.empty()) return {};
     return "Some Swiss Ephemeris files in \"" + folder + "\" cannot be used:" + faults +
            "\nCharts of those years cannot be calculated, or take the Moon or the planets from the library's "

@@ -15,6 +15,11 @@ struct YearRange {
 // ephemeris covers without files.
 YearRange EphemerisYearRange(const std::string& folder);
 
+// Whether `folder` holds any Swiss Ephemeris planet or moon file (sound or not).
+bool HoldsEphemerisFiles(const std::string& folder);
+// The notice that `folder` holds none: positions then come from the library's built-in ephemeris.
+std::string NoEphemerisFilesNotice(const std::string& folder);
+
 // What is wrong with the Swiss Ephemeris files in `folder`, for a message at start-up: each planet or
 // moon file that is there but cannot be read or is damaged, and each one missing beside its partner,
 // named with its centuries, then what still works; or that there are no files at all. Empty when all

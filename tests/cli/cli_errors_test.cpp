@@ -87,6 +87,26 @@ TEST_F(CliErrorsTest, AGoodRunWritesItsOutputFileWhole) {
     EXPECT_EQ(ReadWholeFile(output), toScreen.out);
 }
 
+TEST_F(CliErrorsTest, AProgramWithoutEphemerisFilesSaysSoOnceAndStillCalculates) {
+    // A copy of the program in an installation whose data folder has no ephemeris folder.
+    const std::filesystem::path bin = m_scratch.Path() / "bare" / "bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(m_scratch.Path() / "bare" / "tvcore");
+    std::filesystem::copy_file(KH_CLI_PROGRAM, bin / "kalomithra");
+    const std::vector<std::string> arguments =
+        With({"chart"}, kTypedBirth, {"--sections", "bodies", "--ini", m_ini.string()});
+    const ProgramRun bare = RunProgram((bin / "kalomithra").string(), arguments);
+    EXPECT_EQ(bare.status, 0) << bare.err;
+    EXPECT_NE(bare.out.find("Bodies"), std::string::npos);
+    EXPECT_EQ(bare.err, "kalomithra: warning: The ephemeris folder \"" + (m_scratch.Path() / "bare/tvcore/ephe").string() +
+                            "\" holds no Swiss Ephemeris files. Positions come from the library's built-in "
+                            "ephemeris, which is less precise, and dates run from 2900 BC to AD 2800 only.\n");
+
+    const ProgramRun installed = Run(With({"chart"}, kTypedBirth, {"--sections", "bodies"}));
+    EXPECT_EQ(installed.status, 0);
+    EXPECT_EQ(installed.err, "");
+}
+
 TEST_F(CliErrorsTest, AReaderThatStopsEndsTheRunQuietly) {
     // Four levels of Vimsottari are some 7000 lines; "head" reads one and closes the pipe.
     const std::string script = "set -o pipefail; \"$0\" \"$@\" | head -n 1 >/dev/null; echo \"${PIPESTATUS[0]}\"";
