@@ -6,10 +6,12 @@
 
 template <class Key, class Value, int N> class RememberedRing {
 public:
+    RememberedRing() { m_entries.reserve(N); } // room for all, touched only as entries come
+
     // The newest-added value under `key` for which `holds(value)` is true, or nullptr.
     template <class Holds> const Value* Find(const Key& key, Holds holds) const {
-        for (int i = 0; i < N; ++i) {
-            if (m_used[i] && m_entries[i].key == key && holds(m_entries[i].value)) return &m_entries[i].value;
+        for (const Entry& entry : m_entries) {
+            if (entry.key == key && holds(entry.value)) return &entry.value;
         }
         return nullptr;
     }
@@ -17,8 +19,10 @@ public:
         return Find(key, [](const Value&) { return true; });
     }
     void Add(const Key& key, const Value& value) {
-        m_entries[m_next] = {key, value};
-        m_used[m_next] = true;
+        if (m_entries.size() < N)
+            m_entries.push_back({key, value});
+        else
+            m_entries[m_next] = {key, value};
         m_next = (m_next + 1) % N;
     }
 
@@ -27,7 +31,6 @@ private:
         Key key;
         Value value;
     };
-    std::vector<Entry> m_entries = std::vector<Entry>(N);
-    std::vector<bool> m_used = std::vector<bool>(N, false);
-    int m_next = 0; // the oldest entry, replaced next
+    std::vector<Entry> m_entries;
+    int m_next = 0; // the oldest entry, replaced next once all N are there
 };

@@ -207,11 +207,15 @@ std::string LineToCopy(std::string_view line, const std::vector<std::string_view
     return std::string(line.substr(0, start)) + "0" + std::string(line.substr(start + parallax.size()));
 }
 
+// The star catalogue the Swiss Ephemeris data package installs.
+std::string ShippedCataloguePath() {
+    return std::string(KH_SHIPPED_EPHEMERIS_FOLDER) + "/sefstars.txt";
+}
+
 // The lines (without their line ends) of the star catalogue the Swiss Ephemeris data package installs;
 // none when it cannot be read.
 std::set<std::string, std::less<>> ShippedStarLines() {
-    const FileReadResult shipped = ReadFileWhole(std::string(KH_SHIPPED_EPHEMERIS_FOLDER) + "/sefstars.txt",
-                                                 {kStarCatalogueLimitBytes, "a star catalogue"});
+    const FileReadResult shipped = ReadFileWhole(ShippedCataloguePath(), {kStarCatalogueLimitBytes, "a star catalogue"});
     std::set<std::string, std::less<>> lines;
     if (shipped.outcome != FileReadResult::Outcome::kRead) return lines;
     ForEachLine(shipped.text,
@@ -252,9 +256,14 @@ StarCatalogueCheck CheckStarCatalogue(const std::string& ephemerisFolder) {
     }
     check.read = true;
     // What the catalogue repeats as the installed one does is no fault of the user's, and is not told.
-    const std::set<std::string, std::less<>> shippedLines = ShippedStarLines();
-    const auto shipped = [&shippedLines](std::string_view line) {
-        return shippedLines.contains(StarLineBody(line));
+    // The installed catalogue itself (a data folder linked to the package's, as set up) holds every
+    // line it has: it is not read a second time.
+    std::error_code notTheSame;
+    const bool isShipped = std::filesystem::equivalent(check.path, ShippedCataloguePath(), notTheSame);
+    const std::set<std::string, std::less<>> shippedLines =
+        isShipped ? std::set<std::string, std::less<>>() : ShippedStarLines();
+    const auto shipped = [isShipped, &shippedLines](std::string_view line) {
+        return isShipped || shippedLines.contains(StarLineBody(line));
     };
     // The anchor stars the library finds in the catalogue: the first sound line it would find each by
     // gives its place, else the program's own line, which is added.
@@ -277,6 +286,7 @@ StarCatalogueCheck CheckStarCatalogue(const std::string& ephemerisFolder) {
     }
     LineFaults faults, repeats, namesLeftOut;
     bool anyStar = false;
+    check.text.reserve(file.text.size() + AnchorStarLines().size());
     ForEachLine(file.text, [&](std::size_t lineNumber, std::string_view line) {
         std::optional<std::string> why = StarCatalogueLineFault(line);
         const std::vector<std::string_view> fields = StarLineFields(StarLineBody(line));
