@@ -93,6 +93,7 @@ std::string RowLine(CTavroDoc& document, const BatchRow& row, const ChartRequest
         sections.tablesWanted = false;
         AddChartSections(document, document.m_natalChart, request, sections);
         // Moved, not copied: a dasa to three levels holds some eight hundred periods.
+        ReserveMembers(line, sections.json.size());
         for (auto& [key, value] : sections.json.items()) line[key] = std::move(value);
     } catch (const InputError& error) {
         line["error"] = {{"field", error.Argument()}, {"message", error.what()}};

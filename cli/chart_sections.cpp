@@ -124,6 +124,7 @@ void PutPoints(const std::vector<NumberedPoint>& points, const char* key, const 
             continue;
         }
         std::vector<std::string> row = LongitudeRowTexts(point);
+        if (report.tablesWanted) table.rows.push_back(row);
         const bool extra = numbered.body >= kFirstExtraPointBody;
         bodies.push_back(
             JsonObject({{"body", numbered.body},
@@ -134,8 +135,7 @@ void PutPoints(const std::vector<NumberedPoint>& points, const char* key, const 
                         {"nakshatra", JsonObject({{"index", point.nakshatra}, {"name", g_nakshatraNames[point.nakshatra]}})},
                         {"pada", point.pada + 1},
                         {"navamsa", SignOf(point.navamsa)},
-                        {"row", row}}));
-        table.rows.push_back(std::move(row));
+                        {"row", std::move(row)}}));
     }
     Put(report, key, std::move(table), std::move(bodies));
 }
@@ -498,6 +498,7 @@ std::vector<int> ReadVargaColumns(const std::string& text) {
 }
 
 void AddChartSections(CTavroDoc& document, const CChart& chart, const ChartRequest& request, Report& report) {
+    ReserveMembers(report.json, 1 + request.sections.size());
     AddBirthSection(chart, report);
     // In the order of the table, whatever the order asked.
     for (const auto& [name, write] : Sections())

@@ -92,10 +92,15 @@ std::string FormatReport(const Report& report, OutputFormat format) {
 
 Json JsonObject(std::initializer_list<JsonMember> members) {
     Json object = Json::object();
+    ReserveMembers(object, members.size());
     auto& map = object.get_ref<Json::object_t&>();
-    map.reserve(members.size());
     for (const JsonMember& member : members) map.emplace_back(member.key, std::move(member.value));
     return object;
+}
+
+void ReserveMembers(Json& object, std::size_t count) {
+    auto& map = object.get_ref<Json::object_t&>();
+    map.reserve(map.size() + count);
 }
 
 Json SchemaHead(const char* schema) {

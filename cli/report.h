@@ -18,6 +18,9 @@ struct JsonMember {
 // every member a two-element array first and copy the values, subtrees whole, each time the object
 // grows; a batch builds some thousand objects a birth.
 Json JsonObject(std::initializer_list<JsonMember> members);
+// Room in `object` for `count` more members: an object that grows copies the members it holds, subtrees
+// whole, as nlohmann's ordered map cannot move its keys.
+void ReserveMembers(Json& object, std::size_t count);
 
 // The schema's version, written in every JSON document as "version".
 inline constexpr int kJsonSchemaVersion = 1;
