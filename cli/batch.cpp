@@ -84,9 +84,9 @@ std::vector<BatchRow> Rows(const std::vector<CsvRecord>& records) {
 
 // One row's line: its chart, or what was wrong with it.
 std::string RowLine(CTavroDoc& document, const BatchRow& row, const ChartRequest& request) {
-    // The chart schema's head without its units, which would be the same on every line.
-    Json line = JsonObject(
-        {{"schema", "kalomithra-chart"}, {"version", kJsonSchemaVersion}, {"line", row.line}, {"name", row.name}});
+    Json line = SchemaNameAndVersion(kChartSchema);
+    line["line"] = row.line;
+    line["name"] = row.name;
     try {
         CastBirth(document, ReadBirth(row.birth, ArgumentStyle::kColumn));
         Report sections;

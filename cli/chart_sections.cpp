@@ -507,7 +507,7 @@ void AddChartSections(CTavroDoc& document, const CChart& chart, const ChartReque
 
 Report ChartReport(CTavroDoc& document, const ChartRequest& request) {
     Report report;
-    report.json = SchemaHead("kalomithra-chart");
+    report.json = SchemaHead(kChartSchema);
     AddChartSections(document, document.m_natalChart, request, report);
     return report;
 }

@@ -35,5 +35,8 @@ void AddBirthSection(const CChart& chart, Report& report);
 // dasa section is always the natal chart's.
 void AddChartSections(CTavroDoc& document, const CChart& chart, const ChartRequest& request, Report& report);
 
+// The schema of a chart's JSON, alone or as a line of a batch.
+inline constexpr const char* kChartSchema = "kalomithra-chart";
+
 // The report of the document's natal chart (calculated): the birth, then the sections asked for.
 Report ChartReport(CTavroDoc& document, const ChartRequest& request);

@@ -103,10 +103,12 @@ void ReserveMembers(Json& object, std::size_t count) {
     map.reserve(map.size() + count);
 }
 
+Json SchemaNameAndVersion(const char* schema) {
+    return JsonObject({{"schema", schema}, {"version", kJsonSchemaVersion}});
+}
+
 Json SchemaHead(const char* schema) {
-    Json head;
-    head["schema"] = schema;
-    head["version"] = kJsonSchemaVersion;
+    Json head = SchemaNameAndVersion(schema);
     head["units"] = {
         {"longitude", "degrees of the sidereal zodiac, 0 to 360, as the chart holds them (full double precision)"},
         {"julian_day", "Julian day, universal time (UT)"},

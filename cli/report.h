@@ -56,3 +56,5 @@ std::string FormatReport(const Report& report, OutputFormat format);
 
 // A JSON document's head: its schema's name, version and the units of its numbers.
 Json SchemaHead(const char* schema);
+// The head without the units: a batch line's, whose units would be the same on every line.
+Json SchemaNameAndVersion(const char* schema);
