@@ -17,14 +17,15 @@
 namespace {
 
 constexpr std::string_view kAtlasMagic = "Kalomithra Hora";
-constexpr std::uint32_t kAtlasVersion = 1;
+constexpr std::uint32_t kAtlasVersion = 2;
+constexpr std::uint64_t kZoneTablePointerPosition = 19;
 constexpr std::uint64_t kOffsetTablePosition = 100;
 constexpr std::uint32_t kLengthMask = 0x3FFFFFFF; // the top two bits of a size word are flags
 constexpr std::uint8_t kEndOfListBit = 0x80;
 constexpr std::uint8_t kEndOfBlockBit = 0x40;
 constexpr std::uint64_t kNodeHeaderSize = 5;  // size word and key length
 constexpr std::uint64_t kGroupHeaderSize = 6; // size word, letter length and letter
-constexpr std::size_t kPlaceDataSize = 12;
+constexpr std::size_t kPlaceDataSize = 14;
 // A chain holds at most one node per region and its closing node. A longer walk is a damaged file,
 // which could otherwise make every region's walk cross the whole file.
 constexpr int kMostNodesInAChain = kRegionCount + 1;
@@ -43,7 +44,7 @@ int Byte(const std::string& data, std::size_t i) {
     return static_cast<std::uint8_t>(data[i]);
 }
 
-AtlasMatch DecodePlace(int row, std::string_view name, const std::string& data) {
+AtlasMatch DecodePlace(int row, std::string_view name, const std::string& data, const std::string& zone) {
     AtlasMatch match;
     match.nRegion = row;
     match.nFirstValue = (Byte(data, 0) << 8) | Byte(data, 1);
@@ -61,6 +62,7 @@ AtlasMatch DecodePlace(int row, std::string_view name, const std::string& data) 
     match.nSecondValue = (Byte(data, 8) << 8) | Byte(data, 9);
     match.dStandardZone = static_cast<std::int8_t>(data[10]) * 0.25; // quarter hours
     match.dDaylightZone = static_cast<std::int8_t>(data[11]) * 0.25;
+    match.strZone = zone;
     return match;
 }
 
@@ -106,9 +108,10 @@ AtlasResult FindRegionBlock(AtlasFile& atlas, int row, std::optional<Extent>& bl
 // The search of one region's block of letter groups.
 class RegionSearch {
 public:
-    RegionSearch(AtlasFile& atlas, int row, std::string_view text, int& matchCount,
-                 std::span<AtlasMatch> matches)
-        : m_atlas(atlas), m_row(row), m_text(text), m_matchCount(matchCount), m_matches(matches) {}
+    RegionSearch(AtlasFile& atlas, const AtlasZoneNames& zones, int row, std::string_view text,
+                 int& matchCount, std::span<AtlasMatch> matches)
+        : m_atlas(atlas), m_zones(zones), m_row(row), m_text(text), m_matchCount(matchCount),
+          m_matches(matches) {}
 
     AtlasResult Run(const Extent& block) {
         std::uint64_t groupStart = block.start;
@@ -155,7 +158,9 @@ private:
                 !m_atlas.ReadText(kPlaceDataSize, data))
                 return Stop(AtlasResult::Corrupted);
             if (!BeginsWith(name, m_text)) continue;
-            m_matches[m_matchCount++] = DecodePlace(m_row, name, data);
+            const std::size_t zone = static_cast<std::size_t>((Byte(data, 12) << 8) | Byte(data, 13));
+            if (zone >= m_zones.size()) return Stop(AtlasResult::Corrupted);
+            m_matches[m_matchCount++] = DecodePlace(m_row, name, data, m_zones[zone]);
             if (m_matchCount >= static_cast<int>(m_matches.size())) return Stop(AtlasResult::MaximumReached);
         }
     }
@@ -166,6 +171,7 @@ private:
     }
 
     AtlasFile& m_atlas;
+    const AtlasZoneNames& m_zones;
     int m_row;
     std::string_view m_text;
     int& m_matchCount;
@@ -179,7 +185,8 @@ struct MappedFile {
     explicit MappedFile(int fd) {
         struct stat status {};
         if (::fstat(fd, &status) != 0 || status.st_size <= 0) return;
-        void* const mapping = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        void* const mapping =
+            ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
         if (mapping == MAP_FAILED) return;
         data = mapping;
         size = static_cast<std::size_t>(status.st_size);
@@ -201,19 +208,35 @@ bool HasAtlasHeader(AtlasFile& atlas) {
     return version && *version == kAtlasVersion;
 }
 
+// The zone-name table the header points at; nothing when it is damaged.
+std::optional<AtlasZoneNames> ReadZoneNames(AtlasFile& atlas) {
+    if (!atlas.Seek(kZoneTablePointerPosition)) return std::nullopt;
+    const auto position = atlas.ReadBigEndian32();
+    if (!position || !atlas.Seek(*position)) return std::nullopt;
+    const auto high = atlas.ReadByte();
+    const auto low = high ? atlas.ReadByte() : std::nullopt;
+    if (!low) return std::nullopt;
+    AtlasZoneNames zones((*high << 8) | *low);
+    for (std::string& zone : zones) {
+        const auto length = atlas.ReadByte();
+        if (!length || !atlas.ReadText(*length, zone)) return std::nullopt;
+    }
+    return zones;
+}
+
 } // namespace
 
 AtlasResult MatchAtlasRegion(std::string_view searchText, int row, int& matchCount,
-                             std::span<AtlasMatch> matches, AtlasFile& atlas) {
+                             std::span<AtlasMatch> matches, AtlasFile& atlas, const AtlasZoneNames& zones) {
     if (matchCount >= static_cast<int>(matches.size())) return AtlasResult::MaximumReached;
     std::optional<Extent> block;
     const AtlasResult found = FindRegionBlock(atlas, row, block);
     if (!block) return found;
-    return RegionSearch(atlas, row, searchText, matchCount, matches).Run(*block);
+    return RegionSearch(atlas, zones, row, searchText, matchCount, matches).Run(*block);
 }
 
 AtlasResult SearchAtlasRegions(std::string_view searchText, std::string_view regionSelector, int& matchCount,
-                               std::span<AtlasMatch> matches, AtlasFile& atlas) {
+                               std::span<AtlasMatch> matches, AtlasFile& atlas, const AtlasZoneNames& zones) {
     int first = 0, last = kRegionCount;
     if (regionSelector == "WORLD") {
         last = kCountryCount;
@@ -227,7 +250,7 @@ AtlasResult SearchAtlasRegions(std::string_view searchText, std::string_view reg
     }
     AtlasResult result = AtlasResult::Finished;
     for (int row = first; row < last && result == AtlasResult::Finished; ++row)
-        result = MatchAtlasRegion(searchText, row, matchCount, matches, atlas);
+        result = MatchAtlasRegion(searchText, row, matchCount, matches, atlas, zones);
     return result;
 }
 
@@ -235,10 +258,13 @@ AtlasResult SearchOpenAtlas(std::string_view searchText, std::string_view region
                             std::span<AtlasMatch> matches, AtlasFile& atlas) {
     matchCount = 0;
     if (!HasAtlasHeader(atlas)) return AtlasResult::Corrupted;
+    const auto zones = ReadZoneNames(atlas);
+    if (!zones) return AtlasResult::Corrupted;
     std::string_view text = searchText;
     bool shortened = false;
     for (;;) {
-        const AtlasResult result = SearchAtlasRegions(text, regionSelector, matchCount, matches, atlas);
+        const AtlasResult result =
+            SearchAtlasRegions(text, regionSelector, matchCount, matches, atlas, *zones);
         if (result == AtlasResult::Corrupted) return result;
         if (matchCount != 0 || text.empty()) return shortened ? AtlasResult::Shortened : result;
         text.remove_suffix(1);

@@ -37,7 +37,10 @@ void AppendAngle(std::string& out, double value, bool positiveFlag) {
     AppendByte(out, static_cast<int>(seconds % 60));
 }
 
-void AppendPlace(std::string& out, const TestPlace& p) {
+// The zone names of all places, numbered in character order.
+using ZoneNumbers = std::map<std::string, int, std::less<>>;
+
+void AppendPlace(std::string& out, const TestPlace& p, const ZoneNumbers& zones) {
     AppendByte(out, static_cast<int>(p.name.size()));
     out += p.name;
     AppendBigEndian16(out, p.firstValue);
@@ -46,15 +49,16 @@ void AppendPlace(std::string& out, const TestPlace& p) {
     AppendBigEndian16(out, p.secondValue);
     AppendByte(out, static_cast<int>(std::lround(p.standardZone * 4)));
     AppendByte(out, static_cast<int>(std::lround(p.daylightZone * 4)));
+    AppendBigEndian16(out, zones.at(p.zone));
 }
 
 char Initial(const TestPlace& p) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(p.name[0])));
 }
 
-std::string LetterGroups(const std::vector<TestPlace>& places) {
+std::string LetterGroups(const std::vector<TestPlace>& places, const ZoneNumbers& zones) {
     std::map<char, std::string> records;
-    for (const TestPlace& p : places) AppendPlace(records[Initial(p)], p);
+    for (const TestPlace& p : places) AppendPlace(records[Initial(p)], p, zones);
     std::string out;
     for (auto it = records.begin(); it != records.end(); ++it) {
         const bool last = std::next(it) == records.end();
@@ -74,15 +78,21 @@ AtlasBuilder& AtlasBuilder::Add(std::string_view regionCode, TestPlace place) {
 }
 
 std::string AtlasBuilder::Build() const {
+    ZoneNumbers zones;
+    for (const auto& [code, places] : m_places)
+        for (const TestPlace& p : places) zones.emplace(p.zone, 0);
+    int number = 0;
+    for (auto& [zone, n] : zones) n = number++;
+
     std::string out = "Kalomithra Hora";
-    AppendBigEndian32(out, 1);
+    AppendBigEndian32(out, 2);
     out.resize(kAtlasOffsetTable + 4 * kRegionCount, '\0');
     std::vector<std::uint32_t> nodeOf(kRegionCount, 0);
     for (const auto& [code, places] : m_places) {
         const auto row = FindRegionRow(code);
         if (!row) continue;
         nodeOf[*row] = static_cast<std::uint32_t>(out.size());
-        const std::string groups = LetterGroups(places);
+        const std::string groups = LetterGroups(places, zones);
         AppendBigEndian32(out, static_cast<std::uint32_t>(5 + code.size() + groups.size()),
                           kEndOfList | kEndOfBlock);
         AppendByte(out, static_cast<int>(code.size()));
@@ -94,6 +104,12 @@ std::string AtlasBuilder::Build() const {
     AppendByte(out, 0);
     for (int row = 0; row < kRegionCount; ++row)
         WriteBigEndian32(out, kAtlasOffsetTable + 4 * row, nodeOf[row] ? nodeOf[row] : endOfChain);
+    WriteBigEndian32(out, kAtlasZoneTablePointer, static_cast<std::uint32_t>(out.size()));
+    AppendBigEndian16(out, static_cast<int>(zones.size()));
+    for (const auto& [zone, n] : zones) {
+        AppendByte(out, static_cast<int>(zone.size()));
+        out += zone;
+    }
     return out;
 }
 

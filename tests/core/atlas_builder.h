@@ -1,6 +1,7 @@
 #pragma once
 // Builds small atlas files for tests and the reader's fuzz target, in the layout of core/atlas.h:
-// one node per region, a letter group per initial, the last group and the closing node of size 0.
+// one node per region, a letter group per initial, the last group and the closing node of size 0,
+// then the zone-name table.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@ struct TestPlace {
     double longitude = 0;                      // degrees, positive east
     double latitude = 0;                       // degrees, positive north
     double standardZone = 0, daylightZone = 0; // hours, positive east (whole quarter hours)
+    std::string zone = "Etc/UTC";              // IANA zone name
     int firstValue = 0, secondValue = 0;
 };
 
@@ -28,6 +30,7 @@ private:
 
 // Byte offsets into a built atlas, for tests that damage one field.
 inline constexpr std::size_t kAtlasVersionOffset = 15;
+inline constexpr std::size_t kAtlasZoneTablePointer = 19;
 inline constexpr std::size_t kAtlasOffsetTable = 100;
 
 std::uint32_t ReadBigEndian32(const std::string& bytes, std::size_t at);

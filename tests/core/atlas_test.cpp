@@ -25,46 +25,58 @@ AtlasBuilder SmallWorld() {
                     .longitude = 72.8833,
                     .latitude = 19.0833,
                     .standardZone = 5.5,
-                    .daylightZone = 5.5})
+                    .daylightZone = 5.5,
+                    .zone = "Asia/Kolkata"})
         .Add("IN", {.name = "New Delhi",
                     .longitude = 77.2167,
                     .latitude = 28.6333,
                     .standardZone = 5.5,
                     .daylightZone = 5.5,
+                    .zone = "Asia/Kolkata",
                     .firstValue = 513,
                     .secondValue = 216})
         .Add("IN", {.name = "Chennai",
                     .longitude = 80.2833,
                     .latitude = 13.0833,
                     .standardZone = 5.5,
-                    .daylightZone = 5.5})
-        .Add("UK",
-             {.name = "London", .longitude = -0.1167, .latitude = 51.5, .standardZone = 0, .daylightZone = 1})
+                    .daylightZone = 5.5,
+                    .zone = "Asia/Kolkata"})
+        .Add("UK", {.name = "London",
+                    .longitude = -0.1167,
+                    .latitude = 51.5,
+                    .standardZone = 0,
+                    .daylightZone = 1,
+                    .zone = "Europe/London"})
         .Add("AS", {.name = "Sydney",
                     .longitude = 151.2,
                     .latitude = -33.8667,
                     .standardZone = 10,
-                    .daylightZone = 11})
+                    .daylightZone = 11,
+                    .zone = "Australia/Sydney"})
         .Add("CA", {.name = "St. John's",
                     .longitude = -52.7,
                     .latitude = 47.5667,
                     .standardZone = -3.5,
-                    .daylightZone = -2.5})
+                    .daylightZone = -2.5,
+                    .zone = "America/St_Johns"})
         .Add("USNJ", {.name = "Newark",
                       .longitude = -74.1667,
                       .latitude = 40.7333,
                       .standardZone = -5,
-                      .daylightZone = -4})
+                      .daylightZone = -4,
+                      .zone = "America/New_York"})
         .Add("USNJ", {.name = "Trenton",
                       .longitude = -74.75,
                       .latitude = 40.2167,
                       .standardZone = -5,
-                      .daylightZone = -4})
+                      .daylightZone = -4,
+                      .zone = "America/New_York"})
         .Add("USAZ", {.name = "Phoenix",
                       .longitude = -112.0667,
                       .latitude = 33.45,
                       .standardZone = -7,
-                      .daylightZone = -7});
+                      .daylightZone = -7,
+                      .zone = "America/Phoenix"});
     return atlas;
 }
 
@@ -119,6 +131,8 @@ TEST(AtlasSearch, FindsPlacesByCaseInsensitivePrefixAndDecodesThem) {
     EXPECT_EQ(delhi.bNorth, 1);
     EXPECT_EQ(delhi.dStandardZone, 5.5);
     EXPECT_EQ(delhi.dDaylightZone, 5.5);
+    EXPECT_EQ(delhi.strZone, "Asia/Kolkata");
+    EXPECT_EQ(found.matches[1].strZone, "America/New_York");
 }
 
 // The second value is unsigned: a damaged or foreign atlas may hold any altitude up to 65535 m, which
@@ -230,10 +244,10 @@ TEST(AtlasFileCheck, WrongMagicVersionOrEmptyFileGivesThree) {
     const std::string good = SmallWorld().Build();
     std::string wrongMagic = good;
     wrongMagic[0] = 'k';
-    std::string version2 = good;
-    WriteBigEndian32(version2, kAtlasVersionOffset, 2);
+    std::string version1 = good; // an atlas from before places kept their zone's name
+    WriteBigEndian32(version1, kAtlasVersionOffset, 1);
     for (const auto& [label, bytes] :
-         {std::pair{"magic", wrongMagic}, std::pair{"version 2", version2}, std::pair{"empty", std::string()},
+         {std::pair{"magic", wrongMagic}, std::pair{"version 1", version1}, std::pair{"empty", std::string()},
           std::pair{"magic only", good.substr(0, 15)}}) {
         SCOPED_TRACE(label);
         EXPECT_EQ(SearchFile(TestFile("atlas_header.adb", bytes).Path(), "new", "ALL").result,
@@ -280,6 +294,14 @@ TEST(AtlasFileCheck, DamagedLengthsOffsetsAndSizesGiveThree) {
          [](std::string& b, const IndiaNode& in) { b[in.FirstNameLength()] = 2; }},
         {"record cut by the end of the file",
          [](std::string& b, const IndiaNode& in) { b.resize(in.FirstNameLength() + 5); }},
+        {"zone number past the zone-name table",
+         [](std::string& b, const IndiaNode& in) {
+             const std::size_t zoneNumber = in.FirstNameLength() + 1 + sizeof("Chennai") - 1 + 12;
+             b[zoneNumber] = 0x01;
+         }},
+        {"zone-name table past the end",
+         [](std::string& b, const IndiaNode&) { WriteBigEndian32(b, kAtlasZoneTablePointer, 0x7FFFFFF0); }},
+        {"zone name cut by the end of the file", [](std::string& b, const IndiaNode&) { b.pop_back(); }},
     };
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.what);

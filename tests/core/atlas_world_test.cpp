@@ -34,19 +34,21 @@ protected:
 };
 
 // Reference coordinates: the places' usual atlas entries (degrees and minutes, north and east
-// positive); zones: the IANA zones of the cities (hours east, standard / daylight).
+// positive); zones: the IANA zones of the cities, by name and in hours east (standard / daylight).
 struct Place {
     const char* selector;
     const char* name;
     double latitude, longitude;
     double standardZone, daylightZone;
+    const char* zone;
 };
 const Place kPlaces[] = {
-    {"IN", "New Delhi", 28 + 38 / 60.0, 77 + 13 / 60.0, 5.5, 5.5},
-    {"IN", "Chennai", 13 + 5 / 60.0, 80 + 17 / 60.0, 5.5, 5.5},
-    {"UK", "London", 51 + 30 / 60.0, -(7 / 60.0), 0, 1},
-    {"USAZ", "Phoenix", 33 + 27 / 60.0, -(112 + 4 / 60.0), -7, -7},
-    {"AS", "Sydney", -(33 + 52 / 60.0), 151 + 13 / 60.0, 10, 11},
+    {"IN", "New Delhi", 28 + 38 / 60.0, 77 + 13 / 60.0, 5.5, 5.5, "Asia/Kolkata"},
+    {"IN", "Chennai", 13 + 5 / 60.0, 80 + 17 / 60.0, 5.5, 5.5, "Asia/Kolkata"},
+    {"UK", "London", 51 + 30 / 60.0, -(7 / 60.0), 0, 1, "Europe/London"},
+    {"USAZ", "Phoenix", 33 + 27 / 60.0, -(112 + 4 / 60.0), -7, -7, "America/Phoenix"},
+    {"AS", "Sydney", -(33 + 52 / 60.0), 151 + 13 / 60.0, 10, 11, "Australia/Sydney"},
+    {"USIN", "Indianapolis", 39 + 46 / 60.0, -(86 + 9 / 60.0), -5, -4, "America/Indiana/Indianapolis"},
 };
 
 TEST_F(WorldAtlas, FindsWellKnownPlacesWithTheirCoordinatesAndZones) {
@@ -63,6 +65,7 @@ TEST_F(WorldAtlas, FindsWellKnownPlacesWithTheirCoordinatesAndZones) {
                     p.longitude, kToleranceDegrees);
         EXPECT_EQ(it->dStandardZone, p.standardZone);
         EXPECT_EQ(it->dDaylightZone, p.daylightZone);
+        EXPECT_EQ(it->strZone, p.zone);
     }
 }
 
