@@ -312,10 +312,13 @@ TEST(AtlasFileCheck, DamagedLengthsOffsetsAndSizesGiveThree) {
 }
 
 // Every region row pointing at one chain of `nodes` (bytes of whole nodes) laid where the first node
-// of `atlas` starts.
+// of `atlas` starts, the zone-name table moved on behind them.
 std::string OneChainFor(std::string atlas, const std::string& nodes) {
     const std::size_t chainStart = kAtlasOffsetTable + 4 * kRegionCount;
     atlas.insert(chainStart, nodes);
+    const auto zoneTable =
+        static_cast<std::uint32_t>(ReadBigEndian32(atlas, kAtlasZoneTablePointer) + nodes.size());
+    WriteBigEndian32(atlas, kAtlasZoneTablePointer, zoneTable);
     for (int row = 0; row < kRegionCount; ++row)
         WriteBigEndian32(atlas, kAtlasOffsetTable + 4 * static_cast<std::size_t>(row), chainStart);
     return atlas;
