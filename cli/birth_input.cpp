@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "cli/cli_errors.h"
+#include "cli/moment_text.h"
 #include "cli/place_lookup.h"
 #include "core/calc_options.h"
 #include "core/default_air.h"
@@ -34,44 +35,6 @@ bool ReadDouble(const std::string& text, double& value) {
     int used = 0;
     return !text.empty() && std::sscanf(text.c_str(), "%lf%n", &value, &used) == 1 &&
            used == static_cast<int>(text.size()) && std::isfinite(value);
-}
-
-struct TypedDate {
-    int year = 0, month = 0, day = 0;
-};
-
-TypedDate ReadDate(const std::string& text, const std::string& argument) {
-    TypedDate date;
-    int used = 0;
-    const bool scanned = std::sscanf(text.c_str(), "%d-%d-%d%n", &date.year, &date.month, &date.day, &used) == 3 &&
-                         used == static_cast<int>(text.size());
-    if (!scanned || date.month < 1 || date.month > 12 || date.day < 1 ||
-        date.day > MonthLength(date.year, date.month, kGregorianCalendar))
-        throw InputError(argument, "\"" + text + "\" is not a date; expected YYYY-MM-DD, as 1962-02-04");
-    if (date.year < g_nMinYear || date.year > g_nMaxYear)
-        throw InputError(argument, "\"" + text + "\" lies outside the ephemeris files; expected a year from " +
-                                       std::to_string(g_nMinYear) + " to " + std::to_string(g_nMaxYear));
-    return date;
-}
-
-// "HH:MM", "HH:MM:SS" or "HH:MM:SS.fff" on the 24-hour clock, the seconds as typed.
-CHmsTime ReadTime(const std::string& text, const std::string& argument) {
-    int hours = 0, minutes = 0, used = 0;
-    double seconds = 0.0;
-    bool scanned = std::sscanf(text.c_str(), "%d:%d%n", &hours, &minutes, &used) == 2;
-    if (scanned && used < static_cast<int>(text.size())) {
-        int more = 0;
-        scanned = text[used] == ':' && std::sscanf(text.c_str() + used + 1, "%lf%n", &seconds, &more) == 1 &&
-                  used + 1 + more == static_cast<int>(text.size()) && std::isdigit(static_cast<unsigned char>(text[used + 1]));
-    }
-    if (!scanned || hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || !(seconds >= 0 && seconds < 60))
-        throw InputError(argument, "\"" + text + "\" is not a time of day; expected HH:MM[:SS[.fff]], as 05:00:07.123");
-    CHmsTime time;
-    time.m_nHours = hours;
-    time.m_nMinutes = minutes;
-    time.m_dSeconds = seconds;
-    time.JoinHours();
-    return time;
 }
 
 // "+5:30", "-4", "+5.5": hours east of Greenwich.
@@ -143,6 +106,25 @@ bool DaylightAtPlace(const AtlasMatch& place, const LocalMoment& moment, double&
     return m.m_bDaylight;
 }
 
+// Two ways of giving one thing are refused rather than one of them ignored.
+void RefuseConflicts(const BirthArguments& birth, const Namer& name) {
+    const auto refuse = [&](const char* given, const char* with, const char* hint) {
+        throw InputError(name(given), "cannot go with " + name(with) + "; " + hint);
+    };
+    const std::pair<const char*, const std::string*> typed[] = {{"date", &birth.date}, {"time", &birth.time},
+                                                                {"zone", &birth.zone}, {"place", &birth.place},
+                                                                {"lon", &birth.lon},   {"lat", &birth.lat}};
+    if (!birth.file.empty()) {
+        if (birth.now) refuse("now", "file", "the chart file holds the birth's moment");
+        for (const auto& [field, value] : typed)
+            if (!value->empty()) refuse(field, "file", "the chart file holds the whole birth; give one or the other");
+    }
+    if (birth.now && !birth.date.empty()) refuse("date", "now", "give a date and time, or --now for the present");
+    if (birth.now && !birth.time.empty()) refuse("time", "now", "give a date and time, or --now for the present");
+    if (!birth.place.empty() && !birth.lon.empty()) refuse("lon", "place", "give a place or its coordinates");
+    if (!birth.place.empty() && !birth.lat.empty()) refuse("lat", "place", "give a place or its coordinates");
+}
+
 BirthValues ReadChartFile(const std::string& path, const std::string& argument) {
     const FileReadResult file = ReadFileWhole(path, kChartFileLimit);
     if (file.outcome == FileReadResult::Outcome::kMissing)
@@ -174,6 +156,7 @@ void AddBirthOptions(CLI::App& command, BirthArguments& birth, const std::string
 
 BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style, const std::string& prefix) {
     const Namer name{style, prefix};
+    RefuseConflicts(birth, name);
     if (!birth.file.empty()) return ReadChartFile(birth.file, name("file"));
 
     if (birth.place.empty() && (birth.lon.empty() || birth.lat.empty()))
@@ -223,8 +206,8 @@ BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style, const st
     if (birth.now) {
         moment = PresentMoment(zoneEast);
     } else {
-        const TypedDate date = ReadDate(birth.date, name("date"));
-        moment = {date.year, date.month, date.day, ReadTime(birth.time, name("time"))};
+        const CivilDate date = ReadIsoDate(birth.date, name("date"));
+        moment = {date.year, date.month, date.day, ReadClockTime(birth.time, name("time"))};
     }
     bool daylight = false;
     if (autoZone) {

@@ -7,6 +7,7 @@
 
 #include "analysis/yoga_catalogue.h"
 #include "chart/chart.h"
+#include "cli/choice_names.h"
 #include "cli/cli_errors.h"
 #include "core/bodies_to_show.h"
 #include "core/body_names.h"
@@ -96,7 +97,10 @@ void AddBirthSection(const CChart& chart, Report& report) {
                   {"Place", place},
                   {"Longitude", FormatText("%.6f", longitude)},
                   {"Latitude", FormatText("%.6f", latitude)},
-                  {"Ayanamsa", FormatText("%.6f", chart.m_ayanamsa.m_dValue)}};
+                  {"Ayanamsa", FormatText("%.6f", chart.m_ayanamsa.m_dValue)},
+                  {"Ayanamsa name", AyanamsaInForce()},
+                  {"Nodes", NodesInForce()},
+                  {"Houses", HousesInForce()}};
     Put(report, "birth", std::move(table), {{"date", when.FormatDate()},
                             {"time", time},
                             {"zone", zoneEast},
@@ -105,7 +109,10 @@ void AddBirthSection(const CChart& chart, Report& report) {
                             {"longitude", longitude},
                             {"latitude", latitude},
                             {"julian_day", chart.GetJulianDay()},
-                            {"ayanamsa", chart.m_ayanamsa.m_dValue}});
+                            {"ayanamsa", chart.m_ayanamsa.m_dValue},
+                            {"ayanamsa_name", AyanamsaInForce()},
+                            {"nodes", NodesInForce()},
+                            {"houses", HousesInForce()}});
 }
 
 namespace {
@@ -464,8 +471,12 @@ const std::vector<std::string>& DefaultChartSections() {
     return names;
 }
 
-std::vector<std::string> ReadSections(const std::string& text) {
-    if (text == "all") return ChartSectionNames();
+std::vector<std::string> ReadSections(const std::string& text, SectionsOf sectionsOf) {
+    if (text == "all") {
+        std::vector<std::string> all = ChartSectionNames();
+        if (sectionsOf == SectionsOf::kYear) std::erase(all, "dasa");
+        return all;
+    }
     std::vector<std::string> wanted = SplitList(text);
     for (const std::string& name : wanted)
         if (std::ranges::find(ChartSectionNames(), name) == ChartSectionNames().end()) {

@@ -22,8 +22,10 @@ struct ChartRequest {
     DasaListing dasa;                  // the dasa section
 };
 
+// Whose sections: a birth chart's, or a year chart's (which have no dasa: "all" leaves it out).
+enum class SectionsOf { kChart, kYear };
 // "bodies,houses" or "all": the section names, checked; throws InputError naming --sections.
-std::vector<std::string> ReadSections(const std::string& text);
+std::vector<std::string> ReadSections(const std::string& text, SectionsOf sectionsOf = SectionsOf::kChart);
 // "D-9,D-10,D-60" or "all": varga columns 0-28; throws InputError naming --vargas.
 std::vector<int> ReadVargaColumns(const std::string& text);
 

@@ -2,12 +2,15 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <iostream>
 #include <thread>
 
 #include "cli/batch.h"
 #include "cli/birth_input.h"
 #include "cli/chart_sections.h"
+#include "cli/choice_names.h"
 #include "cli/cli_errors.h"
 #include "cli/dasa_listing.h"
 #include "cli/eclipses_command.h"
@@ -29,6 +32,7 @@ struct CommonArguments {
     std::string output;
     std::string ini;
     std::vector<std::string> settings;
+    NamedOptions named; // --ayanamsa, --houses, --nodes, --year
 };
 
 // What the chart's sections take; the dasa subcommand takes the dasa part.
@@ -52,17 +56,51 @@ void AddCommonOptions(CLI::App& command, CommonArguments& common) {
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
-void AddDasaOptions(CLI::App& command, SectionArguments& arguments) {
-    command.add_option("--dasa", arguments.dasa, "Dasa system by code (0-74) or name (default vimsottari)")
-        ->option_text("DASA");
-    command.add_option("--levels", arguments.levels, "Levels of periods, 1-6 (default 2)")
-        ->check(CLI::Range(1, kMaxDasaLevels))
-        ->option_text("N");
-    command.add_option("--from", arguments.from, "Only periods reaching past this date, YYYY-MM-DD")->option_text("DATE");
-    command.add_option("--to", arguments.to, "Only periods beginning before this date, YYYY-MM-DD")->option_text("DATE");
+// A whole number from `low` to `high`: a text that is no number is told so, before its range.
+CLI::Validator WholeNumber(int low, int high) {
+    return CLI::Validator(
+        [low, high](std::string& text) -> std::string {
+            int value = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error != std::errc() || end != text.data() + text.size())
+                return "\"" + text + "\" is not a number; expected a whole number from " + std::to_string(low) + " to " +
+                       std::to_string(high);
+            if (value < low || value > high)
+                return std::to_string(value) + " is out of range; expected a whole number from " + std::to_string(low) +
+                       " to " + std::to_string(high);
+            return "";
+        },
+        "", "whole number");
 }
 
-void AddChartOptions(CLI::App& command, SectionArguments& arguments, const std::string& defaultSections) {
+// The calculation choices by name, on every command that casts a chart.
+void AddChoiceOptions(CLI::App& command, CommonArguments& common) {
+    command.add_option("--ayanamsa", common.named.ayanamsa,
+                       "Ayanamsa by name: true-lahiri (default), lahiri, raman, kp, ...; list to list the 22")
+        ->option_text("NAME");
+    command.add_option("--houses", common.named.houses, "House system by name: equal, sripathi, placidus, ...; list")
+        ->option_text("NAME");
+    command.add_option("--nodes", common.named.nodes, "Rahu and Ketu from the mean or the true lunar node")
+        ->option_text("mean|true");
+}
+
+void AddDasaOptions(CLI::App& command, SectionArguments& arguments, CommonArguments& common) {
+    command.add_option("--dasa", arguments.dasa, "Dasa system by code (0-74) or name (default vimsottari); list")
+        ->option_text("DASA");
+    command.add_option("--levels", arguments.levels, "Levels of periods, 1-6 (default 2)")
+        ->check(WholeNumber(1, kMaxDasaLevels))
+        ->option_text("N");
+    command.add_option("--from", arguments.from, "Only periods reaching past this date, YYYY-MM-DD[ HH:MM]")
+        ->option_text("DATE");
+    command.add_option("--to", arguments.to, "Only periods beginning before this date, YYYY-MM-DD[ HH:MM]")
+        ->option_text("DATE");
+    command.add_option("--year", common.named.year,
+                       "The dasa's year by name: true-sidereal (default), mean-tropical, savana, ...; list")
+        ->option_text("NAME");
+}
+
+void AddChartOptions(CLI::App& command, SectionArguments& arguments, CommonArguments& common,
+                     const std::string& defaultSections) {
     arguments.sections = defaultSections;
     std::string all;
     for (const std::string& name : ChartSectionNames()) all += (all.empty() ? "" : ",") + name;
@@ -73,22 +111,28 @@ void AddChartOptions(CLI::App& command, SectionArguments& arguments, const std::
         ->option_text("WHICH");
     command.add_option("--vargas", arguments.vargas, "Varga columns of the vargas section: D-9,D-10,D-60 or all")
         ->option_text("LIST");
-    AddDasaOptions(command, arguments);
+    AddDasaOptions(command, arguments, common);
 }
 
 DasaListing ReadDasaRequest(const CTavroDoc& document, const SectionArguments& arguments) {
     DasaListing request;
     request.code = ReadDasaCode(arguments.dasa, "--dasa");
     request.levels = arguments.levels;
-    if (!arguments.from.empty()) request.fromJd = ReadDasaDate(document, arguments.from, "--from");
-    if (!arguments.to.empty()) request.toJd = ReadDasaDate(document, arguments.to, "--to");
-    if (!arguments.at.empty()) request.atJd = ReadDasaDate(document, arguments.at, "--at");
+    if (!arguments.from.empty()) request.fromJd = ReadDasaMoment(document, arguments.from, "--from");
+    if (!arguments.to.empty()) request.toJd = ReadDasaMoment(document, arguments.to, "--to");
+    if (!arguments.at.empty()) request.atJd = ReadDasaMoment(document, arguments.at, "--at");
+    if (!arguments.at.empty() && (request.fromJd || request.toJd))
+        throw InputError("--at", "cannot go with --from or --to; give the moment, or the span");
+    if (request.fromJd && request.toJd && *request.fromJd > *request.toJd)
+        throw InputError("--from", "\"" + arguments.from + "\" comes after --to \"" + arguments.to +
+                                       "\"; expected the span's start first");
     return request;
 }
 
-ChartRequest ReadChartRequest(const CTavroDoc& document, const SectionArguments& arguments) {
+ChartRequest ReadChartRequest(const CTavroDoc& document, const SectionArguments& arguments,
+                              SectionsOf sectionsOf = SectionsOf::kChart) {
     ChartRequest request;
-    request.sections = ReadSections(arguments.sections);
+    request.sections = ReadSections(arguments.sections, sectionsOf);
     request.allBodies = arguments.bodies == "all";
     request.vargaColumns = ReadVargaColumns(arguments.vargas);
     request.dasa = ReadDasaRequest(document, arguments);
@@ -97,18 +141,48 @@ ChartRequest ReadChartRequest(const CTavroDoc& document, const SectionArguments&
 
 Report DasaList() {
     Report report;
-    report.json = SchemaHead("kalomithra-dasa-systems");
+    report.json = SchemaNameAndVersion("kalomithra-dasa-systems");
     ReportTable table;
-    table.columns = {"Code", "Dasa"};
+    table.columns = {"Code", "Dasa", "About"};
     Json systems = Json::array();
     for (int code : DasaCodes()) {
         const DasaSystem& system = DasaSystemFor(code);
-        table.rows.push_back({std::to_string(code), system.title});
-        systems.push_back({{"code", code}, {"name", system.title}, {"about", system.shortText}});
+        const std::string name = DasaSystemName(code);
+        table.rows.push_back({std::to_string(code), name, system.shortText});
+        systems.push_back({{"code", code}, {"name", name}, {"about", system.shortText}});
     }
     report.tables.push_back(std::move(table));
     report.json["dasa_systems"] = std::move(systems);
     return report;
+}
+
+// The choices of a named option, as `--ayanamsa list` asks.
+Report ChoiceList(const ChoiceKind& kind, const char* schema) {
+    Report report;
+    report.json = SchemaNameAndVersion(schema);
+    ReportTable table;
+    table.columns = {"Name", "Other name", "Value", "Meaning"};
+    Json list = Json::array();
+    for (const NamedChoice& choice : kind.choices) {
+        table.rows.push_back({choice.name, choice.otherName, std::to_string(choice.value), choice.title});
+        list.push_back(JsonObject({{"name", choice.name},
+                                   {"other_name", *choice.otherName ? Json(choice.otherName) : Json(nullptr)},
+                                   {"value", choice.value},
+                                   {"title", choice.title}}));
+    }
+    report.tables.push_back(std::move(table));
+    report.json["choices"] = std::move(list);
+    return report;
+}
+
+// The list a named option asks for with "list", if one does.
+std::optional<Report> RequestedList(const NamedOptions& named, const std::string& dasa) {
+    if (named.ayanamsa == "list") return ChoiceList(AyanamsaChoices(), "kalomithra-ayanamsas");
+    if (named.houses == "list") return ChoiceList(HouseChoices(), "kalomithra-house-systems");
+    if (named.nodes == "list") return ChoiceList(NodeChoices(), "kalomithra-nodes");
+    if (named.year == "list") return ChoiceList(YearChoices(), "kalomithra-year-kinds");
+    if (dasa == "list") return DasaList();
+    return std::nullopt;
 }
 
 // A message on one line: the run's name first, line ends made spaces.
@@ -124,7 +198,8 @@ int RunCommandLine(int argc, char** argv) {
     CLI::App app{"Kalomithra Hora on the command line: the charts, dasas and tables of the window as text, "
                  "JSON or CSV",
                  "kalomithra"};
-    app.require_subcommand(1);
+    app.require_subcommand(0, 1); // none: the help
+    app.set_version_flag("--version", std::string("kalomithra ") + KH_VERSION, "The program's version");
     app.footer("Run \"kalomithra COMMAND --help\" for a command's options and examples.");
 
     CommonArguments common;
@@ -133,7 +208,8 @@ int RunCommandLine(int argc, char** argv) {
 
     CLI::App* chart = app.add_subcommand("chart", "The chart of a birth: the body table and the sections asked for");
     AddBirthOptions(*chart, birth);
-    AddChartOptions(*chart, chartSections, "bodies,houses,karakas,panchanga");
+    AddChartOptions(*chart, chartSections, common, "bodies,houses,karakas,panchanga");
+    AddChoiceOptions(*chart, common);
     AddCommonOptions(*chart, common);
     chart->footer("Examples:\n"
                   "  kalomithra chart --date 1962-02-04 --time 05:00:07.123 --zone +5:30 --place \"New Delhi\"\n"
@@ -142,18 +218,21 @@ int RunCommandLine(int argc, char** argv) {
     bool listDasas = false;
     CLI::App* dasa = app.add_subcommand("dasa", "The periods of a dasa system, level under level, with the balance at birth");
     AddBirthOptions(*dasa, birth);
-    AddDasaOptions(*dasa, dasaSections);
-    dasa->add_option("--at", dasaSections.at, "Only the periods running at this date, YYYY-MM-DD")->option_text("DATE");
-    dasa->add_flag("--list", listDasas, "List the 49 dasa systems with their codes, and nothing else");
+    AddDasaOptions(*dasa, dasaSections, common);
+    AddChoiceOptions(*dasa, common);
+    dasa->add_option("--at", dasaSections.at, "Only the periods running at this moment, YYYY-MM-DD[ HH:MM[:SS]]")
+        ->option_text("MOMENT");
+    dasa->add_flag("--list", listDasas, "List the 49 dasa systems with their codes, and nothing else (--dasa list)");
     AddCommonOptions(*dasa, common);
     dasa->footer("Examples:\n"
                  "  kalomithra dasa --place \"New Delhi\" --date 1962-02-04 --time 05:00:07 --levels 2 --format csv\n"
-                 "  kalomithra dasa --file birth.tvd --dasa \"chara dasa\" --at 2030-01-01 --levels 3");
+                 "  kalomithra dasa --file birth.tvd --dasa \"chara dasa\" --at \"2030-01-01 14:30\" --levels 3");
 
     bool wholeMonth = false;
     CLI::App* panchanga = app.add_subcommand("panchanga", "The panchanga of a day, or of its month, at a place");
     AddBirthOptions(*panchanga, birth);
     panchanga->add_flag("--month", wholeMonth, "Every day of the date's month");
+    AddChoiceOptions(*panchanga, common);
     AddCommonOptions(*panchanga, common);
     panchanga->footer("The time of day may be left out.\nExamples:\n"
                       "  kalomithra panchanga --date 2026-12-12 --place \"New Delhi\"\n"
@@ -161,6 +240,7 @@ int RunCommandLine(int argc, char** argv) {
 
     CLI::App* ephemeris = app.add_subcommand("ephemeris", "The month's positions and planetary movements at a place");
     AddBirthOptions(*ephemeris, birth);
+    AddChoiceOptions(*ephemeris, common);
     AddCommonOptions(*ephemeris, common);
     ephemeris->footer("The date names the month; the time may be left out.\nExamples:\n"
                       "  kalomithra ephemeris --date 2027-01-01 --place \"New Delhi\"\n"
@@ -171,9 +251,10 @@ int RunCommandLine(int argc, char** argv) {
     AddBirthOptions(*year, birth);
     year->add_option("--age", age, "Completed years of life: the year chart of this birthday")
         ->required()
-        ->check(CLI::Range(0, 150))
+        ->check(WholeNumber(0, 150))
         ->option_text("N");
-    AddChartOptions(*year, yearSections, "bodies,houses");
+    AddChartOptions(*year, yearSections, common, "bodies,houses");
+    AddChoiceOptions(*year, common);
     AddCommonOptions(*year, common);
     year->footer("The Tajaka options of the preferences choose the year kind, the Muntha and the sunrise chart;\n"
                  "the Tithi Pravesha kind is theirs too. The dasa section belongs to the chart command.\n"
@@ -184,7 +265,8 @@ int RunCommandLine(int argc, char** argv) {
     std::string eclipsesTo;
     CLI::App* eclipses = app.add_subcommand("eclipses", "Solar and lunar eclipses from a date, each marked as seen from the place or not");
     AddBirthOptions(*eclipses, birth);
-    eclipses->add_option("--to", eclipsesTo, "Until this date, YYYY-MM-DD (default: a year on)")->option_text("DATE");
+    eclipses->add_option("--to", eclipsesTo, "Until this date, YYYY-MM-DD[ HH:MM] (default: a year on)")
+        ->option_text("DATE");
     AddCommonOptions(*eclipses, common);
     eclipses->footer("The date and time are where the search starts.\nExamples:\n"
                      "  kalomithra eclipses --date 2026-01-01 --place \"New Delhi\" --to 2030-01-01\n"
@@ -195,6 +277,7 @@ int RunCommandLine(int argc, char** argv) {
     CLI::App* match = app.add_subcommand("match", "Two births' ashta koota score out of 36 and its level");
     AddBirthOptions(*match, birth);
     AddBirthOptions(*match, partnerBirth, "partner-");
+    AddChoiceOptions(*match, common);
     match->add_option("--first-is", firstIs, "Whose the first birth is: bridegroom (default) or bride")
         ->check(CLI::IsMember({"bridegroom", "bride"}))
         ->option_text("WHO");
@@ -215,9 +298,10 @@ int RunCommandLine(int argc, char** argv) {
     CLI::App* batch = app.add_subcommand("batch", "Births from CSV, one JSON object a line, in input order");
     batch->add_option("--input", batchRequest.input, "The CSV file (default: standard input)")->option_text("FILE");
     batch->add_option("--jobs", batchRequest.jobs, "Processes that compute (default: one per processor)")
-        ->check(CLI::Range(1, 256))
+        ->check(WholeNumber(1, 256))
         ->option_text("N");
-    AddChartOptions(*batch, batchSections, "bodies");
+    AddChartOptions(*batch, batchSections, common, "bodies");
+    AddChoiceOptions(*batch, common);
     AddCommonOptions(*batch, common);
     batch->footer("Columns of the header: name,date,time,zone,place or name,date,time,zone,lon,lat.\n"
                   "Examples:\n"
@@ -230,13 +314,30 @@ int RunCommandLine(int argc, char** argv) {
         return app.exit(help);
     } catch (const CLI::CallForAllHelp& help) {
         return app.exit(help);
+    } catch (const CLI::CallForVersion& version) {
+        return app.exit(version);
     } catch (const CLI::ParseError& error) {
         std::cerr << OneLine(error.what()) << '\n';
         return kExitBadInput;
     }
 
+    if (app.get_subcommands().empty()) {
+        std::cout << app.help();
+        return kExitSuccess;
+    }
+
     try {
         const OutputFormat format = ReadOutputFormat(common.format);
+        const SectionArguments& dasaArguments = batch->parsed()  ? batchSections
+                                                : chart->parsed() ? chartSections
+                                                : year->parsed()  ? yearSections
+                                                                  : dasaSections;
+        if (std::optional<Report> list = RequestedList(common.named, dasaArguments.dasa)) {
+            WriteOutput(FormatReport(*list, format), common.output);
+            return kExitSuccess;
+        }
+        for (std::string& setting : SettingsOfNamedOptions(common.named, ReadDasaCode(dasaArguments.dasa, "--dasa")))
+            common.settings.push_back(std::move(setting));
         if (batch->parsed() && format != OutputFormat::kJson && common.format != "text")
             throw InputError("--format", "batch writes JSON lines; expected json");
         PrepareOptions(common.ini, common.settings);
@@ -252,8 +353,9 @@ int RunCommandLine(int argc, char** argv) {
             RunBatch(batchRequest, common.output);
         } else {
             // A panchanga is of a day: its time is the day's noon unless given.
-            if ((panchanga->parsed() || ephemeris->parsed()) && birth.time.empty()) birth.time = "12:00";
-            if (eclipses->parsed() && birth.time.empty()) birth.time = "0:00";
+            const bool typedDate = !birth.now && birth.file.empty() && birth.time.empty();
+            if ((panchanga->parsed() || ephemeris->parsed()) && typedDate) birth.time = "12:00";
+            if (eclipses->parsed() && typedDate) birth.time = "0:00";
             const BirthValues values = ReadBirth(birth);
             CTavroDoc document;
             CastBirth(document, values);
@@ -261,7 +363,7 @@ int RunCommandLine(int argc, char** argv) {
             if (chart->parsed()) {
                 report = ChartReport(document, ReadChartRequest(document, chartSections));
             } else if (year->parsed()) {
-                report = YearReport(document, age, ReadChartRequest(document, yearSections));
+                report = YearReport(document, age, ReadChartRequest(document, yearSections, SectionsOf::kYear));
             } else if (match->parsed()) {
                 const BirthValues partnerValues = ReadBirth(partnerBirth, ArgumentStyle::kOption, "partner-");
                 CTavroDoc partner;
@@ -272,8 +374,11 @@ int RunCommandLine(int argc, char** argv) {
             } else if (ephemeris->parsed()) {
                 report = EphemerisReport(document);
             } else if (eclipses->parsed()) {
-                const double toJd = eclipsesTo.empty() ? document.m_natalChart.GetJulianDay() + 365.25
-                                                       : ReadDasaDate(document, eclipsesTo, "--to");
+                const double fromJd = document.m_natalChart.GetJulianDay();
+                const double toJd = eclipsesTo.empty() ? fromJd + 365.25 : ReadDasaMoment(document, eclipsesTo, "--to");
+                if (toJd < fromJd)
+                    throw InputError("--to", "\"" + eclipsesTo + "\" comes before the start of the search; expected a "
+                                             "later date");
                 report = EclipsesReport(document, toJd);
             } else {
                 report.json = SchemaHead("kalomithra-dasa");

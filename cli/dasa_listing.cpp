@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cli/choice_names.h"
 #include "cli/cli_errors.h"
+#include "cli/moment_text.h"
 #include "core/julian_day.h"
 #include "core/text_format.h"
 #include "document/dasa_codes.h"
@@ -94,6 +96,13 @@ const std::vector<int>& DasaCodes() {
     return codes;
 }
 
+std::string DasaSystemName(int code) {
+    std::string name = DasaSystemFor(code).title;
+    for (std::string_view open : {" of ", " from "})
+        if (EndsWith(name, open)) name.resize(name.size() - open.size());
+    return name;
+}
+
 int ReadDasaCode(const std::string& text, const std::string& argument) {
     int code = -1, used = 0;
     if (std::sscanf(text.c_str(), "%d%n", &code, &used) == 1 && used == static_cast<int>(text.size())) {
@@ -107,14 +116,11 @@ int ReadDasaCode(const std::string& text, const std::string& argument) {
                                              "name as vimsottari (\"kalomithra dasa --list\" lists them)");
 }
 
-double ReadDasaDate(const CTavroDoc& document, const std::string& text, const std::string& argument) {
-    int year = 0, month = 0, day = 0, used = 0;
-    if (std::sscanf(text.c_str(), "%d-%d-%d%n", &year, &month, &day, &used) != 3 ||
-        used != static_cast<int>(text.size()) || month < 1 || month > 12 || day < 1 ||
-        day > MonthLength(year, month, kGregorianCalendar))
-        throw InputError(argument, "\"" + text + "\" is not a date; expected YYYY-MM-DD, as 2030-01-01");
-    // Midnight of the birth zone (positive west: universal time is local time plus the zone).
-    return JulianDay(year, month, day, document.m_natalChart.m_dateTime.m_zone.m_dHours, kGregorianCalendar);
+double ReadDasaMoment(const CTavroDoc& document, const std::string& text, const std::string& argument) {
+    const CivilMoment moment = ReadIsoMoment(text, argument);
+    // In the birth zone (positive west: universal time is local time plus the zone).
+    return JulianDay(moment.date.year, moment.date.month, moment.date.day,
+                     moment.time.m_dHours + document.m_natalChart.m_dateTime.m_zone.m_dHours, kGregorianCalendar);
 }
 
 void AddDasaSection(CTavroDoc& document, const DasaListing& request, Report& report) {
@@ -133,10 +139,14 @@ void AddDasaSection(CTavroDoc& document, const DasaListing& request, Report& rep
 
     std::string title = tree.strName;
     if (!tree.strNote.empty()) title += " (" + tree.strNote + ")";
-    Json dasa = {{"code", request.code}, {"name", tree.strName}, {"note", tree.strNote}, {"levels", request.levels}};
+    const std::string year = ChoiceName(YearChoices(), tree.nYearKind);
+    Json dasa = {{"code", request.code}, {"name", tree.strName}, {"note", tree.strNote}, {"levels", request.levels},
+                 {"year", year}};
 
     ReportTable table;
     table.title = title + ":";
+    // What the periods were reckoned with, said once above them.
+    table.lines.push_back("Ayanamsa " + AyanamsaInForce() + ", " + NodesInForce() + " nodes, " + year + " years");
     // The balance: the part of the first period still to run at birth.
     const auto first = std::ranges::find_if(listed, [](const ListedPeriod& p) { return p.level == 0; });
     if (tree.bBalance && !request.atJd && !request.fromJd && first != listed.end()) {

@@ -22,11 +22,14 @@ struct DasaListing {
 // A dasa by code ("0", "68") or name ("vimsottari", "Chara dasa of K.N.Rao": letters and digits
 // compared in any case, "dasa" left out); throws InputError naming `argument` for no such system.
 int ReadDasaCode(const std::string& text, const std::string& argument);
+// The system's name whole: its title without the open end ("Narayana Dasa of ") the chart completes.
+std::string DasaSystemName(int code);
 // The 49 codes that name a dasa system.
 const std::vector<int>& DasaCodes();
 
-// A date "YYYY-MM-DD" at midnight in the chart's birth zone, as a UT Julian day; throws InputError.
-double ReadDasaDate(const CTavroDoc& document, const std::string& text, const std::string& argument);
+// A date "YYYY-MM-DD", with a time of day after it or midnight ("2030-01-01 14:30"), in the chart's
+// birth zone, as a UT Julian day; throws InputError.
+double ReadDasaMoment(const CTavroDoc& document, const std::string& text, const std::string& argument);
 
 // The dasa of the document's natal chart into the report: a table and the JSON "dasa" member.
 // Throws ComputeError when a period's moment cannot be found.

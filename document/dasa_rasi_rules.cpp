@@ -129,5 +129,7 @@ void SetCharaSubPeriods(const CChart& chart, CDasaTree& tree, int column) {
 }
 
 void AppendVargaName(CDasaTree& tree, int column, const std::string& suffix) {
+    // An open title ("Narayana Dasa of ") ends in the word that joins the varga; a closed one is joined.
+    if (!tree.strName.empty() && tree.strName.back() != ' ') tree.strName += " of ";
     tree.strName += g_vargaNames[column] + suffix;
 }

@@ -80,5 +80,6 @@ void SetNarayanaSubPeriods(const CChart& chart, CDasaTree& tree, int column, boo
 // backward for an even sign.
 void SetCharaSubPeriods(const CChart& chart, CDasaTree& tree, int column);
 
-// Completes a title that ends in "of " or "from " with the varga's name ("Rasi", "Navamsa" ...).
+// Completes a title that ends in "of " or "from " with the varga's name ("Rasi", "Navamsa" ...); a title
+// that names no such end is joined to it by " of " ("Chara dasa of Rasi").
 void AppendVargaName(CDasaTree& tree, int column, const std::string& suffix = "");
