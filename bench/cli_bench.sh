@@ -3,7 +3,7 @@
 # default sections) in wall and processor time (hyperfine) and peak memory (/usr/bin/time -v), and the
 # births per second of `batch` for the body table, with the 29 vargas, and with Vimsottari to three levels
 # too, in one process and in one per processor, beside the in-process chart from nothing and listing of
-# that dasa. Needs hyperfine and GNU time.
+# that dasa; and the wall time and peak memory of the deepest dasa listing. Needs hyperfine and GNU time.
 # Usage: bench/cli_bench.sh [build folder] [births]
 set -eu
 build=${1:-build}
@@ -20,6 +20,13 @@ awk '/"median"/ { gsub(/[",]/, ""); printf "median wall %.1f ms\n", $2 * 1000 }
      /"user"/ { gsub(/[",]/, ""); u = $2 } /"system"/ { gsub(/[",]/, ""); printf "mean CPU %.1f ms (user %.1f, system %.1f)\n", (u + $2) * 1000, u * 1000, $2 * 1000 }' \
     "$scratch/chart.json"
 sh -c "/usr/bin/time -v $chart" 2>&1 >/dev/null | awk -F: '/Maximum resident/ { printf "peak memory %.1f MiB\n", $2 / 1024 }'
+
+echo "== dasa --levels 6 of Vimsottari (597,870 periods), written as they are found: wall time, peak memory"
+for years in true-sidereal savana; do
+    /usr/bin/time -f "%e %M" -o "$scratch/time" "$program" dasa --date 1962-02-04 --time 05:00:07.123 --zone +5:30 \
+        --place 'New Delhi' --ini "$scratch/empty.ini" --levels 6 --year "$years" --format json >/dev/null
+    awk -v years="$years" '{ printf "%-13s years: %6.1f s, peak memory %.1f MiB\n", years, $1, $2 / 1024 }' "$scratch/time"
+done
 
 echo "== batch: births a second, and processor time a birth in one process"
 awk -v n="$births" 'BEGIN {

@@ -381,11 +381,14 @@ int RunCommandLine(int argc, char** argv) {
                                              "later date");
                 report = EclipsesReport(document, toJd);
             } else {
-                report.json = SchemaHead("kalomithra-dasa");
                 // The birth goes into the JSON; the text and CSV hold the periods alone.
-                AddBirthSection(document.m_natalChart, report);
-                report.tables.clear();
-                AddDasaSection(document, ReadDasaRequest(document, dasaSections), report);
+                const DasaListing request = ReadDasaRequest(document, dasaSections);
+                Report head;
+                head.json = SchemaHead("kalomithra-dasa");
+                AddBirthSection(document.m_natalChart, head);
+                OutputStream out(common.output);
+                WriteDasaListing(document, request, std::move(head.json), format, out);
+                return kExitSuccess;
             }
             WriteOutput(FormatReport(report, format), common.output);
         }

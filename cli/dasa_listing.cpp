@@ -5,10 +5,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "cli/choice_names.h"
 #include "cli/cli_errors.h"
 #include "cli/moment_text.h"
+#include "cli/output_sink.h"
 #include "core/julian_day.h"
 #include "core/text_format.h"
 #include "document/dasa_codes.h"
@@ -37,10 +39,12 @@ struct ListedPeriod {
     int level;
     CDasaPeriod period;
 };
+using PeriodVisitor = std::function<void(const ListedPeriod&)>;
 
 // The periods of `level` under the tree's selected chain, each followed by its own sub-periods down to
-// the levels asked for; the span, when given, leaves out the periods outside it.
-void ListLevel(CDasaTree& tree, int level, const DasaListing& request, std::vector<ListedPeriod>& out) {
+// the levels asked for, each handed to `visit` as it is found; the span, when given, leaves out the
+// periods outside it. Only the chain of the periods being opened is held.
+void ListLevel(CDasaTree& tree, int level, const DasaListing& request, const PeriodVisitor& visit) {
     tree.nLevel = level;
     if (const CalcStatus status = tree.ExpandPeriod(); !status.ok()) throw ComputeError(status.error);
     if (tree.nListedLevel < level) return; // a system that lists fewer levels
@@ -49,10 +53,10 @@ void ListLevel(CDasaTree& tree, int level, const DasaListing& request, std::vect
         const CDasaPeriod& period = periods[static_cast<std::size_t>(i)];
         if ((request.fromJd && period.dEndJd < *request.fromJd) || (request.toJd && period.dStartJd > *request.toJd))
             continue;
-        out.push_back({level, period});
+        visit({level, period});
         if (level + 1 < request.levels) {
             tree.nSelected[static_cast<std::size_t>(level)] = i;
-            ListLevel(tree, level + 1, request, out);
+            ListLevel(tree, level + 1, request, visit);
         }
     }
 }
@@ -73,8 +77,22 @@ std::vector<ListedPeriod> RunningPeriods(CDasaTree& tree, const DasaListing& req
     return chain;
 }
 
-Json Bound(const std::string& date, const std::string& time, double jd) {
-    return JsonObject({{"date", date}, {"time", time}, {"julian_day", std::isnan(jd) ? Json(nullptr) : Json(jd)}});
+// The periods asked for, each handed to `visit`: those running at the moment, or the listing.
+void VisitPeriods(CDasaTree& tree, const DasaListing& request, const PeriodVisitor& visit) {
+    tree.nSelected.fill(0);
+    if (request.atJd) {
+        for (const ListedPeriod& period : RunningPeriods(tree, request)) visit(period);
+    } else {
+        ListLevel(tree, 0, request, visit);
+    }
+}
+
+// A moment of a period: its date and time in the birth zone (hours east), and its Julian day.
+Json Bound(const std::string& date, const std::string& time, double zoneEast, double jd) {
+    return JsonObject({{"date", date},
+                       {"time", time},
+                       {"zone", zoneEast},
+                       {"julian_day", std::isnan(jd) ? Json(nullptr) : Json(jd)}});
 }
 
 // A Julian day with nine decimals, as "%.9f" writes it (a batch writes some eight hundred a birth).
@@ -82,6 +100,86 @@ std::string JulianDayText(double jd) {
     if (!std::isfinite(jd)) return FormatText("%.9f", jd);
     char text[400]; // the longest double in fixed notation fits
     return std::string(text, std::to_chars(text, text + sizeof text, jd, std::chars_format::fixed, 9).ptr);
+}
+
+const std::vector<std::string> kPeriodColumns = {"Level",    "Period",          "Start",
+                                                 "Start time", "End",           "End time",
+                                                 "Start (JD UT)", "End (JD UT)"};
+
+// One period in each of the forms the formats write.
+struct PeriodForms {
+    std::string line;               // text: the dasa page's row, indented by its level
+    std::vector<std::string> cells; // CSV and the table
+    Json json;
+};
+
+PeriodForms FormsOf(const ListedPeriod& item, double zoneEast, bool withTable) {
+    const CDasaPeriod& p = item.period;
+    const PeriodTexts texts(p);
+    const auto& [name, startDate, startTime, endDate, endTime] = texts;
+    const std::string row = PeriodRowWithTimes(texts);
+    PeriodForms forms;
+    if (withTable) {
+        forms.line = std::string(static_cast<std::size_t>(item.level + 1), ' ') + row;
+        forms.cells = {std::to_string(item.level + 1), name, startDate, startTime, endDate, endTime,
+                       JulianDayText(p.dStartJd), JulianDayText(p.dEndJd)};
+    }
+    forms.json = JsonObject({{"level", item.level + 1},
+                             {"name", name},
+                             {"lord", p.nLord},
+                             {"lord_is_body", p.bPlanet},
+                             {"start", Bound(startDate, startTime, zoneEast, p.dStartJd)},
+                             {"end", Bound(endDate, endTime, zoneEast, p.dEndJd)},
+                             {"row", row}});
+    return forms;
+}
+
+// The dasa calculated, and what stands above its periods: the title and lines of the text, and the
+// JSON member without its periods.
+struct DasaHead {
+    std::string title;
+    std::vector<std::string> lines;
+    Json json;
+    double zoneEast = 0.0;
+};
+
+DasaHead StartDasa(CTavroDoc& document, const DasaListing& request) {
+    g_nSelectedDasa = request.code;
+    g_nDasaCycleOffset = 0;
+    if (const CalcStatus status = document.CalculateDasa(); !status.ok()) throw ComputeError(status.error);
+    CDasaTree& tree = document.m_dasaTree;
+    DasaHead head;
+    head.zoneEast = -tree.birth.m_dateTime.m_zone.m_dHours;
+    head.title = tree.strName;
+    if (!tree.strNote.empty()) head.title += " (" + tree.strNote + ")";
+    head.title += ":";
+    const std::string year = ChoiceName(YearChoices(), tree.nYearKind);
+    head.json = {{"code", request.code}, {"name", tree.strName}, {"note", tree.strNote}, {"levels", request.levels},
+                 {"year", year}};
+    // What the periods were reckoned with, said once above them.
+    head.lines.push_back("Ayanamsa " + AyanamsaInForce() + ", " + NodesInForce() + " nodes, " + year + " years");
+
+    // The balance: the part of the first period still to run at birth.
+    tree.nSelected.fill(0);
+    tree.nLevel = 0;
+    if (const CalcStatus status = tree.ExpandPeriod(); !status.ok()) throw ComputeError(status.error);
+    const bool firstListed = tree.nCount > 0 && !(request.toJd && tree.period[0].dStartJd > *request.toJd);
+    if (tree.bBalance && !request.atJd && !request.fromJd && firstListed) {
+        const CDasaPeriod& first = tree.period[0];
+        const double years = tree.dBalance * tree.dYears[0];
+        head.lines.push_back(FormatText("Balance at birth: %s, %.4f of its %.4f years (%.4f years) left, until %s",
+                                        first.Name().c_str(), tree.dBalance, tree.dYears[0], years,
+                                        first.EndDate().c_str()));
+        head.json["balance"] = {{"period", first.Name()},
+                                {"fraction_left", tree.dBalance},
+                                {"years_left", years},
+                                {"period_years", tree.dYears[0]},
+                                {"until", Bound(first.EndDate(), first.EndTime(), head.zoneEast, first.dEndJd)}};
+    } else {
+        head.json["balance"] = nullptr;
+    }
+    if (!request.atJd) head.lines.push_back(std::string(" ") + DasaLevelHeading(0));
+    return head;
 }
 
 } // namespace
@@ -124,66 +222,57 @@ double ReadDasaMoment(const CTavroDoc& document, const std::string& text, const 
 }
 
 void AddDasaSection(CTavroDoc& document, const DasaListing& request, Report& report) {
-    g_nSelectedDasa = request.code;
-    g_nDasaCycleOffset = 0;
-    if (const CalcStatus status = document.CalculateDasa(); !status.ok()) throw ComputeError(status.error);
-    CDasaTree& tree = document.m_dasaTree;
-    tree.nSelected.fill(0);
-
-    std::vector<ListedPeriod> listed;
-    if (request.atJd) {
-        listed = RunningPeriods(tree, request);
-    } else {
-        ListLevel(tree, 0, request, listed);
-    }
-
-    std::string title = tree.strName;
-    if (!tree.strNote.empty()) title += " (" + tree.strNote + ")";
-    const std::string year = ChoiceName(YearChoices(), tree.nYearKind);
-    Json dasa = {{"code", request.code}, {"name", tree.strName}, {"note", tree.strNote}, {"levels", request.levels},
-                 {"year", year}};
-
+    DasaHead head = StartDasa(document, request);
     ReportTable table;
-    table.title = title + ":";
-    // What the periods were reckoned with, said once above them.
-    table.lines.push_back("Ayanamsa " + AyanamsaInForce() + ", " + NodesInForce() + " nodes, " + year + " years");
-    // The balance: the part of the first period still to run at birth.
-    const auto first = std::ranges::find_if(listed, [](const ListedPeriod& p) { return p.level == 0; });
-    if (tree.bBalance && !request.atJd && !request.fromJd && first != listed.end()) {
-        const double years = tree.dBalance * tree.dYears[0];
-        table.lines.push_back(FormatText("Balance at birth: %s, %.4f of its %.4f years (%.4f years) left, until %s",
-                                         first->period.Name().c_str(), tree.dBalance, tree.dYears[0], years,
-                                         first->period.EndDate().c_str()));
-        dasa["balance"] = {{"period", first->period.Name()},
-                           {"fraction_left", tree.dBalance},
-                           {"years_left", years},
-                           {"period_years", tree.dYears[0]},
-                           {"until", Bound(first->period.EndDate(), first->period.EndTime(), first->period.dEndJd)}};
-    } else {
-        dasa["balance"] = nullptr;
-    }
-    if (!request.atJd) table.lines.push_back(std::string(" ") + DasaLevelHeading(0));
-    table.columns = {"Level", "Period", "Start", "Start time", "End", "End time", "Start (JD UT)", "End (JD UT)"};
+    table.title = head.title;
+    table.lines = std::move(head.lines);
+    table.columns = kPeriodColumns;
     Json periods = Json::array();
-    for (const ListedPeriod& item : listed) {
-        const CDasaPeriod& p = item.period;
-        const PeriodTexts texts(p);
-        const auto& [name, startDate, startTime, endDate, endTime] = texts;
-        const std::string row = PeriodRowWithTimes(texts);
+    VisitPeriods(document.m_dasaTree, request, [&](const ListedPeriod& item) {
+        PeriodForms forms = FormsOf(item, head.zoneEast, report.tablesWanted);
         if (report.tablesWanted) {
-            table.lines.push_back(std::string(static_cast<std::size_t>(item.level + 1), ' ') + row);
-            table.rows.push_back({std::to_string(item.level + 1), name, startDate, startTime, endDate, endTime,
-                                  JulianDayText(p.dStartJd), JulianDayText(p.dEndJd)});
+            table.lines.push_back(std::move(forms.line));
+            table.rows.push_back(std::move(forms.cells));
         }
-        periods.push_back(JsonObject({{"level", item.level + 1},
-                                      {"name", name},
-                                      {"lord", p.nLord},
-                                      {"lord_is_body", p.bPlanet},
-                                      {"start", Bound(startDate, startTime, p.dStartJd)},
-                                      {"end", Bound(endDate, endTime, p.dEndJd)},
-                                      {"row", row}}));
-    }
-    dasa["periods"] = std::move(periods);
+        periods.push_back(std::move(forms.json));
+    });
+    head.json["periods"] = std::move(periods);
     if (report.tablesWanted) report.tables.push_back(std::move(table));
-    report.json["dasa"] = std::move(dasa);
+    report.json["dasa"] = std::move(head.json);
+}
+
+void WriteDasaListing(CTavroDoc& document, const DasaListing& request, Json answer, OutputFormat format,
+                      OutputStream& out) {
+    DasaHead head = StartDasa(document, request);
+    std::string close; // what follows the periods
+    if (format == OutputFormat::kText) {
+        out.Write(head.title + "\n");
+        for (const std::string& line : head.lines) out.Write(line + "\n");
+    } else if (format == OutputFormat::kCsv) {
+        out.Write(CsvRow(kPeriodColumns));
+    } else {
+        // The document with no periods yet, cut where they go: the periods are the last member of the
+        // last member, each written on a line of its own as it comes.
+        head.json["periods"] = Json::array();
+        answer["dasa"] = std::move(head.json);
+        const std::string whole = answer.dump(2);
+        const std::string empty = "\"periods\": []";
+        const std::size_t at = whole.rfind(empty);
+        out.Write(whole.substr(0, at + empty.size() - 1));
+        close = whole.substr(at + empty.size() - 1) + "\n";
+    }
+    bool first = true;
+    VisitPeriods(document.m_dasaTree, request, [&](const ListedPeriod& item) {
+        const PeriodForms forms = FormsOf(item, head.zoneEast, format != OutputFormat::kJson);
+        if (format == OutputFormat::kText)
+            out.Write(forms.line + "\n");
+        else if (format == OutputFormat::kCsv)
+            out.Write(CsvRow(forms.cells));
+        else
+            out.Write((first ? "\n      " : ",\n      ") + forms.json.dump());
+        first = false;
+    });
+    if (format == OutputFormat::kJson && !first) out.Write("\n    ");
+    out.Write(close);
+    out.Finish();
 }

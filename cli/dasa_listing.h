@@ -34,3 +34,10 @@ double ReadDasaMoment(const CTavroDoc& document, const std::string& text, const 
 // The dasa of the document's natal chart into the report: a table and the JSON "dasa" member.
 // Throws ComputeError when a period's moment cannot be found.
 void AddDasaSection(CTavroDoc& document, const DasaListing& request, Report& report);
+
+class OutputStream;
+// The dasa command's answer, written to `out` as its periods are found, so that its memory does not grow
+// with their number: text (the title, the balance and the dasa page's rows), CSV (one table of the
+// periods) or JSON (`answer`, the document's head and birth, with the "dasa" member added last).
+void WriteDasaListing(CTavroDoc& document, const DasaListing& request, Json answer, OutputFormat format,
+                      OutputStream& out);

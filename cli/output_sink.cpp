@@ -30,3 +30,36 @@ void WriteOutput(const std::string& text, const std::string& outputPath) {
     if (const FileWriteResult written = WriteFileWhole(outputPath, text); !written.ok)
         throw ComputeError(written.message);
 }
+
+namespace {
+
+// Pieces are handed on in blocks of this size: few system calls, little memory.
+constexpr std::size_t kOutputBlock = 1 << 16;
+
+void Check(const FileWriteResult& result) {
+    if (!result.ok) throw ComputeError(result.message);
+}
+
+} // namespace
+
+OutputStream::OutputStream(const std::string& outputPath) : m_path(outputPath) {
+    if (!m_path.empty()) Check(m_file.Open(m_path));
+}
+
+void OutputStream::Write(const std::string& text) {
+    m_buffer += text;
+    if (m_buffer.size() >= kOutputBlock) Flush();
+}
+
+void OutputStream::Flush() {
+    if (m_path.empty())
+        WriteStandardOutput(m_buffer);
+    else
+        Check(m_file.Append(m_buffer));
+    m_buffer.clear();
+}
+
+void OutputStream::Finish() {
+    Flush();
+    if (!m_path.empty()) Check(m_file.Commit());
+}

@@ -60,14 +60,19 @@ std::string CsvCell(const std::string& cell) {
     return text + "\"";
 }
 
+} // namespace
+
+std::string CsvRow(const std::vector<std::string>& cells) {
+    std::string text;
+    for (std::size_t c = 0; c < cells.size(); ++c) text += (c ? "," : "") + CsvCell(cells[c]);
+    return text + "\r\n";
+}
+
+namespace {
+
 std::string CsvTable(const ReportTable& table) {
-    const auto line = [](const std::vector<std::string>& cells) {
-        std::string text;
-        for (std::size_t c = 0; c < cells.size(); ++c) text += (c ? "," : "") + CsvCell(cells[c]);
-        return text + "\r\n";
-    };
-    std::string text = line(table.columns);
-    for (const auto& row : table.rows) text += line(row);
+    std::string text = CsvRow(table.columns);
+    for (const auto& row : table.rows) text += CsvRow(row);
     return text;
 }
 

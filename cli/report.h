@@ -54,6 +54,9 @@ OutputFormat ReadOutputFormat(const std::string& text);
 // tables. JSON: the document, indented by two.
 std::string FormatReport(const Report& report, OutputFormat format);
 
+// One CSV line of `cells` (RFC 4180 quoting), ended by CR LF.
+std::string CsvRow(const std::vector<std::string>& cells);
+
 // A JSON document's head: its schema's name, version and the units of its numbers.
 Json SchemaHead(const char* schema);
 // The head without the units: a batch line's, whose units would be the same on every line.

@@ -148,44 +148,66 @@ int SyncFolder(const std::string& folder) {
 
 } // namespace
 
-FileWriteResult WriteFileWhole(const std::string& path, const std::string& text) {
-    const std::string target = FollowLinks(path);
-    if (target.empty()) return {false, Failure("Cannot follow the link", path, errno)};
-    std::string folder = fs::path(target).parent_path().string();
-    if (folder.empty()) folder = ".";
+CWholeFileWriter::~CWholeFileWriter() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+FileWriteResult CWholeFileWriter::Fail(const char* what, int error) {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    m_temporary.Remove();
+    return {false, Failure(what, m_target, error)};
+}
+
+FileWriteResult CWholeFileWriter::Open(const std::string& path) {
+    m_target = FollowLinks(path);
+    if (m_target.empty()) return {false, Failure("Cannot follow the link", path, errno)};
+    m_folder = fs::path(m_target).parent_path().string();
+    if (m_folder.empty()) m_folder = ".";
 
     // Removed also when a signal ends the program midway: nothing of the write outlives it.
-    CRemovedAtSignal temporary;
-    Descriptor fd(CreateTemporaryBeside(target, temporary));
-    if (fd.get() < 0) return {false, Failure("Cannot create a file beside", target, errno)};
-    const auto fail = [&](const char* what, int error) {
-        temporary.Remove();
-        return FileWriteResult{false, Failure(what, target, error)};
-    };
-
+    m_fd = CreateTemporaryBeside(m_target, m_temporary);
+    if (m_fd < 0) return {false, Failure("Cannot create a file beside", m_target, errno)};
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) {
-        KeepOwnerAndGroup(fd.get(), existing);
+    if (::stat(m_target.c_str(), &existing) == 0) {
+        KeepOwnerAndGroup(m_fd, existing);
         // After the owner: a change of owner clears the set-id bits.
-        if (::fchmod(fd.get(), existing.st_mode & 07777) != 0)
-            return fail("Cannot keep the permissions of", errno);
+        if (::fchmod(m_fd, existing.st_mode & 07777) != 0) return Fail("Cannot keep the permissions of", errno);
     }
-    if (!WriteAll(fd.get(), text) || ::fsync(fd.get()) != 0) return fail("Cannot write", errno);
+    return {};
+}
+
+FileWriteResult CWholeFileWriter::Append(const std::string& text) {
+    if (m_fd < 0) return {false, Failure("Cannot write", m_target, EBADF)};
+    if (!WriteAll(m_fd, text)) return Fail("Cannot write", errno);
+    return {};
+}
+
+FileWriteResult CWholeFileWriter::Commit() {
+    if (m_fd < 0) return {false, Failure("Cannot write", m_target, EBADF)};
+    if (::fsync(m_fd) != 0) return Fail("Cannot write", errno);
     // Its lock lasts until it is renamed: it goes with the last descriptor of the open file.
-    const Descriptor locked(::dup(fd.get()));
-    if (locked.get() < 0 || !fd.Close()) return fail("Cannot write", errno);
+    const Descriptor locked(::dup(m_fd));
+    const int fd = std::exchange(m_fd, -1);
+    if (locked.get() < 0 || ::close(fd) != 0) return Fail("Cannot write", errno);
     int renameError = 0;
-    temporary.LetGo([&](const char* written) {
-        if (::rename(written, target.c_str()) == 0) return;
+    m_temporary.LetGo([&](const char* written) {
+        if (::rename(written, m_target.c_str()) == 0) return;
         renameError = errno;
         ::unlink(written);
     });
-    if (renameError != 0) return {false, Failure("Cannot replace", target, renameError)};
+    if (renameError != 0) return {false, Failure("Cannot replace", m_target, renameError)};
     // The rename itself lasts only once the folder's entry is on the disk.
-    if (const int error = SyncFolder(folder); error != 0)
-        return {false, Failure("Cannot sync", folder, error)};
-    RemoveStaleTemporaries(folder, target);
+    if (const int error = SyncFolder(m_folder); error != 0) return {false, Failure("Cannot sync", m_folder, error)};
+    RemoveStaleTemporaries(m_folder, m_target);
     return {};
+}
+
+FileWriteResult WriteFileWhole(const std::string& path, const std::string& text) {
+    CWholeFileWriter writer;
+    if (FileWriteResult opened = writer.Open(path); !opened.ok) return opened;
+    if (FileWriteResult written = writer.Append(text); !written.ok) return written;
+    return writer.Commit();
 }
 
 bool IsReadOnlyFile(const std::string& path) {

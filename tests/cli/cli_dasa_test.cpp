@@ -90,4 +90,41 @@ TEST_F(CliDasaTest, TheBalanceAtBirthIsThePartOfTheFirstPeriodStillToRun) {
     EXPECT_GT(first.at("end").at("julian_day").get<double>(), birth);
 }
 
+TEST_F(CliDasaTest, TheListingIsWrittenAsItGoesInEveryFormat) {
+    // Five levels of Vimsottari are 66,429 periods; savana years are counted, not searched, so the run is
+    // quick. Held whole they took 130 MB; written as they come, no more than three levels do.
+    const std::vector<std::string> deep = With({"dasa"}, kCrowdedBirth, {"--year", "savana", "--levels", "5"});
+    const ProgramRun shallow = Run(With({"dasa"}, kCrowdedBirth, {"--year", "savana", "--levels", "3"}));
+    ASSERT_EQ(shallow.status, 0) << shallow.err;
+    const std::filesystem::path file = m_scratch.Path() / "deep.json";
+    std::vector<std::string> toFile = deep;
+    toFile.insert(toFile.end(), {"--format", "json", "--output", file.string()});
+    const ProgramRun json = Run(toFile);
+    std::vector<std::string> csv = deep;
+    csv.insert(csv.end(), {"--format", "csv"});
+    const ProgramRun table = Run(csv);
+    ASSERT_EQ(json.status, 0) << json.err;
+    ASSERT_EQ(table.status, 0) << table.err;
+    // Read only now: a process started from this one counts the memory this one held when it began.
+    const Json periods = Json::parse(ReadWholeFile(file)).at("dasa").at("periods");
+    EXPECT_EQ(periods.size(), 66429u);
+    EXPECT_EQ(Lines(table.out).size(), periods.size() + 1);
+    for (const ProgramRun* run : {&json, &table}) EXPECT_LT(run->peakKilobytes, 2 * shallow.peakKilobytes);
+}
+
+TEST_F(CliDasaTest, TheListingIsTheChartsDasaSection) {
+    const std::vector<std::string> options = {"--dasa", "chara dasa", "--levels", "3", "--format", "json"};
+    const ProgramRun dasa = Run(With({"dasa"}, kCrowdedBirth, options));
+    std::vector<std::string> chart = options;
+    chart.insert(chart.end(), {"--sections", "dasa"});
+    const ProgramRun section = Run(With({"chart"}, kCrowdedBirth, chart));
+    ASSERT_EQ(dasa.status, 0) << dasa.err;
+    ASSERT_EQ(section.status, 0) << section.err;
+    EXPECT_EQ(Json::parse(dasa.out).at("dasa"), Json::parse(section.out).at("dasa"));
+    // Text too: the chart's dasa table is the listing under the birth's tables.
+    const ProgramRun text = Run(With({"dasa"}, kCrowdedBirth, {"--levels", "2"}));
+    const ProgramRun chartText = Run(With({"chart"}, kCrowdedBirth, {"--levels", "2", "--sections", "dasa"}));
+    EXPECT_TRUE(chartText.out.ends_with("\n" + text.out)) << text.out;
+}
+
 } // namespace

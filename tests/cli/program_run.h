@@ -2,6 +2,7 @@
 // Runs the built `kalomithra` as a process, as a user's shell would, and keeps what it wrote and its
 // exit status. Its standard output and error go to files, so that no pipe fills while it runs.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 
 struct ProgramRun {
     int status = -1; // the exit status; -1 when it did not exit
+    long peakKilobytes = 0; // the most memory it held (maximum resident set size)
     std::string out;
     std::string err;
 };
@@ -75,9 +77,11 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
         ::_exit(127);
     }
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    struct rusage usage {};
+    ::wait4(pid, &status, 0, &usage);
     ProgramRun run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peakKilobytes = usage.ru_maxrss;
     run.out = ReadWholeFile(outPath);
     run.err = ReadWholeFile(errPath);
     std::filesystem::remove(outPath);
