@@ -73,7 +73,7 @@ Json SignOf(int sign) {
 
 Json Position(double longitude) {
     const int sign = static_cast<int>(longitude / 30.0) % 12;
-    return JsonObject({{"longitude", longitude}, {"sign", SignOf(sign)}, {"text", FormatSignLongitude(longitude)}});
+    return JsonObject({{"longitude", longitude}, {"sign", SignOf(sign)}, {"text", Trimmed(FormatSignLongitude(longitude))}});
 }
 
 } // namespace
@@ -90,6 +90,7 @@ void AddBirthSection(const CChart& chart, Report& report) {
     if (!chart.m_strState.empty()) place += (place.empty() ? "" : ", ") + chart.m_strState;
     ReportTable table;
     table.title = "Birth";
+    table.aside = true;
     table.columns = {"Item", "Value"};
     table.rows = {{"Date", when.FormatDate()},
                   {"Time", time},
@@ -131,7 +132,9 @@ void PutPoints(const std::vector<NumberedPoint>& points, const char* key, const 
             continue;
         }
         std::vector<std::string> row = LongitudeRowTexts(point);
+        // The text aligns the window's cells as it does; the JSON holds them without their padding.
         if (report.tablesWanted) table.rows.push_back(row);
+        for (std::string& cell : row) cell = Trimmed(cell);
         const bool extra = numbered.body >= kFirstExtraPointBody;
         bodies.push_back(
             JsonObject({{"body", numbered.body},

@@ -46,7 +46,8 @@ struct SectionArguments {
 };
 
 void AddCommonOptions(CLI::App& command, CommonArguments& common) {
-    command.add_option("--format", common.format, "text (default), json or csv")->option_text("FORMAT");
+    command.add_option("--format", common.format, "text (default), json or csv (one table: one section)")
+        ->option_text("FORMAT");
     command.add_option("--output", common.output, "Write to FILE, whole or not at all, instead of standard output")
         ->option_text("FILE");
     command.add_option("--ini", common.ini, "Preferences from FILE instead of the user's tavro.ini")->option_text("FILE");
@@ -157,9 +158,10 @@ Report DasaList() {
 }
 
 // The choices of a named option, as `--ayanamsa list` asks.
-Report ChoiceList(const ChoiceKind& kind, const char* schema) {
+Report ChoiceList(const ChoiceKind& kind) {
     Report report;
-    report.json = SchemaNameAndVersion(schema);
+    report.json = SchemaNameAndVersion("kalomithra-choices");
+    report.json["option"] = kind.option;
     ReportTable table;
     table.columns = {"Name", "Other name", "Value", "Meaning"};
     Json list = Json::array();
@@ -177,10 +179,10 @@ Report ChoiceList(const ChoiceKind& kind, const char* schema) {
 
 // The list a named option asks for with "list", if one does.
 std::optional<Report> RequestedList(const NamedOptions& named, const std::string& dasa) {
-    if (named.ayanamsa == "list") return ChoiceList(AyanamsaChoices(), "kalomithra-ayanamsas");
-    if (named.houses == "list") return ChoiceList(HouseChoices(), "kalomithra-house-systems");
-    if (named.nodes == "list") return ChoiceList(NodeChoices(), "kalomithra-nodes");
-    if (named.year == "list") return ChoiceList(YearChoices(), "kalomithra-year-kinds");
+    if (named.ayanamsa == "list") return ChoiceList(AyanamsaChoices());
+    if (named.houses == "list") return ChoiceList(HouseChoices());
+    if (named.nodes == "list") return ChoiceList(NodeChoices());
+    if (named.year == "list") return ChoiceList(YearChoices());
     if (dasa == "list") return DasaList();
     return std::nullopt;
 }
@@ -244,7 +246,7 @@ int RunCommandLine(int argc, char** argv) {
     AddCommonOptions(*ephemeris, common);
     ephemeris->footer("The date names the month; the time may be left out.\nExamples:\n"
                       "  kalomithra ephemeris --date 2027-01-01 --place \"New Delhi\"\n"
-                      "  kalomithra ephemeris --date 2027-03-01 --place London --format csv --output march.csv");
+                      "  kalomithra ephemeris --date 2027-03-01 --place London --format json --output march.json");
 
     int age = 0;
     CLI::App* year = app.add_subcommand("year", "The Tajaka year chart of an age and the Tithi Pravesha chart of that year");

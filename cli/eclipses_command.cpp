@@ -1,12 +1,11 @@
 #include "cli/eclipses_command.h"
 
-#include <sstream>
+#include <algorithm>
+#include <cmath>
 
 #include "cli/chart_sections.h"
 #include "cli/cli_errors.h"
-#include "core/julian_day.h"
 #include "core/rise_set.h"
-#include "core/text_format.h"
 #include "document/eclipse_search.h"
 #include "document/tavro_doc.h"
 
@@ -48,13 +47,31 @@ bool LunarSeenFrom(const CChartCore& place, const EclipseFound& eclipse) {
     return rise.found && rise.jdUt < end;
 }
 
-// The moment in the zone (hours, positive west) as "YYYY-MM-DD H:MM".
-std::string LocalText(double jdUt, double zoneWest) {
-    int year = 0, month = 0, day = 0;
-    double hours = 0.0;
-    CivilDateOf(jdUt - zoneWest / 24.0, year, month, day, hours, kGregorianCalendar);
-    const int minutes = static_cast<int>(hours * 60.0);
-    return FormatText("%04d-%02d-%02d %d:%02d", year, month, day, minutes / 60, minutes % 60);
+// The eclipse's name whole, by its kind and type bits.
+std::string EclipseName(EclipseKind kind, int type) {
+    const char* body = kind == EclipseKind::kLunar ? "lunar" : "solar";
+    const char* how = (type & kEclipseTotal)           ? "Total"
+                      : (type & kEclipseAnnularTotal)  ? "Hybrid (annular-total)"
+                      : (type & kEclipseAnnular)       ? "Annular"
+                      : (type & kEclipsePartial)       ? "Partial"
+                      : (type & kEclipsePenumbral)     ? "Penumbral"
+                                                       : "Unclassified";
+    return std::string(how) + " " + body + " eclipse";
+}
+
+// The type alone, for scripts: "total", "annular" ...
+std::string EclipseType(int type) {
+    if (type & kEclipseTotal) return "total";
+    if (type & kEclipseAnnularTotal) return "hybrid";
+    if (type & kEclipseAnnular) return "annular";
+    if (type & kEclipsePartial) return "partial";
+    if (type & kEclipsePenumbral) return "penumbral";
+    return "unclassified";
+}
+
+// A moment as the table writes it: "2026-03-03 18:33:41".
+std::string MomentText(const Json& moment) {
+    return moment.at("date").get<std::string>() + " " + moment.at("time").get<std::string>();
 }
 
 } // namespace
@@ -79,28 +96,32 @@ Report EclipsesReport(const CTavroDoc& document, double toJd) {
     Report report;
     report.json = SchemaHead("kalomithra-eclipses");
     AddBirthSection(place, report);
+    report.json["start"] = report.json["birth"];
+    report.json.erase("birth");
     report.tables.clear(); // the place and zone go into the JSON
     ReportTable table;
     table.title = "Eclipses";
     table.columns = {"Maximum", "Eclipse", "Seen here"};
     Json list = Json::array();
-    const double zone = place.m_dateTime.m_zone.m_dHours;
+    const double zoneEast = -place.m_dateTime.m_zone.m_dHours;
     for (const Eclipse& eclipse : eclipses) {
-        const bool lunar = eclipse.kind == EclipseKind::kLunar;
-        const std::string title = EclipseTitle(eclipse.kind, eclipse.found.type);
-        const double maximum = eclipse.found.contacts[kContactMaximum];
-        const char* seen = eclipse.seenHere ? "yes" : "no";
-        table.rows.push_back({LocalText(maximum, zone), title, seen});
-        std::vector<std::string> contacts;
-        std::istringstream lines(EclipseContactText(eclipse.kind, eclipse.found, zone, false));
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty()) contacts.push_back(line);
-        list.push_back({{"kind", lunar ? "lunar" : "solar"},
-                        {"title", title},
-                        {"maximum_julian_day", maximum},
-                        {"maximum", LocalText(maximum, zone)},
-                        {"seen_here", eclipse.seenHere},
-                        {"contacts", contacts}});
+        const std::string name = EclipseName(eclipse.kind, eclipse.found.type);
+        const Json maximum = Moment(eclipse.found.contacts[kContactMaximum], zoneEast);
+        table.rows.push_back({MomentText(maximum), name, eclipse.seenHere ? "yes" : "no"});
+        Json contacts = Json::array();
+        for (const auto& [index, label] : EclipseContacts(eclipse.kind)) {
+            if (!HasEclipseContact(eclipse.found, index)) continue;
+            std::string contact = label;
+            contact.erase(contact.find_last_not_of(": ") + 1);
+            contacts.push_back(JsonObject({{"contact", contact},
+                                           {"moment", Moment(eclipse.found.contacts[static_cast<std::size_t>(index)], zoneEast)}}));
+        }
+        list.push_back(JsonObject({{"kind", eclipse.kind == EclipseKind::kLunar ? "lunar" : "solar"},
+                                   {"type", EclipseType(eclipse.found.type)},
+                                   {"name", name},
+                                   {"maximum", maximum},
+                                   {"seen_here", eclipse.seenHere},
+                                   {"contacts", std::move(contacts)}}));
     }
     report.tables.push_back(std::move(table));
     report.json["eclipses"] = std::move(list);

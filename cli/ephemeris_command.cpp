@@ -1,43 +1,69 @@
 #include "cli/ephemeris_command.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 
 #include "cli/chart_sections.h"
 #include "cli/cli_errors.h"
 #include "cli/report.h"
+#include "core/body_names.h"
 #include "core/gregorian_calendar.h"
+#include "core/zodiac_names.h"
 #include "core/text_format.h"
 #include "document/monthly_ephemeris.h"
 #include "document/tavro_doc.h"
 
 namespace {
 
-// Without the blanks and line ends around it.
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 void Check(const CalcStatus& status) {
     if (!status.ok()) throw ComputeError(status.error);
 }
 
-// The events as a table and as JSON.
-Json AddEvents(const char* title, const std::vector<CMovementEvent>& events, Report& report) {
+// The fields of an event's line, without its tabs.
+std::vector<std::string> Fields(const CMovementEvent& event) {
+    std::vector<std::string> fields;
+    for (const std::string& field : Split(Trimmed(event.text), '\t'))
+        if (!Trimmed(field).empty()) fields.push_back(Trimmed(field));
+    return fields;
+}
+
+std::string Joined(const std::vector<std::string>& fields, std::size_t count) {
+    std::string text;
+    for (std::size_t f = 0; f < std::min(count, fields.size()); ++f) text += (f ? " " : "") + fields[f];
+    return text;
+}
+
+// What an event is: a body entering a sign or a nakshatra (`divisions` names them), or an aspect.
+using EventJson = std::function<Json(const CMovementEvent&)>;
+
+// The events as a table and as JSON, each with its moment in the zone (hours east).
+Json AddEvents(const char* title, const std::vector<CMovementEvent>& events, double zoneEast,
+               const EventJson& describe, Report& report) {
     ReportTable table;
     table.title = title;
     table.columns = {"Event", "Julian day (UT)"};
     Json list = Json::array();
     for (const CMovementEvent& event : events) {
-        const std::string text = Trimmed(event.text);
-        std::string shown = text; // the clipboard's fields, tab-separated, as one cell
-        std::replace(shown.begin(), shown.end(), '\t', ' ');
-        table.rows.push_back({shown, FormatText("%.6f", event.jdUt)});
-        list.push_back({{"text", text}, {"julian_day", event.jdUt}, {"body", event.body}, {"division", event.division}});
+        table.rows.push_back({Joined(Fields(event), std::string::npos), FormatText("%.6f", event.jdUt)});
+        Json json = describe(event);
+        json["moment"] = Moment(event.jdUt, zoneEast);
+        list.push_back(std::move(json));
     }
     report.tables.push_back(std::move(table));
     return list;
+}
+
+EventJson Entry(const char* const* divisions) {
+    return [divisions](const CMovementEvent& event) {
+        return JsonObject({{"body", JsonObject({{"index", event.body}, {"name", g_pszPlanetNames[event.body]}})},
+                           {"enters", JsonObject({{"index", event.division}, {"name", divisions[event.division]}})}});
+    };
+}
+
+// An aspect's line: the two bodies and the angle between them ("Mo [5] Ra"), before its day and time.
+Json Aspect(const CMovementEvent& event) {
+    return JsonObject({{"aspect", Joined(Fields(event), 3)}});
 }
 
 } // namespace
@@ -71,15 +97,26 @@ Report EphemerisReport(const CTavroDoc& document) {
     for (std::size_t r = heading + 1; r < lines.size(); ++r) {
         if (lines[r].empty()) continue;
         std::vector<std::string> cells = Split(lines[r], '\t');
+        for (std::string& cell : cells) cell = Trimmed(cell);
+        // The day of the month as the date it is; the other columns under their headings.
         Json row = Json::object();
-        for (std::size_t c = 0; c < cells.size() && c < table.columns.size(); ++c) row[table.columns[c]] = cells[c];
+        for (std::size_t c = 0; c < cells.size() && c < table.columns.size(); ++c) {
+            if (c == 0) {
+                row["date"] = IsoDate(date.m_nYear, date.m_nMonth, std::atoi(cells[c].c_str()));
+                continue;
+            }
+            row[table.columns[c]] = cells[c];
+        }
         rows.push_back(std::move(row));
         table.rows.push_back(std::move(cells));
     }
     report.tables.push_back(std::move(table));
     report.json["days"] = std::move(rows);
-    report.json["sign_entries"] = AddEvents("Sign entries", movements.signEntries, report);
-    report.json["nakshatra_entries"] = AddEvents("Nakshatra entries", movements.nakshatraEntries, report);
-    report.json["aspects"] = AddEvents("Conjunctions, oppositions and distances", movements.aspects, report);
+    const double zoneEast = -date.m_zone.m_dHours;
+    report.json["sign_entries"] = AddEvents("Sign entries", movements.signEntries, zoneEast, Entry(g_signNames), report);
+    report.json["nakshatra_entries"] =
+        AddEvents("Nakshatra entries", movements.nakshatraEntries, zoneEast, Entry(g_nakshatraNames), report);
+    report.json["aspects"] =
+        AddEvents("Conjunctions, oppositions and distances", movements.aspects, zoneEast, Aspect, report);
     return report;
 }

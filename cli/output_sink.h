@@ -2,7 +2,7 @@
 // Where a command's text goes: standard output, or the file of --output written whole or not at all.
 #include <string>
 
-#include "core/whole_file.h"
+#include "core/whole_file_writer.h"
 
 // Standard output: a reader that has gone (a closed pipe, as "| head") ends the run quietly, with
 // status 0. --output: the file replaced whole through a temporary beside it; throws ComputeError naming

@@ -4,17 +4,86 @@
 #include "cli/chart_sections.h"
 #include "cli/cli_errors.h"
 #include "cli/report.h"
+#include "core/calendar_names.h"
 #include "core/gregorian_calendar.h"
+#include "core/julian_day.h"
+#include "core/zodiac_names.h"
 #include "document/panchanga_day.h"
 #include "document/panchanga_text.h"
 #include "document/tavro_doc.h"
 
 namespace {
 
-// An entry without the ", " that joins it to the next in the view's lines.
-std::string Entry(std::string text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == ',')) text.pop_back();
-    return text;
+// A moment of the day: its local date and time as the panchanga holds it, and its Julian day.
+Json LocalMoment(const CLocalDateTime& when) {
+    const double zoneWest = when.m_zone.m_dHours;
+    return Moment(JulianDay(when.m_nYear, when.m_nMonth, when.m_nDay, when.m_time.m_dHours + zoneWest,
+                            kGregorianCalendar),
+                  -zoneWest);
+}
+
+Json Named(int index, const char* name) {
+    return JsonObject({{"index", index}, {"name", name}});
+}
+
+// The limbs of the day in turn from its moment: each with the moment it ends, none for the one that
+// runs on past the day.
+Json LimbList(const CLimbEnds& limb, int count, const char* const* names) {
+    Json list = Json::array();
+    for (int i = 0; i <= limb.m_nCount; ++i) {
+        const int index = (limb.m_nIndex + i) % count;
+        Json entry = Named(index, names[index]);
+        entry["end"] = i < limb.m_nCount ? LocalMoment(limb.m_end[static_cast<std::size_t>(i)]) : Json(nullptr);
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+Json Span(const CPanchangaSpan& span) {
+    if (!span.m_bKnown) return nullptr;
+    return JsonObject({{"start", LocalMoment(span.m_start)}, {"end", LocalMoment(span.m_end)}});
+}
+
+template <std::size_t N> Json Spans(const std::array<CPanchangaSpan, N>& spans, int count) {
+    Json list = Json::array();
+    for (int i = 0; i < count; ++i) list.push_back(Span(spans[static_cast<std::size_t>(i)]));
+    return list;
+}
+
+Json DayJson(const CPanchangaDay& day) {
+    Json karanas = Json::array();
+    for (int i = 0; i <= day.m_nKaranaCount && i < kMaxKaranaEnds; ++i) {
+        const int karana = day.m_karana[static_cast<std::size_t>(i)];
+        Json entry = Named(karana, g_karanaNames[karana]);
+        entry["end"] = i < day.m_nKaranaCount ? LocalMoment(day.m_karanaEnd[static_cast<std::size_t>(i)]) : Json(nullptr);
+        karanas.push_back(std::move(entry));
+    }
+    Json moonSigns = Json::array();
+    for (int i = 0; i <= day.m_nMoonSignCount; ++i) {
+        const int sign = (day.m_nMoonSign + i) % 12;
+        Json entry = Named(sign, g_signNames[sign]);
+        entry["end"] = i < day.m_nMoonSignCount ? LocalMoment(day.m_moonSignEnd) : Json(nullptr);
+        moonSigns.push_back(std::move(entry));
+    }
+    const CLocalDateTime& date = day.m_moment;
+    return JsonObject({{"date", IsoDate(date.m_nYear, date.m_nMonth, date.m_nDay)},
+                       {"weekday", Named(day.m_nWeekday, g_weekdayNames[day.m_nWeekday])},
+                       {"sunrise", day.m_bSunrise ? LocalMoment(day.m_sunrise) : Json(nullptr)},
+                       {"sunset", day.m_bSunset ? LocalMoment(day.m_sunset) : Json(nullptr)},
+                       {"moonrise", day.m_bMoonrise ? LocalMoment(day.m_moonrise) : Json(nullptr)},
+                       {"moonset", day.m_bMoonset ? LocalMoment(day.m_moonset) : Json(nullptr)},
+                       {"tithi", LimbList(day.m_tithi, kTithiCount, g_tithiNames)},
+                       {"nakshatra", LimbList(day.m_nakshatra, kNakshatraCount, g_nakshatraNames)},
+                       {"yoga", LimbList(day.m_yoga, kPanchangaYogaCount, g_yogaNames)},
+                       {"karana", std::move(karanas)},
+                       {"moon_sign", std::move(moonSigns)},
+                       {"rahu_kala", Span(day.m_rahuKala)},
+                       {"gulika_kala", Span(day.m_gulikaKala)},
+                       {"yama_ganda", Span(day.m_yamaGanda)},
+                       {"varjya", Spans(day.m_varjya, day.m_nVarjyaCount)},
+                       {"durmuhurta", Spans(day.m_durmuhurta, day.m_nDurmuhurtaCount)},
+                       {"start_julian_day", day.m_dStartJd},
+                       {"end_julian_day", day.m_dEndJd}});
 }
 
 } // namespace
@@ -43,22 +112,15 @@ Report PanchangaReport(const CTavroDoc& document, bool wholeMonth) {
     if (!rows.empty()) table.columns = Split(rows.front(), '\t');
     for (std::size_t r = 1; r < rows.size(); ++r)
         if (!rows[r].empty()) table.rows.push_back(Split(rows[r], '\t'));
+    // The spreadsheet's day-month-year date, written as ISO dates are.
+    for (std::size_t r = 0; r < table.rows.size() && r < days.size(); ++r) {
+        const CLocalDateTime& day = days[r].m_moment;
+        if (!table.rows[r].empty()) table.rows[r][0] = IsoDate(day.m_nYear, day.m_nMonth, day.m_nDay);
+    }
     report.tables.push_back(std::move(table));
 
     Json list = Json::array();
-    for (const CPanchangaDay& day : days)
-        list.push_back({{"date", Entry(PanchangaDateLine(day))},
-                        {"weekday", Entry(WeekdayEntry(day))},
-                        {"tithi", Entry(TithiEntries(day))},
-                        {"nakshatra", Entry(NakshatraEntries(day))},
-                        {"yoga", Entry(YogaEntries(day))},
-                        {"karana", Entry(KaranaEntries(day))},
-                        {"kalas", Entry(KalaEntries(day))},
-                        {"varjya_durmuhurta", Entry(VarjyaEntries(day))},
-                        {"rise_set", Entry(RiseSetEntries(day, " "))},
-                        {"moon", Entry(MoonSignEntry(day))},
-                        {"start_julian_day", day.m_dStartJd},
-                        {"end_julian_day", day.m_dEndJd}});
+    for (const CPanchangaDay& day : days) list.push_back(DayJson(day));
     report.json["days"] = std::move(list);
     return report;
 }

@@ -1,15 +1,25 @@
 #include "cli/report.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 #include <sstream>
 
 #include "cli/cli_errors.h"
+#include "core/julian_day.h"
+#include "core/text_format.h"
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> pieces;
     std::istringstream in(text);
     for (std::string piece; std::getline(in, piece, separator);) pieces.push_back(piece);
     return pieces;
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 namespace {
@@ -51,9 +61,9 @@ std::string TextTable(const ReportTable& table) {
     return text;
 }
 
-std::string CsvCell(const std::string& cell) {
-    const bool quoted = cell.find_first_of(",\"\r\n") != std::string::npos ||
-                        (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '));
+std::string CsvCell(const std::string& padded) {
+    const std::string cell = Trimmed(padded);
+    const bool quoted = cell.find_first_of(",\"\r\n") != std::string::npos;
     if (!quoted) return cell;
     std::string text = "\"";
     for (char c : cell) text += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -87,11 +97,21 @@ OutputFormat ReadOutputFormat(const std::string& text) {
 
 std::string FormatReport(const Report& report, OutputFormat format) {
     if (format == OutputFormat::kJson) return report.json.dump(2) + "\n";
-    std::string text;
-    for (std::size_t t = 0; t < report.tables.size(); ++t) {
-        if (t) text += format == OutputFormat::kCsv ? "\r\n" : "\n";
-        text += format == OutputFormat::kCsv ? CsvTable(report.tables[t]) : TextTable(report.tables[t]);
+    if (format == OutputFormat::kCsv) {
+        std::vector<const ReportTable*> tables;
+        std::string titles;
+        for (const ReportTable& table : report.tables)
+            if (!table.aside) {
+                tables.push_back(&table);
+                titles += (titles.empty() ? "" : ", ") + (table.title.empty() ? std::string("untitled") : table.title);
+            }
+        if (tables.size() > 1)
+            throw InputError("--format", "a CSV holds one table, and this answer has " + std::to_string(tables.size()) +
+                                             " (" + titles + "); ask for one section, or for --format json or text");
+        return tables.empty() ? std::string() : CsvTable(*tables.front());
     }
+    std::string text;
+    for (std::size_t t = 0; t < report.tables.size(); ++t) text += (t ? "\n" : "") + TextTable(report.tables[t]);
     return text;
 }
 
@@ -108,20 +128,85 @@ void ReserveMembers(Json& object, std::size_t count) {
     map.reserve(map.size() + count);
 }
 
+namespace {
+
+// The units a schema's numbers are in, each said once.
+const std::pair<const char*, const char*> kUnits[] = {
+    {"longitude", "degrees of the sidereal zodiac, 0 to 360, as the chart holds them (full double precision)"},
+    {"ayanamsa", "degrees, subtracted from a tropical longitude to give the sidereal one"},
+    {"julian_day", "Julian day, universal time (UT)"},
+    {"date", "the civil date, YYYY-MM-DD (Gregorian), in the zone beside it"},
+    {"time", "the time of day on the 24-hour clock, in the zone beside it"},
+    {"zone", "hours east of Greenwich"},
+    {"place", "decimal degrees: longitude east positive, latitude north positive"},
+    {"altitude_m", "metres above sea level"},
+    {"shadbala", "virupas (60 to a rupa); the fields ending in _rupas in rupas, percent_strength in per cent"},
+    {"fraction_left", "part of the unit still to run at the moment, 0 to 1"},
+    {"index", "counted from 0: signs from Aries, nakshatras from Aswini, tithis from Sukla Pratipat, yogas from "
+              "Vishkambha, karanas from Bava, weekdays from Sunday"},
+};
+
+struct Schema {
+    const char* name;
+    int version; // raised when a member changes meaning
+    std::vector<std::string> units;
+};
+
+const Schema& SchemaNamed(const std::string& name) {
+    const std::vector<std::string> birth = {"ayanamsa", "julian_day", "date", "time", "zone", "place"};
+    const auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), birth.begin(), birth.end());
+        return more;
+    };
+    static const std::vector<Schema> schemas = {
+        {"kalomithra-chart", 1, with({"longitude", "shadbala", "fraction_left", "index"})},
+        {"kalomithra-year", 1, with({"longitude", "shadbala", "fraction_left", "index"})},
+        {"kalomithra-dasa", 1, with({"fraction_left"})},
+        {"kalomithra-panchanga", 2, with({"longitude", "index"})},
+        {"kalomithra-ephemeris", 2, with({"longitude", "index"})},
+        {"kalomithra-eclipses", 2, birth},
+        {"kalomithra-match", 1, {"index"}},
+        {"kalomithra-places", 2, {"place", "altitude_m", "zone"}},
+        {"kalomithra-dasa-systems", 1, {}},
+        {"kalomithra-choices", 1, {}},
+    };
+    for (const Schema& schema : schemas)
+        if (name == schema.name) return schema;
+    throw std::logic_error("no schema " + name);
+}
+
+} // namespace
+
 Json SchemaNameAndVersion(const char* schema) {
-    return JsonObject({{"schema", schema}, {"version", kJsonSchemaVersion}});
+    return JsonObject({{"schema", schema}, {"version", SchemaNamed(schema).version}});
 }
 
 Json SchemaHead(const char* schema) {
     Json head = SchemaNameAndVersion(schema);
-    head["units"] = {
-        {"longitude", "degrees of the sidereal zodiac, 0 to 360, as the chart holds them (full double precision)"},
-        {"julian_day", "Julian day, universal time (UT)"},
-        {"zone", "hours east of Greenwich"},
-        {"place", "decimal degrees: longitude east positive, latitude north positive"},
-        {"shadbala", "virupas (60 to a rupa); the fields ending in _rupas in rupas, percent_strength in per cent"},
-        {"fraction_left", "part of the unit still to run at the moment, 0 to 1"},
-        {"index", "counted from 0: signs from Aries, nakshatras from Aswini"},
-    };
+    Json units = Json::object();
+    for (const std::string& key : SchemaNamed(schema).units)
+        for (const auto& [name, text] : kUnits)
+            if (key == name) units[name] = text;
+    head["units"] = std::move(units);
     return head;
+}
+
+Json Moment(double jdUt, double zoneEast) {
+    int year = 0, month = 0, day = 0;
+    double hours = 0.0;
+    CivilDateOf(jdUt + zoneEast / 24.0, year, month, day, hours, kGregorianCalendar);
+    // Whole seconds, carried into the minute, hour and day they complete.
+    long seconds = std::lround(hours * 3600.0);
+    if (seconds >= 86400) {
+        CivilDateOf(jdUt + zoneEast / 24.0 + 0.5 / 86400.0, year, month, day, hours, kGregorianCalendar);
+        seconds = 0;
+    }
+    return JsonObject({{"date", IsoDate(year, month, day)},
+                       {"time", FormatText("%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60)},
+                       {"zone", zoneEast},
+                       {"julian_day", jdUt}});
+}
+
+std::string IsoDate(int year, int month, int day) {
+    return FormatText("%04d-%02d-%02d", year, month, day);
 }

@@ -22,9 +22,6 @@ Json JsonObject(std::initializer_list<JsonMember> members);
 // whole, as nlohmann's ordered map cannot move its keys.
 void ReserveMembers(Json& object, std::size_t count);
 
-// The schema's version, written in every JSON document as "version".
-inline constexpr int kJsonSchemaVersion = 1;
-
 // One table: a section's rows of texts under its column headings.
 struct ReportTable {
     std::string title; // the line above the table in text; none when empty
@@ -32,6 +29,8 @@ struct ReportTable {
     std::vector<std::vector<std::string>> rows;
     // Text only: these lines under the title in place of the aligned columns (the dasa page's rows).
     std::vector<std::string> lines;
+    // What the other tables are of (the birth): written in text, left out of a CSV, which is one table.
+    bool aside = false;
 };
 
 // The pieces of `text` between `separator`s: a view's lines ('\n') or a spreadsheet row's cells ('\t').
@@ -50,14 +49,25 @@ enum class OutputFormat { kText, kJson, kCsv };
 OutputFormat ReadOutputFormat(const std::string& text);
 
 // Text: each table under its title, its columns aligned as the window's tables stand, a blank line
-// between tables. CSV: each table's heading row and rows (RFC 4180 quoting), a blank line between
-// tables. JSON: the document, indented by two.
+// between tables. CSV: the one table's heading row and rows (RFC 4180 quoting), the tables set aside
+// left out; an answer of several tables throws InputError naming --format. JSON: the document, indented
+// by two.
 std::string FormatReport(const Report& report, OutputFormat format);
 
 // One CSV line of `cells` (RFC 4180 quoting), ended by CR LF.
 std::string CsvRow(const std::vector<std::string>& cells);
 
-// A JSON document's head: its schema's name, version and the units of its numbers.
+// Without the blanks, tabs and line ends around it: no cell or name carries the padding of a view.
+std::string Trimmed(const std::string& text);
+
+// A moment: its civil date (ISO) and time of day (to the second) in the zone `zoneEast` (hours east of
+// Greenwich), the zone, and its Julian day (UT), as every schema writes one.
+Json Moment(double jdUt, double zoneEast);
+// "2027-01-01".
+std::string IsoDate(int year, int month, int day);
+
+// A JSON document's head: its schema's name, its version (each schema's own, raised when a member
+// changes meaning) and the units of its numbers.
 Json SchemaHead(const char* schema);
 // The head without the units: a batch line's, whose units would be the same on every line.
 Json SchemaNameAndVersion(const char* schema);

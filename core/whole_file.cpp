@@ -1,4 +1,5 @@
 #include "core/whole_file.h"
+#include "core/whole_file_writer.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/removed_at_signal.h"
-
 // What became of a write; the caller shows the message when it fails.
 struct FileWriteResult {
     bool ok = true;
@@ -21,28 +19,6 @@ struct FileWriteResult {
 // midway left behind, never one that another write, of this process or another, is still writing
 // (each is locked while it is written).
 FileWriteResult WriteFileWhole(const std::string& path, const std::string& text);
-
-// The same write in pieces, for a text too long to hold whole: Open makes the temporary file beside the
-// target, Append adds to it, Commit puts it in place. A writer dropped before its Commit, or a failed
-// step, removes the temporary file and leaves the target as it was.
-class CWholeFileWriter {
-public:
-    CWholeFileWriter() = default;
-    CWholeFileWriter(const CWholeFileWriter&) = delete;
-    CWholeFileWriter& operator=(const CWholeFileWriter&) = delete;
-    ~CWholeFileWriter();
-
-    FileWriteResult Open(const std::string& path);
-    FileWriteResult Append(const std::string& text);
-    FileWriteResult Commit();
-
-private:
-    FileWriteResult Fail(const char* what, int error);
-
-    std::string m_target, m_folder;
-    CRemovedAtSignal m_temporary;
-    int m_fd = -1;
-};
 
 // True when a file exists at `path` (a link to one included) that is marked read-only (no one may
 // write it) or that this process may not write: replacing it should be asked first, as the folder may

@@ -15,13 +15,11 @@ namespace {
 // The library marks a contact the eclipse does not have with 0 (or a time beyond any ephemeris).
 constexpr double kNoContactLimit = 1e12;
 
-using ContactLabels = std::vector<std::pair<int, const char*>>;
-
 // What differs by kind: the contact a chart cast at the start of the eclipse takes, and the contacts
 // listed, in the order the form shows them, with their labels.
 struct EclipseKindRules {
     int startContact;
-    ContactLabels labels;
+    EclipseContactLabels labels;
 };
 
 const EclipseKindRules& RulesOf(EclipseKind kind) {
@@ -104,11 +102,20 @@ std::string EclipseTitle(EclipseKind kind, int type) {
     return {};
 }
 
+const EclipseContactLabels& EclipseContacts(EclipseKind kind) {
+    return RulesOf(kind).labels;
+}
+
+bool HasEclipseContact(const EclipseFound& eclipse, int index) {
+    const double jd = eclipse.contacts[static_cast<std::size_t>(index)];
+    return jd != 0.0 && jd < kNoContactLimit;
+}
+
 std::string EclipseContactText(EclipseKind kind, const EclipseFound& eclipse, double zoneHours, bool amPm) {
     std::string text;
     for (const auto& [index, label] : RulesOf(kind).labels) {
+        if (!HasEclipseContact(eclipse, index)) continue;
         const double jd = eclipse.contacts[index];
-        if (jd == 0.0 || jd >= kNoContactLimit) continue;
         CChartCore moment;
         moment.m_dateTime.m_zone.m_dHours = zoneHours;
         moment.m_dateTime.m_zone.SplitHours();

@@ -3,6 +3,8 @@
 // anywhere on Earth, or solar eclipse seen from a place. Instants are Julian days UT.
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/calc_status.h"
 
@@ -45,6 +47,13 @@ int EclipseChartContact(EclipseKind kind, bool atStart);
 
 // Chart title by the type bits, or empty when none of the tested bits is set.
 std::string EclipseTitle(EclipseKind kind, int type);
+
+// The contacts of the kind in the order the eclipse form lists them: the index in EclipseFound::contacts
+// and the form's label ("Start of penumbral phase: ").
+using EclipseContactLabels = std::vector<std::pair<int, const char*>>;
+const EclipseContactLabels& EclipseContacts(EclipseKind kind);
+// Whether the eclipse has the contact of that index (a partial eclipse has no totality).
+bool HasEclipseContact(const EclipseFound& eclipse, int index);
 
 // One line per contact the eclipse has, in the kind's order, with its label and the moment in the
 // zone `zoneHours` (hours, positive west), as the eclipse form shows them.

@@ -23,9 +23,19 @@ struct BirthCase {
 
 const BirthCase kBirths[] = {{"crowded birth at New Delhi", kCrowdedBirth}, {"typed coordinates", kTypedBirth}};
 
-std::vector<std::vector<std::string>> ExpectedBodyRows(const CChart& chart) {
+// The window's rows; in a CSV each cell without the blanks that pad it there ("Lagna ").
+enum class Cells { kAsTheWindowHasThem, kUnpadded };
+std::vector<std::vector<std::string>> ExpectedBodyRows(const CChart& chart, Cells cells = Cells::kUnpadded) {
     std::vector<std::vector<std::string>> rows;
-    for (const ListedPoint& point : ListedPoints(chart, true)) rows.push_back(LongitudeRowTexts(point));
+    for (const ListedPoint& point : ListedPoints(chart, true)) {
+        std::vector<std::string> row = LongitudeRowTexts(point);
+        for (std::string& cell : row) {
+            if (cells == Cells::kAsTheWindowHasThem) break;
+            cell.erase(0, cell.find_first_not_of(' '));
+            cell.erase(cell.find_last_not_of(' ') + 1);
+        }
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 
@@ -51,7 +61,7 @@ TEST_F(CliChartTest, TextRowsOfTheBodyTableAreTheWindowsRowsInTheirColumns) {
         std::vector<std::size_t> starts;
         for (const std::string& heading : headings) starts.push_back(header.find(heading));
         ASSERT_TRUE(std::ranges::is_sorted(starts) && starts.back() != std::string::npos) << header;
-        const auto expected = ExpectedBodyRows(document.m_natalChart);
+        const auto expected = ExpectedBodyRows(document.m_natalChart, Cells::kAsTheWindowHasThem);
         ASSERT_GT(expected.size(), 10u);
         for (std::size_t r = 0; r < expected.size(); ++r) {
             const std::string& line = *(title + 2 + static_cast<std::ptrdiff_t>(r));

@@ -15,7 +15,7 @@ TEST_F(CliEclipsesTest, TwoYearsOfEclipsesAtNewDelhi) {
     const Json list = Json::parse(run.out).at("eclipses");
     struct Expected {
         const char* date; // of the maximum, Indian time
-        const char* kind;
+        const char* name;
         bool seenHere;
     };
     // NASA's Five Millennium Canon: 2026 Feb 17 annular (Antarctica), Mar 3 total lunar, Aug 12 total
@@ -26,18 +26,35 @@ TEST_F(CliEclipsesTest, TwoYearsOfEclipsesAtNewDelhi) {
     // before the penumbra reaches it (about 6:50), the Feb 21 (4:40 IST) and Jul 18 (21:30 IST) maxima
     // fall in the night, the Aug 17 maximum (12:45 IST) at midday.
     const Expected expected[] = {
-        {"2026-02-17", "solar", false}, {"2026-03-03", "lunar", true}, {"2026-08-12", "solar", false},
-        {"2026-08-28", "lunar", false}, {"2027-02-06", "solar", false}, {"2027-02-21", "lunar", true},
-        {"2027-07-18", "lunar", true},  {"2027-08-02", "solar", true}, {"2027-08-17", "lunar", false},
+        {"2026-02-17", "Annular solar eclipse", false},   {"2026-03-03", "Total lunar eclipse", true},
+        {"2026-08-12", "Total solar eclipse", false},     {"2026-08-28", "Partial lunar eclipse", false},
+        {"2027-02-06", "Annular solar eclipse", false},   {"2027-02-21", "Penumbral lunar eclipse", true},
+        {"2027-07-18", "Penumbral lunar eclipse", true},  {"2027-08-02", "Total solar eclipse", true},
+        {"2027-08-17", "Penumbral lunar eclipse", false},
     };
     ASSERT_EQ(list.size(), std::size(expected));
     for (std::size_t i = 0; i < list.size(); ++i) {
         SCOPED_TRACE(expected[i].date);
-        EXPECT_EQ(list[i].at("maximum").get<std::string>().substr(0, 10), expected[i].date);
-        EXPECT_EQ(list[i].at("kind"), expected[i].kind);
+        const Json& maximum = list[i].at("maximum");
+        EXPECT_EQ(maximum.at("date"), expected[i].date);
+        EXPECT_EQ(maximum.at("zone"), 5.5);
+        EXPECT_EQ(list[i].at("name"), expected[i].name);
+        EXPECT_EQ(list[i].at("kind"), std::string(expected[i].name).find("lunar") != std::string::npos ? "lunar" : "solar");
         EXPECT_EQ(list[i].at("seen_here"), expected[i].seenHere);
-        EXPECT_FALSE(list[i].at("contacts").empty());
+        // The contacts in their order, the maximum among them.
+        const Json& contacts = list[i].at("contacts");
+        ASSERT_GE(contacts.size(), 3u);
+        bool maximumListed = false;
+        for (const Json& contact : contacts) {
+            maximumListed |= contact.at("contact") == "Maximum eclipse point" && contact.at("moment") == maximum;
+            EXPECT_FALSE(contact.at("contact").get<std::string>().ends_with(" ")) << contact;
+        }
+        EXPECT_TRUE(maximumListed) << contacts;
     }
+    // The table names them whole too.
+    const ProgramRun text = Run({"eclipses", "--date", "2026-01-01", "--place", "New Delhi", "--to", "2026-04-01"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("  Annular solar eclipse  "), std::string::npos) << text.out;
 }
 
 } // namespace

@@ -45,7 +45,12 @@ TEST_F(CliRowsTest, BodyRowsAreTheBodyTablesRows) {
         ASSERT_GE(records.end() - header - 1, view.RowCount());
         for (int r = 0; r < view.RowCount(); ++r) {
             std::vector<std::string> cells;
-            for (int c = 0; c < view.ColumnCount(); ++c) cells.push_back(view.CellText(r, c));
+            // The CSV's cells carry no padding.
+            for (int c = 0; c < view.ColumnCount(); ++c) {
+                std::string cell = Trimmed(view.CellText(r, c));
+                cell.erase(cell.find_last_not_of(' ') + 1);
+                cells.push_back(cell);
+            }
             EXPECT_EQ((header + 1 + r)->fields, cells) << r;
         }
     }
