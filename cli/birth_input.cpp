@@ -4,12 +4,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <optional>
 
 #include "cli/cli_errors.h"
 #include "cli/moment_text.h"
 #include "cli/place_lookup.h"
 #include "core/calc_options.h"
+#include "core/data_folder.h"
 #include "core/default_air.h"
 #include "core/julian_day.h"
 #include "core/region_table.h"
@@ -125,6 +127,19 @@ void RefuseConflicts(const BirthArguments& birth, const Namer& name) {
     if (!birth.place.empty() && !birth.lat.empty()) refuse("lat", "place", "give a place or its coordinates");
 }
 
+// The atlas place nearest to the typed coordinates (degrees east and north), told on standard error:
+// its zone and daylight-saving rules stand for the birth's.
+AtlasMatch NearestPlaceForZone(double longitudeEast, double latitudeNorth, const std::string& argument) {
+    const NearestPlace nearest = NearestAtlasPlace(longitudeEast, latitudeNorth, AtlasFilePath());
+    if (!nearest.place)
+        throw InputError(argument, "auto needs the atlas, which is " +
+                                       std::string(nearest.result == AtlasResult::Missing ? "missing" : "damaged or empty") +
+                                       "; expected hours east, as +5:30");
+    std::cerr << "kalomithra: " << argument << ": auto: the zone of the nearest place in the atlas, "
+              << PlaceText(*nearest.place) << ", " << std::lround(nearest.kilometres) << " km away\n";
+    return *nearest.place;
+}
+
 BirthValues ReadChartFile(const std::string& path, const std::string& argument) {
     const FileReadResult file = ReadFileWhole(path, kChartFileLimit);
     if (file.outcome == FileReadResult::Outcome::kMissing)
@@ -186,7 +201,6 @@ BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style, const st
         latitude.m_dSeconds = place->nLatitudeSeconds;
         latitude.JoinDegrees();
         values.altitude = AtlasAltitude(*place);
-        values.placeCode = place->nRegion;
         values.city = place->szName;
         values.state = RegionName(*place);
     } else {
@@ -197,10 +211,11 @@ BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style, const st
     }
 
     const bool autoZone = birth.zone == "auto" || (birth.zone.empty() && place);
-    if (autoZone && !place)
-        throw InputError(name("zone"), "auto needs a place from the atlas; expected hours east, as +5:30");
     if (!autoZone && birth.zone.empty()) throw InputError(name("zone"), "missing; expected hours east, as +5:30");
-    double zoneEast = autoZone ? place->dStandardZone : ReadZoneEast(birth.zone, name("zone"));
+    // The place whose zone an automatic zone takes: the birth's own, or the atlas's nearest to it.
+    const std::optional<AtlasMatch> zonePlace =
+        !autoZone || place ? place : NearestPlaceForZone(-longitude.m_dValue, latitude.m_dValue, name("zone"));
+    double zoneEast = autoZone ? zonePlace->dStandardZone : ReadZoneEast(birth.zone, name("zone"));
 
     LocalMoment moment;
     if (birth.now) {
@@ -211,7 +226,7 @@ BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style, const st
     }
     bool daylight = false;
     if (autoZone) {
-        daylight = DaylightAtPlace(*place, moment, zoneEast);
+        daylight = DaylightAtPlace(*zonePlace, moment, zoneEast);
         if (birth.now && daylight) moment = PresentMoment(zoneEast);
     } else if (place) {
         daylight = ObservesDaylightSaving(place->dStandardZone, place->dDaylightZone) &&
@@ -228,8 +243,9 @@ BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style, const st
     values.packedZone = PackHms(zone);
     values.packedLongitude = PackDms(longitude);
     values.packedLatitude = PackDms(latitude);
-    values.standardZone = -(place ? place->dStandardZone : zoneEast);
-    values.daylightZone = -(place ? place->dDaylightZone : zoneEast);
+    if (zonePlace) values.placeCode = zonePlace->nRegion;
+    values.standardZone = -(zonePlace ? zonePlace->dStandardZone : zoneEast);
+    values.daylightZone = -(zonePlace ? zonePlace->dDaylightZone : zoneEast);
     values.dstFlag = daylight ? 1 : 0;
     return {FormatChartText(values), "the typed birth"};
 }

@@ -5,18 +5,19 @@
 
 #include "core/atlas.h"
 
-// The places whose names begin with `text` (any case), in atlas order; at most kMaxPlaces. Throws
-// InputError naming `argument` when the atlas cannot be read.
+// The places whose names or other names begin with `text` (any case), in atlas order; at most
+// kMaxPlaces. Throws InputError naming `argument` when the atlas cannot be read.
 inline constexpr int kMaxPlaces = 500;
 std::vector<AtlasMatch> SearchPlaces(const std::string& text, const std::string& argument);
 
-// The one place `text` names: "New Delhi", or "Delhi, India" with its country or state (name or code)
-// after the last comma. A name equal to the text is taken before names that only begin with it. Throws
-// InputError naming `argument`: no place, or several (listed in the message).
+// The one place `text` names: "New Delhi", "Bombay" (another name of Mumbai), or with its country or
+// state after a comma, as the program writes a place: "Delhi, India", "Springfield, Illinois, USA",
+// "Springfield, Illinois". A name equal to the text is taken before names that only begin with it; of
+// several, the most populous, told on standard error with how to write another. Throws InputError
+// naming `argument` when no place is called so, or the text is longer than any name in the atlas.
 AtlasMatch FindOnePlace(const std::string& text, const std::string& argument);
 
 // The place's region (country or US state) as the region table names it.
 std::string RegionName(const AtlasMatch& place);
-// Its coordinates in decimal degrees: longitude east positive, latitude north positive.
-double LongitudeEast(const AtlasMatch& place);
-double LatitudeNorth(const AtlasMatch& place);
+// The place as the program writes it: "Delhi, India", "Springfield, Illinois, USA".
+std::string PlaceText(const AtlasMatch& place);

@@ -38,8 +38,8 @@ Report PlacesReport(const std::string& text) {
         list.push_back({{"name", place.szName},
                         {"region", RegionName(place)},
                         {"region_code", g_regionTable[place.nRegion].code},
-                        {"longitude", LongitudeEast(place)},
-                        {"latitude", LatitudeNorth(place)},
+                        {"longitude", AtlasLongitudeEast(place)},
+                        {"latitude", AtlasLatitudeNorth(place)},
                         {"altitude_m", AtlasAltitude(place)},
                         {"zone", place.dStandardZone},
                         {"daylight_zone", place.dDaylightZone}});

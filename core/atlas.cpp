@@ -1,308 +1,255 @@
 #include "core/atlas.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <cstdio>
-#include <memory>
-#include <optional>
+#include <cmath>
+#include <numbers>
 
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "core/chart_core.h"
 #include "core/whole_file.h"
 
 namespace {
 
-constexpr std::string_view kAtlasMagic = "Kalomithra Hora";
-constexpr std::uint32_t kAtlasVersion = 2;
-constexpr std::uint64_t kZoneTablePointerPosition = 19;
-constexpr std::uint64_t kOffsetTablePosition = 100;
-constexpr std::uint32_t kLengthMask = 0x3FFFFFFF; // the top two bits of a size word are flags
-constexpr std::uint8_t kEndOfListBit = 0x80;
-constexpr std::uint8_t kEndOfBlockBit = 0x40;
-constexpr std::uint64_t kNodeHeaderSize = 5;  // size word and key length
-constexpr std::uint64_t kGroupHeaderSize = 6; // size word, letter length and letter
-constexpr std::size_t kPlaceDataSize = 14;
-// A chain holds at most one node per region and its closing node. A longer walk is a damaged file,
-// which could otherwise make every region's walk cross the whole file.
-constexpr int kMostNodesInAChain = kRegionCount + 1;
+constexpr double kEarthRadiusKm = 6371.0088; // mean radius (IUGG)
+// Far above any atlas (the generated one holds some 12 MB).
+constexpr FileSizeLimit kAtlasSizeLimit{std::uint64_t{1} << 30, "an atlas file"};
 
-char Upper(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+// The regions' names and codes are short: a text after a comma longer than the longest of them names
+// no region, so a reading is looked for only after the last commas of a text.
+std::size_t LongestRegionText() {
+    static const std::size_t longest = [] {
+        std::size_t most = 0;
+        for (const RegionRow& row : g_regionTable) most = std::max(most, row.name.size());
+        return most;
+    }();
+    return longest;
 }
 
-bool BeginsWith(std::string_view name, std::string_view text) {
-    if (name.size() < text.size()) return false;
-    return std::equal(text.begin(), text.end(), name.begin(),
-                      [](char a, char b) { return Upper(a) == Upper(b); });
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-int Byte(const std::string& data, std::size_t i) {
-    return static_cast<std::uint8_t>(data[i]);
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
 }
 
-AtlasMatch DecodePlace(int row, std::string_view name, const std::string& data, const std::string& zone) {
-    AtlasMatch match;
-    match.nRegion = row;
-    match.nFirstValue = (Byte(data, 0) << 8) | Byte(data, 1);
-    const std::size_t length = std::min(name.size(), static_cast<std::size_t>(kAtlasNameCapacity - 1));
-    std::copy_n(name.begin(), length, match.szName);
-    match.szName[length] = '\0';
-    match.nLongitudeDegrees = Byte(data, 2);
-    match.nLongitudeMinutes = Byte(data, 3) & 0x7F;
-    match.bEast = static_cast<std::uint8_t>(Byte(data, 3) >> 7);
-    match.nLongitudeSeconds = Byte(data, 4);
-    match.nLatitudeDegrees = Byte(data, 5);
-    match.nLatitudeMinutes = Byte(data, 6) & 0x7F;
-    match.bNorth = static_cast<std::uint8_t>(Byte(data, 6) >> 7);
-    match.nLatitudeSeconds = Byte(data, 7);
-    match.nSecondValue = (Byte(data, 8) << 8) | Byte(data, 9);
-    match.dStandardZone = static_cast<std::int8_t>(data[10]) * 0.25; // quarter hours
-    match.dDaylightZone = static_cast<std::int8_t>(data[11]) * 0.25;
-    match.strZone = zone;
-    return match;
-}
-
-// Bytes [start, end) of the file that a node or letter group covers. `exact` when a size field fixed
-// the end; otherwise (a size of 0, "last one") it runs to the end of the file.
-struct Extent {
-    std::uint64_t start = 0;
-    std::uint64_t end = 0;
-    bool exact = false;
+// The region rows [first, last) a selector of FindPlaceInAtlas chooses; empty for an unknown code.
+struct RowSpan {
+    int first = 0, last = kRegionCount;
+    bool Holds(int row) const { return row >= first && row < last; }
 };
 
-Extent ExtentOf(std::uint64_t start, std::uint32_t size, std::uint64_t limit, std::uint64_t contentStart) {
-    if (size == 0) return {contentStart, limit, false};
-    return {contentStart, start + size, true};
+RowSpan SelectedRows(std::string_view selector) {
+    if (selector == "ALL") return {};
+    if (selector == "WORLD") return {0, kCountryCount};
+    if (selector == "US" || selector == "USA") return {kFirstUsStateRow, kRegionCount};
+    const auto row = FindRegionRow(selector);
+    return row ? RowSpan{*row, *row + 1} : RowSpan{0, 0};
 }
 
-// Walks the node chain of `row` to the region's node. Corrupted on damage; otherwise Finished, with
-// `block` left empty when the region has no node in the file.
-AtlasResult FindRegionBlock(AtlasFile& atlas, int row, std::optional<Extent>& block) {
-    if (!atlas.Seek(kOffsetTablePosition + 4 * static_cast<std::uint64_t>(row)))
-        return AtlasResult::Corrupted;
-    const auto chainStart = atlas.ReadBigEndian32();
-    if (!chainStart) return AtlasResult::Corrupted;
-    std::uint64_t nodeStart = *chainStart;
-    std::string key;
-    for (int visited = 0;; ++visited) {
-        if (visited == kMostNodesInAChain || !atlas.Seek(nodeStart)) return AtlasResult::Corrupted;
-        const auto word = atlas.ReadBigEndian32();
-        const auto keyLength = word ? atlas.ReadByte() : std::nullopt;
-        if (!keyLength || !atlas.ReadText(*keyLength, key)) return AtlasResult::Corrupted;
-        const std::uint32_t size = *word & kLengthMask;
-        if (size != 0 && (size < kNodeHeaderSize + *keyLength || nodeStart + size > atlas.Size()))
-            return AtlasResult::Corrupted;
-        if (key == g_regionTable[row].code) {
-            block = ExtentOf(nodeStart, size, atlas.Size(), atlas.Position());
-            return AtlasResult::Finished;
-        }
-        if (size == 0) return AtlasResult::Finished;
-        nodeStart += size; // sizes cover their header, so the walk only goes forward
-    }
+bool InReadingsRegion(const PlaceReading& reading, int row) {
+    return reading.region.empty() || RegionNamedBy(row, reading.region);
 }
 
-// The search of one region's block of letter groups.
-class RegionSearch {
-public:
-    RegionSearch(AtlasFile& atlas, const AtlasZoneNames& zones, int row, std::string_view text,
-                 int& matchCount, std::span<AtlasMatch> matches)
-        : m_atlas(atlas), m_zones(zones), m_row(row), m_text(text), m_matchCount(matchCount),
-          m_matches(matches) {}
-
-    AtlasResult Run(const Extent& block) {
-        std::uint64_t groupStart = block.start;
-        for (;;) {
-            if (groupStart + kGroupHeaderSize > block.end || !m_atlas.Seek(groupStart))
-                return AtlasResult::Corrupted;
-            const auto word = m_atlas.ReadBigEndian32();
-            const auto letterLength = word ? m_atlas.ReadByte() : std::nullopt;
-            const auto letter = letterLength ? m_atlas.ReadByte() : std::nullopt;
-            if (!letter) return AtlasResult::Corrupted;
-            const std::uint32_t size = *word & kLengthMask;
-            if (size != 0 && (size < kGroupHeaderSize || groupStart + size > block.end))
-                return AtlasResult::Corrupted;
-            Extent group = ExtentOf(groupStart, size, block.end, m_atlas.Position());
-            if (size == 0) group.exact = block.exact;
-
-            if (m_text.empty() || Upper(static_cast<char>(*letter)) == Upper(m_text.front())) {
-                const auto next = ReadPlaces(group);
-                if (!next) return m_result;
-                groupStart = *next; // an empty text lists every group of the region
-            } else if (size == 0) {
-                return AtlasResult::Finished;
-            } else {
-                groupStart = group.end;
-            }
-        }
-    }
-
-private:
-    // Reads the group's place records. Returns where the next group starts when the region goes on
-    // being listed; otherwise nothing, with the outcome in m_result.
-    std::optional<std::uint64_t> ReadPlaces(const Extent& group) {
-        std::string name, data;
-        for (;;) {
-            const std::uint64_t position = m_atlas.Position();
-            const auto lead = m_atlas.ReadByte();
-            if (!lead) return Stop(AtlasResult::Finished); // the file ends after a whole record
-            if (*lead & kEndOfListBit) {
-                if (group.exact && position != group.end) return Stop(AtlasResult::Corrupted);
-                if ((*lead & kEndOfBlockBit) || !m_text.empty()) return Stop(AtlasResult::Finished);
-                return position; // the end byte is the first byte of the next group
-            }
-            if (position + 1 + *lead + kPlaceDataSize > group.end || !m_atlas.ReadText(*lead, name) ||
-                !m_atlas.ReadText(kPlaceDataSize, data))
-                return Stop(AtlasResult::Corrupted);
-            if (!BeginsWith(name, m_text)) continue;
-            const std::size_t zone = static_cast<std::size_t>((Byte(data, 12) << 8) | Byte(data, 13));
-            if (zone >= m_zones.size()) return Stop(AtlasResult::Corrupted);
-            m_matches[m_matchCount++] = DecodePlace(m_row, name, data, m_zones[zone]);
-            if (m_matchCount >= static_cast<int>(m_matches.size())) return Stop(AtlasResult::MaximumReached);
-        }
-    }
-
-    std::optional<std::uint64_t> Stop(AtlasResult result) {
-        m_result = result;
-        return std::nullopt;
-    }
-
-    AtlasFile& m_atlas;
-    const AtlasZoneNames& m_zones;
-    int m_row;
-    std::string_view m_text;
-    int& m_matchCount;
-    std::span<AtlasMatch> m_matches;
-    AtlasResult m_result = AtlasResult::Finished;
-};
-
-// A file mapped for reading, closed with its descriptor once mapped; nothing mapped (data null, the
-// descriptor left open) when it is empty or cannot be mapped.
-struct MappedFile {
-    explicit MappedFile(int fd) {
-        struct stat status {};
-        if (::fstat(fd, &status) != 0 || status.st_size <= 0) return;
-        void* const mapping =
-            ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-        if (mapping == MAP_FAILED) return;
-        data = mapping;
-        size = static_cast<std::size_t>(status.st_size);
-        ::close(fd);
-    }
-    ~MappedFile() {
-        if (data) ::munmap(data, size);
-    }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-    void* data = nullptr;
-    std::size_t size = 0;
-};
-
-bool HasAtlasHeader(AtlasFile& atlas) {
-    std::string magic;
-    if (!atlas.Seek(0) || !atlas.ReadText(kAtlasMagic.size(), magic) || magic != kAtlasMagic) return false;
-    const auto version = atlas.ReadBigEndian32();
-    return version && *version == kAtlasVersion;
+// The places of `keys` of the index, with their facts, that lie in the reading's region and in `rows`.
+std::vector<AtlasIndex::PlaceFacts> PlacesIn(const AtlasIndex& index, AtlasIndex::KeyRange keys,
+                                             const PlaceReading& reading, const RowSpan& rows) {
+    std::vector<AtlasIndex::PlaceFacts> facts = index.Facts(index.PlacesOf(keys));
+    std::erase_if(facts, [&](const AtlasIndex::PlaceFacts& f) {
+        return !rows.Holds(f.region) || !InReadingsRegion(reading, f.region);
+    });
+    return facts;
 }
 
-// The zone-name table the header points at; nothing when it is damaged.
-std::optional<AtlasZoneNames> ReadZoneNames(AtlasFile& atlas) {
-    if (!atlas.Seek(kZoneTablePointerPosition)) return std::nullopt;
-    const auto position = atlas.ReadBigEndian32();
-    if (!position || !atlas.Seek(*position)) return std::nullopt;
-    const auto high = atlas.ReadByte();
-    const auto low = high ? atlas.ReadByte() : std::nullopt;
-    if (!low) return std::nullopt;
-    AtlasZoneNames zones((*high << 8) | *low);
-    for (std::string& zone : zones) {
-        const auto length = atlas.ReadByte();
-        if (!length || !atlas.ReadText(*length, zone)) return std::nullopt;
+// The distinct places whose names begin with a reading's name, in file order.
+std::vector<std::uint32_t> PlacesBeginningWith(const AtlasIndex& index, std::span<const PlaceReading> readings,
+                                               const RowSpan& rows) {
+    std::vector<std::uint32_t> places;
+    for (const PlaceReading& reading : readings) {
+        if (reading.name.size() > index.LongestKey()) continue;
+        for (const auto& f : PlacesIn(index, index.Beginning(reading.name), reading, rows)) places.push_back(f.place);
     }
-    return zones;
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return places;
+}
+
+AtlasResult Search(std::string_view searchText, std::string_view regionSelector, int& matchCount,
+                   std::span<AtlasMatch> matches, const AtlasIndex& index) {
+    const RowSpan rows = SelectedRows(regionSelector);
+    std::vector<PlaceReading> readings = PlaceReadings(searchText);
+    std::vector<std::uint32_t> places = PlacesBeginningWith(index, readings, rows);
+    bool shortened = false;
+    // A name longer than any in the atlas finds nothing until it is cut to the longest: the search
+    // goes on from there rather than one character at a time.
+    while (places.empty()) {
+        bool anyLeft = false;
+        for (PlaceReading& reading : readings) {
+            if (reading.name.empty()) continue;
+            reading.name = reading.name.substr(0, std::min(reading.name.size() - 1, index.LongestKey()));
+            anyLeft = anyLeft || !reading.name.empty();
+        }
+        if (!anyLeft) return AtlasResult::Shortened;
+        shortened = true;
+        places = PlacesBeginningWith(index, readings, rows);
+    }
+    const std::size_t count = std::min(places.size(), matches.size());
+    for (std::size_t i = 0; i < count; ++i) matches[i] = index.Place(places[i]);
+    matchCount = static_cast<int>(count);
+    if (shortened) return AtlasResult::Shortened;
+    return count == matches.size() ? AtlasResult::MaximumReached : AtlasResult::Finished;
+}
+
+// The distinct places whose keys in each reading's range lie in the reading's region, the most
+// populous first (equals in file order), each with the name of the reading that found it.
+std::vector<std::pair<AtlasIndex::PlaceFacts, std::string_view>> Named(
+    const AtlasIndex& index, std::span<const PlaceReading> readings,
+    AtlasIndex::KeyRange (AtlasIndex::*range)(std::string_view) const) {
+    std::vector<std::pair<AtlasIndex::PlaceFacts, std::string_view>> places;
+    for (const PlaceReading& reading : readings) {
+        if (reading.name.empty() || reading.name.size() > index.LongestKey()) continue;
+        for (const auto& f : PlacesIn(index, (index.*range)(reading.name), reading, RowSpan{}))
+            places.emplace_back(f, reading.name);
+    }
+    const auto before = [](const auto& a, const auto& b) {
+        return a.first.population != b.first.population ? a.first.population > b.first.population
+                                                        : a.first.place < b.first.place;
+    };
+    std::sort(places.begin(), places.end(), before);
+    places.erase(std::unique(places.begin(), places.end(),
+                             [](const auto& a, const auto& b) { return a.first.place == b.first.place; }),
+                 places.end());
+    return places;
+}
+
+// The outcome of a look-up that could not read the atlas.
+template <typename Outcome>
+Outcome Unread(AtlasResult result) {
+    Outcome outcome;
+    outcome.result = result;
+    return outcome;
+}
+
+double Radians(double degrees) {
+    return degrees * std::numbers::pi / 180.0;
+}
+
+// The central angle between two points (haversine), radians.
+double CentralAngle(double lon1, double lat1, double lon2, double lat2) {
+    const double dLat = Radians(lat2 - lat1), dLon = Radians(lon2 - lon1);
+    const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                     std::cos(Radians(lat1)) * std::cos(Radians(lat2)) * std::sin(dLon / 2) * std::sin(dLon / 2);
+    return 2 * std::asin(std::min(1.0, std::sqrt(h)));
 }
 
 } // namespace
 
-AtlasResult MatchAtlasRegion(std::string_view searchText, int row, int& matchCount,
-                             std::span<AtlasMatch> matches, AtlasFile& atlas, const AtlasZoneNames& zones) {
-    if (matchCount >= static_cast<int>(matches.size())) return AtlasResult::MaximumReached;
-    std::optional<Extent> block;
-    const AtlasResult found = FindRegionBlock(atlas, row, block);
-    if (!block) return found;
-    return RegionSearch(atlas, zones, row, searchText, matchCount, matches).Run(*block);
+bool RegionNamedBy(int row, std::string_view typed) {
+    const RegionRow& region = g_regionTable[row];
+    if (EqualIgnoringCase(region.name, typed) || EqualIgnoringCase(region.code, typed)) return true;
+    if (row < kFirstUsStateRow) return false;
+    constexpr std::string_view kUsa = ", USA";
+    const std::string_view state = region.name.substr(0, region.name.find(kUsa));
+    return EqualIgnoringCase(state, typed) || EqualIgnoringCase(typed, "USA") || EqualIgnoringCase(typed, "US");
 }
 
-AtlasResult SearchAtlasRegions(std::string_view searchText, std::string_view regionSelector, int& matchCount,
-                               std::span<AtlasMatch> matches, AtlasFile& atlas, const AtlasZoneNames& zones) {
-    int first = 0, last = kRegionCount;
-    if (regionSelector == "WORLD") {
-        last = kCountryCount;
-    } else if (regionSelector == "US" || regionSelector == "USA") {
-        first = kFirstUsStateRow;
-    } else if (regionSelector != "ALL") {
-        const auto row = FindRegionRow(regionSelector);
-        if (!row) return AtlasResult::Finished;
-        first = *row;
-        last = *row + 1;
+std::vector<PlaceReading> PlaceReadings(std::string_view text) {
+    std::vector<PlaceReading> readings{{Trimmed(text), {}}};
+    const std::size_t longestRegion = LongestRegionText();
+    for (std::size_t comma = text.rfind(','); comma != std::string_view::npos && comma > 0;
+         comma = text.rfind(',', comma - 1)) {
+        const std::string_view region = Trimmed(text.substr(comma + 1));
+        if (region.size() > longestRegion) break;
+        const std::string_view name = Trimmed(text.substr(0, comma));
+        bool named = false;
+        for (int row = 0; row < kRegionCount && !named; ++row) named = RegionNamedBy(row, region);
+        if (named && !name.empty()) readings.push_back({name, region});
     }
-    AtlasResult result = AtlasResult::Finished;
-    for (int row = first; row < last && result == AtlasResult::Finished; ++row)
-        result = MatchAtlasRegion(searchText, row, matchCount, matches, atlas, zones);
-    return result;
+    return readings;
 }
 
 AtlasResult SearchOpenAtlas(std::string_view searchText, std::string_view regionSelector, int& matchCount,
-                            std::span<AtlasMatch> matches, AtlasFile& atlas) {
+                            std::span<AtlasMatch> matches, const AtlasBytes& atlasFile) {
     matchCount = 0;
-    if (!HasAtlasHeader(atlas)) return AtlasResult::Corrupted;
-    const auto zones = ReadZoneNames(atlas);
-    if (!zones) return AtlasResult::Corrupted;
-    std::string_view text = searchText;
-    bool shortened = false;
-    for (;;) {
-        const AtlasResult result =
-            SearchAtlasRegions(text, regionSelector, matchCount, matches, atlas, *zones);
-        if (result == AtlasResult::Corrupted) return result;
-        if (matchCount != 0 || text.empty()) return shortened ? AtlasResult::Shortened : result;
-        text.remove_suffix(1);
-        shortened = true;
-        if (text.empty()) return AtlasResult::Shortened;
+    const std::optional<AtlasIndex> index = AtlasIndex::Read(atlasFile);
+    if (!index) return AtlasResult::Corrupted;
+    try {
+        return Search(searchText, regionSelector, matchCount, matches, *index);
+    } catch (const AtlasDamage&) {
+        matchCount = 0;
+        return AtlasResult::Corrupted;
     }
-}
-
-double AtlasAltitude(const AtlasMatch& match) {
-    const double altitude = match.nSecondValue;
-    return altitude >= kMinAltitude && altitude <= kMaxAltitude ? altitude : 0.0;
 }
 
 AtlasResult FindPlaceInAtlas(std::string_view searchText, std::string_view regionSelector, int& matchCount,
                              std::span<AtlasMatch> matches, const std::string& atlasPath) {
     matchCount = 0;
-    // Only a regular file is read: a fifo in the atlas's place would hold the search for ever.
-    FileReadResult failure;
-    const int fd = OpenRegularFile(atlasPath, failure);
-    if (fd < 0) return AtlasResult::Missing;
-    // A search seeks from region to region all over the file, and a stream asks the system where it
-    // stands at every seek: the file is searched where it lies in memory instead, mapped.
-    const MappedFile mapped(fd);
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-        mapped.data ? ::fmemopen(mapped.data, mapped.size, "rb") : ::fdopen(fd, "rb"), &std::fclose);
-    if (!file) {
-        if (!mapped.data) ::close(fd);
-        return AtlasResult::Missing;
-    }
-    AtlasFile atlas(file.get());
+    const AtlasFileBytes atlas(atlasPath);
+    if (!atlas.Opened()) return AtlasResult::Missing;
     return SearchOpenAtlas(searchText, regionSelector, matchCount, matches, atlas);
 }
 
 AtlasResult CheckAtlasFile(const std::string& atlasPath) {
-    // A search that no place name matches walks the header and every region's chain.
-    std::array<AtlasMatch, 1> none;
-    int count = 0;
-    const AtlasResult result = FindPlaceInAtlas("\x7f", "ALL", count, none, atlasPath);
-    return result == AtlasResult::Missing || result == AtlasResult::Corrupted ? result
-                                                                              : AtlasResult::Finished;
+    const AtlasFileBytes atlas(atlasPath);
+    if (!atlas.Opened()) return AtlasResult::Missing;
+    return AtlasIndex::Read(atlas) ? AtlasResult::Finished : AtlasResult::Corrupted;
+}
+
+PlaceChoice ChoosePlaceInOpenAtlas(std::string_view text, const AtlasBytes& atlasFile) {
+    PlaceChoice choice;
+    const std::optional<AtlasIndex> index = AtlasIndex::Read(atlasFile);
+    if (!index) return Unread<PlaceChoice>(AtlasResult::Corrupted);
+    choice.longestName = index->LongestKey();
+    const std::vector<PlaceReading> readings = PlaceReadings(text);
+    choice.tooLong = std::all_of(readings.begin(), readings.end(),
+                                 [&](const PlaceReading& r) { return r.name.size() > choice.longestName; });
+    if (choice.tooLong) return choice;
+    try {
+        auto named = Named(*index, readings, &AtlasIndex::Equal);
+        if (named.empty()) named = Named(*index, readings, &AtlasIndex::Beginning);
+        if (named.empty()) return choice;
+        choice.name = named.front().second;
+        for (const auto& [facts, name] : named) choice.places.push_back({facts.place, facts.population, facts.region});
+        choice.taken = index->Place(choice.places.front().number);
+        const auto other = std::find_if(choice.places.begin(), choice.places.end(),
+                                        [&](const AtlasPlace& p) { return p.region != choice.places.front().region; });
+        if (other != choice.places.end()) choice.another = index->Place(other->number);
+    } catch (const AtlasDamage&) {
+        return Unread<PlaceChoice>(AtlasResult::Corrupted);
+    }
+    return choice;
+}
+
+PlaceChoice ChooseAtlasPlace(std::string_view text, const std::string& atlasPath) {
+    const AtlasFileBytes atlas(atlasPath);
+    if (!atlas.Opened()) return Unread<PlaceChoice>(AtlasResult::Missing);
+    return ChoosePlaceInOpenAtlas(text, atlas);
+}
+
+NearestPlace NearestAtlasPlace(double longitudeEast, double latitudeNorth, const std::string& atlasPath) {
+    // Every place is looked at: the file is read whole rather than record by record.
+    const FileReadResult file = ReadFileWhole(atlasPath, kAtlasSizeLimit);
+    if (file.outcome != FileReadResult::Outcome::kRead) return Unread<NearestPlace>(AtlasResult::Missing);
+    const AtlasMemoryBytes atlas(file.text);
+    const std::optional<AtlasIndex> index = AtlasIndex::Read(atlas);
+    if (!index) return Unread<NearestPlace>(AtlasResult::Corrupted);
+    NearestPlace nearest;
+    double nearestAngle = 0;
+    try {
+        for (std::uint32_t place = 0; place < index->PlaceCount(); ++place) {
+            AtlasMatch match = index->Place(place);
+            const double angle = CentralAngle(longitudeEast, latitudeNorth, AtlasLongitudeEast(match),
+                                              AtlasLatitudeNorth(match));
+            if (nearest.place && angle >= nearestAngle) continue;
+            nearestAngle = angle;
+            nearest.place = match;
+        }
+    } catch (const AtlasDamage&) {
+        return Unread<NearestPlace>(AtlasResult::Corrupted);
+    }
+    nearest.kilometres = nearestAngle * kEarthRadiusKm;
+    return nearest;
 }

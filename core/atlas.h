@@ -3,48 +3,35 @@
 //
 // File layout, all integers big-endian:
 //   0    15 bytes  magic "Kalomithra Hora"
-//   15   4         format version, 2
+//   15   4         format version, 3
 //   19   4         file position of the zone-name table
-//   23   77        free (not read)
+//   23   4         file position of the name index
+//   27   73        free (not read)
 //   100  4 x 308   per region-table row: file position of a node chain holding that region's node
 // Node: size (4; top two bits are flags, low 30 bits the node's length with its header; 0 = last of
 // the chain), key length (1), key (the region code), then for the region's node its letter groups.
-// A chain holds at most one node per region and its last node; a longer one is damage.
 // Letter group: size (4; first byte has bit 7 set, low 30 bits the group's length with its header;
 // 0 = last group), letter length (1, always 1), letter, then place records. Place record: name length
-// (1, 0..127), name, 14 data bytes (see AtlasMatch; the last two the number of the place's zone in the
-// zone-name table). A byte with bit 7 set where a record would start ends the list; with bit 6 also set
-// it ends the region's block.
+// (1, 0..127), name, 14 data bytes (see DecodeAtlasRecord; the last two the number of the place's zone
+// in the zone-name table). A byte with bit 7 set where a record would start ends the list; with bit 6
+// also set it ends the region's block.
 // Zone-name table: the number of names (2), then each name as its length (1) and its ASCII text.
+// Name index: place count (4), key count (4), the longest key in bytes (1); for each place, in the
+// order of the file's records, its record's position (4), population (4) and region row (2); for each
+// key, in the order of CompareAtlasKeys, the offset of its text in the text pool (4) and its place's
+// number (4; the top bit set for one of the place's other names); the text pool, each text as its
+// length (1) and its bytes (the place's name as its record writes it, other names in UTF-8).
+// The search reads the records through the index alone, a few bytes at a time.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/atlas_file.h"
+#include "core/atlas_index.h"
+#include "core/atlas_match.h"
 #include "core/region_table.h"
-
-inline constexpr int kAtlasNameCapacity = 48; // 47 characters and the terminating zero
-
-// One place found by the search.
-struct AtlasMatch {
-    int nRegion = 0;                      // region table row
-    int nFirstValue = 0;                  // the file's first 16-bit value (not used by our atlas: 0)
-    char szName[kAtlasNameCapacity] = {}; // longer names are cut to 47 characters
-    int nLongitudeDegrees = 0, nLongitudeMinutes = 0, nLongitudeSeconds = 0;
-    std::uint8_t bEast = 0; // 1 = east of Greenwich
-    int nLatitudeDegrees = 0, nLatitudeMinutes = 0, nLatitudeSeconds = 0;
-    std::uint8_t bNorth = 0; // 1 = north of the equator
-    int nSecondValue = 0;    // the file's second 16-bit value: altitude in metres in our atlas
-    double dStandardZone = 0, dDaylightZone = 0; // hours, positive east of Greenwich, in the year 2024
-    std::string strZone;                         // the place's IANA zone, e.g. "Asia/Kolkata"
-};
-
-// The place's altitude in metres as a chart takes it: the atlas's second value when it lies within
-// kMinAltitude to kMaxAltitude, else 0 (sea level, what our atlas holds for a place without one): a
-// damaged or foreign atlas never gives an altitude the charts refuse.
-double AtlasAltitude(const AtlasMatch& match);
 
 enum class AtlasResult {
     Finished = 0,       // the search ran through; the count says how many places matched
@@ -54,30 +41,68 @@ enum class AtlasResult {
     Missing = 4,        // the file cannot be opened
 };
 
-// Finds the places whose names begin with `searchText` (case-insensitive, ASCII) in the regions of
-// `regionSelector`: "ALL" every row, "WORLD" the countries, "US" or "USA" the US states, any other
-// text the one row with that code. Fills `matches` from the start; at most matches.size() places.
-// When nothing matches, the text is shortened by one character at a time until something does.
+// Finds the places whose names or other names begin with `searchText` (ASCII letters in any case) in
+// the regions of `regionSelector`: "ALL" every row, "WORLD" the countries, "US" or "USA" the US states,
+// any other text the one row with that code. The text may name the place's region after a comma, as
+// PlaceReadings reads it. Fills `matches` from the start, in the order of the file (by region row, then
+// name); at most matches.size() places. When nothing matches, the text is shortened by one character
+// at a time until something does.
 AtlasResult FindPlaceInAtlas(std::string_view searchText, std::string_view regionSelector, int& matchCount,
                              std::span<AtlasMatch> matches, const std::string& atlasPath);
 
+// The search of FindPlaceInAtlas on an open atlas file.
+AtlasResult SearchOpenAtlas(std::string_view searchText, std::string_view regionSelector, int& matchCount,
+                            std::span<AtlasMatch> matches, const AtlasBytes& atlasFile);
+
 // Whether the atlas file at `atlasPath` can serve searches: Missing when it cannot be opened (or is
-// no regular file), Corrupted when its header or a region's chain is damaged, else Finished.
+// no regular file), Corrupted when its header or its index is damaged, else Finished.
 AtlasResult CheckAtlasFile(const std::string& atlasPath);
 
-// The search of FindPlaceInAtlas on an atlas that is already open (header check included).
-AtlasResult SearchOpenAtlas(std::string_view searchText, std::string_view regionSelector, int& matchCount,
-                            std::span<AtlasMatch> matches, AtlasFile& atlas);
+// One way to read a typed place: a name, and the text after a comma that names the place's region
+// ("Springfield, Illinois"), empty for any region.
+struct PlaceReading {
+    std::string_view name;
+    std::string_view region;
+};
 
-// The atlas's IANA zone names, in the numbering its places use.
-using AtlasZoneNames = std::vector<std::string>;
+// Whether `typed` names region row `row`, in any case: the row's name or code, a US state's name
+// without ", USA", or "USA" or "US" for every US state.
+bool RegionNamedBy(int row, std::string_view typed);
 
-// One pass with the text as it is over the selected rows; stops at the first row that does not
-// finish (maximum reached or damage).
-AtlasResult SearchAtlasRegions(std::string_view searchText, std::string_view regionSelector, int& matchCount,
-                               std::span<AtlasMatch> matches, AtlasFile& atlas, const AtlasZoneNames& zones);
+// Every reading of `text` (spaces round each part dropped): the whole text as a name, and the text
+// before a comma as a name where all after it names a region ("Springfield, Illinois, USA" is also
+// read as "Springfield" in "Illinois, USA"). A region name is short: only the last commas are tried.
+std::vector<PlaceReading> PlaceReadings(std::string_view text);
 
-// Searches the block of region row `row`: Finished, MaximumReached or Corrupted (a place whose zone
-// number is not in `zones` too).
-AtlasResult MatchAtlasRegion(std::string_view searchText, int row, int& matchCount,
-                             std::span<AtlasMatch> matches, AtlasFile& atlas, const AtlasZoneNames& zones);
+// A place the atlas has: its number in the file, its population and region row.
+struct AtlasPlace {
+    std::uint32_t number = 0;
+    std::uint32_t population = 0;
+    int region = 0;
+};
+
+// The places a typed text names, for taking one of them.
+struct PlaceChoice {
+    AtlasResult result = AtlasResult::Finished; // Missing or Corrupted: nothing was looked up
+    std::size_t longestName = 0;                // of the atlas, in bytes
+    bool tooLong = false;                       // every reading's name is longer: nothing was looked up
+    // The places whose name or other name equals a reading's name, else those whose names begin
+    // with it (in the reading's region); the most populous first, equals in file order.
+    std::vector<AtlasPlace> places;
+    std::string_view name; // the name of the reading that found the first place
+    AtlasMatch taken;      // the first place, when there is one
+    std::optional<AtlasMatch> another; // the first place in another region than the first's
+};
+
+PlaceChoice ChooseAtlasPlace(std::string_view text, const std::string& atlasPath);
+// The same on an open atlas file.
+PlaceChoice ChoosePlaceInOpenAtlas(std::string_view text, const AtlasBytes& atlasFile);
+
+// The atlas place nearest to a point (degrees, east and north positive) along the Earth's surface,
+// and how far it lies, in kilometres.
+struct NearestPlace {
+    AtlasResult result = AtlasResult::Finished; // Missing or Corrupted: no place
+    std::optional<AtlasMatch> place;            // none in an atlas without places
+    double kilometres = 0;
+};
+NearestPlace NearestAtlasPlace(double longitudeEast, double latitudeNorth, const std::string& atlasPath);

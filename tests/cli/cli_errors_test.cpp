@@ -21,15 +21,12 @@ TEST_F(CliErrorsTest, EachBadInputIsToldOnOneLineWithStatusTwoAndNoOutputFile) {
     const std::vector<std::string> delhi = {"--date", "1962-02-04", "--time", "05:00", "--place", "New Delhi"};
     const BadInput cases[] = {
         {"unknown place", With({"chart"}, at, {"--place", "Xqzzyville"}), "--place", "no place in the atlas"},
-        {"ambiguous place", With({"chart"}, at, {"--place", "Springfield"}), "--place", "places (Springfield, "},
         {"date outside the ephemeris", With({"chart"}, {"--date", "25000-01-01", "--time", "05:00", "--place", "New Delhi"}),
          "--date", "outside the ephemeris"},
         {"date that does not exist", With({"chart"}, {"--date", "1962-02-30", "--time", "05:00", "--place", "New Delhi"}),
          "--date", "expected YYYY-MM-DD"},
         {"zone too far", With({"chart"}, delhi, {"--zone", "+25"}), "--zone", "hours east"},
         {"zone of no form", With({"chart"}, delhi, {"--zone", "IST"}), "--zone", "hours east"},
-        {"auto zone without a place", With({"chart"}, {"--date", "1962-02-04", "--time", "05:00", "--zone", "auto", "--lon", "77", "--lat", "28"}),
-         "--zone", "auto needs a place"},
         {"malformed time", With({"chart"}, {"--date", "1962-02-04", "--time", "25:61", "--place", "New Delhi"}), "--time",
          "expected HH:MM"},
         {"longitude out of range", With({"chart"}, at, {"--lon", "181", "--lat", "28"}), "--lon", "from -180 to 180"},

@@ -1,5 +1,6 @@
 #include "tests/core/atlas_builder.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "core/atlas_index.h"
 #include "core/region_table.h"
 
 namespace {
@@ -37,6 +39,12 @@ void AppendAngle(std::string& out, double value, bool positiveFlag) {
     AppendByte(out, static_cast<int>(seconds % 60));
 }
 
+struct WrittenPlace {
+    const TestPlace* place;
+    int row;
+    std::uint32_t position; // of its record in the file
+};
+
 // The zone names of all places, numbered in character order.
 using ZoneNumbers = std::map<std::string, int, std::less<>>;
 
@@ -56,18 +64,62 @@ char Initial(const TestPlace& p) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(p.name[0])));
 }
 
-std::string LetterGroups(const std::vector<TestPlace>& places, const ZoneNumbers& zones) {
-    std::map<char, std::string> records;
-    for (const TestPlace& p : places) AppendPlace(records[Initial(p)], p, zones);
+// Appends the letter groups of a region whose groups start at file position `start`, and the written
+// places in file order.
+std::string LetterGroups(const std::vector<TestPlace>& places, int row, std::size_t start, const ZoneNumbers& zones,
+                         std::vector<WrittenPlace>& written) {
+    std::map<char, std::vector<const TestPlace*>> groups;
+    for (const TestPlace& p : places) groups[Initial(p)].push_back(&p);
     std::string out;
-    for (auto it = records.begin(); it != records.end(); ++it) {
-        const bool last = std::next(it) == records.end();
-        AppendBigEndian32(out, last ? 0 : static_cast<std::uint32_t>(6 + it->second.size()), kEndOfList);
+    for (auto it = groups.begin(); it != groups.end(); ++it) {
+        std::string records;
+        const std::size_t recordsStart = start + out.size() + 6;
+        for (const TestPlace* p : it->second) {
+            written.push_back({p, row, static_cast<std::uint32_t>(recordsStart + records.size())});
+            AppendPlace(records, *p, zones);
+        }
+        const bool last = std::next(it) == groups.end();
+        AppendBigEndian32(out, last ? 0 : static_cast<std::uint32_t>(6 + records.size()), kEndOfList);
         AppendByte(out, 1);
         AppendByte(out, it->first);
-        out += it->second;
+        out += records;
     }
     return out;
+}
+
+std::string NameIndex(const std::vector<WrittenPlace>& written) {
+    struct Key {
+        std::string text;
+        std::uint32_t entry;
+    };
+    std::vector<Key> keys;
+    for (std::uint32_t number = 0; number < written.size(); ++number) {
+        keys.push_back({written[number].place->name, number});
+        for (const std::string& other : written[number].place->otherNames) keys.push_back({other, number | 0x80000000u});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        const int order = CompareAtlasKeys(a.text, b.text);
+        return order != 0 ? order < 0 : a.entry < b.entry;
+    });
+    std::string out;
+    AppendBigEndian32(out, static_cast<std::uint32_t>(written.size()));
+    AppendBigEndian32(out, static_cast<std::uint32_t>(keys.size()));
+    std::size_t longest = 0;
+    for (const Key& key : keys) longest = std::max(longest, key.text.size());
+    AppendByte(out, static_cast<int>(longest));
+    for (const WrittenPlace& w : written) {
+        AppendBigEndian32(out, w.position);
+        AppendBigEndian32(out, w.place->population);
+        AppendBigEndian16(out, w.row);
+    }
+    std::string pool;
+    for (const Key& key : keys) {
+        AppendBigEndian32(out, static_cast<std::uint32_t>(pool.size()));
+        AppendBigEndian32(out, key.entry);
+        AppendByte(pool, static_cast<int>(key.text.size()));
+        pool += key.text;
+    }
+    return out + pool;
 }
 
 } // namespace
@@ -85,14 +137,16 @@ std::string AtlasBuilder::Build() const {
     for (auto& [zone, n] : zones) n = number++;
 
     std::string out = "Kalomithra Hora";
-    AppendBigEndian32(out, 2);
+    AppendBigEndian32(out, 3);
     out.resize(kAtlasOffsetTable + 4 * kRegionCount, '\0');
     std::vector<std::uint32_t> nodeOf(kRegionCount, 0);
-    for (const auto& [code, places] : m_places) {
-        const auto row = FindRegionRow(code);
-        if (!row) continue;
-        nodeOf[*row] = static_cast<std::uint32_t>(out.size());
-        const std::string groups = LetterGroups(places, zones);
+    std::vector<WrittenPlace> written;
+    for (int row = 0; row < kRegionCount; ++row) {
+        const std::string code(g_regionTable[row].code);
+        const auto places = m_places.find(code);
+        if (places == m_places.end()) continue;
+        nodeOf[row] = static_cast<std::uint32_t>(out.size());
+        const std::string groups = LetterGroups(places->second, row, out.size() + 5 + code.size(), zones, written);
         AppendBigEndian32(out, static_cast<std::uint32_t>(5 + code.size() + groups.size()),
                           kEndOfList | kEndOfBlock);
         AppendByte(out, static_cast<int>(code.size()));
@@ -110,7 +164,8 @@ std::string AtlasBuilder::Build() const {
         AppendByte(out, static_cast<int>(zone.size()));
         out += zone;
     }
-    return out;
+    WriteBigEndian32(out, kAtlasIndexPointer, static_cast<std::uint32_t>(out.size()));
+    return out + NameIndex(written);
 }
 
 std::uint32_t ReadBigEndian32(const std::string& bytes, std::size_t at) {

@@ -1,7 +1,7 @@
 #pragma once
 // Builds small atlas files for tests and the reader's fuzz target, in the layout of core/atlas.h:
-// one node per region, a letter group per initial, the last group and the closing node of size 0,
-// then the zone-name table.
+// one node per region, a letter group per initial, the last group and the closing node of size 0, the
+// zone-name table, then the name index.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -15,11 +15,14 @@ struct TestPlace {
     double standardZone = 0, daylightZone = 0; // hours, positive east (whole quarter hours)
     std::string zone = "Etc/UTC";              // IANA zone name
     int firstValue = 0, secondValue = 0;
+    std::uint32_t population = 0;
+    std::vector<std::string> otherNames = {}; // as the index keeps them: ASCII or UTF-8
 };
 
 class AtlasBuilder {
 public:
-    // Places are written in the order they are added, grouped by their upper-cased initial.
+    // Places are written by region row, in each in the order they are added, grouped by their
+    // upper-cased initial.
     AtlasBuilder& Add(std::string_view regionCode, TestPlace place);
     // The file's bytes.
     std::string Build() const;
@@ -31,7 +34,11 @@ private:
 // Byte offsets into a built atlas, for tests that damage one field.
 inline constexpr std::size_t kAtlasVersionOffset = 15;
 inline constexpr std::size_t kAtlasZoneTablePointer = 19;
+inline constexpr std::size_t kAtlasIndexPointer = 23;
 inline constexpr std::size_t kAtlasOffsetTable = 100;
+inline constexpr std::size_t kAtlasIndexHead = 9;       // place count, key count, longest key
+inline constexpr std::size_t kAtlasPlaceEntry = 10;     // record position, population, region row
+inline constexpr std::size_t kAtlasKeyEntry = 8;        // text offset, place number
 
 std::uint32_t ReadBigEndian32(const std::string& bytes, std::size_t at);
 void WriteBigEndian32(std::string& bytes, std::size_t at, std::uint32_t value);

@@ -1,8 +1,6 @@
 // The atlas search on small atlases built here: matching, region selectors, result codes and
 // damaged files.
 #include <array>
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,14 +98,10 @@ SearchOutcome SearchFile(const std::string& path, std::string_view text, std::st
 }
 
 // Searches atlas bytes held in memory through the same reader.
-SearchOutcome SearchBytes(std::string bytes, std::string_view text, std::string_view selector) {
+SearchOutcome SearchBytes(const std::string& bytes, std::string_view text, std::string_view selector) {
     std::vector<AtlasMatch> matches(100);
     int count = -1;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(fmemopen(bytes.data(), bytes.size(), "rb"),
-                                                               &std::fclose);
-    if (!file) return {AtlasResult::Missing, {}};
-    AtlasFile atlas(file.get());
-    const AtlasResult result = SearchOpenAtlas(text, selector, count, matches, atlas);
+    const AtlasResult result = SearchOpenAtlas(text, selector, count, matches, AtlasMemoryBytes(bytes));
     matches.resize(static_cast<std::size_t>(count));
     return {result, matches};
 }
@@ -246,8 +240,11 @@ TEST(AtlasFileCheck, WrongMagicVersionOrEmptyFileGivesThree) {
     wrongMagic[0] = 'k';
     std::string version1 = good; // an atlas from before places kept their zone's name
     WriteBigEndian32(version1, kAtlasVersionOffset, 1);
+    std::string version2 = good; // one from before the name index
+    WriteBigEndian32(version2, kAtlasVersionOffset, 2);
     for (const auto& [label, bytes] :
-         {std::pair{"magic", wrongMagic}, std::pair{"version 1", version1}, std::pair{"empty", std::string()},
+         {std::pair{"magic", wrongMagic}, std::pair{"version 1", version1}, std::pair{"version 2", version2},
+          std::pair{"empty", std::string()},
           std::pair{"magic only", good.substr(0, 15)}}) {
         SCOPED_TRACE(label);
         EXPECT_EQ(SearchFile(TestFile("atlas_header.adb", bytes).Path(), "new", "ALL").result,
@@ -255,98 +252,48 @@ TEST(AtlasFileCheck, WrongMagicVersionOrEmptyFileGivesThree) {
     }
 }
 
-// Positions inside the India node of SmallWorld(): size word, key length, key "IN", then the letter
-// groups C (Chennai), M (Mumbai) and the last one, N (New Delhi).
-struct IndiaNode {
-    explicit IndiaNode(const std::string& bytes)
-        : node(ReadBigEndian32(bytes,
-                               kAtlasOffsetTable + 4 * static_cast<std::size_t>(*FindRegionRow("IN")))) {}
-    std::size_t node;
-    std::size_t FirstGroup() const { return node + 7; }
-    std::size_t FirstNameLength() const { return FirstGroup() + 6; }
+// Positions of the name index of an atlas: its head, the first place's entry and the first key's.
+struct IndexParts {
+    explicit IndexParts(const std::string& bytes)
+        : head(ReadBigEndian32(bytes, kAtlasIndexPointer)), places(head + kAtlasIndexHead),
+          keys(places + kAtlasPlaceEntry * ReadBigEndian32(bytes, head)) {}
+    std::size_t head, places, keys;
 };
 
-TEST(AtlasFileCheck, DamagedLengthsOffsetsAndSizesGiveThree) {
+TEST(AtlasFileCheck, DamagedIndexPositionsAndCountsGiveThree) {
     const std::string good = SmallWorld().Build();
-    const IndiaNode india(good);
+    const IndexParts index(good);
     struct Damage {
         const char* what;
-        void (*apply)(std::string&, const IndiaNode&);
+        std::size_t at;
+        std::uint32_t value;
     };
     const Damage damages[] = {
-        {"offset past the end",
-         [](std::string& b, const IndiaNode&) {
-             WriteBigEndian32(b, kAtlasOffsetTable + 4 * static_cast<std::size_t>(*FindRegionRow("IN")),
-                              0x7FFFFFF0);
-         }},
-        {"node size smaller than its header",
-         [](std::string& b, const IndiaNode& in) { WriteBigEndian32(b, in.node, 3); }},
-        {"node size past the end",
-         [](std::string& b, const IndiaNode& in) { WriteBigEndian32(b, in.node, 0x3FFFFFFF); }},
-        {"key running past the end", [](std::string& b, const IndiaNode& in) { b.resize(in.node + 6); }},
-        {"group size smaller than its header",
-         [](std::string& b, const IndiaNode& in) { WriteBigEndian32(b, in.FirstGroup(), 0x80000002); }},
-        {"group size past its node",
-         [](std::string& b, const IndiaNode& in) { WriteBigEndian32(b, in.FirstGroup(), 0x80000FFF); }},
-        {"name running past its group",
-         [](std::string& b, const IndiaNode& in) { b[in.FirstNameLength()] = 100; }},
-        {"name shorter than it says, list ending early",
-         [](std::string& b, const IndiaNode& in) { b[in.FirstNameLength()] = 2; }},
-        {"record cut by the end of the file",
-         [](std::string& b, const IndiaNode& in) { b.resize(in.FirstNameLength() + 5); }},
-        {"zone number past the zone-name table",
-         [](std::string& b, const IndiaNode& in) {
-             const std::size_t zoneNumber = in.FirstNameLength() + 1 + sizeof("Chennai") - 1 + 12;
-             b[zoneNumber] = 0x01;
-         }},
-        {"zone-name table past the end",
-         [](std::string& b, const IndiaNode&) { WriteBigEndian32(b, kAtlasZoneTablePointer, 0x7FFFFFF0); }},
-        {"zone name cut by the end of the file", [](std::string& b, const IndiaNode&) { b.pop_back(); }},
+        {"index past the end", kAtlasIndexPointer, 0x7FFFFFF0},
+        {"more places than the file holds", index.head, 0x10000000},
+        {"more keys than the file holds", index.head + 4, 0x10000000},
+        {"a record past the end", index.places, 0x7FFFFFF0},
+        {"a region row past the table", index.places + 6, 0x0000FFFF},
+        {"a key's text past the end", index.keys, 0x7FFFFFF0},
+        {"a key's place past the places", index.keys + 4, 0x7FFFFFF0},
+        {"zone-name table past the end", kAtlasZoneTablePointer, 0x7FFFFFF0},
+        {"more zone names than the file holds", ReadBigEndian32(good, kAtlasZoneTablePointer) - 2, 0x0000FFFF},
     };
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.what);
         std::string bytes = good;
-        d.apply(bytes, india);
-        EXPECT_EQ(SearchBytes(bytes, "", "IN").result, AtlasResult::Corrupted);
+        WriteBigEndian32(bytes, d.at, d.value);
+        EXPECT_EQ(SearchBytes(bytes, "", "ALL").result, AtlasResult::Corrupted);
     }
 }
 
-// Every region row pointing at one chain of `nodes` (bytes of whole nodes) laid where the first node
-// of `atlas` starts, the zone-name table moved on behind them.
-std::string OneChainFor(std::string atlas, const std::string& nodes) {
-    const std::size_t chainStart = kAtlasOffsetTable + 4 * kRegionCount;
-    atlas.insert(chainStart, nodes);
-    const auto zoneTable =
-        static_cast<std::uint32_t>(ReadBigEndian32(atlas, kAtlasZoneTablePointer) + nodes.size());
-    WriteBigEndian32(atlas, kAtlasZoneTablePointer, zoneTable);
-    for (int row = 0; row < kRegionCount; ++row)
-        WriteBigEndian32(atlas, kAtlasOffsetTable + 4 * static_cast<std::size_t>(row), chainStart);
-    return atlas;
-}
-
-std::string TinyNode(std::string_view key) {
-    std::string node(4, '\0');
-    WriteBigEndian32(node, 0, static_cast<std::uint32_t>(5 + key.size()));
-    node += static_cast<char>(key.size());
-    return node += key;
-}
-
-// A chain holds at most one node per region and its closing node. A well-formed 3.9 MB chain of
-// tiny nodes with empty keys, walked again for each of 308 regions and each shortened search text,
-// once held a search for minutes: the walk now stops as damaged once it passes what a chain can hold.
-TEST(AtlasFileCheck, AChainLongerThanTheRegionsIsDamaged) {
-    std::string tiny;
-    for (int i = 0; i < 780'000; ++i) tiny += TinyNode("");
-    const TestFile atlasFile("tiny_nodes.adb", OneChainFor(AtlasBuilder().Build(), tiny));
-    const std::string& path = atlasFile.Path();
-    EXPECT_EQ(SearchFile(path, "London", "ALL").result, AtlasResult::Corrupted);
-
-    // The longest sound chain: the nodes of all other regions before the one searched.
-    std::string others;
-    for (int row = 0; row + 1 < kRegionCount; ++row) others += TinyNode(g_regionTable[row].code);
-    const std::string full = AtlasBuilder().Add("USWY", {.name = "Cheyenne", .latitude = 41.1}).Build();
-    EXPECT_THAT(SearchBytes(OneChainFor(full, others), "Chey", "USWY").Names(),
-                ElementsAreArray({"Cheyenne"}));
+// The first place's zone number, the last two bytes of its record, points past the zone names.
+TEST(AtlasFileCheck, AZoneNumberPastTheZoneNamesGivesThree) {
+    std::string bytes = SmallWorld().Build();
+    const std::size_t record = ReadBigEndian32(bytes, IndexParts(bytes).places);
+    const std::size_t zoneNumber = record + 1 + static_cast<std::uint8_t>(bytes[record]) + 12;
+    bytes[zoneNumber] = 0x01;
+    EXPECT_EQ(SearchBytes(bytes, "", "ALL").result, AtlasResult::Corrupted);
 }
 
 TEST(AtlasFileCheck, EveryCutOfAFileEndsTheSearchCleanly) {
@@ -354,9 +301,7 @@ TEST(AtlasFileCheck, EveryCutOfAFileEndsTheSearchCleanly) {
     for (std::size_t length = 0; length < good.size(); ++length) {
         SCOPED_TRACE(length);
         const SearchOutcome found = SearchBytes(good.substr(0, length), "", "ALL");
-        if (length < kAtlasOffsetTable + 4 * kRegionCount) {
-            EXPECT_EQ(found.result, AtlasResult::Corrupted);
-        }
+        EXPECT_EQ(found.result, AtlasResult::Corrupted);
         EXPECT_LE(found.matches.size(), 9u);
     }
     EXPECT_THAT(SearchBytes(good, "", "ALL").Names(),

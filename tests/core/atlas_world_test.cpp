@@ -1,4 +1,4 @@
-// The atlas that set-up generates from the GeoNames city list into the build's data folder.
+// The atlas that set-up generates from the GeoNames list of places into the build's data folder.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -78,11 +78,15 @@ TEST_F(WorldAtlas, LowerCasePrefixFindsNewDelhiAndNewark) {
     };
     EXPECT_TRUE(has("New Delhi", "IN"));
     EXPECT_TRUE(has("Newark", "USNJ"));
-    for (const AtlasMatch& m : matches) {
-        std::string prefix(m.szName, 3);
-        std::transform(prefix.begin(), prefix.end(), prefix.begin(),
-                       [](unsigned char c) { return std::toupper(c); });
-        EXPECT_EQ(prefix, "NEW") << m.szName;
+}
+
+TEST_F(WorldAtlas, FindsPlacesByTheirOtherNames) {
+    const std::pair<const char*, const char*> names[] = {
+        {"Bombay", "Mumbai"}, {"Bangalore", "Bengaluru"}, {"M\xc3\xbcnchen", "Munich"}, {"Madras", "Chennai"}};
+    for (const auto& [other, name] : names) {
+        SCOPED_TRACE(other);
+        const auto matches = Search(other, "ALL", AtlasResult::Finished, 1000);
+        EXPECT_TRUE(std::any_of(matches.begin(), matches.end(), [&](const AtlasMatch& m) { return m.szName == std::string_view(name); }));
     }
 }
 

@@ -1,19 +1,21 @@
 'use strict';
 // Writes the atlas file "tvworld.adb" in the format the program's reader expects (see core/atlas.h):
-// header with magic, version and the position of the zone-name table, offset table by region row, one
-// node per region holding its places in letter groups, then the zone names the places refer to by
-// number. Integers are big-endian.
+// header with magic, version and the positions of the zone-name table and the name index, offset table
+// by region row, one node per region holding its places in letter groups, the zone names the places
+// refer to by number, then the name index. Integers are big-endian.
 
 const MAGIC = 'Kalomithra Hora';
-const VERSION = 2;
+const VERSION = 3;
 const OFFSET_TABLE_POSITION = 100;
 const ZONE_TABLE_POINTER_POSITION = 19;
-const DESCRIPTION_POSITION = 23;
+const INDEX_POINTER_POSITION = 23;
+const DESCRIPTION_POSITION = 27;
 const DESCRIPTION_CAPACITY = OFFSET_TABLE_POSITION - DESCRIPTION_POSITION;
 const END_OF_LIST = 0x80; // first byte of a size word that ends a place list
 const END_OF_BLOCK = 0x40; // ... and also ends a region's block
 const NODE_HEADER_SIZE = 5;
 const GROUP_HEADER_SIZE = 6;
+const OTHER_NAME_BIT = 0x80000000; // in a key's place number: the key is one of the place's other names
 
 function sizeWord(flags, size) {
   const word = Buffer.alloc(4);
@@ -54,7 +56,7 @@ function initialOf(place) {
 }
 
 // The region's letter groups, in character order, places in name order inside each. The last group's
-// size is 0: it runs to the end of the node.
+// size is 0: it runs to the end of the node. Sets each place's `recordOffset` within the groups' bytes.
 function letterGroups(places, zoneNumbers) {
   const groups = new Map();
   for (const place of places) {
@@ -63,27 +65,30 @@ function letterGroups(places, zoneNumbers) {
     groups.get(initial).push(place);
   }
   const initials = [...groups.keys()].sort();
+  let offset = 0;
   return initials.map((initial, i) => {
-    const records = Buffer.concat(groups.get(initial).map((place) => placeRecord(place, zoneNumbers)));
-    const size = i === initials.length - 1 ? 0 : GROUP_HEADER_SIZE + records.length;
-    return Buffer.concat([sizeWord(END_OF_LIST, size), Buffer.from([1, initial.charCodeAt(0)]), records]);
+    offset += GROUP_HEADER_SIZE;
+    const records = groups.get(initial).map((place) => {
+      const record = placeRecord(place, zoneNumbers);
+      place.recordOffset = offset;
+      offset += record.length;
+      return record;
+    });
+    const bytes = Buffer.concat(records);
+    const size = i === initials.length - 1 ? 0 : GROUP_HEADER_SIZE + bytes.length;
+    return Buffer.concat([sizeWord(END_OF_LIST, size), Buffer.from([1, initial.charCodeAt(0)]), bytes]);
   });
 }
 
-// Every node starts with the byte that ends the block before it.
-function regionNode(code, places, zoneNumbers) {
+// Every node starts with the byte that ends the block before it. Sets each place's `recordPosition`, the
+// file position of its record, for a node laid at `position`.
+function regionNode(code, places, position, zoneNumbers) {
   const key = Buffer.from(code, 'latin1');
   const contents = Buffer.concat(letterGroups(places, zoneNumbers));
+  const contentStart = position + NODE_HEADER_SIZE + key.length;
+  for (const place of places) place.recordPosition = contentStart + place.recordOffset;
   const size = NODE_HEADER_SIZE + key.length + contents.length;
   return Buffer.concat([sizeWord(END_OF_LIST | END_OF_BLOCK, size), Buffer.from([key.length]), key, contents]);
-}
-
-function comparePlaces(a, b) {
-  const ka = a.name.toUpperCase();
-  const kb = b.name.toUpperCase();
-  if (ka !== kb) return ka < kb ? -1 : 1;
-  if (a.name !== b.name) return a.name < b.name ? -1 : 1;
-  return a.latitude - b.latitude || a.longitude - b.longitude;
 }
 
 // The zone-name table: the number of names (2 bytes), then each name as its length (1 byte) and its
@@ -98,9 +103,65 @@ function zoneTable(zoneNames) {
   return Buffer.concat([count, ...names]);
 }
 
+// The order of the name index, which the reader's binary search follows: bytes compared with ASCII
+// letters upper-cased (and no other byte changed), a name before the longer names it begins.
+function compareKeyBytes(a, b) {
+  const upper = (byte) => (byte >= 0x61 && byte <= 0x7a ? byte - 0x20 : byte);
+  const length = Math.min(a.length, b.length);
+  for (let i = 0; i < length; ++i) {
+    const difference = upper(a[i]) - upper(b[i]);
+    if (difference !== 0) return difference;
+  }
+  return a.length - b.length;
+}
+
+// The name index: every place by its name and its other names, in key order (the same key of several
+// places in file order, a place's name before its other names). Layout: place count (4), key count (4),
+// longest key in bytes (1); for each place in file order its record's position (4), population (4) and
+// region row (2); for each key its text's offset in the text pool (4) and its place's number in the
+// place list (4; top bit set for an other name); the pool, each text as its length (1) and its bytes.
+function nameIndex(placesInFileOrder, rowOfPlace) {
+  const keys = [];
+  placesInFileOrder.forEach((place, number) => {
+    keys.push({ text: Buffer.from(place.name, 'latin1'), entry: number });
+    for (const other of place.otherNames ?? []) keys.push({ text: Buffer.from(other, 'utf8'), entry: (number | OTHER_NAME_BIT) >>> 0 });
+  });
+  keys.sort((a, b) => compareKeyBytes(a.text, b.text) || a.entry - b.entry);
+
+  const head = Buffer.alloc(9);
+  head.writeUInt32BE(placesInFileOrder.length, 0);
+  head.writeUInt32BE(keys.length, 4);
+  head.writeUInt8(keys.reduce((longest, key) => Math.max(longest, key.text.length), 0), 8);
+  const places = Buffer.alloc(10 * placesInFileOrder.length);
+  placesInFileOrder.forEach((place, number) => {
+    places.writeUInt32BE(place.recordPosition, 10 * number);
+    places.writeUInt32BE(place.population ?? 0, 10 * number + 4);
+    places.writeUInt16BE(rowOfPlace.get(place), 10 * number + 8);
+  });
+  const entries = Buffer.alloc(8 * keys.length);
+  const pool = [];
+  let poolSize = 0;
+  keys.forEach((key, i) => {
+    entries.writeUInt32BE(poolSize, 8 * i);
+    entries.writeUInt32BE(key.entry, 8 * i + 4);
+    pool.push(Buffer.from([key.text.length]), key.text);
+    poolSize += 1 + key.text.length;
+  });
+  return Buffer.concat([head, places, entries, ...pool]);
+}
+
+function comparePlaces(a, b) {
+  const ka = a.name.toUpperCase();
+  const kb = b.name.toUpperCase();
+  if (ka !== kb) return ka < kb ? -1 : 1;
+  if (a.name !== b.name) return a.name < b.name ? -1 : 1;
+  return a.latitude - b.latitude || a.longitude - b.longitude;
+}
+
 // codes: region codes by row; placesByRow: array of place lists ({ name, latitude, longitude,
-// standardMinutes, daylightMinutes, zone }; degrees north and east, minutes east, IANA zone name);
-// description: up to 77 ASCII characters stored in the header's free bytes.
+// standardMinutes, daylightMinutes, zone, population, otherNames }; degrees north and east, minutes east,
+// IANA zone name, inhabitants, names in UTF-8); description: up to 73 ASCII characters stored in the
+// header's free bytes.
 function buildAtlas(codes, placesByRow, description) {
   const zoneNames = [...new Set(placesByRow.flat().map((place) => place.zone))].sort();
   const zoneNumbers = new Map(zoneNames.map((zone, number) => [zone, number]));
@@ -110,12 +171,16 @@ function buildAtlas(codes, placesByRow, description) {
   header.write(description.slice(0, DESCRIPTION_CAPACITY), DESCRIPTION_POSITION, 'latin1');
 
   const nodes = [];
+  const placesInFileOrder = [];
+  const rowOfPlace = new Map();
   let position = header.length;
   const nodePositions = codes.map((code, row) => {
-    const places = placesByRow[row];
+    const places = [...placesByRow[row]].sort(comparePlaces);
     if (places.length === 0) return undefined;
-    const node = regionNode(code, [...places].sort(comparePlaces), zoneNumbers);
+    const node = regionNode(code, places, position, zoneNumbers);
     nodes.push(node);
+    for (const place of places) rowOfPlace.set(place, row);
+    placesInFileOrder.push(...places);
     position += node.length;
     return position - node.length;
   });
@@ -124,8 +189,10 @@ function buildAtlas(codes, placesByRow, description) {
   const closingNode = Buffer.concat([sizeWord(END_OF_LIST | END_OF_BLOCK, 0), Buffer.from([0])]);
   nodes.push(closingNode);
   nodePositions.forEach((p, row) => header.writeUInt32BE(p ?? endOfChain, OFFSET_TABLE_POSITION + 4 * row));
+  const zones = zoneTable(zoneNames);
   header.writeUInt32BE(endOfChain + closingNode.length, ZONE_TABLE_POINTER_POSITION);
-  return Buffer.concat([header, ...nodes, zoneTable(zoneNames)]);
+  header.writeUInt32BE(endOfChain + closingNode.length + zones.length, INDEX_POINTER_POSITION);
+  return Buffer.concat([header, ...nodes, zones, nameIndex(placesInFileOrder, rowOfPlace)]);
 }
 
 module.exports = { buildAtlas };

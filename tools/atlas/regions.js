@@ -21,9 +21,9 @@ function readRegionCodes(source = REGION_TABLE_SOURCE) {
 // The Gaza Strip lies west of 34.6 deg E, the West Bank east of 34.8 deg E.
 const GAZA_WEST_BANK_LONGITUDE = 34.7;
 
-// Region code of a place of the city list, or undefined when the table has none for it.
+// Region code of a place of the city list (see cities.js), or undefined when the table has none for it.
 function regionCodeOf(place) {
-  const longitude = Number(place.lng);
+  const { longitude } = place;
   switch (place.country) {
     case 'US':
       return `US${place.admin1}`;

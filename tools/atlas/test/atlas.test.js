@@ -36,7 +36,7 @@ test('zone offsets come from the pinned database', () => {
 
 test('a zone missing from the pinned database stops the atlas with place and zone named', () => {
   assert.throws(() => zoneOffsets('Atlantis/Poseidonia'), UnknownZoneError);
-  const place = { name: 'Poseidonia', country: 'XX', lat: '36.4', lng: '25.4' };
+  const place = { name: 'Poseidonia', country: 'XX', latitude: 36.4, longitude: 25.4 };
   assert.throws(
     () => placeZone(place, 'Atlantis/Poseidonia'),
     (error) => /Poseidonia \(XX, 36\.4, 25\.4\)/.test(error.message) && /Atlantis\/Poseidonia/.test(error.message),

@@ -1,0 +1,73 @@
+#pragma once
+// The name index at the end of an atlas file (see core/atlas.h): every place by its name and by its
+// other names, in key order, so that a name is found by a binary search rather than a walk over the
+// places; and each place's record, population and region row.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/atlas_bytes.h"
+#include "core/atlas_match.h"
+
+// Thrown by the index's readers where the file is damaged: a position past its end, a region row past
+// the region table.
+class AtlasDamage : public std::runtime_error {
+public:
+    AtlasDamage() : std::runtime_error("damaged atlas") {}
+};
+
+// The order of the index: bytes compared with the ASCII letters upper-cased (no other byte changed), a
+// name before the longer names it begins with. Negative, 0 or positive.
+int CompareAtlasKeys(std::string_view a, std::string_view b);
+
+class AtlasIndex {
+public:
+    // The index of the atlas file `file` (kept by the caller while the index is used), with its zone
+    // names; nothing when the header, the zone-name table or the index's own sizes are damaged.
+    static std::optional<AtlasIndex> Read(const AtlasBytes& file);
+
+    // Keys [first, last) in index order.
+    struct KeyRange {
+        std::uint32_t first = 0, last = 0;
+    };
+    // The keys that begin with `text` (ASCII letters in any case).
+    KeyRange Beginning(std::string_view text) const;
+    // The keys equal to `text` (ASCII letters in any case).
+    KeyRange Equal(std::string_view text) const;
+
+    std::uint32_t PlaceCount() const { return m_placeCount; }
+    // The longest name or other name in the file, in bytes: no longer text names a place.
+    std::size_t LongestKey() const { return m_longestKey; }
+
+    std::string Key(std::uint32_t key) const;
+    // The places of the keys, read together.
+    std::vector<std::uint32_t> PlacesOf(KeyRange keys) const;
+
+    // A place by its number in the file (0 to PlaceCount() - 1): its record decoded, its region row, its
+    // population as the file's source gives it (0 where unknown).
+    AtlasMatch Place(std::uint32_t place) const;
+    struct PlaceFacts {
+        std::uint32_t place = 0;
+        int region = 0;
+        std::uint32_t population = 0;
+    };
+    // The region rows and populations of `places`, in their order.
+    std::vector<PlaceFacts> Facts(const std::vector<std::uint32_t>& places) const;
+
+private:
+    std::uint32_t Word(std::uint64_t position) const;
+    // Exactly `count` bytes from `position`, else AtlasDamage.
+    std::string_view Bytes(std::uint64_t position, std::size_t count) const;
+    std::uint64_t PlaceEntry(std::uint32_t place) const;
+    // The region row of a place entry's bytes.
+    static int RegionOf(std::string_view entry);
+
+    const AtlasBytes* m_file = nullptr;
+    std::vector<std::string> m_zones; // the zone-name table, by number
+    std::uint32_t m_placeCount = 0, m_keyCount = 0;
+    std::size_t m_longestKey = 0;
+    std::uint64_t m_places = 0, m_keys = 0, m_pool = 0; // file positions of the three tables
+};
