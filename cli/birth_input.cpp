@@ -160,9 +160,11 @@ void AddBirthOptions(CLI::App& command, BirthArguments& birth, const std::string
     command.add_option(option("time"), birth.time, whose + "Birth time, HH:MM[:SS[.fff]], 24-hour clock")
         ->option_text("TIME");
     command.add_option(option("zone"), birth.zone,
-                       whose + "Time zone, hours east: +5:30, -4, or auto from the atlas (default with a place)")
+                       whose + "Time zone, hours east: +5:30, -4, or auto from the atlas (default with a place; with "
+                               "--lon/--lat the nearest place's)")
         ->option_text("ZONE");
-    command.add_option(option("place"), birth.place, whose + "Birth place from the atlas: \"New Delhi\" or \"Delhi, India\"")
+    command.add_option(option("place"), birth.place, whose + "Birth place from the atlas: \"New Delhi\", \"Bombay\", \"Delhi, India\" or "
+                               "\"Springfield, Illinois\"; of several, the most populous")
         ->option_text("NAME");
     command.add_option(option("lon"), birth.lon, whose + "Longitude, decimal degrees, east positive")->option_text("DEG");
     command.add_option(option("lat"), birth.lat, whose + "Latitude, decimal degrees, north positive")->option_text("DEG");
