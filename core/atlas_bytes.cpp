@@ -26,8 +26,10 @@ AtlasFileBytes::~AtlasFileBytes() {
 
 namespace {
 
-constexpr std::uint64_t kBlockSize = 4096;
-constexpr std::size_t kMostBlocks = 256; // 1 MB kept at most; a look-up reads a few dozen blocks
+// Small blocks: a look-up reads some fifty of them, and what it keeps stays well below what the memory
+// allocator hands back to the system at once when freed (128 KB), which costs more than the reads.
+constexpr std::uint64_t kBlockSize = 512;
+constexpr std::size_t kMostBlocks = 128;
 
 } // namespace
 
