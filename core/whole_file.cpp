@@ -11,7 +11,9 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include "core/file_identity.h"
@@ -58,32 +60,53 @@ std::string KindOfFile(mode_t mode) {
     return "a special file";
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    for (size_t done = 0; done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
+// The folder of an entry, as a path to open.
+std::string FolderOf(const std::string& path) {
+    const std::string folder = fs::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
 }
 
-// The file a path names after following symbolic links (a dangling link gives its target).
-// Empty, with errno set, when the links loop or cannot be read.
-std::string FollowLinks(const std::string& path) {
-    fs::path current = path;
+// True when the entry `path` (not followed), described by `entry`, belongs to a user other than this
+// process's and its folder's owner, in a folder anyone may write to that is marked sticky (as /tmp): such
+// a link the kernel follows for no one else (fs.protected_symlinks), such a fifo or file it opens for
+// no one else to create (fs.protected_fifos, fs.protected_regular); a planted one would take the write.
+bool OthersInSharedFolder(const std::string& path, const struct stat& entry) {
+    struct stat folder {};
+    if (::stat(FolderOf(path).c_str(), &folder) != 0) return false;
+    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+    return (folder.st_mode & kShared) == kShared && entry.st_uid != ::geteuid() && entry.st_uid != folder.st_uid;
+}
+
+// True when the link `path` lies under /proc, where the kernel makes links to what a process holds open
+// (/proc/self/fd/1, behind /dev/stdout): their text is no path to replace ("pipe:[123]").
+bool KernelMadeLink(const std::string& path) {
+    struct statfs system {};
+    return ::statfs(FolderOf(path).c_str(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
+}
+
+// Where a path leads after following symbolic links.
+struct LinkEnd {
+    std::string target;     // the file the path names (a dangling link gives its target)
+    bool kernelMade = false; // reached through a link under /proc: written only where it is
+    std::string failure;    // why the links are not followed; empty when they are
+};
+
+LinkEnd FollowLinks(const std::string& path) {
+    std::string current = path;
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat entry {};
+        if (::lstat(current.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) return {current, false, {}};
+        if (KernelMadeLink(current)) return {current, true, {}};
+        if (OthersInSharedFolder(current, entry))
+            return {{}, false,
+                    "Cannot write through the link \"" + current +
+                        "\": another user owns it, in a folder anyone may write to; it is not followed"};
         std::error_code ec;
-        if (!fs::is_symlink(current, ec)) return current.string();
         const fs::path target = fs::read_symlink(current, ec);
-        if (ec) {
-            errno = ec.value();
-            return {};
-        }
-        current = target.is_absolute() ? target : current.parent_path() / target;
+        if (ec) return {{}, false, Failure("Cannot follow the link", current, ec.value())};
+        current = target.is_absolute() ? target.string() : (fs::path(current).parent_path() / target).string();
     }
-    errno = ELOOP;
-    return {};
+    return {{}, false, Failure("Cannot follow the link", path, ELOOP)};
 }
 
 // A new file beside `path` that no one else has: path.tmp-<random>, held by `temporary` until the write
@@ -160,32 +183,66 @@ FileWriteResult CWholeFileWriter::Fail(const char* what, int error) {
     return {false, Failure(what, m_target, error)};
 }
 
-FileWriteResult CWholeFileWriter::Open(const std::string& path) {
-    m_target = FollowLinks(path);
-    if (m_target.empty()) return {false, Failure("Cannot follow the link", path, errno)};
-    m_folder = fs::path(m_target).parent_path().string();
-    if (m_folder.empty()) m_folder = ".";
+FileWriteResult CWholeFileWriter::Open(const std::string& path, SpecialTarget special) {
+    const auto refuse = [](std::string message) { return FileWriteResult{false, std::move(message), true}; };
+    const LinkEnd end = FollowLinks(path);
+    if (!end.failure.empty()) return refuse(end.failure);
+    m_target = end.target;
+
+    struct stat existing {};
+    const bool exists = end.kernelMade ? ::stat(path.c_str(), &existing) == 0
+                                       : ::lstat(m_target.c_str(), &existing) == 0;
+    if (exists && !end.kernelMade && OthersInSharedFolder(m_target, existing))
+        return refuse("Cannot write \"" + m_target +
+                      "\": another user owns it, in a folder anyone may write to; it is not written over");
+    if (exists && S_ISDIR(existing.st_mode)) return refuse(Failure("Cannot replace", m_target, EISDIR));
+    if (exists && (end.kernelMade || !S_ISREG(existing.st_mode))) {
+        const bool writable = S_ISFIFO(existing.st_mode) || S_ISCHR(existing.st_mode) || S_ISREG(existing.st_mode);
+        if (special == SpecialTarget::kRefuse || !writable)
+            return refuse("Cannot write \"" + m_target + "\": it is " + KindOfFile(existing.st_mode) +
+                          ", which is not written over");
+        // As a shell's ">" opens it: a fifo waits for its reader. A kernel-made link may lead to a file
+        // a shell opened for appending, whose end is where the text goes.
+        m_fd = end.kernelMade ? ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC)
+                              : ::open(m_target.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+        if (m_fd < 0) return refuse(Failure("Cannot write", m_target, errno));
+        m_inPlace = true;
+        return {};
+    }
 
     // Removed also when a signal ends the program midway: nothing of the write outlives it.
     m_fd = CreateTemporaryBeside(m_target, m_temporary);
-    if (m_fd < 0) return {false, Failure("Cannot create a file beside", m_target, errno)};
-    struct stat existing {};
-    if (::stat(m_target.c_str(), &existing) == 0) {
+    if (m_fd < 0) return refuse(Failure("Cannot create a file beside", m_target, errno));
+    if (exists) {
         KeepOwnerAndGroup(m_fd, existing);
         // After the owner: a change of owner clears the set-id bits.
-        if (::fchmod(m_fd, existing.st_mode & 07777) != 0) return Fail("Cannot keep the permissions of", errno);
+        if (::fchmod(m_fd, existing.st_mode & 07777) != 0) {
+            FileWriteResult failed = Fail("Cannot keep the permissions of", errno);
+            failed.pathRefused = true;
+            return failed;
+        }
     }
     return {};
 }
 
-FileWriteResult CWholeFileWriter::Append(const std::string& text) {
-    if (m_fd < 0) return {false, Failure("Cannot write", m_target, EBADF)};
-    if (!WriteAll(m_fd, text)) return Fail("Cannot write", errno);
+FileWriteResult CWholeFileWriter::Append(std::string_view text) {
+    if (m_fd < 0) return {false, "Cannot write \"" + m_target + "\": it is not open"};
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(m_fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return Fail("Cannot write", n < 0 ? errno : EIO);
+        done += static_cast<size_t>(n);
+    }
     return {};
 }
 
 FileWriteResult CWholeFileWriter::Commit() {
-    if (m_fd < 0) return {false, Failure("Cannot write", m_target, EBADF)};
+    if (m_fd < 0) return {false, "Cannot write \"" + m_target + "\": it is not open"};
+    if (m_inPlace) {
+        const int fd = std::exchange(m_fd, -1);
+        if (::close(fd) != 0) return {false, Failure("Cannot write", m_target, errno)};
+        return {};
+    }
     if (::fsync(m_fd) != 0) return Fail("Cannot write", errno);
     // Its lock lasts until it is renamed: it goes with the last descriptor of the open file.
     const Descriptor locked(::dup(m_fd));
@@ -199,8 +256,9 @@ FileWriteResult CWholeFileWriter::Commit() {
     });
     if (renameError != 0) return {false, Failure("Cannot replace", m_target, renameError)};
     // The rename itself lasts only once the folder's entry is on the disk.
-    if (const int error = SyncFolder(m_folder); error != 0) return {false, Failure("Cannot sync", m_folder, error)};
-    RemoveStaleTemporaries(m_folder, m_target);
+    const std::string folder = FolderOf(m_target);
+    if (const int error = SyncFolder(folder); error != 0) return {false, Failure("Cannot sync", folder, error)};
+    RemoveStaleTemporaries(folder, m_target);
     return {};
 }
 

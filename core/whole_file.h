@@ -8,16 +8,30 @@
 struct FileWriteResult {
     bool ok = true;
     std::string message; // empty when ok, else what failed and why
+    // A failure before a byte was written, of the path itself: no such folder, no permission, a folder,
+    // a kind of file that is not written over, or a link that is not followed.
+    bool pathRefused = false;
+};
+
+// What a write does with a target that is no regular file: a device, a fifo, or a file reached through
+// a link the kernel makes under /proc (/dev/stdout, /dev/fd/N).
+enum class SpecialTarget {
+    kRefuse,       // only a regular file is written (the program's own files)
+    kWriteInPlace, // written to, as a shell's ">" writes it, never replaced (a command's output); a
+                   // socket or a block device is still refused
 };
 
 // Writes `text` to a temporary file beside the target (<name>.tmp-<number>) and renames it over the
-// target, then syncs the folder, so a failed or interrupted write leaves the previous file as it was.
-// A symbolic link is followed: its target is replaced and the link stays. An existing file keeps its
-// permission bits, and its owner and group where the process may give them; a new one gets the usual
-// bits (0666 less the umask). A write that SIGTERM, SIGHUP or SIGINT ends removes its temporary file
-// (CRemovedAtSignal); one that succeeds removes the temporaries that writes of the same file killed
-// midway left behind, never one that another write, of this process or another, is still writing
-// (each is locked while it is written).
+// target, then syncs the folder, so a failed or interrupted write leaves the previous file as it was
+// (CWholeFileWriter, core/whole_file_writer.h, with SpecialTarget::kRefuse). A symbolic link is followed,
+// its target replaced and the link kept, but not a link that another user owns in a folder anyone may
+// write to and that is marked sticky (as /tmp), where the kernel itself follows it for no one but its
+// owner or the folder's (fs.protected_symlinks); another user's file or fifo there is not written either.
+// An existing file keeps its permission bits, and its owner and group where the process may give them; a
+// new one gets the usual bits (0666 less the umask). A write that SIGTERM, SIGHUP or SIGINT ends removes
+// its temporary file (CRemovedAtSignal); one that succeeds removes the temporaries that writes of the same
+// file killed midway left behind, never one that another write, of this process or another, is still
+// writing (each is locked while it is written).
 FileWriteResult WriteFileWhole(const std::string& path, const std::string& text);
 
 // True when a file exists at `path` (a link to one included) that is marked read-only (no one may
