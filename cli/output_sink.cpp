@@ -6,35 +6,21 @@
 #include <unistd.h>
 
 #include "cli/cli_errors.h"
-#include "core/whole_file.h"
-
-void IgnoreBrokenPipeSignal() {
-    std::signal(SIGPIPE, SIG_IGN);
-}
-
-void WriteStandardOutput(const std::string& text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(STDOUT_FILENO, data, left);
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0 && errno == EPIPE) _exit(kExitSuccess);
-        if (written < 0) throw ComputeError(std::string("cannot write the output: ") + std::strerror(errno));
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-}
-
-void WriteOutput(const std::string& text, const std::string& outputPath) {
-    if (outputPath.empty()) return WriteStandardOutput(text);
-    if (const FileWriteResult written = WriteFileWhole(outputPath, text); !written.ok)
-        throw ComputeError(written.message);
-}
 
 namespace {
 
 // Pieces are handed on in blocks of this size: few system calls, little memory.
 constexpr std::size_t kOutputBlock = 1 << 16;
+
+void WriteStandardOutput(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0 && errno == EPIPE) _exit(kExitSuccess);
+        if (written < 0) throw ComputeError(std::string("cannot write the output: ") + std::strerror(errno));
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
 
 void Check(const FileWriteResult& result) {
     if (!result.ok) throw ComputeError(result.message);
@@ -42,11 +28,23 @@ void Check(const FileWriteResult& result) {
 
 } // namespace
 
-OutputStream::OutputStream(const std::string& outputPath) : m_path(outputPath) {
-    if (!m_path.empty()) Check(m_file.Open(m_path));
+void IgnoreBrokenPipeSignal() {
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
-void OutputStream::Write(const std::string& text) {
+void WriteOutput(const std::string& text, const std::string& outputPath) {
+    OutputStream out(outputPath);
+    out.Write(text);
+    out.Finish();
+}
+
+OutputStream::OutputStream(const std::string& outputPath) : m_path(outputPath) {
+    if (m_path.empty()) return;
+    if (const FileWriteResult opened = m_file.Open(m_path, SpecialTarget::kWriteInPlace); !opened.ok)
+        throw InputError("--output", opened.message);
+}
+
+void OutputStream::Write(std::string_view text) {
     m_buffer += text;
     if (m_buffer.size() >= kOutputBlock) Flush();
 }

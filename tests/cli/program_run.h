@@ -2,6 +2,8 @@
 // Runs the built `kalomithra` as a process, as a user's shell would, and keeps what it wrote and its
 // exit status. Its standard output and error go to files, so that no pipe fills while it runs.
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -52,9 +55,28 @@ private:
     std::filesystem::path m_path;
 };
 
-// `program` with `arguments`; standard input from `input` (a file path) when given.
+// A user other than the one running the tests, for a test run as root: the system's "nobody", which
+// needs nothing made or removed. None where the tests do not run as root (no one else may act as another
+// user) or there is no such user.
+struct OtherUser {
+    uid_t uid;
+    gid_t gid;
+};
+inline std::optional<OtherUser> AnotherUser() {
+    if (::geteuid() != 0) return std::nullopt;
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody || nobody->pw_uid == 0) return std::nullopt;
+    return OtherUser{nobody->pw_uid, nobody->pw_gid};
+}
+
+// In a child process: from now on `user`. False when the system refuses.
+inline bool BecomeUser(const OtherUser& user) {
+    return ::setgroups(0, nullptr) == 0 && ::setgid(user.gid) == 0 && ::setuid(user.uid) == 0;
+}
+
+// `program` with `arguments`; standard input from `input` (a file path) when given; run as `as` when given.
 inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                             const std::string& input = "") {
+                             const std::string& input = "", const std::optional<OtherUser>& as = std::nullopt) {
     static std::atomic<int> runs = 0;
     const std::filesystem::path base =
         std::filesystem::temp_directory_path() / ("kh-cli-run-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
@@ -73,6 +95,7 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
         ::dup2(out, STDOUT_FILENO);
         ::dup2(err, STDERR_FILENO);
         ::dup2(in, STDIN_FILENO);
+        if (as && !BecomeUser(*as)) ::_exit(127);
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
@@ -111,4 +134,10 @@ inline std::vector<std::string> Lines(const std::string& text) {
         lines.push_back(line);
     }
     return lines;
+}
+
+// True when `program` run by `user` with `arguments` ends well: false where the checkout is closed to
+// that user (under a home folder only its owner may enter).
+inline bool RunsAs(const OtherUser& user, const std::string& program, const std::vector<std::string>& arguments) {
+    return RunProgram(program, arguments, "", user).status == 0;
 }
