@@ -1,13 +1,14 @@
 #include "cli/batch.h"
 
-#include <cstdio>
-#include <iostream>
+#include <algorithm>
 #include <iterator>
 #include <malloc.h>
 #include <map>
-#include <sys/wait.h>
+#include <memory>
+#include <optional>
 #include <unistd.h>
 
+#include "cli/batch_workers.h"
 #include "cli/birth_input.h"
 #include "cli/cli_errors.h"
 #include "cli/csv_reader.h"
@@ -19,112 +20,132 @@
 
 namespace {
 
-// CSV input far above any real batch: a million births take some 60 MB.
-constexpr FileSizeLimit kBatchFileLimit = {std::uint64_t{4} << 30, "a batch file"};
 const char* const kColumns[] = {"name", "date", "time", "zone", "place", "lon", "lat"};
 
-std::string ReadInput(const std::string& input) {
-    if (input.empty() || input == "-") {
-        std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-        if (std::cin.bad()) throw InputError("--input", "standard input cannot be read");
-        return text;
+// The input's descriptor: standard input, or the file of --input (a regular file only, as any file
+// the program reads: a fifo would hold it).
+class InputFile {
+public:
+    explicit InputFile(const std::string& input) {
+        if (input.empty() || input == "-") return;
+        FileReadResult failure;
+        m_fd = OpenRegularFile(input, failure);
+        if (m_fd >= 0) return;
+        if (failure.outcome == FileReadResult::Outcome::kMissing)
+            throw InputError("--input", "there is no file \"" + input + "\"; expected a CSV file");
+        throw InputError("--input", failure.message);
     }
-    const FileReadResult file = ReadFileWhole(input, kBatchFileLimit);
-    if (file.outcome == FileReadResult::Outcome::kMissing)
-        throw InputError("--input", "there is no file \"" + input + "\"; expected a CSV file");
-    if (file.outcome == FileReadResult::Outcome::kUnreadable) throw InputError("--input", file.message);
-    return file.text;
-}
+    ~InputFile() {
+        if (m_fd != STDIN_FILENO) ::close(m_fd);
+    }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd = STDIN_FILENO;
+};
 
 // The column of each known name in the header.
 std::map<std::string, std::size_t> HeaderColumns(const CsvRecord& header) {
+    if (!header.fault.empty()) throw InputError("--input", "line " + std::to_string(header.line) + ": " + header.fault);
     std::map<std::string, std::size_t> columns;
     for (std::size_t c = 0; c < header.fields.size(); ++c) {
         const std::string& name = header.fields[c];
         if (std::ranges::find(kColumns, name) == std::end(kColumns))
-            throw InputError("--input", "line 1: unknown column \"" + name +
+            throw InputError("--input", "line " + std::to_string(header.line) + ": unknown column \"" + name +
                                             "\"; expected a header of name,date,time,zone,place or lon,lat");
         columns[name] = c;
     }
     const auto has = [&](const char* name) { return columns.contains(name); };
     if (!has("date") || !has("time") || !(has("place") || (has("lon") && has("lat"))))
-        throw InputError("--input", "line 1: the header lacks the columns of a birth; expected "
-                                    "name,date,time,zone,place or name,date,time,zone,lon,lat");
+        throw InputError("--input", "line " + std::to_string(header.line) +
+                                        ": the header lacks the columns of a birth; expected "
+                                        "name,date,time,zone,place or name,date,time,zone,lon,lat");
     return columns;
 }
 
-struct BatchRow {
-    int line;
-    BirthArguments birth;
-    std::string name;
-};
-
-std::vector<BatchRow> Rows(const std::vector<CsvRecord>& records) {
-    if (records.empty()) throw InputError("--input", "no header; expected name,date,time,zone,place or lon,lat");
-    const std::map<std::string, std::size_t> columns = HeaderColumns(records.front());
-    std::vector<BatchRow> rows;
-    for (std::size_t r = 1; r < records.size(); ++r) {
-        const CsvRecord& record = records[r];
-        const auto field = [&](const char* name) {
-            const auto found = columns.find(name);
-            return found == columns.end() || found->second >= record.fields.size() ? std::string()
-                                                                                    : record.fields[found->second];
-        };
-        BatchRow row{record.line, {}, field("name")};
-        row.birth.date = field("date");
-        row.birth.time = field("time");
-        row.birth.zone = field("zone");
-        row.birth.place = field("place");
-        row.birth.lon = field("lon");
-        row.birth.lat = field("lat");
-        rows.push_back(std::move(row));
+// What is wrong with a text that is not UTF-8, as the JSON library finds it; empty when it is UTF-8.
+std::string Utf8Fault(const std::string& text) {
+    try {
+        (void)Json(text).dump();
+        return {};
+    } catch (const Json::type_error& error) {
+        const std::string what = error.what();
+        const std::size_t tag = what.find("] ");
+        return tag == std::string::npos ? what : what.substr(tag + 2);
     }
-    return rows;
 }
 
-// One row's line: its chart, or what was wrong with it.
+// A record of the CSV as a row: its birth's texts, or what is wrong with it.
+BatchRow Row(const CsvRecord& record, const std::map<std::string, std::size_t>& columns,
+             std::size_t headerSize) {
+    const auto field = [&](const char* name) {
+        const auto found = columns.find(name);
+        return found == columns.end() || found->second >= record.fields.size() ? std::string()
+                                                                                : record.fields[found->second];
+    };
+    BatchRow row{record.line, field("name"), {}, {}, {}};
+    const auto columnOf = [&](std::size_t index) {
+        for (const auto& [name, at] : columns)
+            if (at == index) return name;
+        return std::string();
+    };
+    if (!record.fault.empty()) {
+        row.faultField = columnOf(record.faultField);
+        row.fault = record.fault;
+        return row;
+    }
+    if (record.fields.size() > headerSize) {
+        row.fault = std::to_string(record.fields.size()) + " fields where the header names " +
+                    std::to_string(headerSize) + "; expected no more (a text holding a comma is quoted)";
+        return row;
+    }
+    for (std::size_t c = 0; c < record.fields.size(); ++c)
+        if (const std::string fault = Utf8Fault(record.fields[c]); !fault.empty()) {
+            row.faultField = columnOf(c);
+            row.fault = fault + "; expected UTF-8 text (a spreadsheet writes it as \"CSV UTF-8\")";
+            return row;
+        }
+    row.birth.date = field("date");
+    row.birth.time = field("time");
+    row.birth.zone = field("zone");
+    row.birth.place = field("place");
+    row.birth.lon = field("lon");
+    row.birth.lat = field("lat");
+    return row;
+}
+
+Json ErrorObject(const std::string& field, const std::string& message) {
+    return {{"field", field.empty() ? Json(nullptr) : Json(field)}, {"message", message}};
+}
+
+// One row's line: its chart, or what was wrong with it. Texts that are not UTF-8 are written with their
+// bad bytes replaced: every line is UTF-8, whatever the input held.
 std::string RowLine(CTavroDoc& document, const BatchRow& row, const ChartRequest& request) {
     Json line = SchemaNameAndVersion(kChartSchema);
     line["line"] = row.line;
     line["name"] = row.name;
-    try {
-        CastBirth(document, ReadBirth(row.birth, ArgumentStyle::kColumn));
-        Report sections;
-        sections.tablesWanted = false;
-        AddChartSections(document, document.m_natalChart, request, sections);
-        // Moved, not copied: a dasa to three levels holds some eight hundred periods.
-        ReserveMembers(line, sections.json.size());
-        for (auto& [key, value] : sections.json.items()) line[key] = std::move(value);
-    } catch (const InputError& error) {
-        line["error"] = {{"field", error.Argument()}, {"message", error.what()}};
-    } catch (const std::exception& error) {
-        line["error"] = {{"field", nullptr}, {"message", error.what()}};
+    if (!row.fault.empty()) {
+        line["error"] = ErrorObject(row.faultField, row.faultField.empty() ? row.fault : row.faultField + ": " + row.fault);
+    } else {
+        try {
+            CastBirth(document, ReadBirth(row.birth, ArgumentStyle::kColumn));
+            Report sections;
+            sections.tablesWanted = false;
+            AddChartSections(document, document.m_natalChart, request, sections);
+            // Moved, not copied: a dasa to three levels holds some eight hundred periods.
+            ReserveMembers(line, sections.json.size());
+            for (auto& [key, value] : sections.json.items()) line[key] = std::move(value);
+        } catch (const InputError& error) {
+            line["error"] = ErrorObject(error.Argument(), error.what());
+        } catch (const std::exception& error) {
+            line["error"] = ErrorObject({}, error.what());
+        }
     }
-    std::string text = line.dump();
+    std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace);
     text += '\n';
     return text;
-}
-
-// A worker's rows written to `out`; its exit status says whether it could write them all.
-void RunWorker(const std::vector<BatchRow>& rows, std::size_t first, std::size_t end, const ChartRequest& request,
-               std::FILE* out) {
-    // The library's files were opened by the parent: a worker reads them through descriptors of its own.
-    CloseEphemeris();
-    InitialiseEphemeris();
-    ApplyAyanamsaSettings(g_ayanamsaSettings);
-    CTavroDoc document;
-    for (std::size_t r = first; r < end; ++r) {
-        const std::string line = RowLine(document, rows[r], request);
-        if (std::fwrite(line.data(), 1, line.size(), out) != line.size()) _exit(kExitComputeFailure);
-    }
-    _exit(std::fflush(out) == 0 ? kExitSuccess : kExitComputeFailure);
-}
-
-void Emit(const std::string& text, const std::string& outputPath, std::string& held) {
-    if (outputPath.empty())
-        WriteStandardOutput(text);
-    else
-        held += text;
 }
 
 } // namespace
@@ -134,42 +155,31 @@ void RunBatch(const BatchRequest& request, const std::string& outputPath) {
     // memory once had is kept, not handed back and faulted in again for the next birth.
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    const std::vector<BatchRow> rows = Rows(ReadCsvRecords(ReadInput(request.input), "--input"));
-    std::string held; // the whole output, when it goes to a file
-    const std::size_t jobs = std::min<std::size_t>(static_cast<std::size_t>(std::max(request.jobs, 1)), rows.size());
-    if (jobs <= 1) {
+    const InputFile input(request.input);
+    CCsvReader reader(input.Get(), "--input");
+    CsvRecord record;
+    if (!reader.Next(record)) throw InputError("--input", "no header; expected name,date,time,zone,place or lon,lat");
+    const std::map<std::string, std::size_t> columns = HeaderColumns(record);
+    const std::size_t headerSize = record.fields.size();
+    // Opened before any work: an output path that cannot be written is told at once.
+    OutputStream sink(outputPath);
+    const auto next = [&]() -> std::optional<BatchRow> {
+        if (!reader.Next(record)) return std::nullopt;
+        return Row(record, columns, headerSize);
+    };
+    if (request.jobs <= 1) {
         CTavroDoc document;
-        for (const BatchRow& row : rows) Emit(RowLine(document, row, request.chart), outputPath, held);
+        while (const std::optional<BatchRow> row = next()) sink.Write(RowLine(document, *row, request.chart));
     } else {
-        // Chunks in input order, one process each; their lines are put together in that order.
-        std::vector<std::FILE*> outputs;
-        std::vector<pid_t> workers;
-        std::fflush(nullptr);
-        for (std::size_t j = 0; j < jobs; ++j) {
-            std::FILE* out = std::tmpfile();
-            if (!out) throw ComputeError("cannot make a temporary file for the workers' output");
-            const std::size_t first = rows.size() * j / jobs, end = rows.size() * (j + 1) / jobs;
-            const pid_t pid = fork();
-            if (pid < 0) throw ComputeError("cannot start a worker process");
-            if (pid == 0) RunWorker(rows, first, end, request.chart, out);
-            outputs.push_back(out);
-            workers.push_back(pid);
-        }
-        bool failed = false;
-        for (pid_t pid : workers) {
-            int status = 0;
-            if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != kExitSuccess)
-                failed = true;
-        }
-        if (failed) throw ComputeError("a worker process failed; no line was written");
-        for (std::FILE* out : outputs) {
-            std::rewind(out);
-            std::string text;
-            char buffer[1 << 16];
-            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
-            std::fclose(out);
-            Emit(text, outputPath, held);
-        }
+        const auto startWorker = [&request]() -> RowComputer {
+            // The library's files were opened by the parent: a worker reads them through descriptors of its own.
+            CloseEphemeris();
+            InitialiseEphemeris();
+            ApplyAyanamsaSettings(g_ayanamsaSettings);
+            auto document = std::make_shared<CTavroDoc>();
+            return [document, &request](const BatchRow& row) { return RowLine(*document, row, request.chart); };
+        };
+        ComputeInWorkers(request.jobs, next, startWorker, [&](std::string_view line) { sink.Write(line); });
     }
-    if (!outputPath.empty()) WriteOutput(held, outputPath);
+    sink.Finish();
 }

@@ -1,6 +1,11 @@
 // `kalomithra batch` with several processes: one line a birth in input order, each parseable and equal
-// to the chart of a single run; a bad row in the middle gives its error and the others go on.
+// to the chart of a single run; a bad row in the middle gives its error and the others go on, whatever
+// its bytes; the workers end with their parent.
+#include <csignal>
 #include <cstdio>
+
+#include <sys/prctl.h>
+#include <sys/resource.h>
 
 #include "tests/cli/cli_test_support.h"
 
@@ -80,6 +85,175 @@ TEST_F(CliBatchTest, BirthsComeFromStandardInputWithPlacesByName) {
     EXPECT_EQ(second.at("name"), "B, second");
     // An empty zone with a place is the place's zone, as --zone auto: the same chart.
     EXPECT_EQ(first.at("bodies"), second.at("bodies"));
+}
+
+// A spreadsheet's CSV (a byte-order mark, CR LF) with rows a careless hand or a Latin-1 export leaves:
+// each bad row is its own error naming its field, the others are charted, every line is UTF-8, with one
+// process or two. One byte, a quote or a comma too many ended or refused the whole batch.
+TEST_F(CliBatchTest, EachRowsFaultWhateverItsBytesIsThatRowsErrorAndTheOthersGoOn) {
+    const std::filesystem::path input = m_scratch.Write(
+        "careless.csv", "\xEF\xBB\xBFname,date,time,zone,place\r\n"
+                        "A,1962-02-04,05:00:07.123,+5:30,New Delhi\r\n"
+                        "Jos\xE9,1962-02-04,05:00,+5:30,New Delhi\r\n"
+                        "C,1962-02-04,05:00,+5:30,New Delhi,extra\r\n"
+                        "\"D\" stray,1962-02-04,05:00,+5:30,New Delhi\r\n"
+                        "E,1962-02-04,05:00,+5:30,New Delhi\r\n"
+                        "F,1962-02-04,05:00,+5:30,\"New Delhi\r\n"
+                        "G,1962-02-04,05:00,+5:30,New Delhi");
+    struct Expected {
+        int line;
+        const char* name;   // as written: a byte that was no UTF-8 replaced
+        const char* field;  // null: a chart; "": an error naming no field
+        const char* message; // a piece of the error's message
+    };
+    const Expected expected[] = {
+        {2, "A", nullptr, nullptr},
+        {3, "Jos\xEF\xBF\xBD", "name", "0xE9"},
+        {4, "C", "", "6 fields where the header names 5"},
+        {5, "D", "name", "text after a closing quote"},
+        {6, "E", nullptr, nullptr},
+        {7, "F", "place", "a quoted field never ends"},
+        {8, "G", nullptr, nullptr},
+    };
+    for (const char* jobs : {"1", "2"}) {
+        SCOPED_TRACE(jobs);
+        const ProgramRun run = Run({"batch", "--input", input.string(), "--jobs", jobs});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const std::vector<std::string> lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), std::size(expected)) << run.out;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Expected& e = expected[i];
+            SCOPED_TRACE(e.line);
+            const Json line = Json::parse(lines[i]); // refuses a text that is no UTF-8
+            EXPECT_EQ(line.at("line"), e.line);
+            EXPECT_EQ(line.at("name"), e.name);
+            if (!e.field) {
+                EXPECT_FALSE(line.contains("error")) << lines[i];
+                EXPECT_GT(line.at("bodies").size(), 10u);
+                continue;
+            }
+            ASSERT_TRUE(line.contains("error")) << lines[i];
+            const Json& error = line.at("error");
+            EXPECT_EQ(error.at("field"), *e.field ? Json(e.field) : Json(nullptr));
+            EXPECT_NE(error.at("message").get<std::string>().find(e.message), std::string::npos) << lines[i];
+        }
+    }
+}
+
+// The processes whose parent is `parent`.
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+    std::vector<pid_t> children;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        const std::string stat = ReadWholeFile(entry.path() / "stat");
+        const std::size_t end = stat.rfind(')'); // the name may hold spaces
+        if (end == std::string::npos) continue;
+        char state = 0;
+        int ppid = 0;
+        if (std::sscanf(stat.c_str() + end + 1, " %c %d", &state, &ppid) == 2 && ppid == parent)
+            children.push_back(std::stoi(entry.path().filename().string()));
+    }
+    return children;
+}
+
+// Whatever ends a batch's parent, its workers end with it: they went on computing, unseen, after SIGTERM,
+// SIGINT, SIGHUP or SIGKILL to the parent alone. The workers, orphaned, come to this process (a subreaper
+// for the test), which sees them end.
+TEST_F(CliBatchTest, TheWorkersEndWithTheirParentWhateverEndsIt) {
+    std::string csv = "name,date,time,zone,lon,lat\n";
+    for (int i = 0; i < 5000; ++i) {
+        const GeneratedBirth b = Generated(i);
+        csv += b.name + "," + b.date + "," + b.time + "," + b.zone + "," + b.lon + "," + b.lat + "\n";
+    }
+    const std::filesystem::path input = m_scratch.Write("many.csv", csv);
+    const std::vector<std::string> arguments = {KH_CLI_PROGRAM, "batch", "--input", input.string(), "--jobs", "2",
+                                                "--sections", "bodies,dasa", "--levels", "3", "--ini", m_ini.string()};
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
+        SCOPED_TRACE(strsignal(signal));
+        const pid_t parent = ::fork();
+        if (parent == 0) {
+            // As from a terminal: the signals act as they do by default, whatever this process does with them.
+            for (const int s : {SIGTERM, SIGINT, SIGHUP}) std::signal(s, SIG_DFL);
+            const int null = ::open("/dev/null", O_RDWR);
+            ::dup2(null, STDOUT_FILENO);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        std::vector<pid_t> workers;
+        for (int tries = 0; tries < 3000 && workers.size() < 2; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            workers = ChildrenOf(parent);
+        }
+        ASSERT_EQ(workers.size(), 2u) << "the batch started no two workers";
+        ASSERT_EQ(::kill(parent, signal), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(parent, &status, 0), parent);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        for (const pid_t worker : workers) {
+            pid_t ended = 0;
+            for (int tries = 0; tries < 3000 && ended == 0; ++tries) {
+                ended = ::waitpid(worker, &status, WNOHANG);
+                if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            EXPECT_EQ(ended, worker) << "a worker went on after its parent ended";
+            if (ended == 0) {
+                ::kill(worker, SIGKILL);
+                ::waitpid(worker, &status, 0);
+            }
+        }
+    }
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+// A worker that cannot be started ends the batch with status 1, and the workers started before it are
+// ended and waited for: they went on computing after their parent had said it failed. The batch runs as
+// another user held to three processes, so that its third worker cannot be made; any worker it left
+// would come to this process (a subreaper for the test).
+TEST_F(CliBatchTest, AWorkerThatCannotStartEndsTheBatchAndLeavesNoWorker) {
+    const std::optional<OtherUser> other = AnotherUser();
+    if (!other) GTEST_SKIP() << "only root may run a batch as a user held to a few processes";
+    if (!RunsAs(*other, KH_CLI_PROGRAM, {"places", "Delhi", "--ini", m_ini.string()}))
+        GTEST_SKIP() << "the other user may not run the program from this checkout";
+    std::string csv = "name,date,time,zone,lon,lat\n";
+    for (int i = 0; i < 200; ++i) {
+        const GeneratedBirth b = Generated(i);
+        csv += b.name + "," + b.date + "," + b.time + "," + b.zone + "," + b.lon + "," + b.lat + "\n";
+    }
+    const std::filesystem::path input = m_scratch.Write("few.csv", csv);
+    const std::filesystem::path output = m_scratch.Path() / "out.jsonl";
+    const std::filesystem::path err = m_scratch.Path() / "err.txt";
+    ::chmod(m_scratch.Path().c_str(), 0777); // the other user's output may be made there
+    const std::vector<std::string> arguments = {KH_CLI_PROGRAM, "batch", "--input", input.string(), "--jobs", "8",
+                                                "--output", output.string(), "--ini", m_ini.string()};
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    const pid_t batch = ::fork();
+    if (batch == 0) {
+        const int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(errFile, STDERR_FILENO);
+        const rlimit three = {3, 3};
+        if (::setrlimit(RLIMIT_NPROC, &three) != 0 || !BecomeUser(*other)) ::_exit(127);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(batch, &status, 0), batch);
+    ::chmod(m_scratch.Path().c_str(), 0755);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_NE(ReadWholeFile(err).find("cannot start a worker process"), std::string::npos) << ReadWholeFile(err);
+    EXPECT_FALSE(std::filesystem::exists(output));
+    // No worker of the batch is left, running or ended: one left would have come to this process.
+    EXPECT_TRUE(ChildrenOf(::getpid()).empty());
+    while (::waitpid(-1, &status, WNOHANG) > 0) {
+    }
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 } // namespace

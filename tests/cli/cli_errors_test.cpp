@@ -15,7 +15,7 @@ struct BadInput {
 
 TEST_F(CliErrorsTest, EachBadInputIsToldOnOneLineWithStatusTwoAndNoOutputFile) {
     const std::string damaged = m_scratch.Write("damaged.tvd", "this is\nnot a chart\n").string();
-    const std::string unclosed = m_scratch.Write("unclosed.csv", "date,time,zone,lon,lat\n\"1962-02-04,05:00,+5:30,77,28\n").string();
+    const std::string unclosed = m_scratch.Write("unclosed.csv", "date,time,\"zone,lon,lat\n1962-02-04,05:00,+5:30,77,28\n").string();
     const std::string noBirth = m_scratch.Write("nobirth.csv", "name,date\nA,1962-02-04\n").string();
     const std::vector<std::string> at = {"--date", "1962-02-04", "--time", "05:00", "--zone", "+5:30"};
     const std::vector<std::string> delhi = {"--date", "1962-02-04", "--time", "05:00", "--place", "New Delhi"};
@@ -38,9 +38,12 @@ TEST_F(CliErrorsTest, EachBadInputIsToldOnOneLineWithStatusTwoAndNoOutputFile) {
         {"unknown section", With({"chart"}, delhi, {"--sections", "bodies,horoscope"}), "--sections", "unknown section"},
         {"missing chart file", {"chart", "--file", (m_scratch.Path() / "none.tvd").string()}, "--file", "no chart file"},
         {"damaged chart file", {"chart", "--file", damaged}, "--file", damaged.c_str()},
-        {"CSV with a quote never closed", {"batch", "--input", unclosed}, "--input", "never ends"},
+        {"CSV whose header's quote is never closed", {"batch", "--input", unclosed}, "--input", "never ends"},
         {"CSV without a birth's columns", {"batch", "--input", noBirth}, "--input", "lacks the columns"},
         {"unknown option key", With({"chart"}, delhi, {"--set", "TrueNode=1"}), "--set", "TrueNodes"},
+        // Told at once, whatever its length: a key of 128 KB took 4 s to be matched with every key.
+        {"option key longer than any", With({"chart"}, delhi, {"--set", std::string(120000, 'K') + "=1"}), "--set",
+         "no key has more than"},
         {"option value out of range", With({"chart"}, delhi, {"--set", "UserSelectedAyanamsa=999"}), "--set", "accepted"},
         {"switch given a word", With({"chart"}, delhi, {"--set", "TrueNodes=yes"}), "--set", "expected 0 or 1"},
         // The preference file reads "abc" as 0 and "12abc" as 12; a value typed here is taken only whole.
@@ -48,6 +51,8 @@ TEST_F(CliErrorsTest, EachBadInputIsToldOnOneLineWithStatusTwoAndNoOutputFile) {
         {"number with a tail", With({"chart"}, delhi, {"--set", "DefaultAltitude=12m"}), "--set", "expected a number"},
         {"list entry without its index", With({"dasa"}, delhi, {"--set", "YearDefinition=1"}), "--set", "an index from 0"},
         {"list entry past the list", With({"dasa"}, delhi, {"--set", "YearDefinition=80 1"}), "--set", "an index from 0"},
+        // The preference file would read it as "800 600"; typed, it is refused whole.
+        {"size with a tail", With({"chart"}, delhi, {"--set", "WndSzBasicCalc=800 600px"}), "--set", "two whole numbers"},
         {"year without an age", With({"year"}, delhi), "--age", "required"},
         {"year chart asked for a dasa", With({"year"}, delhi, {"--age", "30", "--sections", "bodies,dasa"}), "--sections",
          "no dasa section"},
