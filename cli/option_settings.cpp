@@ -35,6 +35,12 @@ std::size_t Distance(const std::string& a, const std::string& b) {
     return row[b.size()];
 }
 
+std::size_t LongestKeyLength() {
+    static const std::size_t longest =
+        std::ranges::max(PreferenceKeys(), {}, [](const PreferenceKey& key) { return key.key.size(); }).key.size();
+    return longest;
+}
+
 const PreferenceKey* FindKey(const std::string& name) {
     for (const PreferenceKey& key : PreferenceKeys())
         if (key.key == name) return &key;
@@ -100,6 +106,13 @@ void CheckSetting(const std::string& setting) {
         throw InputError("--set", "\"" + setting + "\" is not an option; expected Key=Value, as TrueNodes=1");
     const std::string name = setting.substr(0, equals);
     const PreferenceKey* key = FindKey(name);
+    if (!key && name.size() > LongestKeyLength()) {
+        // Too long to be a key or a slip of one: refused before any key is compared with it.
+        constexpr std::size_t kShown = 40;
+        throw InputError("--set", "unknown option \"" + name.substr(0, kShown) + "...\" of " +
+                                      std::to_string(name.size()) + " letters; no key has more than " +
+                                      std::to_string(LongestKeyLength()));
+    }
     if (!key) {
         std::string nearest;
         for (const std::string& near : NearestKeys(name, 3)) nearest += (nearest.empty() ? "" : ", ") + near;
