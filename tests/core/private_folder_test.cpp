@@ -400,35 +400,23 @@ TEST(PrivateFolder, AStartPassesOverWhatOthersLeaveInTheTemporaryFolder) {
     }
 }
 
-// However many marks other users leave in a sticky temporary folder (where this user may not remove
-// them), a start takes at most half a second longer than in an empty one: 100,000 of them made every
-// start take ten times as long. Made as another user's files where the test runs as root; anyone else
-// makes them fifos, which are no copy's marks either (and which held a start for good).
-TEST(PrivateFolder, ManyMarksOfOthersSlowNoStart) {
-    constexpr int kMarks = 100000;
-    constexpr std::chrono::duration<double> kLonger(0.5);
-    const bool byRoot = ::geteuid() == 0;
-    const TestFolder empty("kh-unmarked");
-    // The least of three starts in each folder: a loaded machine stretches single starts by more.
-    const auto leastOfThree = [](const fs::path& folder) {
-        return std::min({CopysTime(folder), CopysTime(folder), CopysTime(folder)});
-    };
-    const std::chrono::duration<double> alone = leastOfThree(empty.Path());
-    const TestFolder temporary("kh-marked");
-    ASSERT_EQ(::chmod(temporary.Path().c_str(), 01777), 0);
-    for (int mark = 0; mark < kMarks; ++mark) {
-        const fs::path path = temporary.Path() / ("kh-making-" + std::to_string(mark));
-        if (byRoot) {
-            ASSERT_EQ(::mknod(path.c_str(), S_IFREG | 0600, 0), 0) << path;
-            ASSERT_EQ(::lchown(path.c_str(), kOtherUser, kOtherUser), 0) << path;
-        } else {
-            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
-        }
-    }
-    const std::chrono::duration<double> marked = leastOfThree(temporary.Path());
-    EXPECT_LT(marked - alone, kLonger)
-        << "alone " << alone.count() << " s, among marks " << marked.count() << " s";
-    EXPECT_EQ(temporary.Count(), kMarks) << temporary.Path();
+// However many names like a copy's the temporary folder holds (100,000 marks others left made every
+// start ten times as long), a start looks at a bounded number of them, counted here by what it removes:
+// of 2,000 marks of copies gone, this user's and unlocked, one start removes some, never all, and the rest
+// are left to later starts. A time limit could not tell a start that looked at every name from one that
+// did not.
+TEST(PrivateFolder, AStartLooksAtABoundedNumberOfNames) {
+    constexpr std::ptrdiff_t kMarks = 2000;
+    constexpr std::ptrdiff_t kMostLookedAt = 256; // the bound a start keeps to
+    const TestFolder temporary("kh-many-marks");
+    for (std::ptrdiff_t mark = 0; mark < kMarks; ++mark)
+        std::ofstream(temporary.Path() / ("kh-making-gone" + std::to_string(mark)));
+    ProgramCopy copy(temporary.Path(), "DataFolder.BuildTreeHasTheInstalledShape");
+    const int status = copy.Wait();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << copy.Output();
+    const std::ptrdiff_t left = temporary.Count(); // the copy's own folder went at its end
+    EXPECT_LT(left, kMarks) << "a start removed no mark of a copy gone";
+    EXPECT_GE(left, kMarks - kMostLookedAt) << "a start looked at more than " << kMostLookedAt << " names";
 }
 
 // True when a process other than this one holds the lock of the file at `path`.

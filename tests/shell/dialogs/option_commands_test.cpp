@@ -3,7 +3,9 @@
 #include "shell/dialogs/option_commands.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -281,6 +283,30 @@ TEST_F(OptionCommandsTest, TheStarListFindsAStarByAnyOfItsNames) {
         EXPECT_EQ(g_strCustomStarCode, c.code);
         EXPECT_EQ(g_fixedStarList.entries[size_t(g_nCustomStarIndex)].searchKey, c.code);
     }
+    EXPECT_TRUE(m_messages.empty());
+}
+
+// A star box emptied with Backspace searches afresh: the search kept the text its last letter left
+// ("R") and went on offering the stars it found.
+TEST_F(OptionCommandsTest, AnEmptiedStarBoxSearchesAfresh) {
+    ASSERT_TRUE(LoadFixedStarList());
+    ChooseAyanamsa(kAyanamsaTrueLahiri, CDmsAngle{});
+    WhenModal<CAyanamsaDlg>([](CAyanamsaDlg& dialog) {
+        WhenModal<CFixedStarAyanamsaDlg>([](CFixedStarAyanamsaDlg& star) {
+            QComboBox* list = star.StarCombo();
+            star.activateWindow();
+            QApplication::processEvents();
+            list->setFocus(Qt::TabFocusReason);
+            TypeText(list, "Rohini\b\b\b\b\b\b");
+            QCompleter* search = list->completer();
+            EXPECT_EQ(search->completionPrefix(), "");
+            EXPECT_EQ(search->completionCount(), list->count());
+            star.reject();
+        });
+        dialog.AyanamsaCombo()->setCurrentIndex(g_ayanamsaTable[kAyanamsaCustomStar].listPosition);
+        dialog.reject();
+    });
+    m_frame->FindAction(kCmdAyanamsa)->trigger();
     EXPECT_TRUE(m_messages.empty());
 }
 
