@@ -11,10 +11,12 @@
 #include "cli/moment_text.h"
 #include "cli/place_lookup.h"
 #include "core/calc_options.h"
+#include "core/civil_time.h"
 #include "core/data_folder.h"
 #include "core/default_air.h"
 #include "core/julian_day.h"
 #include "core/region_table.h"
+#include "core/text_format.h"
 #include "document/tavro_doc.h"
 #include "shell/dialogs/birth_data.h"
 #include "shell/display_options.h"
@@ -76,36 +78,65 @@ struct LocalMoment {
     CHmsTime time;
 };
 
-LocalMoment PresentMoment(double zoneEast) {
+double PresentJulianDay() {
     const double seconds =
         std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return kJulianDayUnixEpoch + seconds / 86400.0;
+}
+
+LocalMoment PresentMoment(double zoneEast) {
     LocalMoment moment;
     double hours = 0.0;
-    CivilDateOf(kJulianDayUnixEpoch + seconds / 86400.0 + zoneEast / 24.0, moment.year, moment.month,
-                moment.day, hours, kGregorianCalendar);
+    CivilDateOf(PresentJulianDay() + zoneEast / 24.0, moment.year, moment.month, moment.day, hours,
+                kGregorianCalendar);
     moment.time.m_dHours = hours;
     moment.time.SplitHours();
     return moment;
 }
 
-// Whether daylight saving is in force at the place for the moment (local time in the place's
-// standard zone), as the birth-data dialog decides it; sets the zone then in force (hours east).
-bool DaylightAtPlace(const AtlasMatch& place, const LocalMoment& moment, double& zoneEast) {
+// The birth-data dialog's members for a birth whose zone is that of the atlas place `zonePlace` (its own
+// place, or the one nearest to its coordinates): the birth's longitude (positive west), which a local
+// mean time is reckoned from, and the place's region, zones and IANA zone.
+BirthDataMembers PlaceMembers(const AtlasMatch& zonePlace, const CDmsAngle& longitude) {
     BirthDataMembers m;
+    m.m_nTimeFormat = kTwentyFourHours;
+    m.m_nLonDeg = longitude.m_nDegrees;
+    m.m_nLonMin = longitude.m_nMinutes;
+    m.m_dLonSec = longitude.m_dSeconds;
+    m.m_nLonSide = longitude.m_bPositive ? 1 : 0;
+    m.m_strChartRegion = RegionName(zonePlace);
+    m.m_nChartRegion = zonePlace.nRegion;
+    m.m_dStdZone = zonePlace.dStandardZone;
+    m.m_dDstZone = zonePlace.dDaylightZone;
+    m.m_strZoneName = zonePlace.strZone;
+    return m;
+}
+
+// Decides the zone in effect at the place for the moment (local civil time) as the birth-data dialog
+// does: the zone database's civil time of the place's IANA zone, or, where the database lacks it, its
+// region's daylight-saving rules, which standard error tells. A local time the clocks passed twice or
+// skipped is refused with both offsets named: the zone typed chooses.
+void DecideZoneAt(BirthDataMembers& m, const LocalMoment& moment, const Namer& name) {
     m.m_nYear = moment.year;
     m.m_nMonth = moment.month - 1;
     m.m_nDay = moment.day;
-    m.m_nTimeFormat = kTwentyFourHours;
     m.m_nHour = moment.time.m_nHours;
     m.m_dMinute = moment.time.m_nMinutes;
     m.m_dSecond = moment.time.m_dSeconds;
-    m.m_strChartRegion = RegionName(place);
-    m.m_nChartRegion = place.nRegion;
-    m.m_dStdZone = place.dStandardZone;
-    m.m_dDstZone = place.dDaylightZone;
-    DecideDaylightSaving(m);
-    zoneEast = m.m_bDaylight ? m.m_dDstZone : m.m_dStdZone;
-    return m.m_bDaylight;
+    if (const auto civil = DecideDaylightSaving(m)) {
+        const std::string first = OffsetText(civil->offset.zoneEast);
+        const std::string second = OffsetText(civil->other.zoneEast);
+        const std::string when = FormatText("%04d-%02d-%02d %d:%02d", moment.year, moment.month, moment.day,
+                                            moment.time.m_nHours, moment.time.m_nMinutes);
+        throw InputError(
+            name("time"),
+            when + (civil->found == CivilTimeFound::kDoubled ? " happened twice in " : " did not exist in ") +
+                m.m_strZoneName + ", the clocks going from " + first + " (" +
+                CivilOffsetName(m.m_strZoneName, civil->offset) + ") to " + second + " (" +
+                CivilOffsetName(m.m_strZoneName, civil->other) + "); choose with " + name("zone") + " " +
+                first + " or " + name("zone") + " " + second);
+    }
+    if (!IsKnownZone(m.m_strZoneName)) std::cerr << "kalomithra: warning: " << m.m_strZoneNote << '\n';
 }
 
 // Two ways of giving one thing are refused rather than one of them ignored.
@@ -227,9 +258,25 @@ BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style, const st
         moment = {date.year, date.month, date.day, ReadClockTime(birth.time, name("time"))};
     }
     bool daylight = false;
+    double standardZone = place ? place->dStandardZone : zoneEast;
+    double daylightZone = place ? place->dDaylightZone : zoneEast;
     if (autoZone) {
-        daylight = DaylightAtPlace(*zonePlace, moment, zoneEast);
-        if (birth.now && daylight) moment = PresentMoment(zoneEast);
+        BirthDataMembers m = PlaceMembers(*zonePlace, longitude);
+        const auto present = birth.now
+                                 ? CivilOffsetAt(zonePlace->strZone, -longitude.m_dValue, PresentJulianDay())
+                                 : std::nullopt;
+        if (present) {
+            // The present moment comes from universal time: no change of the clocks makes it doubtful.
+            UseCivilOffset(m, *present);
+            moment = PresentMoment(present->zoneEast);
+        } else {
+            DecideZoneAt(m, moment, name);
+            if (birth.now && m.m_bDaylight) moment = PresentMoment(m.m_dDstZone);
+        }
+        daylight = m.m_bDaylight;
+        zoneEast = daylight ? m.m_dDstZone : m.m_dStdZone;
+        standardZone = m.m_dStdZone;
+        daylightZone = m.m_dDstZone;
     } else if (place) {
         daylight = ObservesDaylightSaving(place->dStandardZone, place->dDaylightZone) &&
                    zoneEast == place->dDaylightZone;
@@ -246,8 +293,8 @@ BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style, const st
     values.packedLongitude = PackDms(longitude);
     values.packedLatitude = PackDms(latitude);
     if (zonePlace) values.placeCode = zonePlace->nRegion;
-    values.standardZone = -(zonePlace ? zonePlace->dStandardZone : zoneEast);
-    values.daylightZone = -(zonePlace ? zonePlace->dDaylightZone : zoneEast);
+    values.standardZone = -standardZone;
+    values.daylightZone = -daylightZone;
     values.dstFlag = daylight ? 1 : 0;
     return {FormatChartText(values), "the typed birth"};
 }

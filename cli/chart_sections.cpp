@@ -7,6 +7,7 @@
 
 #include "analysis/yoga_catalogue.h"
 #include "chart/chart.h"
+#include "cli/chart_zone.h"
 #include "cli/choice_names.h"
 #include "cli/cli_errors.h"
 #include "core/bodies_to_show.h"
@@ -81,8 +82,10 @@ Json Position(double longitude) {
 void AddBirthSection(const CChart& chart, Report& report) {
     const CLocalDateTime& when = chart.m_dateTime;
     const double zoneEast = -when.m_zone.m_dHours;
-    const int zoneMinutes = static_cast<int>(std::lround(std::fabs(zoneEast) * 60.0));
-    const std::string zone = FormatText("%c%d:%02d", zoneEast < 0 ? '-' : '+', zoneMinutes / 60, zoneMinutes % 60);
+    // A zone that is the place's civil time is named with its abbreviation then.
+    const auto civil = ChartCivilZoneOf(chart);
+    const std::string zone =
+        OffsetText(zoneEast) + (civil ? "  " + CivilOffsetName(civil->zone, civil->offset) : std::string());
     const std::string time = FormatText("%d:%02d:%06.3f", when.m_time.m_nHours, when.m_time.m_nMinutes,
                                         when.m_time.m_dSeconds);
     const double longitude = -chart.m_longitude.m_dValue, latitude = chart.m_latitude.m_dValue;
@@ -105,6 +108,8 @@ void AddBirthSection(const CChart& chart, Report& report) {
     Put(report, "birth", std::move(table), {{"date", when.FormatDate()},
                             {"time", time},
                             {"zone", zoneEast},
+                            {"zone_name", civil ? Json(civil->zone) : Json()},
+                            {"zone_abbreviation", civil ? Json(civil->offset.abbreviation) : Json()},
                             {"place", chart.m_strCity},
                             {"region", chart.m_strState},
                             {"longitude", longitude},

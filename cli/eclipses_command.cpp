@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cli/chart_sections.h"
+#include "cli/chart_zone.h"
 #include "cli/cli_errors.h"
 #include "core/rise_set.h"
 #include "document/eclipse_search.h"
@@ -103,10 +104,13 @@ Report EclipsesReport(const CTavroDoc& document, double toJd) {
     table.title = "Eclipses";
     table.columns = {"Maximum", "Eclipse", "Seen here"};
     Json list = Json::array();
-    const double zoneEast = -place.m_dateTime.m_zone.m_dHours;
+    // Each eclipse is told in the civil time of its own date where the zone is the place's.
+    const auto civil = ChartCivilZoneOf(place);
     for (const Eclipse& eclipse : eclipses) {
         const std::string name = EclipseName(eclipse.kind, eclipse.found.type);
-        const Json maximum = Moment(eclipse.found.contacts[kContactMaximum], zoneEast);
+        const double maximumJd = eclipse.found.contacts[kContactMaximum];
+        const double zoneEast = -EventZoneWest(place, civil, maximumJd);
+        const Json maximum = Moment(maximumJd, zoneEast);
         table.rows.push_back({MomentText(maximum), name, eclipse.seenHere ? "yes" : "no"});
         Json contacts = Json::array();
         for (const auto& [index, label] : EclipseContacts(eclipse.kind)) {

@@ -26,7 +26,7 @@ Report PlacesReport(const std::string& text) {
     Report report;
     report.json = SchemaHead("kalomithra-places");
     ReportTable table;
-    table.columns = {"Place", "Country or state", "Longitude", "Latitude", "Zone", "Daylight zone"};
+    table.columns = {"Place", "Country or state", "Longitude", "Latitude", "Time zone", "Zone", "Daylight zone"};
     Json list = Json::array();
     for (const AtlasMatch& place : places) {
         table.rows.push_back({place.szName, RegionName(place),
@@ -34,13 +34,14 @@ Report PlacesReport(const std::string& text) {
                                         place.bEast ? 'E' : 'W'),
                               AngleText(place.nLatitudeDegrees, place.nLatitudeMinutes, place.nLatitudeSeconds,
                                         place.bNorth ? 'N' : 'S'),
-                              ZoneText(place.dStandardZone), ZoneText(place.dDaylightZone)});
+                              place.strZone, ZoneText(place.dStandardZone), ZoneText(place.dDaylightZone)});
         list.push_back({{"name", place.szName},
                         {"region", RegionName(place)},
                         {"region_code", g_regionTable[place.nRegion].code},
                         {"longitude", AtlasLongitudeEast(place)},
                         {"latitude", AtlasLatitudeNorth(place)},
                         {"altitude_m", AtlasAltitude(place)},
+                        {"zone_name", place.strZone},
                         {"zone", place.dStandardZone},
                         {"daylight_zone", place.dDaylightZone}});
     }

@@ -12,6 +12,7 @@ packages=(
   libswe-dev swe-basic-data swe-standard-data swetest
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev # the command line: its arguments and its JSON
+  libhowardhinnant-date-dev tzdata # places' civil time from the system's zone database
   fonts-noto-core fonts-noto-extra fonts-liberation fonts-liberation2 fonts-dejavu-core
 )
 # The atlas generator runs on Node.js. Debian's npm conflicts with a Node.js that came from elsewhere,

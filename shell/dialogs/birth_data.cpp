@@ -7,6 +7,7 @@
 #include "core/calc_options.h"
 #include "core/chart_core.h"
 #include "core/dst_rules.h"
+#include "core/julian_day.h"
 #include "core/region_table.h"
 #include "shell/dialogs/field_checks.h"
 #include "shell/display_options.h"
@@ -64,6 +65,8 @@ constexpr int kLatitudeLimit = 90;
 
 // Hundredths of a minute: what the zone minutes field shows.
 constexpr double kZoneMinuteSteps = 100.0;
+// Zones closer than this are the same zone (the fields hold a zone to a few digits of a minute).
+constexpr double kSameZoneHours = 1e-6;
 
 // The hour of the 24-hour clock that the hour field and the clock choice give.
 int ClockHour(const BirthDataMembers& m) {
@@ -174,7 +177,55 @@ bool DaylightSavingInForce(BirthDataMembers& m) {
 
 void ShowZoneInEffect(BirthDataMembers& m, bool daylight) {
     m.m_bDaylight = daylight;
-    SetZoneFields(m, daylight ? m.m_dDstZone : m.m_dStdZone);
+    const double zone = daylight ? m.m_dDstZone : m.m_dStdZone;
+    SetZoneFields(m, zone);
+    m.m_strZoneNote.clear();
+    if (m.m_strZoneName.empty()) return;
+    // The place's zone, but not one the zone database knows: the region's rules of today decided.
+    m.m_strZoneNote = OffsetText(zone) + ", by the rules of " + m.m_strChartRegion + " (" + m.m_strZoneName +
+                      " is not in the zone database)";
+}
+
+double LongitudeEast(const BirthDataMembers& m) {
+    const double degrees = m.m_nLonDeg + m.m_nLonMin / 60.0 + m.m_dLonSec / 3600.0;
+    return m.m_nLonSide == 0 ? degrees : -degrees;
+}
+
+// The zone database's civil time of the chosen place at the entered moment; nothing when the place has
+// no IANA zone or the database lacks it.
+std::optional<CivilTime> DatabaseCivilTime(const BirthDataMembers& m) {
+    if (m.m_strZoneName.empty()) return std::nullopt;
+    const double hours = ClockHour(m) + m.m_dMinute / 60.0 + m.m_dSecond / 3600.0;
+    const int calendar = m.m_nCalendar == 0 ? kJulianCalendar : kGregorianCalendar;
+    const CivilTime civil = CivilTimeAt(m.m_strZoneName, LongitudeEast(m),
+                                        LocalClockOf(m.m_nYear, m.m_nMonth + 1, m.m_nDay, hours, calendar));
+    if (civil.found == CivilTimeFound::kUnknownZone) return std::nullopt;
+    return civil;
+}
+
+std::string OffsetChoiceText(const BirthDataMembers& m, const CivilOffset& offset) {
+    return OffsetText(offset.zoneEast) + " (" + CivilOffsetName(m.m_strZoneName, offset) + ")";
+}
+
+// The decision, the zone fields written when the zone in effect is not what they hold, or always.
+std::optional<CivilTime> Decide(BirthDataMembers& m, bool always) {
+    g_nCalendarFlag = m.m_nCalendar;
+    if (const auto civil = DatabaseCivilTime(m)) {
+        if (civil->found != CivilTimeFound::kUnique) {
+            m.m_strZoneNote = (civil->found == CivilTimeFound::kDoubled ? "this time happened twice here: "
+                                                                        : "this time did not exist here: ") +
+                              OffsetChoiceText(m, civil->offset) + ", then " +
+                              OffsetChoiceText(m, civil->other);
+            return civil;
+        }
+        const bool changed = std::fabs(TypedZoneEast(m) - civil->offset.zoneEast) > kSameZoneHours ||
+                             m.m_bDaylight != civil->offset.daylight || m.m_strZoneNote.empty();
+        if (always || changed) UseCivilOffset(m, civil->offset);
+        return std::nullopt;
+    }
+    if (const bool daylight = DaylightSavingInForce(m); always || daylight != m.m_bDaylight)
+        ShowZoneInEffect(m, daylight);
+    return std::nullopt;
 }
 
 } // namespace
@@ -212,22 +263,51 @@ double TypedZoneEast(const BirthDataMembers& m) {
     return m.m_nZoneSide == 1 ? -zone : zone;
 }
 
-void SetZoneFields(BirthDataMembers& m, double zoneEast) {
+void SetZoneFields(BirthDataMembers& m, double zoneEast, bool keepSeconds) {
     m.m_nZoneSide = zoneEast < 0 ? 1 : 0;
     CHmsTime zone;
     zone.m_dHours = std::fabs(zoneEast);
     zone.SplitHours();
     m.m_nZoneHours = zone.m_nHours;
-    m.m_dZoneMinutes = zone.m_nMinutes + (zone.m_dSeconds >= 30 ? 1 : 0);
+    m.m_dZoneMinutes = keepSeconds ? zone.m_nMinutes + zone.m_dSeconds / 60.0
+                                   : zone.m_nMinutes + (zone.m_dSeconds >= 30 ? 1 : 0);
 }
 
-void DecideDaylightSaving(BirthDataMembers& m) {
-    ShowZoneInEffect(m, DaylightSavingInForce(m));
+std::optional<CivilTime> DecideDaylightSaving(BirthDataMembers& m) {
+    return Decide(m, true);
 }
 
-void DecideDaylightSavingAgain(BirthDataMembers& m) {
-    if (const bool daylight = DaylightSavingInForce(m); daylight != m.m_bDaylight)
-        ShowZoneInEffect(m, daylight);
+std::optional<CivilTime> DecideDaylightSavingAgain(BirthDataMembers& m) {
+    return Decide(m, false);
+}
+
+void UseCivilOffset(BirthDataMembers& m, const CivilOffset& offset) {
+    m.m_bDaylight = offset.daylight;
+    // The chart keeps the zone in effect as one of its standard and daylight zones: those of the
+    // place at that date, the daylight one of a standard time as far ahead as the atlas's.
+    const double saving = m.m_dDstZone - m.m_dStdZone;
+    m.m_dStdZone = offset.standardZoneEast;
+    m.m_dDstZone = offset.daylight ? offset.zoneEast : offset.zoneEast + saving;
+    SetZoneFields(m, offset.zoneEast, true);
+    m.m_strZoneNote = OffsetText(offset.zoneEast) + ", " + CivilOffsetName(m.m_strZoneName, offset);
+}
+
+ZoneQuestion AskWhichOffset(const BirthDataMembers& m, const CivilTime& civil) {
+    const std::string first = OffsetChoiceText(m, civil.offset);
+    const std::string second = OffsetChoiceText(m, civil.other);
+    if (civil.found == CivilTimeFound::kDoubled)
+        return {"The clocks in " + m.m_strZoneName +
+                    " were put back over this time: it happened twice on that "
+                    "day, first in " +
+                    first + ", then in " + second + ".\n\nYes: the first, " + first + ".\nNo: the second, " +
+                    second + ".",
+                civil.offset, civil.other};
+    return {"The clocks in " + m.m_strZoneName +
+                " were put forward over this time: it did not exist on that "
+                "day, the clocks went from " +
+                first + " to " + second + ".\n\nYes: read it in " + first + ".\nNo: read it in " + second +
+                ".",
+            civil.offset, civil.other};
 }
 
 BirthDataMembers BirthDataFromChart(const CChart& chart, bool withAmPm,

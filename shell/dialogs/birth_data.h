@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/angle_time.h"
+#include "core/civil_time.h"
 
 class CChart;
 
@@ -55,6 +56,11 @@ struct BirthDataMembers {
     int m_nChartRegion = 0;                // row of the region table
     double m_dStdZone = 0, m_dDstZone = 0; // hours, positive EAST
     bool m_bDaylight = false;
+    // The chosen place's IANA zone ("Asia/Kolkata"), while the zone in effect is the place's: empty for
+    // a zone typed by hand or a place entered by hand.
+    std::string m_strZoneName;
+    // What the zone in effect is, shown beside it: "+6:30, Asia/Kolkata, daylight saving".
+    std::string m_strZoneNote;
 };
 
 // The edit boxes, in the order they are checked.
@@ -90,17 +96,31 @@ std::optional<FieldProblem> CheckBirthData(const BirthDataMembers& m);
 // The zone typed in the zone fields: hours, positive east.
 double TypedZoneEast(const BirthDataMembers& m);
 // Writes a zone (hours, positive east) into the zone fields: a negative zone sets "West of GMT";
-// whole hours and whole minutes, a minute more when the remaining seconds are 30 or more.
-void SetZoneFields(BirthDataMembers& m, double zoneEast);
+// whole hours and whole minutes, a minute more when the remaining seconds are 30 or more; with
+// `keepSeconds` the seconds stay as a fraction of the minutes (a local mean time, Madras time).
+void SetZoneFields(BirthDataMembers& m, double zoneEast, bool keepSeconds = false);
 
-// Decides daylight saving for the chosen place at the entered moment (the process-wide calendar flag
-// set from the calendar choice) and writes the zone in effect into the zone fields. Equal standard
-// and daylight zones mean standard time. In Russia a daylight zone one hour ahead becomes two.
-void DecideDaylightSaving(BirthDataMembers& m);
-// The same after the date or time was edited, the zone fields written only when the decision changes:
-// a zone the user did not touch keeps its fields, finer than the whole minutes the zone in effect
-// would write.
-void DecideDaylightSavingAgain(BirthDataMembers& m);
+// Decides the zone in effect for the chosen place at the entered moment (the process-wide calendar
+// flag set from the calendar choice) and writes it into the zone fields, with its note. A place with
+// an IANA zone takes the zone database's civil time then; when the clocks were put back or forward
+// over the moment, nothing is written and the database's finding is returned, for the user to choose
+// one of its two offsets (UseCivilOffset). A place without one, or whose zone the database lacks,
+// takes the region's daylight-saving rules, and its note says so: equal standard and daylight zones
+// mean standard time; in Russia a daylight zone one hour ahead becomes two.
+std::optional<CivilTime> DecideDaylightSaving(BirthDataMembers& m);
+// The same after the date or time was edited, the zone fields written only when the zone in effect
+// changes: a zone the user did not touch keeps its fields, finer than the whole minutes the region
+// rules' zone would write.
+std::optional<CivilTime> DecideDaylightSavingAgain(BirthDataMembers& m);
+// Takes `offset`, one the zone database gave the chosen place, as the zone in effect.
+void UseCivilOffset(BirthDataMembers& m, const CivilOffset& offset);
+// The question the dialog asks when the clocks were put back or forward over the entered moment, and
+// the offsets its answers Yes and No stand for.
+struct ZoneQuestion {
+    std::string text;
+    CivilOffset yes, no;
+};
+ZoneQuestion AskWhichOffset(const BirthDataMembers& m, const CivilTime& civil);
 
 // Edit > Birthdata: the members from a chart (the clock as `withAmPm` says), and back. The fields show
 // the time to thousandths of a second, the zone to hundredths of a minute and the coordinates to

@@ -12,6 +12,7 @@
 
 #include "core/data_folder.h"
 #include "core/region_table.h"
+#include "platform/message_box.h"
 #include "shell/dialogs/field_checks.h"
 #include "shell/help_topics.h"
 
@@ -97,6 +98,7 @@ void CBirthDataDlg::BuildControls() {
     m_searchWorld = new QPushButton("Rest of the World", this);
     m_status = new QLabel("Search result(s):", this);
     m_zoneKind = new QLabel(this);
+    m_zoneNote = new QLabel(this);
     m_useLmt = new QCheckBox("Use LMT instead and ignore the above (useful for old dates)", this);
 
     auto* grid = new QGridLayout;
@@ -118,6 +120,7 @@ void CBirthDataDlg::BuildControls() {
     addRow("Place", {m_resultList});
     addRow("Time zone",
            {edit(BirthField::kZoneHours), edit(BirthField::kZoneMinutes), m_zoneSide, m_zoneKind});
+    grid->addWidget(m_zoneNote, row++, 1);
     addRow("Longitude",
            {edit(BirthField::kLonDeg), edit(BirthField::kLonMin), edit(BirthField::kLonSec), m_lonSide});
     addRow("Latitude",
@@ -204,7 +207,30 @@ bool CBirthDataDlg::StoreControls() {
         RefuseField(Edit(problem->field), problem->message);
         return false;
     }
+    // A moment the place's clocks passed twice or skipped needs its offset chosen before it is taken.
+    if (!read.m_strZoneName.empty()) {
+        if (const auto civil = DecideDaylightSavingAgain(read);
+            civil && AnsweredMoment(read) != m_answered && !AskWhichOffset(read, *civil))
+            return false;
+    }
     static_cast<BirthDataMembers&>(*this) = read;
+    return true;
+}
+
+std::string CBirthDataDlg::AnsweredMoment(const BirthDataMembers& m) const {
+    return m.m_strZoneName + " " + std::to_string(m.m_nCalendar) + " " + std::to_string(m.m_nYear) + "-" +
+           std::to_string(m.m_nMonth) + "-" + std::to_string(m.m_nDay) + " " + std::to_string(m.m_nHour) +
+           " " + std::to_string(m.m_nTimeFormat) + ":" + std::to_string(m.m_dMinute) + ":" +
+           std::to_string(m.m_dSecond);
+}
+
+bool CBirthDataDlg::AskWhichOffset(BirthDataMembers& m, const CivilTime& civil) {
+    const ZoneQuestion question = ::AskWhichOffset(m, civil);
+    const MessageResult answer = MessageBox(this, question.text, "Enter Birthdata", MessageIcon::kQuestion,
+                                            MessageButtons::kYesNoCancel);
+    if (answer != MessageResult::kYes && answer != MessageResult::kNo) return false;
+    UseCivilOffset(m, answer == MessageResult::kYes ? question.yes : question.no);
+    m_answered = AnsweredMoment(m);
     return true;
 }
 
@@ -231,6 +257,7 @@ void CBirthDataDlg::WriteControls(bool zoneFieldsOnly) {
 
 void CBirthDataDlg::ShowZoneKind() {
     m_zoneKind->setText(m_bDaylight ? "Daylight Saving" : "Standard Time");
+    m_zoneNote->setText(QString::fromStdString(m_strZoneNote));
 }
 
 void CBirthDataDlg::OnSearchUsa() {
@@ -292,9 +319,11 @@ void CBirthDataDlg::OnSelectPlace() {
         m_strChartRegion = m_strRegionName;
         m_nChartRegion = m_nRegion;
         m_dStdZone = m_dDstZone = TypedZoneEast(*this);
+        m_strZoneName.clear();
     } else {
         const AtlasMatch& hit = m_hits[s];
         m_strChartCity = hit.szName;
+        m_strZoneName = hit.strZone;
         m_nChartRegion = hit.nRegion;
         m_strChartRegion = g_regionTable[hit.nRegion].name;
         m_dStdZone = hit.dStandardZone;
@@ -310,12 +339,13 @@ void CBirthDataDlg::OnSelectPlace() {
         m_dAltitude = AtlasAltitude(hit);
         Edit(BirthField::kAltitude)->setText(NumberText(m_dAltitude));
     }
-    DecideDaylightSaving(*this);
+    if (const auto civil = DecideDaylightSaving(*this)) AskWhichOffset(*this, *civil);
     ShowZoneKind();
     WriteControls(true);
 }
 
 void CBirthDataDlg::OnDateTimeChanged() {
+    // While the date or time is being typed a doubled or skipped moment is only told: it is asked on OK.
     if (m_bWriting || !ReadForHandler()) return;
     DecideDaylightSavingAgain(*this);
     ShowZoneKind();
@@ -325,6 +355,10 @@ void CBirthDataDlg::OnDateTimeChanged() {
 void CBirthDataDlg::OnZoneChanged() {
     if (m_bWriting || !ReadForHandler()) return;
     m_dStdZone = m_dDstZone = TypedZoneEast(*this);
+    // A zone typed by hand is no longer the place's: it stays as typed whatever the date.
+    m_strZoneName.clear();
+    m_strZoneNote.clear();
+    ShowZoneKind();
 }
 
 void CBirthDataDlg::OnCityChanged() {

@@ -1,8 +1,9 @@
 #pragma once
 // "Enter Birthdata": date, time, place with its coordinates and time zone, local mean time, altitude,
 // air and gender. A city can be looked up in the atlas within one US state, all US states, one
-// country or all countries; a chosen place fills the coordinates and the zone, and daylight saving
-// is decided from the region's rules at the entered moment. The members are those of BirthDataMembers.
+// country or all countries; a chosen place fills the coordinates and the zone, the place's civil time
+// at the entered moment from the zone database (or the region's rules where the database lacks its
+// zone). The members are those of BirthDataMembers.
 #include <array>
 #include <optional>
 
@@ -29,6 +30,7 @@ public:
     QComboBox* ResultList() const { return m_resultList; }
     QLabel* StatusLine() const { return m_status; }
     QLabel* ZoneKindLabel() const { return m_zoneKind; }
+    QLabel* ZoneNoteLabel() const { return m_zoneNote; }
     // The edit box of a field, and the other controls by their member.
     QLineEdit* Edit(BirthField field) const { return m_edits[static_cast<int>(field)]; }
     QLineEdit* CityEdit() const { return m_city; }
@@ -58,6 +60,11 @@ private:
     // Members -> controls; with `zoneFieldsOnly` only the zone and coordinate fields.
     void WriteControls(bool zoneFieldsOnly);
     void ShowZoneKind();
+    // Asks which of the two offsets of a doubled or skipped local time is meant, and takes it; false
+    // when the user cancelled.
+    bool AskWhichOffset(BirthDataMembers& m, const CivilTime& civil);
+    // The moment and zone the user last chose an offset for.
+    std::string AnsweredMoment(const BirthDataMembers& m) const;
     // Entry 0 of `list` searches `all` (region index 0), entry n the region row firstRowBefore + n;
     // the selection is remembered for the next dialog.
     void SearchFromList(QComboBox* list, int& remembered, const RegionRow& all, int firstRowBefore);
@@ -66,6 +73,7 @@ private:
     std::array<AtlasMatch, kMaxHits> m_hits{};
     int m_nHits = 0;
     bool m_bWriting = false; // controls are being written: their change signals are not the user's
+    std::string m_answered;  // AnsweredMoment of the last offset chosen
 
     QComboBox *m_month, *m_calendar, *m_timeFormat, *m_zoneSide, *m_lonSide, *m_latSide, *m_gender;
     QComboBox *m_stateList, *m_countryList, *m_resultList;
@@ -73,7 +81,7 @@ private:
     QLineEdit* m_city;
     QCheckBox* m_useLmt;
     QPushButton *m_searchUsa, *m_searchWorld;
-    QLabel *m_status, *m_zoneKind;
+    QLabel *m_status, *m_zoneKind, *m_zoneNote;
 };
 
 // The list selections of the last search, kept for the next dialog (both 0 at start).

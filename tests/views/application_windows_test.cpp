@@ -19,10 +19,12 @@
 #include <QTreeView>
 #include <array>
 #include <functional>
+#include <tuple>
 
 #include "application_fixture.h"
 #include "chart/chart.h"
 #include "core/option_snapshot.h"
+#include "core/region_table.h"
 #include "display/entry_chart_view.h"
 #include "display/print_pages.h"
 #include "platform/frame_wnd.h"
@@ -642,6 +644,73 @@ TEST_F(ApplicationWindowsTest, BirthDataLeftUneditedIsSavedAsItWasRead) {
     EXPECT_EQ(shown, (std::vector<std::string>{"7.123", "21.18", "31.014", "50.436"}));
     MenuItem("&File", "&Save")->trigger();
     EXPECT_EQ(ReadWhole(path), kDelhiChartText);
+}
+
+// A chart file saved before zones came from the zone database: London, 15 January 1970, at +0:00 as the
+// region's rules gave it (Britain kept +1:00 all that winter). Opened, Edit > Birthdata answered OK and
+// saved, it keeps its zone: opening a file never works its zone out again.
+TEST_F(ApplicationWindowsTest, AFileSavedBeforeZonesCameFromTheDatabaseKeepsItsStoredZone) {
+    const std::string text = "1\r\n15\r\n1970\r\n12.000000000000000\r\n0.000000\r\n0.075500\r\n51.304333\r\n"
+                             "0.000000\r\n0.000000\r\n-1.000000\r\n0\r\n" +
+                             std::to_string(*FindRegionRow("UK")) +
+                             "\r\nLondon\r\nUnited^Kingdom\r\n1\r\n1013.250000\r\n25.000000\r\n1\r\n";
+    const std::string path = WriteChartFile("london.tvd", text);
+    ASSERT_TRUE(m_application.InitInstance({QString::fromStdString(path)}));
+    EXPECT_EQ(m_application.Document()->m_natalChart.m_dateTime.m_zone.m_dHours, 0.0);
+    {
+        const ModalAnswer<CBirthDataDlg> ok([](CBirthDataDlg& dialog) { dialog.accept(); });
+        MenuItem("&Edit", "&Birthdata")->trigger();
+    }
+    MenuItem("&File", "&Save")->trigger();
+    EXPECT_EQ(ReadWhole(path), text);
+    EXPECT_EQ(m_messages, std::vector<std::string>{});
+}
+
+// Edit > Birthdata at 1:30 on 27 October 2024, when London's clocks went back from 2:00 BST to 1:00 GMT:
+// picking London asks which of the two offsets is meant, and OK does not ask again. Answered Yes the
+// chart takes +1:00 (BST, daylight saving), No +0:00 (GMT).
+TEST_F(ApplicationWindowsTest, ADoubledHourAtThePlacePickedAsksWhichOffsetIsMeant) {
+    Start();
+    const auto type = [](CBirthDataDlg& dialog, BirthField field, const char* text) {
+        dialog.Edit(field)->setText(text);
+        emit dialog.Edit(field)->textEdited(text);
+    };
+    for (const auto& [answer, zoneWest, daylight] :
+         {std::tuple{MessageResult::kYes, -1.0, 1}, std::tuple{MessageResult::kNo, 0.0, 0}}) {
+        SCOPED_TRACE(zoneWest);
+        m_messages.clear();
+        m_answer = answer;
+        std::string note;
+        {
+            const ModalAnswer<CBirthDataDlg> ok([&](CBirthDataDlg& dialog) {
+                dialog.MonthCombo()->setCurrentIndex(9);
+                dialog.TimeFormatCombo()->setCurrentIndex(kTwentyFourHours);
+                type(dialog, BirthField::kDay, "27");
+                type(dialog, BirthField::kYear, "2024");
+                type(dialog, BirthField::kHour, "1");
+                type(dialog, BirthField::kMinute, "30");
+                type(dialog, BirthField::kSecond, "0");
+                dialog.CityEdit()->setText("London");
+                dialog.CountryList()->setCurrentIndex(*FindRegionRow("UK") + 1);
+                dialog.SearchWorldButton()->click();
+                note = dialog.ZoneNoteLabel()->text().toStdString();
+                dialog.accept();
+            });
+            MenuItem("&Edit", "&Birthdata")->trigger();
+        }
+        ASSERT_EQ(m_messages.size(), 1u);
+        EXPECT_EQ(m_messages[0].rfind("Enter Birthdata: The clocks in Europe/London were put back over this time", 0),
+                  0u)
+            << m_messages[0];
+        EXPECT_NE(m_messages[0].find("+1:00 (Europe/London, BST)"), std::string::npos) << m_messages[0];
+        EXPECT_NE(m_messages[0].find("+0:00 (Europe/London, GMT)"), std::string::npos) << m_messages[0];
+        const CChart& natal = m_application.Document()->m_natalChart;
+        EXPECT_EQ(natal.m_strCity, "London");
+        EXPECT_EQ(natal.m_dateTime.m_zone.m_dHours, zoneWest);
+        EXPECT_EQ(natal.m_bDst, daylight);
+        EXPECT_EQ(note.rfind(zoneWest < 0 ? "+1:00, Europe/London, BST" : "+0:00, Europe/London, GMT", 0), 0u)
+            << note;
+    }
 }
 
 // File > Save alone writes a chart file back as it was read, with what it holds finer than the program

@@ -58,6 +58,33 @@ protected:
     CBirthDataDlg m_dialog{nullptr};
 };
 
+// New Delhi picked for a birth in June 1943 takes India's war time, 6:30 east, named beside the zone;
+// the year typed again as 1946 brings back standard time, and a zone typed by hand stays as typed.
+TEST_F(BirthDataDlgTest, APlacePickedTakesItsCivilTimeAtTheEnteredDateAndFollowsItsEdits) {
+    m_dialog.MonthCombo()->setCurrentIndex(5);
+    emit m_dialog.MonthCombo()->activated(5);
+    Type(BirthField::kYear, "1943");
+    SearchCountry("New Delhi", "IN");
+    EXPECT_EQ(Text(BirthField::kZoneHours), "6");
+    EXPECT_EQ(Text(BirthField::kZoneMinutes), "30");
+    EXPECT_EQ(m_dialog.ZoneKindLabel()->text(), "Daylight Saving");
+    EXPECT_EQ(m_dialog.ZoneNoteLabel()->text(), "+6:30, Asia/Kolkata, daylight saving");
+
+    Type(BirthField::kYear, "1946");
+    EXPECT_EQ(Text(BirthField::kZoneHours), "5");
+    EXPECT_EQ(Text(BirthField::kZoneMinutes), "30");
+    EXPECT_EQ(m_dialog.ZoneKindLabel()->text(), "Standard Time");
+    EXPECT_EQ(m_dialog.ZoneNoteLabel()->text(), "+5:30, Asia/Kolkata, IST");
+
+    Type(BirthField::kZoneHours, "6");
+    Type(BirthField::kYear, "1943");
+    EXPECT_EQ(Text(BirthField::kZoneHours), "6");
+    EXPECT_EQ(m_dialog.ZoneNoteLabel()->text(), "");
+    m_dialog.accept();
+    EXPECT_EQ(m_dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(TypedZoneEast(m_dialog), 6.5);
+}
+
 TEST_F(BirthDataDlgTest, ChennaiFromTheAtlasFillsCoordinatesAndZone) {
     SearchCountry("Chennai", "IN");
     EXPECT_EQ(m_dialog.StatusLine()->text().toStdString(),

@@ -1,5 +1,7 @@
 // The birth data without widgets: range checks, zone fields, daylight saving and the copy to and from
 // a chart.
+#include <cmath>
+
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -9,6 +11,7 @@
 #include "shell/dialogs/birth_data.h"
 #include "shell/dialogs/field_checks.h"
 #include "shell/display_options.h"
+#include "tests/core/civil_time_cases.h"
 
 namespace {
 
@@ -212,6 +215,69 @@ TEST(DaylightSaving, DecidedAgainTheZoneFieldsChangeOnlyWithTheDecision) {
     EXPECT_EQ(m.m_nZoneSide, 1);
     EXPECT_EQ(m.m_nZoneHours, 5);
     EXPECT_DOUBLE_EQ(m.m_dZoneMinutes, 0);
+}
+
+// A moment at a place of the atlas, on the 24-hour clock, with the place's IANA zone.
+BirthDataMembers MomentAt(const CivilTimeCase& c) {
+    BirthDataMembers m = ChennaiMembers();
+    m.m_nYear = c.year, m.m_nMonth = c.month - 1, m.m_nDay = c.day;
+    m.m_nTimeFormat = kTwentyFourHours, m.m_nHour = c.hour, m.m_dMinute = c.minute, m.m_dSecond = 0;
+    const double degrees = std::fabs(c.longitude);
+    m.m_nLonDeg = static_cast<int>(degrees);
+    m.m_nLonMin = static_cast<int>((degrees - m.m_nLonDeg) * 60);
+    m.m_dLonSec = (degrees - m.m_nLonDeg - m.m_nLonMin / 60.0) * 3600;
+    m.m_nLonSide = c.longitude < 0 ? 1 : 0;
+    m.m_strZoneName = c.zone;
+    return m;
+}
+
+TEST(CivilTimeOfThePlace, TheZoneInEffectIsTheZoneDatabasesAtTheEnteredMoment) {
+    constexpr double kSameZone = 1e-9; // hours
+    for (const CivilTimeCase& c : CivilTimeCases()) {
+        SCOPED_TRACE(std::string(c.zone) + ", " + c.what);
+        BirthDataMembers m = MomentAt(c);
+        const auto question = DecideDaylightSaving(m);
+        if (c.found == CivilTimeFound::kUnique) {
+            ASSERT_FALSE(question);
+            EXPECT_NEAR(TypedZoneEast(m), c.zoneEast, kSameZone);
+            EXPECT_NEAR(m.m_bDaylight ? m.m_dDstZone : m.m_dStdZone, c.zoneEast, kSameZone);
+            EXPECT_EQ(m.m_bDaylight, c.daylight);
+            EXPECT_EQ(m.m_strZoneNote.find(OffsetText(c.zoneEast)), 0u) << m.m_strZoneNote;
+            continue;
+        }
+        // Clocks put back or forward: nothing is taken until one of the two offsets is chosen.
+        ASSERT_TRUE(question);
+        EXPECT_EQ(question->found, c.found);
+        EXPECT_EQ(m.m_nZoneHours, 5);
+        const ZoneQuestion asked = AskWhichOffset(m, *question);
+        EXPECT_NE(asked.text.find(OffsetText(c.zoneEast)), std::string::npos) << asked.text;
+        EXPECT_NE(asked.text.find(OffsetText(c.otherZoneEast)), std::string::npos) << asked.text;
+        UseCivilOffset(m, asked.no);
+        EXPECT_NEAR(TypedZoneEast(m), c.otherZoneEast, kSameZone);
+        EXPECT_NEAR(m.m_bDaylight ? m.m_dDstZone : m.m_dStdZone, c.otherZoneEast, kSameZone);
+    }
+}
+
+// A daylight-saving time keeps the place's standard time beside it, so that the chart holds the zone in
+// effect as its daylight zone: London's double summer time of 1944 was two hours ahead of Greenwich.
+TEST(CivilTimeOfThePlace, ADaylightTimeKeepsTheStandardTimeItIsReckonedFrom) {
+    BirthDataMembers m = MomentAt({"", "Europe/London", "", kLondon, 1944, 7, 1, 12, 0, CivilTimeFound::kUnique, 2, 0, "BDST", true});
+    ASSERT_FALSE(DecideDaylightSaving(m));
+    EXPECT_TRUE(m.m_bDaylight);
+    EXPECT_EQ(m.m_dDstZone, 2);
+    EXPECT_EQ(m.m_dStdZone, 0);
+    EXPECT_EQ(m.m_strZoneNote, "+2:00, Europe/London, BDST");
+}
+
+// Where the zone database lacks the place's zone the region's rules decide, and the note says so.
+TEST(CivilTimeOfThePlace, AZoneTheDatabaseLacksFallsBackToTheRegionsRulesAndSaysSo) {
+    BirthDataMembers m = NewYorkAt(6, 4, 1990);
+    m.m_strZoneName = "America/Atlantis";
+    ASSERT_FALSE(DecideDaylightSaving(m));
+    EXPECT_TRUE(m.m_bDaylight);
+    EXPECT_EQ(m.m_nZoneHours, 4);
+    EXPECT_EQ(m.m_strZoneNote,
+              "-4:00, by the rules of New York, USA (America/Atlantis is not in the zone database)");
 }
 
 TEST(BirthDataTransfer, ChartToMembersAndBackKeepsTheBirthData) {

@@ -1,0 +1,195 @@
+#include "core/civil_time.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <vector>
+
+#include <date/tz.h>
+
+#include "core/julian_day.h"
+
+namespace {
+
+using Seconds = std::chrono::seconds;
+
+constexpr double kJulianDayUnixEpoch = 2440587.5; // 1970-01-01 0h UT
+constexpr double kSecondsPerDay = 86400.0;
+constexpr double kDegreesPerHour = 15.0; // the Earth turns 360 degrees in 24 hours
+
+const date::time_zone* FindZone(std::string_view zone) {
+    try {
+        return date::locate_zone(zone);
+    } catch (const std::exception&) {
+        // An unknown name, or no readable zone database at all.
+        return nullptr;
+    }
+}
+
+// The database marks the time before a zone's first standard time "LMT".
+bool IsLocalMeanTime(const date::sys_info& period) {
+    return period.abbrev == "LMT";
+}
+
+// One period of a zone's history with the offset the place keeps in it.
+struct Period {
+    date::sys_info info;
+    double zoneEast;         // hours
+    double standardZoneEast; // hours: of the standard time nearest to it, for a daylight-saving time
+    long long OffsetSeconds() const { return std::llround(zoneEast * 3600.0); }
+    long long Begin() const { return info.begin.time_since_epoch().count(); }
+    long long End() const { return info.end.time_since_epoch().count(); }
+    // Whether the local reading `local` (seconds since 1970-01-01 0h of the local clock) falls in it.
+    bool Holds(long long local) const {
+        const long long universal = local - OffsetSeconds();
+        return Begin() <= universal && universal < End();
+    }
+};
+
+// The periods before and after one, where the zone's history has them.
+std::optional<date::sys_info> Previous(const date::time_zone& zone, const date::sys_info& info) {
+    if (info.begin <= date::sys_seconds::min() + Seconds(1)) return std::nullopt;
+    date::sys_info previous = zone.get_info(info.begin - Seconds(1));
+    if (previous.begin >= info.begin) return std::nullopt; // the first period of all
+    return previous;
+}
+std::optional<date::sys_info> Next(const date::time_zone& zone, const date::sys_info& info) {
+    if (info.end >= date::sys_seconds::max()) return std::nullopt;
+    date::sys_info next = zone.get_info(info.end);
+    if (next.begin <= info.begin) return std::nullopt;
+    return next;
+}
+
+bool IsDaylight(const date::sys_info& info) {
+    return info.save != std::chrono::minutes(0);
+}
+
+double ZoneEastOf(const date::sys_info& info, double longitudeEast) {
+    return IsLocalMeanTime(info) ? longitudeEast / kDegreesPerHour
+                                 : static_cast<double>(info.offset.count()) / 3600.0;
+}
+
+// Daylight-saving times follow one another for years at a time (Britain's war), but no zone has gone
+// without a standard time for longer than this many changes of its clocks.
+constexpr int kMostChangesToStandardTime = 32;
+constexpr double kUsualDaylightSaving = 1.0; // hours ahead of standard time
+
+// The standard time a daylight-saving period is reckoned from: the one before it, else the one after.
+double StandardZoneEast(const date::time_zone& zone, const date::sys_info& daylight, double longitudeEast) {
+    for (auto step : {&Previous, &Next}) {
+        std::optional<date::sys_info> info = daylight;
+        for (int i = 0; i < kMostChangesToStandardTime && info && IsDaylight(*info); ++i)
+            info = step(zone, *info);
+        if (info && !IsDaylight(*info)) return ZoneEastOf(*info, longitudeEast);
+    }
+    return ZoneEastOf(daylight, longitudeEast) - kUsualDaylightSaving;
+}
+
+Period PeriodOf(const date::time_zone& zone, const date::sys_info& info, double longitudeEast) {
+    const double zoneEast = ZoneEastOf(info, longitudeEast);
+    return {info, zoneEast, IsDaylight(info) ? StandardZoneEast(zone, info, longitudeEast) : zoneEast};
+}
+
+CivilOffset OffsetOf(const Period& period) {
+    return {period.zoneEast, period.info.abbrev, IsDaylight(period.info), period.standardZoneEast};
+}
+
+// The periods a local reading may fall in: those the database finds for it, with their neighbours, as
+// the place's own mean time may reach past its reference city's. In the order of time.
+std::vector<Period> PeriodsNear(const date::time_zone& zone, long long local, double longitudeEast) {
+    const date::local_info found = zone.get_info(date::local_seconds(Seconds(local)));
+    std::vector<date::sys_info> infos{found.first};
+    if (found.result != date::local_info::unique) infos.push_back(found.second);
+    const std::size_t foundCount = infos.size();
+    for (std::size_t i = 0; i < foundCount; ++i) {
+        const date::sys_info info = infos[i];
+        if (const auto previous = Previous(zone, info)) infos.push_back(*previous);
+        if (const auto next = Next(zone, info)) infos.push_back(*next);
+    }
+    std::sort(infos.begin(), infos.end(), [](const auto& a, const auto& b) { return a.begin < b.begin; });
+    infos.erase(std::unique(infos.begin(), infos.end(),
+                            [](const auto& a, const auto& b) { return a.begin == b.begin; }),
+                infos.end());
+    std::vector<Period> periods;
+    for (const date::sys_info& info : infos) periods.push_back(PeriodOf(zone, info, longitudeEast));
+    return periods;
+}
+
+CivilTime Resolve(const std::vector<Period>& periods, long long local) {
+    std::vector<const Period*> holding;
+    for (const Period& p : periods)
+        if (p.Holds(local)) holding.push_back(&p);
+    if (holding.size() == 1) return {CivilTimeFound::kUnique, OffsetOf(*holding.front()), {}};
+    if (holding.size() > 1)
+        return {CivilTimeFound::kDoubled, OffsetOf(*holding.front()), OffsetOf(*holding.back())};
+    // In no period: the reading lies in the gap the clocks jumped between two that meet.
+    for (std::size_t i = 0; i + 1 < periods.size(); ++i) {
+        const Period& before = periods[i];
+        const Period& after = periods[i + 1];
+        if (before.End() == after.Begin() && local - before.OffsetSeconds() >= before.End() &&
+            local - after.OffsetSeconds() < after.Begin())
+            return {CivilTimeFound::kSkipped, OffsetOf(before), OffsetOf(after)};
+    }
+    return {CivilTimeFound::kUnknownZone, {}, {}};
+}
+
+bool IsNumeric(std::string_view abbreviation) {
+    return !abbreviation.empty() && std::none_of(abbreviation.begin(), abbreviation.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) != 0;
+    });
+}
+
+} // namespace
+
+CivilTime CivilTimeAt(std::string_view zone, double longitudeEast, const LocalClock& clock) {
+    const date::time_zone* found = FindZone(zone);
+    if (!found) return {};
+    const date::sys_days day = date::year{clock.year} / clock.month / clock.day;
+    const long long local = static_cast<long long>(day.time_since_epoch().count()) * 86400 +
+                            static_cast<long long>(std::floor(clock.seconds));
+    return Resolve(PeriodsNear(*found, local, longitudeEast), local);
+}
+
+std::optional<CivilOffset> CivilOffsetAt(std::string_view zone, double longitudeEast, double jdUt) {
+    const date::time_zone* found = FindZone(zone);
+    if (!found) return std::nullopt;
+    const auto universal = static_cast<long long>(std::floor((jdUt - kJulianDayUnixEpoch) * kSecondsPerDay));
+    return OffsetOf(PeriodOf(*found, found->get_info(date::sys_seconds(Seconds(universal))), longitudeEast));
+}
+
+bool IsKnownZone(std::string_view zone) {
+    return FindZone(zone) != nullptr;
+}
+
+LocalClock LocalClockOf(int year, int month, int day, double hours, int calendar) {
+    LocalClock clock;
+    double midnight = 0;
+    CivilDateOf(JulianDay(year, month, day, 0.0, calendar), clock.year, clock.month, clock.day, midnight,
+                kGregorianCalendar);
+    clock.seconds = hours * 3600.0;
+    return clock;
+}
+
+std::string CivilOffsetName(std::string_view zone, const CivilOffset& offset) {
+    if (offset.abbreviation == "LMT") return "local mean time";
+    const std::string kind = IsNumeric(offset.abbreviation)
+                                 ? (offset.daylight ? "daylight saving" : "standard time")
+                                 : offset.abbreviation;
+    return std::string(zone) + ", " + kind;
+}
+
+std::string OffsetText(double zoneEast) {
+    const long long seconds = std::llround(std::fabs(zoneEast) * 3600.0);
+    char text[32];
+    if (seconds % 60 == 0)
+        std::snprintf(text, sizeof text, "%c%lld:%02lld", zoneEast < 0 ? '-' : '+', seconds / 3600,
+                      seconds / 60 % 60);
+    else
+        std::snprintf(text, sizeof text, "%c%lld:%02lld:%02lld", zoneEast < 0 ? '-' : '+', seconds / 3600,
+                      seconds / 60 % 60, seconds % 60);
+    return text;
+}

@@ -1,0 +1,114 @@
+// A birth typed with an atlas place and no zone takes the place's civil time at its date from the zone
+// database, as the window's birth-data dialog does: a batch of historical moments, a doubled hour
+// refused with both offsets, the zone named in the birth section and in `places`, and events told in
+// the civil time of their own dates.
+#include <cmath>
+
+#include "core/civil_time.h"
+#include "tests/cli/cli_test_support.h"
+#include "tests/core/civil_time_cases.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+class CliZonesTest : public CliTest {};
+
+bool Holds(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST_F(CliZonesTest, ABatchOfHistoricalMomentsTakesTheZoneDatabasesCivilTimeOrNamesBothOffsets) {
+    const std::vector<CivilTimeCase>& cases = CivilTimeCases();
+    std::string csv = "name,date,time,zone,place\n";
+    for (const CivilTimeCase& c : cases) {
+        char date[16], time[8];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", c.year, c.month, c.day);
+        std::snprintf(time, sizeof time, "%02d:%02d", c.hour, c.minute);
+        csv += "\"" + std::string(c.what) + "\"," + date + "," + time + ",,\"" + c.place + "\"\n";
+    }
+    const ProgramRun run = Run({"batch", "--input", m_scratch.Write("moments.csv", csv).string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const CivilTimeCase& c = cases[i];
+        SCOPED_TRACE(std::string(c.place) + ", " + c.what);
+        const Json line = Json::parse(lines[i]);
+        if (c.found != CivilTimeFound::kUnique) {
+            ASSERT_TRUE(line.contains("error")) << lines[i];
+            EXPECT_EQ(line.at("error").at("field"), "time");
+            const std::string message = line.at("error").at("message");
+            EXPECT_TRUE(Holds(message, OffsetText(c.zoneEast))) << message;
+            EXPECT_TRUE(Holds(message, OffsetText(c.otherZoneEast))) << message;
+            continue;
+        }
+        ASSERT_FALSE(line.contains("error")) << lines[i];
+        const Json& birth = line.at("birth");
+        // Local mean time is the atlas place's own longitude / 15; the file keeps a zone to milliseconds.
+        const double expected =
+            std::string(c.abbreviation) == "LMT" ? birth.at("longitude").get<double>() / 15 : c.zoneEast;
+        EXPECT_NEAR(birth.at("zone").get<double>(), expected, 1e-6);
+        EXPECT_EQ(birth.at("zone_name"), c.zone);
+        EXPECT_EQ(birth.at("zone_abbreviation"), c.abbreviation);
+    }
+}
+
+TEST_F(CliZonesTest, ADoubledHourIsRefusedWithBothOffsetsAndATypedZoneChooses) {
+    const std::vector<std::string> at = {"--date", "2024-10-27", "--time", "01:30", "--place", "London, United Kingdom"};
+    const ProgramRun refused = Run(With({"chart"}, at));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_TRUE(Holds(refused.err, "happened twice in Europe/London")) << refused.err;
+    EXPECT_TRUE(Holds(refused.err, "--zone +1:00 or --zone +0:00")) << refused.err;
+
+    const ProgramRun chosen = Run(With({"chart"}, at, {"--zone", "+0", "--sections", "bodies"}));
+    ASSERT_EQ(chosen.status, 0) << chosen.err;
+    EXPECT_TRUE(Holds(chosen.out, "+0:00  Europe/London, GMT")) << chosen.out;
+
+    const ProgramRun skipped = Run({"chart", "--date", "2024-03-31", "--time", "01:30", "--place", "London, United Kingdom"});
+    EXPECT_EQ(skipped.status, 2);
+    EXPECT_TRUE(Holds(skipped.err, "did not exist in Europe/London")) << skipped.err;
+}
+
+TEST_F(CliZonesTest, TheBirthSectionAndPlacesNameTheZone) {
+    const ProgramRun war = Run({"chart", "--date", "1943-06-15", "--time", "12:00", "--place", "New Delhi"});
+    ASSERT_EQ(war.status, 0) << war.err;
+    EXPECT_TRUE(Holds(war.out, "+6:30  Asia/Kolkata, daylight saving")) << war.out;
+
+    const ProgramRun madras = Run({"chart", "--date", "1900-01-01", "--time", "12:00", "--place", "Chennai"});
+    ASSERT_EQ(madras.status, 0) << madras.err;
+    EXPECT_TRUE(Holds(madras.out, "+5:21:10  Asia/Kolkata, MMT")) << madras.out;
+
+    // A zone typed that is not the place's civil time then is not named.
+    const ProgramRun typed =
+        Run({"chart", "--date", "1943-06-15", "--time", "12:00", "--zone", "+5:30", "--place", "New Delhi"});
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    EXPECT_TRUE(Holds(typed.out, "Zone       +5:30\n")) << typed.out;
+
+    const ProgramRun places = Run({"places", "New Delhi"});
+    ASSERT_EQ(places.status, 0) << places.err;
+    EXPECT_TRUE(Holds(places.out, "Asia/Kolkata")) << places.out;
+}
+
+// London's eclipses of 2024 asked from a January date: the March one in Greenwich time, those of April,
+// September and October in British summer time (clocks forward 31 March, back 27 October).
+TEST_F(CliZonesTest, EclipsesAreToldInTheCivilTimeOfTheirOwnDates) {
+    const ProgramRun run = Run({"eclipses", "--date", "2024-01-01", "--to", "2024-12-31", "--place",
+                                "London, United Kingdom", "--format", "json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json list = Json::parse(run.out).at("eclipses");
+    ASSERT_EQ(list.size(), 4u);
+    const double offsets[] = {0, 1, 1, 1}; // hours east at each maximum
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Json& maximum = list[i].at("maximum");
+        SCOPED_TRACE(maximum.dump());
+        EXPECT_EQ(maximum.at("zone").get<double>(), offsets[i]);
+        const double jdUt = maximum.at("julian_day");
+        const long long seconds = std::llround(std::fmod(jdUt + 0.5 + offsets[i] / 24, 1.0) * 86400);
+        EXPECT_EQ(maximum.at("time"), TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds / 60 % 60) + ":" +
+                                          TwoDigits(seconds % 60));
+    }
+}
+
+} // namespace

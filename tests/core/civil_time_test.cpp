@@ -1,0 +1,108 @@
+// A place's civil time from the system's zone database, against the transitions `zdump` shows of it.
+#include <gtest/gtest.h>
+
+#include "core/civil_time.h"
+#include "core/julian_day.h"
+#include "tests/core/civil_time_cases.h"
+
+namespace {
+
+constexpr double kSameOffset = 1e-9; // hours
+
+TEST(CivilTime, HistoricalMomentsTakeTheOffsetTheZoneDatabaseGivesThem) {
+    for (const CivilTimeCase& c : CivilTimeCases()) {
+        SCOPED_TRACE(std::string(c.zone) + ", " + c.what);
+        const CivilTime civil =
+            CivilTimeAt(c.zone, c.longitude, {c.year, c.month, c.day, c.hour * 3600.0 + c.minute * 60.0});
+        ASSERT_EQ(civil.found, c.found);
+        EXPECT_NEAR(civil.offset.zoneEast, c.zoneEast, kSameOffset);
+        EXPECT_EQ(civil.offset.abbreviation, c.abbreviation);
+        EXPECT_EQ(civil.offset.daylight, c.daylight);
+        if (c.found != CivilTimeFound::kUnique)
+            EXPECT_NEAR(civil.other.zoneEast, c.otherZoneEast, kSameOffset);
+    }
+}
+
+// The place's own mean time reaches past its zone's reference city's: in Chennai, 32 minutes west of
+// Kolkata, the change to Howrah time in 1854 put the clocks forward half an hour, where the database
+// has Kolkata's clocks put back 8 seconds.
+TEST(CivilTime, ThePlacesOwnMeanTimeMeetsTheFirstStandardTimeWithItsOwnGap) {
+    const CivilTime chennai = CivilTimeAt("Asia/Kolkata", kChennai, {1854, 6, 27, 23.75 * 3600});
+    EXPECT_EQ(chennai.found, CivilTimeFound::kSkipped);
+    EXPECT_NEAR(chennai.offset.zoneEast, kChennai / 15, kSameOffset);
+    EXPECT_NEAR(chennai.other.zoneEast, 21200 / 3600.0, kSameOffset);
+    const CivilTime kolkata = CivilTimeAt("Asia/Kolkata", 88.3697, {1854, 6, 27, 23 * 3600 + 59 * 60 + 55});
+    EXPECT_EQ(kolkata.found, CivilTimeFound::kDoubled);
+}
+
+TEST(CivilTime, TheEdgesOfAChangeBelongToTheTimeThatBegins) {
+    // London, 31 March 2024: 1:00 GMT became 2:00 BST.
+    const struct {
+        int hour, minute;
+        double second;
+        CivilTimeFound found;
+    } edges[] = {{0, 59, 59.5, CivilTimeFound::kUnique},
+                 {1, 0, 0, CivilTimeFound::kSkipped},
+                 {1, 59, 59.5, CivilTimeFound::kSkipped},
+                 {2, 0, 0, CivilTimeFound::kUnique}};
+    for (const auto& e : edges) {
+        SCOPED_TRACE(e.hour * 100 + e.minute);
+        const CivilTime civil =
+            CivilTimeAt("Europe/London", kLondon, {2024, 3, 31, e.hour * 3600 + e.minute * 60 + e.second});
+        EXPECT_EQ(civil.found, e.found);
+    }
+}
+
+TEST(CivilTime, AZoneTheDatabaseLacksIsSaidSo) {
+    EXPECT_EQ(CivilTimeAt("Atlantis/Poseidonia", 25.4, {2000, 1, 1, 0}).found, CivilTimeFound::kUnknownZone);
+    EXPECT_EQ(CivilTimeAt("", 25.4, {2000, 1, 1, 0}).found, CivilTimeFound::kUnknownZone);
+    EXPECT_FALSE(CivilOffsetAt("Atlantis/Poseidonia", 25.4, 2451545.0));
+    EXPECT_FALSE(IsKnownZone("Atlantis/Poseidonia"));
+    EXPECT_TRUE(IsKnownZone("Asia/Kolkata"));
+}
+
+TEST(CivilTime, TheOffsetAtAUniversalMoment) {
+    const struct {
+        const char* zone;
+        double longitude;
+        int year, month, day;
+        double hoursUt;
+        double zoneEast;
+    } moments[] = {
+        {"Europe/London", kLondon, 1944, 7, 1, 12, 2},
+        {"Europe/London", kLondon, 2024, 10, 27, 0.99, 1}, // the last minute of summer time
+        {"Europe/London", kLondon, 2024, 10, 27, 1.01, 0},
+        {"Asia/Kolkata", kChennai, 1943, 6, 15, 0, 6.5},
+        {"Asia/Kolkata", kMumbai, 1800, 1, 1, 0, kMumbai / 15},
+    };
+    for (const auto& m : moments) {
+        SCOPED_TRACE(std::string(m.zone) + " " + std::to_string(m.year));
+        const auto offset = CivilOffsetAt(m.zone, m.longitude,
+                                          JulianDay(m.year, m.month, m.day, m.hoursUt, kGregorianCalendar));
+        ASSERT_TRUE(offset);
+        EXPECT_NEAR(offset->zoneEast, m.zoneEast, kSameOffset);
+    }
+}
+
+TEST(CivilTime, ALocalClockFromAJulianCalendarDate) {
+    // 4 October 1582 (Julian) was followed by 15 October (Gregorian).
+    const LocalClock clock = LocalClockOf(1582, 10, 4, 6.5, kJulianCalendar);
+    EXPECT_EQ(clock.year, 1582);
+    EXPECT_EQ(clock.month, 10);
+    EXPECT_EQ(clock.day, 14);
+    EXPECT_DOUBLE_EQ(clock.seconds, 6.5 * 3600);
+}
+
+TEST(CivilTime, NamesAndOffsetTexts) {
+    EXPECT_EQ(CivilOffsetName("Asia/Kolkata", {6.5, "+0630", true}), "Asia/Kolkata, daylight saving");
+    EXPECT_EQ(CivilOffsetName("Europe/London", {1, "BST", true}), "Europe/London, BST");
+    EXPECT_EQ(CivilOffsetName("Asia/Kathmandu", {5.75, "+0545", false}), "Asia/Kathmandu, standard time");
+    EXPECT_EQ(CivilOffsetName("Asia/Kolkata", {5.35, "LMT", false}), "local mean time");
+    EXPECT_EQ(OffsetText(5.5), "+5:30");
+    EXPECT_EQ(OffsetText(-3.5), "-3:30");
+    EXPECT_EQ(OffsetText(0), "+0:00");
+    EXPECT_EQ(OffsetText(19270 / 3600.0), "+5:21:10");
+    EXPECT_EQ(OffsetText(kLondon / 15), "-0:00:30");
+}
+
+} // namespace
