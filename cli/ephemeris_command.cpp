@@ -5,9 +5,11 @@
 #include <functional>
 
 #include "cli/chart_sections.h"
+#include "cli/chart_zone.h"
 #include "cli/cli_errors.h"
 #include "cli/report.h"
 #include "core/body_names.h"
+#include "core/chart_helpers.h"
 #include "core/gregorian_calendar.h"
 #include "core/zodiac_names.h"
 #include "core/text_format.h"
@@ -37,17 +39,34 @@ std::string Joined(const std::vector<std::string>& fields, std::size_t count) {
 // What an event is: a body entering a sign or a nakshatra (`divisions` names them), or an aspect.
 using EventJson = std::function<Json(const CMovementEvent&)>;
 
-// The events as a table and as JSON, each with its moment in the zone (hours east).
-Json AddEvents(const char* title, const std::vector<CMovementEvent>& events, double zoneEast,
-               const EventJson& describe, Report& report) {
+// An event's text with its last two fields, the day of the month and the time of day, told in the zone
+// `zoneWest` (hours, positive west).
+std::string InZone(const std::string& text, double zoneWest, double jdUt) {
+    const auto timeField = text.rfind('\t');
+    const auto dayField = timeField == std::string::npos || timeField == 0 ? std::string::npos
+                                                                           : text.rfind('\t', timeField - 1);
+    if (dayField == std::string::npos) return text;
+    CHmsTime zone;
+    zone.m_dHours = zoneWest;
+    zone.SplitHours();
+    const CLocalDateTime shown = LocalMomentOf(jdUt, zone).RoundedToSecond();
+    return text.substr(0, dayField) + FormatText("\t%d\t", shown.m_nDay) + shown.m_time.FormatHms();
+}
+
+// The events as a table and as JSON, each with its moment in the civil time of its own date where the
+// chart's zone is its place's, else in the chart's zone.
+Json AddEvents(const char* title, std::vector<CMovementEvent> events, const CChart& chart,
+               const std::optional<ChartCivilZone>& civil, const EventJson& describe, Report& report) {
     ReportTable table;
     table.title = title;
     table.columns = {"Event", "Julian day (UT)"};
     Json list = Json::array();
-    for (const CMovementEvent& event : events) {
+    for (CMovementEvent& event : events) {
+        const double zoneWest = EventZoneWest(chart, civil, event.jdUt);
+        if (civil) event.text = InZone(event.text, zoneWest, event.jdUt);
         table.rows.push_back({Joined(Fields(event), std::string::npos), FormatText("%.6f", event.jdUt)});
         Json json = describe(event);
-        json["moment"] = Moment(event.jdUt, zoneEast);
+        json["moment"] = Moment(event.jdUt, -zoneWest);
         list.push_back(std::move(json));
     }
     report.tables.push_back(std::move(table));
@@ -112,11 +131,12 @@ Report EphemerisReport(const CTavroDoc& document) {
     }
     report.tables.push_back(std::move(table));
     report.json["days"] = std::move(rows);
-    const double zoneEast = -date.m_zone.m_dHours;
-    report.json["sign_entries"] = AddEvents("Sign entries", movements.signEntries, zoneEast, Entry(g_signNames), report);
+    const auto civil = ChartCivilZoneOf(chart);
+    report.json["sign_entries"] =
+        AddEvents("Sign entries", movements.signEntries, chart, civil, Entry(g_signNames), report);
     report.json["nakshatra_entries"] =
-        AddEvents("Nakshatra entries", movements.nakshatraEntries, zoneEast, Entry(g_nakshatraNames), report);
+        AddEvents("Nakshatra entries", movements.nakshatraEntries, chart, civil, Entry(g_nakshatraNames), report);
     report.json["aspects"] =
-        AddEvents("Conjunctions, oppositions and distances", movements.aspects, zoneEast, Aspect, report);
+        AddEvents("Conjunctions, oppositions and distances", movements.aspects, chart, civil, Aspect, report);
     return report;
 }

@@ -14,6 +14,10 @@ using Json = nlohmann::json;
 
 class CliZonesTest : public CliTest {};
 
+std::string TwoDigits(long long value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
 bool Holds(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
@@ -109,6 +113,32 @@ TEST_F(CliZonesTest, EclipsesAreToldInTheCivilTimeOfTheirOwnDates) {
         EXPECT_EQ(maximum.at("time"), TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds / 60 % 60) + ":" +
                                           TwoDigits(seconds % 60));
     }
+}
+
+// London's sign entries of March 2024 asked from the 1st: those after 1:00 UT on the 31st, when the
+// clocks went forward, in British summer time, the others in Greenwich time, in the table's lines too.
+TEST_F(CliZonesTest, SignEntriesAreToldInTheCivilTimeOfTheirOwnDates) {
+    const std::vector<std::string> month = {"ephemeris", "--date", "2024-03-01", "--place", "London, United Kingdom"};
+    const ProgramRun json = Run(With(month, {}, {"--format", "json"}));
+    const ProgramRun text = Run(month);
+    ASSERT_EQ(json.status, 0) << json.err;
+    ASSERT_EQ(text.status, 0) << text.err;
+    constexpr double kClocksForward = 2460400.5 + 1.0 / 24; // 2024-03-31 1:00 UT
+    bool summer = false;
+    const Json ephemeris = Json::parse(json.out);
+    for (const Json& entry : ephemeris.at("sign_entries")) {
+        const Json& moment = entry.at("moment");
+        SCOPED_TRACE(moment.dump());
+        const double jdUt = moment.at("julian_day");
+        const double hoursEast = jdUt >= kClocksForward ? 1 : 0;
+        summer = summer || hoursEast > 0;
+        EXPECT_EQ(moment.at("zone").get<double>(), hoursEast);
+        const long long seconds = std::llround(std::fmod(jdUt + 0.5 + hoursEast / 24, 1.0) * 86400);
+        EXPECT_EQ(moment.at("time"), TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds / 60 % 60) + ":" +
+                                         TwoDigits(seconds % 60));
+    }
+    EXPECT_TRUE(summer); // Venus enters Pisces on the 31st, 10:44 UT
+    EXPECT_TRUE(Holds(text.out, "Venus enters Pisces 31 11:44:07")) << text.out;
 }
 
 } // namespace
