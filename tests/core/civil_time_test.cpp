@@ -18,8 +18,9 @@ TEST(CivilTime, HistoricalMomentsTakeTheOffsetTheZoneDatabaseGivesThem) {
         EXPECT_NEAR(civil.offset.zoneEast, c.zoneEast, kSameOffset);
         EXPECT_EQ(civil.offset.abbreviation, c.abbreviation);
         EXPECT_EQ(civil.offset.daylight, c.daylight);
-        if (c.found != CivilTimeFound::kUnique)
+        if (c.found != CivilTimeFound::kUnique) {
             EXPECT_NEAR(civil.other.zoneEast, c.otherZoneEast, kSameOffset);
+        }
     }
 }
 
