@@ -18,6 +18,13 @@ std::string TwoDigits(long long value) {
     return (value < 10 ? "0" : "") + std::to_string(value);
 }
 
+// The value of the birth table's row `item`, as the text output writes it.
+std::string RowValue(const std::string& text, const std::string& item) {
+    for (const std::string& line : Lines(text))
+        if (line.rfind(item + " ", 0) == 0) return line.substr(line.find_first_not_of(' ', item.size()));
+    return {};
+}
+
 bool Holds(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
@@ -68,7 +75,7 @@ TEST_F(CliZonesTest, ADoubledHourIsRefusedWithBothOffsetsAndATypedZoneChooses) {
 
     const ProgramRun chosen = Run(With({"chart"}, at, {"--zone", "+0", "--sections", "bodies"}));
     ASSERT_EQ(chosen.status, 0) << chosen.err;
-    EXPECT_TRUE(Holds(chosen.out, "+0:00  Europe/London, GMT")) << chosen.out;
+    EXPECT_EQ(RowValue(chosen.out, "Zone"), "+0:00  Europe/London, GMT");
 
     const ProgramRun skipped = Run({"chart", "--date", "2024-03-31", "--time", "01:30", "--place", "London, United Kingdom"});
     EXPECT_EQ(skipped.status, 2);
@@ -78,17 +85,17 @@ TEST_F(CliZonesTest, ADoubledHourIsRefusedWithBothOffsetsAndATypedZoneChooses) {
 TEST_F(CliZonesTest, TheBirthSectionAndPlacesNameTheZone) {
     const ProgramRun war = Run({"chart", "--date", "1943-06-15", "--time", "12:00", "--place", "New Delhi"});
     ASSERT_EQ(war.status, 0) << war.err;
-    EXPECT_TRUE(Holds(war.out, "+6:30  Asia/Kolkata, daylight saving")) << war.out;
+    EXPECT_EQ(RowValue(war.out, "Zone"), "+6:30  Asia/Kolkata, daylight saving");
 
     const ProgramRun madras = Run({"chart", "--date", "1900-01-01", "--time", "12:00", "--place", "Chennai"});
     ASSERT_EQ(madras.status, 0) << madras.err;
-    EXPECT_TRUE(Holds(madras.out, "+5:21:10  Asia/Kolkata, MMT")) << madras.out;
+    EXPECT_EQ(RowValue(madras.out, "Zone"), "+5:21:10  Asia/Kolkata, MMT");
 
     // A zone typed that is not the place's civil time then is not named.
     const ProgramRun typed =
         Run({"chart", "--date", "1943-06-15", "--time", "12:00", "--zone", "+5:30", "--place", "New Delhi"});
     ASSERT_EQ(typed.status, 0) << typed.err;
-    EXPECT_TRUE(Holds(typed.out, "Zone       +5:30\n")) << typed.out;
+    EXPECT_EQ(RowValue(typed.out, "Zone"), "+5:30");
 
     const ProgramRun places = Run({"places", "New Delhi"});
     ASSERT_EQ(places.status, 0) << places.err;
