@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <malloc.h>
 #include <map>
@@ -13,6 +14,7 @@
 #include "cli/cli_errors.h"
 #include "cli/csv_reader.h"
 #include "cli/output_sink.h"
+#include "cli/picture_command.h"
 #include "core/ayanamsa.h"
 #include "core/ephemeris_setup.h"
 #include "core/whole_file.h"
@@ -122,7 +124,7 @@ Json ErrorObject(const std::string& field, const std::string& message) {
 
 // One row's line: its chart, or what was wrong with it. Texts that are not UTF-8 are written with their
 // bad bytes replaced: every line is UTF-8, whatever the input held.
-std::string RowLine(CTavroDoc& document, const BatchRow& row, const ChartRequest& request) {
+std::string RowLine(CTavroDoc& document, const BatchRow& row, const BatchRequest& request) {
     Json line = SchemaNameAndVersion(kChartSchema);
     line["line"] = row.line;
     line["name"] = row.name;
@@ -133,10 +135,13 @@ std::string RowLine(CTavroDoc& document, const BatchRow& row, const ChartRequest
             CastBirth(document, ReadBirth(row.birth, ArgumentStyle::kColumn));
             Report sections;
             sections.tablesWanted = false;
-            AddChartSections(document, document.m_natalChart, request, sections);
+            AddChartSections(document, document.m_natalChart, request.chart, sections);
             // Moved, not copied: a dasa to three levels holds some eight hundred periods.
             ReserveMembers(line, sections.json.size());
             for (auto& [key, value] : sections.json.items()) line[key] = std::move(value);
+            if (!request.picturesFolder.empty())
+                line["picture"] =
+                    WriteBatchPicture(document, request.picture, request.picturesFolder, row.line, row.name);
         } catch (const InputError& error) {
             line["error"] = ErrorObject(error.Argument(), error.what());
         } catch (const std::exception& error) {
@@ -161,6 +166,13 @@ void RunBatch(const BatchRequest& request, const std::string& outputPath) {
     if (!reader.Next(record)) throw InputError("--input", "no header; expected name,date,time,zone,place or lon,lat");
     const std::map<std::string, std::size_t> columns = HeaderColumns(record);
     const std::size_t headerSize = record.fields.size();
+    if (!request.picturesFolder.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(request.picturesFolder, error);
+        if (error)
+            throw InputError("--pictures", "the folder \"" + request.picturesFolder + "\" cannot be made: " +
+                                               error.message());
+    }
     // Opened before any work: an output path that cannot be written is told at once.
     OutputStream sink(outputPath);
     const auto next = [&]() -> std::optional<BatchRow> {
@@ -169,7 +181,7 @@ void RunBatch(const BatchRequest& request, const std::string& outputPath) {
     };
     if (request.jobs <= 1) {
         CTavroDoc document;
-        while (const std::optional<BatchRow> row = next()) sink.Write(RowLine(document, *row, request.chart));
+        while (const std::optional<BatchRow> row = next()) sink.Write(RowLine(document, *row, request));
     } else {
         const auto startWorker = [&request]() -> RowComputer {
             // The library's files were opened by the parent: a worker reads them through descriptors of its own.
@@ -177,7 +189,7 @@ void RunBatch(const BatchRequest& request, const std::string& outputPath) {
             InitialiseEphemeris();
             ApplyAyanamsaSettings(g_ayanamsaSettings);
             auto document = std::make_shared<CTavroDoc>();
-            return [document, &request](const BatchRow& row) { return RowLine(*document, row, request.chart); };
+            return [document, &request](const BatchRow& row) { return RowLine(*document, row, request); };
         };
         ComputeInWorkers(request.jobs, next, startWorker, [&](std::string_view line) { sink.Write(line); });
     }

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "cli/chart_sections.h"
+#include "picture/chart_picture.h"
 
 struct BatchRequest {
     std::string input; // a CSV file; empty or "-": standard input
     int jobs = 1;      // processes
     ChartRequest chart;
+    std::string picturesFolder; // each birth's picture drawn into it (made when missing); empty: none
+    PictureRequest picture;
 };
 
 // Columns the header may name: name, date, time, zone, place, lon, lat (date and time, and place or lon

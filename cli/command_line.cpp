@@ -19,6 +19,7 @@
 #include "cli/option_settings.h"
 #include "cli/output_sink.h"
 #include "cli/panchanga_command.h"
+#include "cli/picture_command.h"
 #include "cli/places_command.h"
 #include "cli/year_command.h"
 #include "document/dasa_codes.h"
@@ -45,9 +46,9 @@ struct SectionArguments {
     std::string from, to, at;
 };
 
-void AddCommonOptions(CLI::App& command, CommonArguments& common) {
-    command.add_option("--format", common.format, "text (default), json or csv (one table: one section)")
-        ->option_text("FORMAT");
+void AddCommonOptions(CLI::App& command, CommonArguments& common,
+                      const std::string& formats = "text (default), json or csv (one table: one section)") {
+    command.add_option("--format", common.format, formats)->option_text("FORMAT");
     command.add_option("--output", common.output, "Write to FILE, whole or not at all, instead of standard output")
         ->option_text("FILE");
     command.add_option("--ini", common.ini, "Preferences from FILE instead of the user's tavro.ini")->option_text("FILE");
@@ -295,6 +296,19 @@ int RunCommandLine(int argc, char** argv) {
     AddCommonOptions(*places, common);
     places->footer("Examples:\n  kalomithra places Delhi\n  kalomithra places \"San Fran\" --format json");
 
+    PictureArguments pictureArguments;
+    CLI::App* picture =
+        app.add_subcommand("picture", "A chart or chakra drawn as the window draws it, as SVG, PNG or PDF");
+    AddBirthOptions(*picture, birth);
+    AddPictureOptions(*picture, pictureArguments);
+    AddChoiceOptions(*picture, common);
+    AddCommonOptions(*picture, common, "svg, png or pdf (default: the ending of --output, else svg)");
+    picture->footer("No display is needed. Examples:\n"
+                    "  kalomithra picture --date 1962-02-04 --time 05:00:07 --zone +5:30 --place \"New Delhi\" \\\n"
+                    "      --output rasi.svg\n"
+                    "  kalomithra picture --date 1990-05-15 --time 10:15 --place Chennai --chart north --varga D-9 \\\n"
+                    "      --size 120mm --output navamsa.pdf");
+
     BatchRequest batchRequest;
     batchRequest.jobs = 0; // one per processor, counted only for a batch
     CLI::App* batch = app.add_subcommand("batch", "Births from CSV, one JSON object a line, in input order");
@@ -304,6 +318,15 @@ int RunCommandLine(int argc, char** argv) {
         ->option_text("N");
     AddChartOptions(*batch, batchSections, common, "bodies");
     AddChoiceOptions(*batch, common);
+    std::string pictureFormat;
+    CLI::Option* pictures =
+        batch->add_option("--pictures", batchRequest.picturesFolder,
+                          "Also draw each birth's picture into FOLDER, as the picture command draws it")
+            ->option_text("FOLDER");
+    AddPictureOptions(*batch, pictureArguments);
+    batch->add_option("--picture-format", pictureFormat, "svg (default), png or pdf")->option_text("FORMAT");
+    for (const char* option : {"--chart", "--varga", "--size", "--dpi", "--picture-format"})
+        batch->get_option(option)->needs(pictures);
     AddCommonOptions(*batch, common);
     batch->footer("Columns of the header: name,date,time,zone,place or name,date,time,zone,lon,lat.\n"
                   "Examples:\n"
@@ -329,7 +352,9 @@ int RunCommandLine(int argc, char** argv) {
     }
 
     try {
-        const OutputFormat format = ReadOutputFormat(common.format);
+        if (picture->parsed()) EnsurePictureDrawer(argv, "picture");
+        if (!batchRequest.picturesFolder.empty()) EnsurePictureDrawer(argv, "--pictures");
+        const OutputFormat format = picture->parsed() ? OutputFormat::kText : ReadOutputFormat(common.format);
         const SectionArguments& dasaArguments = batch->parsed()  ? batchSections
                                                 : chart->parsed() ? chartSections
                                                 : year->parsed()  ? yearSections
@@ -352,6 +377,8 @@ int RunCommandLine(int argc, char** argv) {
                 batchRequest.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
             CTavroDoc check;
             batchRequest.chart = ReadChartRequest(check, batchSections);
+            if (!batchRequest.picturesFolder.empty())
+                batchRequest.picture = ReadPictureRequest(pictureArguments, pictureFormat, "", "--picture-format");
             RunBatch(batchRequest, common.output);
         } else {
             // A panchanga is of a day: its time is the day's noon unless given.
@@ -361,6 +388,13 @@ int RunCommandLine(int argc, char** argv) {
             const BirthValues values = ReadBirth(birth);
             CTavroDoc document;
             CastBirth(document, values);
+            if (picture->parsed()) {
+                // The format's default is the ending of --output, not text.
+                const std::string given = picture->get_option("--format")->empty() ? "" : common.format;
+                const PictureRequest request = ReadPictureRequest(pictureArguments, given, common.output, "--format");
+                WriteOutput(DrawPicture(document, request), common.output);
+                return kExitSuccess;
+            }
             Report report;
             if (chart->parsed()) {
                 report = ChartReport(document, ReadChartRequest(document, chartSections));

@@ -6,11 +6,12 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build pkg-config ccache
   clang libclang-rt-dev # fuzz tests; clang only recommends its libFuzzer and sanitizer runtimes
-  qt6-base-dev
+  qt6-base-dev qt6-svg-dev # the window; the command line's SVG pictures
   # The manual: Qt's help viewer classes, its help generator, and the SQLite driver its files are read with.
   qt6-tools-dev qt6-documentation-tools libqt6help6 libqt6sql6-sqlite
   libswe-dev swe-basic-data swe-standard-data swetest
   libgtest-dev libgmock-dev libbenchmark-dev
+  poppler-utils # the picture tests read a PDF's texts with pdftotext
   libcli11-dev nlohmann-json3-dev # the command line: its arguments and its JSON
   libhowardhinnant-date-dev tzdata # places' civil time from the system's zone database
   fonts-noto-core fonts-noto-extra fonts-liberation fonts-liberation2 fonts-dejavu-core

@@ -1,13 +1,14 @@
 #!/bin/sh
 # Fails when a source file includes a header from a folder above its own. The folders, low to high;
 # a file may include from its own folder and every folder below it, never from one above:
-#   core platform analysis chart document shell display views app
+#   core platform analysis chart document shell display views picture app
 # The command line (cli) stands on top beside the window and takes only the layers without Qt:
-#   core platform analysis chart document shell, and no Qt header.
+#   core platform analysis chart document shell, and no Qt header; of picture/, which draws with the
+#   window's code, only its headers, which include neither Qt nor the window's layers.
 # Usage: check_include_layers.sh <source root>. Prints each offending file, line and include.
 set -eu
 cd "${1:-.}"
-layers="core platform analysis chart document shell display views app"
+layers="core platform analysis chart document shell display views picture app"
 window_only="display views app"
 
 existing=""
@@ -26,6 +27,23 @@ if [ -d cli ]; then
     fi
     if [ $cli_bad -ne 0 ]; then
         echo "cli/ includes only the layers without Qt: core platform analysis chart document shell." >&2
+        exit 1
+    fi
+fi
+
+# The pictures' headers, which the command line includes: plain C++.
+if [ -d picture ]; then
+    picture_bad=0
+    for layer in $window_only; do
+        if grep -rHnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"$layer/" picture --include='*.h'; then
+            picture_bad=1
+        fi
+    done
+    if grep -rHnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' picture --include='*.h'; then
+        picture_bad=1
+    fi
+    if [ $picture_bad -ne 0 ]; then
+        echo "picture/'s headers include neither Qt nor display, views or app: the command line includes them." >&2
         exit 1
     fi
 fi

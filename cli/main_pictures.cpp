@@ -1,0 +1,9 @@
+// kalomithra-pictures: the command-line program with the window's drawing, which draws the pictures that
+// `kalomithra` hands it (`picture`, `batch --pictures`).
+#include "cli/command_line.h"
+#include "cli/picture_command.h"
+
+int main(int argc, char** argv) {
+    SetPictureDrawer(DrawPictureFile);
+    return RunCommandLine(argc, argv);
+}

@@ -1,0 +1,201 @@
+#include "cli/picture_command.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <filesystem>
+#include <unistd.h>
+
+#include "cli/chart_sections.h"
+#include "cli/cli_errors.h"
+#include "core/whole_file.h"
+
+namespace {
+
+PictureDrawer& Drawer() {
+    static PictureDrawer drawer;
+    return drawer;
+}
+
+// Sides from a postage stamp to a poster at print resolution.
+constexpr int kLeastSide = 50;
+constexpr int kMostSide = 10000;
+constexpr double kMillimetresPerInch = 25.4;
+// A size in pixels is one of the screen, 96 to the inch; one in millimetres is drawn for print.
+constexpr int kScreenDotsPerInch = 96;
+constexpr int kPrintDotsPerInch = 300;
+
+struct Ending {
+    const char* format;
+    const char* ending;
+    PictureFileFormat value;
+};
+constexpr Ending kEndings[] = {{"svg", ".svg", PictureFileFormat::kSvg},
+                               {"png", ".png", PictureFileFormat::kPng},
+                               {"pdf", ".pdf", PictureFileFormat::kPdf}};
+
+std::string Lowered(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+const Ending* EndingOfFile(const std::string& path) {
+    const std::string ending = Lowered(std::filesystem::path(path).extension().string());
+    const auto found = std::ranges::find_if(kEndings, [&](const Ending& e) { return ending == e.ending; });
+    return found == std::end(kEndings) ? nullptr : found;
+}
+
+PictureFileFormat ReadFormat(const std::string& format, const std::string& outputPath,
+                             const std::string& formatOption) {
+    const Ending* ofFile = outputPath.empty() ? nullptr : EndingOfFile(outputPath);
+    if (format.empty()) {
+        if (!outputPath.empty() && !ofFile)
+            throw InputError("--output", "\"" + outputPath + "\" ends in none of .svg, .png, .pdf; give " +
+                                             formatOption + " svg, png or pdf");
+        return ofFile ? ofFile->value : PictureFileFormat::kSvg;
+    }
+    const auto found = std::ranges::find_if(kEndings, [&](const Ending& e) { return format == e.format; });
+    if (found == std::end(kEndings))
+        throw InputError(formatOption, "unknown picture format \"" + format + "\"; expected svg, png or pdf");
+    if (ofFile && ofFile->value != found->value)
+        throw InputError(formatOption, format + " does not match the ending of \"" + outputPath + "\"");
+    return found->value;
+}
+
+const PictureForm& ReadForm(const std::string& chart) {
+    const std::string name = Lowered(chart);
+    const auto found = std::ranges::find_if(kPictureForms, [&](const PictureForm& f) { return f.name == name; });
+    if (found != std::end(kPictureForms)) return *found;
+    std::string names;
+    for (const PictureForm& form : kPictureForms) names += (names.empty() ? "" : ", ") + std::string(form.name);
+    throw InputError("--chart", "unknown chart \"" + chart + "\"; expected one of " + names);
+}
+
+int ReadVarga(const std::string& varga) {
+    if (varga != "all" && varga.find(',') == std::string::npos) {
+        try {
+            return ReadVargaColumns(varga).front();
+        } catch (const InputError&) {
+        }
+    }
+    throw InputError("--varga", "unknown varga \"" + varga + "\"; expected one label such as D-1, D-9 or D-60");
+}
+
+// "600", "800x600", "120mm" or "120x90mm": width and height in pixels, or in millimetres.
+struct TypedSize {
+    double width = 0;
+    double height = 0;
+    bool millimetres = false;
+};
+
+TypedSize ReadSize(const std::string& text) {
+    const auto refuse = [&] {
+        return InputError("--size", "\"" + text + "\" is no size; expected pixels as 600 or 800x600, or "
+                                                  "millimetres as 120mm or 120x90mm");
+    };
+    TypedSize size;
+    std::string_view rest = text;
+    if (rest.ends_with("mm")) {
+        size.millimetres = true;
+        rest.remove_suffix(2);
+    }
+    const auto number = [&](std::string_view part) {
+        double value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (error != std::errc() || end != part.data() + part.size() || part.empty() || !(value > 0)) throw refuse();
+        return value;
+    };
+    const std::size_t by = rest.find('x');
+    size.width = number(rest.substr(0, by));
+    size.height = by == std::string_view::npos ? size.width : number(rest.substr(by + 1));
+    return size;
+}
+
+int Pixels(double side, const TypedSize& size, int dotsPerInch) {
+    const double pixels = size.millimetres ? side * dotsPerInch / kMillimetresPerInch : side;
+    if (pixels < kLeastSide || pixels > kMostSide)
+        throw InputError("--size", "a side of " + std::to_string(static_cast<long long>(pixels + 0.5)) +
+                                       " pixels; expected " + std::to_string(kLeastSide) + " to " +
+                                       std::to_string(kMostSide));
+    return static_cast<int>(pixels + 0.5);
+}
+
+std::string SafeName(const std::string& name) {
+    std::string safe = name;
+    for (char& c : safe)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-') c = '_';
+    return safe;
+}
+
+} // namespace
+
+void AddPictureOptions(CLI::App& command, PictureArguments& arguments) {
+    std::string charts;
+    for (const PictureForm& form : kPictureForms) charts += (charts.empty() ? "" : ", ") + std::string(form.name);
+    command.add_option("--chart", arguments.chart, "What to draw: " + charts + " (default south)")
+        ->option_text("CHART");
+    command.add_option("--varga", arguments.varga, "The varga of a chart: D-1 (default), D-9, ... D-144")
+        ->option_text("VARGA");
+    command.add_option("--size", arguments.size,
+                       "Pixels, 600 (default) or 800x600, or millimetres, 120mm or 120x90mm")
+        ->option_text("SIZE");
+    command.add_option("--dpi", arguments.dotsPerInch,
+                       "Dots per inch: of a size in millimetres (default 300), the picture's size on paper "
+                       "otherwise (default 96)")
+        ->check(CLI::Range(36, 2400))
+        ->option_text("N");
+}
+
+PictureRequest ReadPictureRequest(const PictureArguments& arguments, const std::string& format,
+                                  const std::string& outputPath, const std::string& formatOption) {
+    PictureRequest request;
+    request.format = ReadFormat(format, outputPath, formatOption);
+    if (request.format != PictureFileFormat::kSvg && outputPath.empty() && ::isatty(STDOUT_FILENO))
+        throw InputError("--output", "a PNG or PDF picture is not written to a terminal; give --output FILE");
+    request.form = ReadForm(arguments.chart);
+    request.varga = ReadVarga(arguments.varga);
+    const TypedSize size = ReadSize(arguments.size);
+    request.dotsPerInch = arguments.dotsPerInch > 0 ? arguments.dotsPerInch
+                          : size.millimetres        ? kPrintDotsPerInch
+                                                    : kScreenDotsPerInch;
+    request.width = Pixels(size.width, size, request.dotsPerInch);
+    request.height = Pixels(size.height, size, request.dotsPerInch);
+    return request;
+}
+
+void SetPictureDrawer(PictureDrawer drawer) {
+    Drawer() = std::move(drawer);
+}
+
+void EnsurePictureDrawer(char** argv, const std::string& argument) {
+    if (Drawer()) return;
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path drawing = self.parent_path() / "kalomithra-pictures";
+    if (error || ::access(drawing.c_str(), X_OK) != 0)
+        throw InputError(argument, "chart pictures are not built in this kalomithra: it was built without Qt, "
+                                   "and no kalomithra-pictures stands beside it");
+    std::fflush(nullptr);
+    ::execv(drawing.c_str(), argv);
+    throw ComputeError("cannot start " + drawing.string() + ": " + std::strerror(errno));
+}
+
+std::string DrawPicture(CTavroDoc& document, const PictureRequest& request) {
+    return Drawer()(document, request);
+}
+
+std::string WriteBatchPicture(CTavroDoc& document, const PictureRequest& request, const std::string& folder,
+                              int line, const std::string& name) {
+    const auto ending = std::ranges::find_if(kEndings, [&](const Ending& e) { return e.value == request.format; });
+    std::string file = std::to_string(line);
+    if (!name.empty()) file += "-" + SafeName(name);
+    const std::string path = (std::filesystem::path(folder) / (file + ending->ending)).string();
+    const FileWriteResult written = WriteFileWhole(path, DrawPicture(document, request));
+    if (!written.ok) throw ComputeError(written.message);
+    return path;
+}

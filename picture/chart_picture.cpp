@@ -1,0 +1,167 @@
+#include "picture/chart_picture.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+#include "display/chart_layout.h"
+#include "display/chart_view.h"
+#include "document/tavro_doc.h"
+#include "platform/recording_surface.h"
+#include "shell/display_fonts.h"
+#include "shell/pane_state.h"
+#include "shell/view_registry.h"
+#include "views/chakras/chakra_view.h"
+#include "views/chakras/chakra_view_registration.h"
+
+namespace {
+
+// The pane of a picture's chart: the first, as the window's chart view numbers them.
+constexpr int kPicturePane = 0;
+
+// The offscreen platform tells of window features it lacks (size hints, focus); a picture needs none of
+// them, and a command line's standard error is for what the user must know.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "kalomithra: %s\n", qPrintable(message));
+}
+
+// Made at the first picture, offscreen whatever display the user has: a picture needs none.
+void EnsureApplication() {
+    if (QApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "kalomithra";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietMessages);
+    static QApplication application(argc, argv);
+    RegisterChakraViews();
+    CreateDisplayFonts();
+}
+
+// A chart in the style of `form`, drawn by the chart view's renderer into the largest square of `size`
+// at the chart scale a pane of that side has in the window.
+void RecordChart(RecordingSurface& surface, CTavroDoc& document, const PictureRequest& request) {
+    const int savedStyle = g_nChartStyle;
+    const bool savedTwoStyles = g_bUseTwoChartStyles;
+    const int savedVarga = g_nPaneVarga[kPicturePane];
+    g_nChartStyle = request.form.chartStyle;
+    g_bUseTwoChartStyles = false;
+    CChartView view;
+    view.OnInitialUpdate();
+    g_nPaneVarga[kPicturePane] = request.varga;
+    const double scale = std::min(request.width, request.height) / 360.0;
+    SetChartScale(scale);
+    const int side = ChartSideAtScale(scale);
+    const Point origin{(request.width - side) / 2, (request.height - side) / 2};
+    view.DrawChart(surface, Rect{origin.x, origin.y, origin.x + side, origin.y + side}, request.varga,
+                   document.m_natalChart, kPicturePane, true);
+    g_nChartStyle = savedStyle;
+    g_bUseTwoChartStyles = savedTwoStyles;
+    g_nPaneVarga[kPicturePane] = savedVarga;
+}
+
+// A chakra as its pane draws it in a window of `window` pixels.
+void RecordChakra(RecordingSurface& surface, CTavroDoc& document, const PictureRequest& request, Size window) {
+    CCreateContext context;
+    context.m_pCurrentDoc = &document;
+    std::unique_ptr<QWidget> pane(CreatePaneOfClass(std::string(request.form.paneClass), nullptr, &context));
+    auto* view = dynamic_cast<CChakraView*>(pane.get());
+    if (!view) throw std::runtime_error("the " + std::string(request.form.name) + " chakra could not be made");
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setAttribute(Qt::WA_DontShowOnScreen);
+    view->resize(window.cx, window.cy);
+    view->show();
+    QCoreApplication::processEvents();
+    view->OnInitialUpdate();
+    view->OnDraw(surface);
+}
+
+// The window a chakra is laid out in: the picture's size, made smaller by the factor returned where the
+// pane's figure would stop growing, so that the figure, enlarged by it, fills the picture.
+double ChakraEnlargement(const PictureRequest& request) {
+    // A chakra's side is 18/19 of the window's smaller dimension, at most kChakraMaxSide.
+    const double largestWindow = kChakraMaxSide * 19.0 / 18.0;
+    return std::max(1.0, std::min(request.width, request.height) / largestWindow);
+}
+
+// The recorded drawing replayed onto `painter` (already on its device), enlarged by `factor`, over white.
+void Replay(const RecordingSurface& drawing, QPainter& painter, double factor, QSizeF area) {
+    painter.fillRect(QRectF(QPointF(0, 0), area), Qt::white);
+    painter.scale(factor, factor);
+    PainterSurface surface(painter);
+    drawing.Replay(surface);
+}
+
+std::string Bytes(const QByteArray& data) {
+    return std::string(data.constData(), static_cast<std::size_t>(data.size()));
+}
+
+std::string WriteFile(const RecordingSurface& drawing, double factor, const PictureRequest& request) {
+    const QSize size(request.width, request.height);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    switch (request.format) {
+    case PictureFileFormat::kSvg: {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(request.dotsPerInch);
+        svg.setTitle("Kalomithra Hora");
+        QPainter painter(&svg);
+        Replay(drawing, painter, factor, size);
+        break;
+    }
+    case PictureFileFormat::kPng: {
+        // As the window's image surface makes its pictures: white RGB pixels, no further painter hints.
+        QImage image(size, QImage::Format_RGB32);
+        const int dotsPerMetre = static_cast<int>(request.dotsPerInch / 0.0254 + 0.5);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        {
+            QPainter painter(&image);
+            Replay(drawing, painter, factor, size);
+        }
+        if (!image.save(&buffer, "PNG")) throw std::runtime_error("the PNG picture could not be made");
+        break;
+    }
+    case PictureFileFormat::kPdf: {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(request.dotsPerInch);
+        pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / request.dotsPerInch, QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setCreator("Kalomithra Hora");
+        QPainter painter(&pdf);
+        // The page is measured in the writer's dots, a whole number of them: the drawing fills it.
+        Replay(drawing, painter, factor * pdf.width() / request.width, QSizeF(pdf.width(), pdf.height()));
+        break;
+    }
+    }
+    return Bytes(data);
+}
+
+} // namespace
+
+std::string DrawPictureFile(CTavroDoc& document, const PictureRequest& request) {
+    EnsureApplication();
+    RecordingSurface drawing;
+    double factor = 1.0;
+    if (request.form.paneClass.empty()) {
+        RecordChart(drawing, document, request);
+    } else {
+        factor = ChakraEnlargement(request);
+        const Size window{static_cast<int>(request.width / factor), static_cast<int>(request.height / factor)};
+        RecordChakra(drawing, document, request, window);
+    }
+    return WriteFile(drawing, factor, request);
+}

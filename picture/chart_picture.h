@@ -1,0 +1,47 @@
+#pragma once
+// Chart pictures drawn by the window's own code (the chart renderers and the chakra panes) and written
+// as SVG, PNG or PDF, offscreen. A plain C++ interface, so that the command line can ask for them.
+#include <string>
+#include <string_view>
+
+class CTavroDoc;
+
+// What a picture shows: a chart in one of the three styles, or a chakra, by the name the command line
+// takes. `paneClass` is the chakra pane's class; empty for a chart, whose `chartStyle` is the window's
+// ChartStyle number (0 South Indian, 2 North Indian, 4 East Indian with its frame).
+struct PictureForm {
+    std::string_view name;
+    std::string_view paneClass;
+    int chartStyle;
+};
+inline constexpr PictureForm kPictureForms[] = {
+    {"south", "", 0},
+    {"north", "", 2},
+    {"east", "", 4},
+    {"sarvatobhadra", "CSarvatobhadraChakraView", 0},
+    {"kalachakra", "CKalaChakraView", 0},
+    {"kota", "CKotaChakraView", 0},
+    {"sudarsana", "CSudarsanaChakraView", 0},
+    {"tripataki", "CTripatakiChakraView", 0},
+    {"shoola", "CShoolaChakraView", 0},
+    {"chandra-kalanala", "CCKChakraView", 0},
+    {"surya-kalanala", "CSKChakraView", 0},
+};
+
+enum class PictureFileFormat { kSvg, kPng, kPdf };
+
+struct PictureRequest {
+    PictureForm form = kPictureForms[0];
+    int varga = 0;         // the varga column (0-28) of a chart; chakras draw the document's own
+    int width = 600;       // pixels
+    int height = 600;      // pixels
+    int dotsPerInch = 96;  // the resolution a size in millimetres was given at: the picture's size on paper
+    PictureFileFormat format = PictureFileFormat::kSvg;
+};
+
+// The picture of `request` for the natal chart of `document` (calculated), as the bytes of its file. The
+// drawing is the window's at the picture's size in pixels: a chart fills the largest square that fits,
+// a chakra is laid out as its pane would be in a window of that size (enlarged as a whole where the
+// pane's figure stops growing). Makes an offscreen application at its first call; throws
+// std::runtime_error when the picture cannot be drawn.
+std::string DrawPictureFile(CTavroDoc& document, const PictureRequest& request);

@@ -1,0 +1,101 @@
+// `kalomithra picture`: bad picture options told as every bad input is, and a program without the
+// window's drawing beside it saying on one line that it draws no pictures. (What the pictures hold is
+// tested beside the window, in views_tests.)
+#include <filesystem>
+
+#include "tests/cli/cli_test_support.h"
+
+namespace {
+
+class CliPictureTest : public CliTest {
+protected:
+    static bool PicturesBuilt() {
+        return std::filesystem::exists(std::filesystem::path(KH_CLI_PROGRAM).parent_path() / "kalomithra-pictures");
+    }
+};
+
+const std::vector<std::string> kDelhi = {"--date", "1962-02-04", "--time", "05:00", "--zone", "+5:30",
+                                         "--place", "New Delhi"};
+
+TEST_F(CliPictureTest, BadPictureOptionsAreToldOnOneLineWithStatusTwo) {
+    if (!PicturesBuilt()) GTEST_SKIP() << "built without the window's drawing";
+    struct BadPicture {
+        std::vector<std::string> options;
+        const char* argument;
+        const char* expected;
+    };
+    const std::string svg = (m_scratch.Path() / "chart.svg").string();
+    const BadPicture cases[] = {
+        {{"--chart", "western"}, "--chart", "expected one of south, north, east, sarvatobhadra"},
+        {{"--varga", "D-7000"}, "--varga", "unknown varga"},
+        {{"--varga", "D-1,D-9"}, "--varga", "one label"},
+        {{"--size", "big"}, "--size", "no size"},
+        {{"--size", "600x"}, "--size", "no size"},
+        {{"--size", "20"}, "--size", "50 to 10000"},
+        {{"--size", "2000mm"}, "--size", "50 to 10000"},
+        {{"--format", "jpeg"}, "--format", "expected svg, png or pdf"},
+        {{"--format", "png", "--output", svg}, "--format", "does not match"},
+        {{"--output", (m_scratch.Path() / "chart.jpg").string()}, "--output", "ends in none of"},
+    };
+    for (const BadPicture& bad : cases) {
+        const ProgramRun run = Run(With({"picture"}, kDelhi, bad.options));
+        EXPECT_EQ(run.status, 2) << bad.options[0] << ": " << run.err;
+        EXPECT_TRUE(run.out.empty()) << bad.options[0];
+        EXPECT_EQ(run.err.find("kalomithra: " + std::string(bad.argument) + ": "), 0u) << run.err;
+        EXPECT_NE(run.err.find(bad.expected), std::string::npos) << run.err;
+        EXPECT_EQ(std::ranges::count(run.err, '\n'), 1) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(svg));
+    }
+    // A batch's picture options without a folder for the pictures.
+    const std::string input = m_scratch.Write("births.csv", "name,date,time,zone,place\nA,1962-02-04,05:00,,New Delhi\n").string();
+    const ProgramRun batch = Run({"batch", "--input", input, "--chart", "kota"});
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_NE(batch.err.find("--pictures"), std::string::npos) << batch.err;
+}
+
+// Each good row's picture in the folder, named in its line; a bad row has none. Two processes draw them.
+TEST_F(CliPictureTest, ABatchDrawsEachGoodRowsPictureAndNamesIt) {
+    if (!PicturesBuilt()) GTEST_SKIP() << "built without the window's drawing";
+    const std::string input = m_scratch.Write("births.csv", "name,date,time,zone,lon,lat\n"
+                                                            "A/1,1962-02-04,05:00,+5:30,77.2,28.6\n"
+                                                            "B,1990-13-15,10:15,+5:30,80.3,13.1\n"
+                                                            "C,1990-05-15,10:15,+5:30,80.3,13.1\n")
+                                  .string();
+    const std::filesystem::path folder = m_scratch.Path() / "drawn" / "charts";
+    const ProgramRun run = Run({"batch", "--input", input, "--jobs", "2", "--sections", "bodies", "--pictures",
+                                folder.string(), "--chart", "north", "--picture-format", "png"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    const std::pair<int, const char*> drawn[] = {{0, "2-A_1.png"}, {2, "4-C.png"}};
+    for (const auto& [line, file] : drawn) {
+        const nlohmann::json row = nlohmann::json::parse(lines[line]);
+        ASSERT_TRUE(row.contains("picture")) << lines[line];
+        EXPECT_EQ(row["picture"], (folder / file).string());
+        EXPECT_TRUE(ReadWholeFile(folder / file).starts_with("\x89PNG\r\n")) << file;
+    }
+    EXPECT_FALSE(nlohmann::json::parse(lines[1]).contains("picture"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
+}
+
+// The program alone, as a build without Qt has it: the picture command and a batch's pictures say so.
+TEST_F(CliPictureTest, WithoutTheDrawingProgramPicturesAreToldAsNotBuilt) {
+    const std::filesystem::path alone = m_scratch.Path() / "alone" / "kalomithra";
+    std::filesystem::create_directories(alone.parent_path());
+    std::filesystem::copy_file(KH_CLI_PROGRAM, alone);
+    const std::string input = m_scratch.Write("births.csv", "name,date,time,zone,place\nA,1962-02-04,05:00,,New Delhi\n").string();
+    const std::vector<std::string> ini = {"--ini", m_ini.string()};
+    const std::vector<std::vector<std::string>> runs = {
+        With({"picture"}, kDelhi, ini),
+        With({"batch", "--input", input, "--pictures", (m_scratch.Path() / "pictures").string()}, ini)};
+    for (const auto& arguments : runs) {
+        const ProgramRun run = RunProgram(alone.string(), arguments);
+        EXPECT_EQ(run.status, 2) << arguments[0];
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_NE(run.err.find("chart pictures are not built in this kalomithra"), std::string::npos) << run.err;
+        EXPECT_EQ(std::ranges::count(run.err, '\n'), 1) << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_scratch.Path() / "pictures"));
+}
+
+} // namespace
