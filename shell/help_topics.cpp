@@ -15,6 +15,15 @@ std::map<std::string, std::string>& DialogPages() {
     return pages;
 }
 
+// Qt's own dialogs, which the program opens but does not define: the manual's place of the commands that
+// open them.
+const std::map<std::string, std::string, std::less<>> kQtDialogTopics = {
+    {"QFileDialog", "menus.html#file"},
+    {"QPageSetupDialog", "menus.html#print-setup"},
+    {"QPrintDialog", "menus.html#print"},
+    {"QPrintPreviewDialog", "menus.html#print-preview"},
+};
+
 // The page of `className` when it is a registered pane or dialog; empty otherwise.
 std::string PageOfClass(const std::string& className) {
     if (std::string page = PaneHelpPage(className); !page.empty()) return page;
@@ -49,6 +58,7 @@ std::string HelpTopicOf(const QWidget* widget) {
     for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
         const std::string className = WidgetClassName(*widget);
         if (const std::string page = PageOfClass(className); !page.empty()) return page + "#" + className;
+        if (const auto qt = kQtDialogTopics.find(className); qt != kQtDialogTopics.end()) return qt->second;
     }
     return {};
 }

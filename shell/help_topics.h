@@ -24,5 +24,6 @@ const std::map<std::string, std::string>& RegisteredDialogHelp();
 std::string WidgetClassName(const QWidget& widget);
 
 // The topic F1 opens for `widget`: "<page>#<class>" of the widget or of the nearest window around it
-// (up to its top-level window) that is a registered pane or dialog; empty when there is none.
+// (up to its top-level window) that is a registered pane or dialog, or the place of the command that
+// opens one of Qt's own dialogs (print, page set-up, files); empty when there is none.
 std::string HelpTopicOf(const QWidget* widget);

@@ -1,6 +1,7 @@
 #include "shell/help_window.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -27,11 +28,14 @@
 #include "platform/message_box.h"
 #include "shell/desktop_opener.h"
 #include "shell/help_topics.h"
+#include "shell/help_window_place.h"
 
 namespace {
 
 // The page shown for the contents and for windows the manual has no anchor of.
 constexpr const char* kContentsPage = "index.html";
+// The manual's page of the dialogs that have no page of their own.
+constexpr const char* kDialogsPage = "dialogs.html";
 
 // A text browser that reads the manual's pages and pictures from the compiled manual, and hands links
 // that lead outside it to the desktop.
@@ -59,6 +63,29 @@ private:
 };
 
 CHelpWindow* g_pHelpWindow = nullptr;
+
+// The smallest help window beside another: its contents and a page of short lines, or a page a third of
+// a laptop's screen high.
+constexpr Size kLeastHelpSize{480, 260};
+
+Rect ScreenRect(const QRect& rect) {
+    return Rect{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+// The help window's size where the screen has room: the contents beside a page of the manual's width.
+QSize PreferredHelpSize(const QRect& screen) {
+    return QSize(std::min(950, screen.width() * 9 / 10), std::min(720, screen.height() * 9 / 10));
+}
+
+void Present(CHelpWindow& help) {
+    help.show();
+    help.raise();
+    help.activateWindow();
+}
+
+bool Overlap(const QWidget& one, const QWidget& other) {
+    return one.frameGeometry().intersects(other.frameGeometry());
+}
 
 // The search engine reads a word with a full stop or other punctuation in it ("tavro.ini") as query syntax
 // and finds nothing; such a word is searched for as the phrase it is. Text the user quoted is left as
@@ -98,6 +125,10 @@ CHelpWindow::CHelpWindow(const QString& collectionFile, QWidget* parent)
     m_sidebar->addTab(MakeIndexPage(), "Index");
     m_sidebar->addTab(MakeSearchPage(), "Search");
     connect(contents, &QHelpContentWidget::linkActivated, this, &CHelpWindow::ShowUrl);
+    // One click on a title opens its page, as in a web page's table of contents.
+    connect(contents, &QHelpContentWidget::clicked, this, [this](const QModelIndex& index) {
+        if (const QHelpContentItem* item = m_engine->contentModel()->contentItemAt(index)) ShowUrl(item->url());
+    });
     // The contents open at their chapters, and follow the page shown.
     connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, contents, [this, contents] {
         contents->expandToDepth(0);
@@ -105,18 +136,40 @@ CHelpWindow::CHelpWindow(const QString& collectionFile, QWidget* parent)
     });
     connect(m_browser, &QTextBrowser::sourceChanged, this, &CHelpWindow::SelectInContents);
 
-    auto* splitter = new QSplitter(this);
-    splitter->addWidget(m_sidebar);
-    splitter->addWidget(m_browser);
-    splitter->setStretchFactor(1, 1);
-    setCentralWidget(splitter);
+    m_splitter = new QSplitter(this);
+    m_splitter->addWidget(m_sidebar);
+    m_splitter->addWidget(m_browser);
+    m_splitter->setStretchFactor(1, 1);
+    setCentralWidget(m_splitter);
     MakeToolBar();
-    // Beside the main window where the screen has room; within the screen where it has not, the page
-    // keeping the larger part.
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    resize(std::min(950, screen.width() * 9 / 10), std::min(720, screen.height() * 9 / 10));
+    resize(PreferredHelpSize(QGuiApplication::primaryScreen()->availableGeometry()));
+    ShareWidth();
+}
+
+void CHelpWindow::ShareWidth() {
+    // The page keeps the larger part.
     const int sidebar = std::min(250, width() / 3);
-    splitter->setSizes({sidebar, width() - sidebar});
+    m_splitter->setSizes({sidebar, width() - sidebar});
+}
+
+bool CHelpWindow::PlaceBeside(QWidget& explained, bool isDialog) {
+    const QRect screen = explained.screen()->availableGeometry();
+    const QRect frame = explained.frameGeometry();
+    const QSize preferred = PreferredHelpSize(screen);
+    const HelpWindowPlace place = PlaceHelpWindow(ScreenRect(screen), ScreenRect(frame),
+                                                  Size{preferred.width(), preferred.height()}, kLeastHelpSize, isDialog);
+    if (!place.help) return false;
+    if (place.beside.left != frame.left()) explained.move(place.beside.left, place.beside.top);
+    // The window manager's frame around it: its own once shown, before that the one around the window it
+    // explains, which the same window manager decorates.
+    const QWidget& framed = isVisible() ? static_cast<const QWidget&>(*this) : explained;
+    const QRect outer = framed.frameGeometry(), inner = framed.geometry();
+    const QMargins decoration(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                              outer.bottom() - inner.bottom());
+    const Rect& help = *place.help;
+    setGeometry(QRect(QPoint(help.left, help.top), QSize(help.Width(), help.Height())) - decoration);
+    ShareWidth();
+    return true;
 }
 
 CHelpWindow::~CHelpWindow() {
@@ -240,22 +293,41 @@ CHelpWindow* ShowHelp(const std::string& topic, QWidget* from) {
         window->setAttribute(Qt::WA_QuitOnClose, false); // closing the main window still ends the program
         g_pHelpWindow = window.release();
     }
-    g_pHelpWindow->ShowTopic(topic);
-    g_pHelpWindow->show();
+    CHelpWindow& help = *g_pHelpWindow;
+    help.ShowTopic(topic);
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == &help) modal = nullptr;
+    const bool placed = help.isVisible();
+    help.winId(); // its window, for the transient parent
     // A modal dialog blocks every window but its own; the help window opened from one is made its
     // transient window, so that it can be read and scrolled while the dialog waits.
-    if (QWindow* window = g_pHelpWindow->windowHandle()) {
-        QWidget* modal = QApplication::activeModalWidget();
-        window->setTransientParent(modal && modal != g_pHelpWindow ? modal->windowHandle() : nullptr);
+    if (QWindow* window = help.windowHandle()) window->setTransientParent(modal ? modal->windowHandle() : nullptr);
+    // Beside the window it explains when it opens, and beside a modal dialog it would lie over; where
+    // the screen has no room beside the dialog, the help comes when the dialog closes.
+    if (modal && (!placed || Overlap(help, *modal)) && !help.PlaceBeside(*modal, true)) {
+        help.hide();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            QObject::connect(
+                dialog, &QDialog::finished, &help,
+                [&help, dialog] {
+                    if (QWidget* below = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr)
+                        help.PlaceBeside(*below, false);
+                    Present(help);
+                },
+                Qt::SingleShotConnection);
+        return &help;
     }
-    g_pHelpWindow->raise();
-    g_pHelpWindow->activateWindow();
-    return g_pHelpWindow;
+    if (QWidget* explained = from ? from->window() : nullptr; !modal && !placed && explained && explained != &help)
+        help.PlaceBeside(*explained, false);
+    Present(help);
+    return &help;
 }
 
 CHelpWindow* ShowHelpFor(QWidget* widget) {
     std::string topic = HelpTopicOf(widget);
-    if (topic.empty())
+    if (topic.empty() && widget && qobject_cast<QDialog*>(widget->window()))
+        topic = kDialogsPage;
+    else if (topic.empty())
         if (CFrameWnd* frame = widget ? GetParentFrame(widget) : nullptr)
             topic = HelpTopicOf(frame->GetActiveView());
     return ShowHelp(topic, widget);

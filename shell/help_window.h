@@ -9,6 +9,7 @@
 
 class QHelpEngine;
 class QLineEdit;
+class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 
@@ -34,6 +35,9 @@ public:
     QTextBrowser& Browser() { return *m_browser; }
     QTabWidget& Sidebar() { return *m_sidebar; }
     QLineEdit& IndexFilter() { return *m_indexFilter; }
+    // Stands beside `explained` (on its screen), which a dialog (`isDialog`) makes room for by moving
+    // aside; false, leaving both where they are, when the screen has no room beside a dialog.
+    bool PlaceBeside(QWidget& explained, bool isDialog);
 
 private:
     QWidget* MakeIndexPage();
@@ -42,18 +46,21 @@ private:
     void ShowUrl(const QUrl& url);
     void SelectInContents(const QUrl& page);
     void Print();
+    void ShareWidth();
 
     std::unique_ptr<QHelpEngine> m_engine;
     QUrl m_home; // the folder of the pages inside the manual, ending in "/"; empty when not open
     QTextBrowser* m_browser = nullptr;
     QTabWidget* m_sidebar = nullptr;
     QLineEdit* m_indexFilter = nullptr;
+    QSplitter* m_splitter = nullptr;
 };
 
 // The program's one help window, made at its first use; null until then.
 CHelpWindow* ExistingHelpWindow();
-// Shows the help window at `topic` over `from`'s window (a modal dialog among them, whose input it then
-// shares); tells the user when the manual is missing. Returns the window, or null when it cannot open.
+// Shows the help window at `topic` beside `from`'s window (a modal dialog among them, whose input it then
+// shares, and beside which it stands); tells the user when the manual is missing. Returns the window, or
+// null when it cannot open.
 CHelpWindow* ShowHelp(const std::string& topic, QWidget* from);
 // The help of the window in front that holds `widget`: its pane's or dialog's page, else the contents.
 CHelpWindow* ShowHelpFor(QWidget* widget);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -246,10 +247,10 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         auto* widget = qobject_cast<QWidget*>(watched);
-        // F1 in this frame or a frame opened apart: the manual at the pane in front. Dialogs answer it
-        // themselves.
+        // F1 in this frame, a frame opened apart or any dialog, Qt's own (print, files) among them: the
+        // manual at the pane in front or at the dialog's place.
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && widget &&
-            dynamic_cast<CFrameWnd*>(widget->window())) {
+            (dynamic_cast<CFrameWnd*>(widget->window()) || qobject_cast<QDialog*>(widget->window()))) {
             ShowHelpFor(widget);
             return true;
         }

@@ -12,21 +12,14 @@
 
 #include "platform/message_box.h"
 #include "shell/dialogs/field_checks.h"
-#include "shell/help_topics.h"
 #include "shell/help_window.h"
-
-namespace {
-// The manual's page of the dialogs that have no page of their own.
-constexpr const char* kDialogsPage = "dialogs.html";
-} // namespace
 
 CMemberDialog::CMemberDialog(QWidget* parent, const char* title) : QDialog(parent) {
     setWindowTitle(title);
 }
 
 void CMemberDialog::OpenHelp() {
-    const std::string topic = HelpTopicOf(this);
-    ShowHelp(topic.empty() ? kDialogsPage : topic, this);
+    ShowHelpFor(this);
 }
 
 void CMemberDialog::keyPressEvent(QKeyEvent* event) {

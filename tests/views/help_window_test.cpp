@@ -3,6 +3,11 @@
 // of a word. The help window never blocks the main window.
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QHelpContentModel>
+#include <QHelpContentWidget>
+#include <QMouseEvent>
+#include <QPrintDialog>
+#include <QScreen>
 #include <QEventLoop>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
@@ -49,6 +54,15 @@ std::string ShownTopic() {
     return (page.fileName() + "#" + page.fragment()).toStdString();
 }
 
+// "page#anchor" of the page the help window holds, shown or to be shown when the modal dialog in front
+// closes; empty when there is no help window.
+std::string HeldTopic() {
+    CHelpWindow* help = ExistingHelpWindow();
+    if (!help) return {};
+    const QUrl page = help->CurrentPage();
+    return (page.fileName() + "#" + page.fragment()).toStdString();
+}
+
 TEST_F(ManualTest, F1OnAPaneOpensTheManualAtThePanesPlace) {
     CMainFrame& frame = Start();
     const std::pair<unsigned, const char*> cases[] = {
@@ -87,11 +101,11 @@ TEST_F(ManualTest, F1OrHelpInADialogOpensTheManualAtTheDialogsPlace) {
             if (!dialog) return;
             CloseHelpWindow();
             PressF1(dialog->focusWidget() ? *dialog->focusWidget() : *dialog);
-            byKey = ShownTopic();
+            byKey = HeldTopic();
             CloseHelpWindow();
             if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
                 if (QPushButton* help = buttons->button(QDialogButtonBox::Help)) help->click();
-            byButton = ShownTopic();
+            byButton = HeldTopic();
             dialog->reject();
         });
         answer.start(20);
@@ -101,6 +115,100 @@ TEST_F(ManualTest, F1OrHelpInADialogOpensTheManualAtTheDialogsPlace) {
         EXPECT_EQ(byKey, c.topic);
         EXPECT_EQ(byButton, c.topic);
     }
+}
+
+// Runs `item` and, once its modal dialog is up, `inDialog` on it; the dialog is then cancelled.
+void InModalDialogOf(QAction* item, const std::function<void(QDialog&)>& inDialog) {
+    ASSERT_NE(item, nullptr);
+    bool ran = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || ran) return;
+        ran = true;
+        inDialog(*dialog);
+        dialog->reject();
+    });
+    answer.start(20);
+    item->trigger();
+    EXPECT_TRUE(ran) << "no dialog opened";
+}
+
+// Qt's print dialog, which the program opens but does not define, answers F1 with the manual's place of
+// the command that opened it.
+TEST_F(ManualTest, F1InThePrintDialogOpensThePrintingPlace) {
+    Start();
+    std::string shown;
+    InModalDialogOf(MenuItem("File/Print..."), [&](QDialog& dialog) {
+        EXPECT_NE(qobject_cast<QPrintDialog*>(&dialog), nullptr);
+        PressF1(dialog.focusWidget() ? *dialog.focusWidget() : dialog);
+        shown = ShownTopic();
+    });
+    EXPECT_EQ(shown, "menus.html#print");
+}
+
+// The help window stands beside the main window where the screen has room, and never over the modal
+// dialog whose help it shows.
+TEST_F(ManualTest, TheHelpWindowStandsBesideTheWindowItExplains) {
+    CMainFrame& frame = Start();
+    const QRect screen = frame.screen()->availableGeometry();
+    frame.setWindowState(Qt::WindowNoState);
+    frame.setGeometry(screen.left(), screen.top(), screen.width() / 3, screen.height());
+    MenuItem("Help/Contents")->trigger();
+    CHelpWindow* help = ExistingHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_FALSE(help->frameGeometry().intersects(frame.frameGeometry()))
+        << help->frameGeometry().x() << " over a frame " << frame.frameGeometry().width() << " wide";
+    EXPECT_TRUE(screen.contains(help->frameGeometry()));
+    CloseHelpWindow();
+
+    // On this 800 x 600 screen the help of the small Ayanamsa dialog finds room beside it; that of the
+    // birth data dialog, which takes most of the screen, waits until the dialog closes.
+    frame.setGeometry(screen);
+    const std::pair<const char*, bool> dialogs[] = {{"Preferences/Related to Calculations/Ayanamsa", true},
+                                                    {"Edit/Birthdata", false}};
+    for (const auto& [menuItem, roomBeside] : dialogs) {
+        SCOPED_TRACE(menuItem);
+        CloseHelpWindow();
+        InModalDialogOf(MenuItem(menuItem), [&](QDialog& dialog) {
+            PressF1(dialog.focusWidget() ? *dialog.focusWidget() : dialog);
+            CHelpWindow* help = ExistingHelpWindow();
+            ASSERT_NE(help, nullptr);
+            EXPECT_EQ(help->isVisible(), roomBeside);
+            if (help->isVisible()) {
+                EXPECT_FALSE(help->frameGeometry().intersects(dialog.frameGeometry()));
+                EXPECT_TRUE(screen.contains(help->frameGeometry()));
+            }
+            EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
+        });
+        ASSERT_NE(ExistingHelpWindow(), nullptr);
+        EXPECT_TRUE(ExistingHelpWindow()->isVisible());
+        EXPECT_TRUE(screen.contains(ExistingHelpWindow()->frameGeometry()));
+    }
+}
+
+// One click on a title of the contents opens its page.
+TEST_F(ManualTest, OneClickInTheContentsOpensThePage) {
+    Start();
+    MenuItem("Help/Contents")->trigger();
+    CHelpWindow* help = ExistingHelpWindow();
+    ASSERT_NE(help, nullptr);
+    QHelpContentWidget* contents = help->Engine().contentWidget();
+    ASSERT_TRUE(WaitFor([&] { return contents->model()->rowCount() > 0; })) << "the contents stay empty";
+    contents->expandAll();
+    QModelIndex chapter = contents->model()->index(0, 0);
+    QModelIndex title = contents->model()->index(1, 0, chapter);
+    ASSERT_TRUE(title.isValid());
+    const QUrl page = help->Engine().contentModel()->contentItemAt(title)->url();
+    ASSERT_NE(help->CurrentPage().adjusted(QUrl::RemoveFragment), page.adjusted(QUrl::RemoveFragment));
+    contents->scrollTo(title);
+    const QPoint at = contents->visualRect(title).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, at, contents->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(contents->viewport(), &click);
+    }
+    EXPECT_EQ(help->CurrentPage(), page);
 }
 
 TEST_F(ManualTest, HelpIndexShowsTheKeywordsAndOpensTheirPages) {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include "shell/main_frame.h"
 #include "shell/splash_wnd.h"
 #include "shell/view_registry.h"
+#include "views/chakras/chakra_view.h"
 #include "views/chakras/chakra_view_registration.h"
 #include "views/forms/form_view_registration.h"
 #include "views/info/info_view_registration.h"
@@ -31,17 +33,25 @@
 
 namespace {
 
-// 1962-02-04 05:00:07.123, zone +5:30, New Delhi 77 12'36" E 28 36'36" N: eight grahas in Capricorn, so
-// that the pictures show crowded cells too.
-constexpr char kBirth[] = "2\r\n4\r\n1962\r\n5.001187166667\r\n-5.300000\r\n-77.123600\r\n28.363600\r\n";
+// An ordinary birth, its grahas spread over the signs as a reader's own chart has them: 10:25 am on
+// 15 May 1990 at Chennai (80 deg 16' E, 13 deg 05' N, zone 5 h 30 m east).
+constexpr char kBirth[] = "5\r\n15\r\n1990\r\n10.250000000000000\r\n-5.300000\r\n-80.160000\r\n13.050000\r\n"
+                          "6.000000\r\n-5.500000\r\n-5.500000\r\n0\r\n105\r\nChennai\r\nTamil^Nadu\r\n1\r\n"
+                          "1013.250000\r\n30.000000\r\n1\r\n";
 
 // The screen the pictures are drawn on: a common laptop's, 1366 by 768 pixels at 96 dots an inch. The
 // main window fills it.
 constexpr char kScreen[] = R"({"screens": [{"name": "Laptop", "x": 0, "y": 0, "width": 1366, "height": 768,
                                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-// The size of a pane the window's layout does not hold, drawn apart.
+// The manual shows every picture at its own size, one pixel a pixel, so that its texts read as the
+// window's. A pane the window's layout does not hold, or holds wider than a page of the manual, is drawn
+// apart at the page's width; a chakra apart in a square pane, its figure as large as a page allows.
 constexpr int kPaneWidth = 760;
 constexpr int kPaneHeight = 520;
+constexpr int kChakraSide = 700;
+// The main window of the first steps: smaller than the screen, so that it stands whole on a page.
+constexpr int kWindowWidth = 1024;
+constexpr int kWindowHeight = 680;
 
 // Preference commands that open no dialog: they save, reset or resize at once (one ends the program).
 const std::set<unsigned> kNoDialog = {kCmdSavePreferences,
@@ -52,6 +62,17 @@ const std::set<unsigned> kNoDialog = {kCmdSavePreferences,
                                       kCmdDefaultWindowSizes,
                                       kCmdBiggerFonts,
                                       kCmdSmallerFonts};
+
+// The desktops the program runs on (X11's generic theme among them) give the buttons of a dialog their
+// icons, and the offscreen platform does not: the pictures show the buttons as the user sees them.
+class DesktopButtonsStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
 
 bool Save(const QPixmap& picture, const QDir& folder, const std::string& name) {
     const QString path = folder.filePath(QString::fromStdString(name) + ".png");
@@ -82,7 +103,7 @@ bool DrawPanes(CMainFrame& frame, CTavroDoc& document, const QDir& folder) {
                 placed = node.get();
                 break;
             }
-        if (placed) {
+        if (placed && placed->m_pWnd->width() <= kPaneWidth && !dynamic_cast<CChakraView*>(placed->m_pWnd.data())) {
             Settle();
             ok = Save(placed->m_pWnd->grab(), folder, className) && ok;
             continue;
@@ -95,7 +116,13 @@ bool DrawPanes(CMainFrame& frame, CTavroDoc& document, const QDir& folder) {
             ok = false;
             continue;
         }
-        pane->resize(kPaneWidth, kPaneHeight);
+        if (auto* chakra = dynamic_cast<CChakraView*>(pane.get())) {
+            // The figure fits its square pane: no scroll bar is kept for a pixel's rounding.
+            chakra->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            chakra->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            pane->resize(kChakraSide, kChakraSide);
+        } else
+            pane->resize(kPaneWidth, kPaneHeight);
         if (auto* view = dynamic_cast<CView*>(pane.get())) view->OnInitialUpdate();
         Settle();
         ok = Save(pane->grab(), folder, className) && ok;
@@ -156,6 +183,7 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
     g_usualMessages = qInstallMessageHandler(QuietMessages);
     QApplication qtApplication(argc, argv);
+    QApplication::setStyle(new DesktopButtonsStyle);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(folder.path())) {
         std::fprintf(stderr, "help-pictures: %s could not be made\n", argv[1]);
@@ -186,6 +214,8 @@ int main(int argc, char* argv[]) {
         ok = DrawPanes(frame, *application.Document(), folder);
         CVisualFramework& framework = frame.Framework();
         framework.ActivateNode(framework.GetNode(kNodeBasicInfo));
+        frame.setWindowState(Qt::WindowNoState);
+        frame.resize(kWindowWidth, kWindowHeight);
         Settle();
         ok = Save(frame.grab(), folder, "window") && ok;
         DrawDialogOf(frame.FindAction(kCmdEditBirthData), folder, ok);
