@@ -16,7 +16,8 @@ struct BatchRequest {
 // Columns the header may name: name, date, time, zone, place, lon, lat (date and time, and place or lon
 // and lat, required; zone may be left out with a place). Each row gives a line: the chart's JSON with
 // "line" and "name", or {"line", "name", "error": {"field", "message"}} for a bad row (field null where
-// no column is at fault: a field more than the header names). Rows are read, computed and written as they
+// no column is at fault: a field more than the header names); with a pictures folder, a good row's line
+// names its picture in "picture". Rows are read, computed and written as they
 // come, so memory does not grow with their number; --output is put in place at the end. Throws
 // InputError for an input that cannot be read, a header without the columns a birth needs, or an output
 // path that cannot take the file (before any row is computed).
