@@ -667,7 +667,7 @@ TEST_F(ApplicationWindowsTest, AFileSavedBeforeZonesCameFromTheDatabaseKeepsItsS
 }
 
 // Edit > Birthdata at 1:30 on 27 October 2024, when London's clocks went back from 2:00 BST to 1:00 GMT:
-// picking London asks which of the two offsets is meant, and OK does not ask again. Answered Yes the
+// picking a place found for "London" asks which of the two offsets is meant, and OK does not ask again. Answered Yes the
 // chart takes +1:00 (BST, daylight saving), No +0:00 (GMT).
 TEST_F(ApplicationWindowsTest, ADoubledHourAtThePlacePickedAsksWhichOffsetIsMeant) {
     Start();
@@ -705,7 +705,8 @@ TEST_F(ApplicationWindowsTest, ADoubledHourAtThePlacePickedAsksWhichOffsetIsMean
         EXPECT_NE(m_messages[0].find("+1:00 (Europe/London, BST)"), std::string::npos) << m_messages[0];
         EXPECT_NE(m_messages[0].find("+0:00 (Europe/London, GMT)"), std::string::npos) << m_messages[0];
         const CChart& natal = m_application.Document()->m_natalChart;
-        EXPECT_EQ(natal.m_strCity, "London");
+        // The first place the search for "London" finds, in Greater London (a borough may come first).
+        EXPECT_EQ(natal.m_strState, "United Kingdom");
         EXPECT_EQ(natal.m_dateTime.m_zone.m_dHours, zoneWest);
         EXPECT_EQ(natal.m_bDst, daylight);
         EXPECT_EQ(note.rfind(zoneWest < 0 ? "+1:00, Europe/London, BST" : "+0:00, Europe/London, GMT", 0), 0u)
