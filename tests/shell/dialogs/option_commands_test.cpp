@@ -291,8 +291,11 @@ TEST_F(OptionCommandsTest, TheStarListFindsAStarByAnyOfItsNames) {
 TEST_F(OptionCommandsTest, AnEmptiedStarBoxSearchesAfresh) {
     ASSERT_TRUE(LoadFixedStarList());
     ChooseAyanamsa(kAyanamsaTrueLahiri, CDmsAngle{});
-    WhenModal<CAyanamsaDlg>([](CAyanamsaDlg& dialog) {
-        WhenModal<CFixedStarAyanamsaDlg>([](CFixedStarAyanamsaDlg& star) {
+    bool starAsked = false;
+    // The star box opens once the ayanamsa dialog is accepted with the fixed-star ayanamsa.
+    WhenModal<CAyanamsaDlg>([&starAsked](CAyanamsaDlg& dialog) {
+        WhenModal<CFixedStarAyanamsaDlg>([&starAsked](CFixedStarAyanamsaDlg& star) {
+            starAsked = true;
             QComboBox* list = star.StarCombo();
             star.activateWindow();
             QApplication::processEvents();
@@ -304,9 +307,10 @@ TEST_F(OptionCommandsTest, AnEmptiedStarBoxSearchesAfresh) {
             star.reject();
         });
         dialog.AyanamsaCombo()->setCurrentIndex(g_ayanamsaTable[kAyanamsaCustomStar].listPosition);
-        dialog.reject();
+        dialog.accept();
     });
     m_frame->FindAction(kCmdAyanamsa)->trigger();
+    EXPECT_TRUE(starAsked);
     EXPECT_TRUE(m_messages.empty());
 }
 
