@@ -15,8 +15,8 @@
 #include "document/panchanga_day.h"
 #include "document/tavro_doc.h"
 #include "document/transit_calendar.h"
-#include "shell/preference_keys.h"
-#include "shell/preferences.h"
+#include "settings/preference_keys.h"
+#include "settings/preferences.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "bench/run_benchmarks.h"
 #include "core/data_folder.h"
 #include "shell/main_frame.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "core/region_table.h"
 #include "core/text_format.h"
 #include "document/tavro_doc.h"
-#include "shell/dialogs/birth_data.h"
-#include "shell/display_options.h"
+#include "settings/birth_data.h"
+#include "settings/display_options.h"
 
 namespace {
 

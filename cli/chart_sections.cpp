@@ -18,7 +18,7 @@
 #include "core/vocabulary_names.h"
 #include "core/zodiac_names.h"
 #include "document/tavro_doc.h"
-#include "shell/body_table_rows.h"
+#include "settings/body_table_rows.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "cli/cli_errors.h"
 #include "core/julian_day.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 
 namespace {
 

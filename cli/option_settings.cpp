@@ -10,10 +10,10 @@
 
 #include "cli/cli_errors.h"
 #include "core/whole_file.h"
-#include "shell/dialogs/field_checks.h"
-#include "shell/ephemeris_range.h"
-#include "shell/preference_keys.h"
-#include "shell/preferences.h"
+#include "settings/field_checks.h"
+#include "settings/ephemeris_range.h"
+#include "settings/preference_keys.h"
+#include "settings/preferences.h"
 
 namespace {
 

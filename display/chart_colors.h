@@ -2,7 +2,7 @@
 // The colour settings the chart display reads, by their number in the colour table (the preference keys
 // ColorChartView... and ColorCoreView...). Always read live, so a changed colour shows at the next draw.
 #include "platform/color_ref.h"
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 
 enum ChartColor {
     kColorChartViewFrame = 21,

@@ -7,7 +7,7 @@
 #include "core/calendar_names.h"
 #include "core/chart_labels.h"
 #include "core/printed_angle.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 
 namespace {
 

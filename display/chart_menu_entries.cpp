@@ -7,7 +7,7 @@
 #include "display/chart_captions.h"
 #include "display/chart_commands.h"
 #include "display/menu_commands.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/message_box.h"
 #include "shell/dialogs/custom_varga_dlg.h"
 #include "shell/dialogs/sub_varga_dlg.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "shell/extra_frames.h"
 #include "shell/layout_table.h"
 #include "shell/restart_exit.h"

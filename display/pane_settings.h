@@ -9,7 +9,7 @@
 #include "core/chart_core.h"
 #include "core/option_appliers.h"
 #include "platform/logical_font.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 
 using PaneArray = std::array<int, kChartPaneCount>;
 using PaneFlags = std::array<std::uint8_t, kChartPaneCount>;

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "platform/logical_font.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 
 constexpr int kDisplayFontCount = 4;
 extern std::array<LogicalFont, kDisplayFontCount> g_displayFonts;

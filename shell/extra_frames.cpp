@@ -9,7 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/view.h"
 #include "shell/app_icon.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "shell/frame_geometry.h"
 
 std::function<void()> g_updateAllViewsOfMainDoc;

@@ -32,7 +32,7 @@ int OpenChildWindow(int resourceId, const std::string& className, CDocument* doc
 int OpenChildWindowInRect(int resourceId, const std::string& className, const Rect& rect, CDocument* document,
                           CFrameWnd** outFrame = nullptr);
 
-// The aspect table in its own frame, at the place it was last kept (shell/display_options.h), or at
+// The aspect table in its own frame, at the place it was last kept (settings/display_options.h), or at
 // the next cascade rectangle until one was kept, showing `document`; a failure is told ("Unable to
 // create window.", "Oops") over `parent`. True when it opened.
 bool OpenAspectTableWindow(QWidget* parent, CDocument* document);

@@ -15,14 +15,14 @@
 #include "document/tavro_doc.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
-#include "shell/calculation_presets.h"
+#include "settings/calculation_presets.h"
 #include "shell/copy_notice.h"
 #include "shell/desktop_opener.h"
 #include "shell/dialogs/choose_colors_dlg.h"
 #include "shell/display_fonts.h"
 #include "shell/extra_frames.h"
 #include "shell/main_frame.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/time_steps.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 
 std::array<Rect, 4> g_rcCascade = {};
 int g_nCascadeSlot = 0;

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/geometry.h"
-#include "shell/window_sizes.h"
+#include "settings/window_sizes.h"
 
 constexpr int kWideDisplayWidth = 1281; // a display at least this wide shows more chart panes
 

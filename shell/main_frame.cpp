@@ -18,10 +18,10 @@
 #include "shell/frame_geometry.h"
 #include "shell/help_window.h"
 #include "shell/layout_table.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/restart_exit.h"
 #include "shell/update_check.h"
-#include "shell/window_sizes.h"
+#include "settings/window_sizes.h"
 
 namespace {
 

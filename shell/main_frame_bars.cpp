@@ -6,7 +6,7 @@
 
 #include "platform/painter_surface.h"
 #include "platform/qt_fonts.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "shell/main_frame.h"
 
 const char* const kTimeStepUnits[7] = {"Sec", "15Sec", "Min", "Hour", "Day", "Month", "Year"};

@@ -13,9 +13,9 @@
 #include "shell/display_fonts.h"
 #include "shell/layout_table.h"
 #include "shell/main_frame.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/restart_exit.h"
-#include "shell/window_sizes.h"
+#include "settings/window_sizes.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "core/calc_options.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "shell/pane_state.h"
 
 TabChangeHooks g_tabChangeHooks;

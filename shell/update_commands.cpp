@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "platform/message_box.h"
 #include "shell/dialogs/update_pref_dlg.h"
 #include "shell/main_frame.h"

@@ -1,35 +1,37 @@
 #!/bin/sh
 # Fails when a source file includes a header from a folder above its own. The folders, low to high;
 # a file may include from its own folder and every folder below it, never from one above:
-#   core platform analysis chart document shell display views picture app
-# The command line (cli) stands on top beside the window and takes only the layers without Qt:
-#   core platform analysis chart document shell, and no Qt header; of picture/, which draws with the
-#   window's code, only its headers, which include neither Qt nor the window's layers.
+#   core platform analysis chart document settings shell display views picture app
+# The command line (cli) and the Python package (python) stand on top beside the window and take only
+# the layers without Qt: core platform analysis chart document settings (python also cli), never the
+# window's shell/ and no Qt header; of picture/, which draws with the window's code, only its headers,
+# which include neither Qt nor the window's layers.
 # Usage: check_include_layers.sh <source root>. Prints each offending file, line and include.
 set -eu
 cd "${1:-.}"
-layers="core platform analysis chart document shell display views picture app"
-window_only="display views app"
+layers="core platform analysis chart document settings shell display views picture app"
+window_only="shell display views app"
 
 existing=""
 for layer in $layers; do [ -d "$layer" ] && existing="$existing $layer"; done
 
-# The command line: neither the window's layers nor Qt.
-cli_bad=0
-if [ -d cli ]; then
+# The command line and the Python package: neither the window's layers nor Qt.
+for top in cli python; do
+    [ -d "$top" ] || continue
+    top_bad=0
     for layer in $window_only; do
-        if grep -rHnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"$layer/" cli --include='*.h' --include='*.cpp'; then
-            cli_bad=1
+        if grep -rHnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]$layer/" "$top" --include='*.h' --include='*.cpp'; then
+            top_bad=1
         fi
     done
-    if grep -rHnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' cli --include='*.h' --include='*.cpp'; then
-        cli_bad=1
+    if grep -rHnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$top" --include='*.h' --include='*.cpp'; then
+        top_bad=1
     fi
-    if [ $cli_bad -ne 0 ]; then
-        echo "cli/ includes only the layers without Qt: core platform analysis chart document shell." >&2
+    if [ $top_bad -ne 0 ]; then
+        echo "$top/ includes only the layers without Qt: core platform analysis chart document settings; python/ also cli/." >&2
         exit 1
     fi
-fi
+done
 
 # The pictures' headers, which the command line includes: plain C++.
 if [ -d picture ]; then
@@ -43,7 +45,7 @@ if [ -d picture ]; then
         picture_bad=1
     fi
     if [ $picture_bad -ne 0 ]; then
-        echo "picture/'s headers include neither Qt nor display, views or app: the command line includes them." >&2
+        echo "picture/'s headers include neither Qt nor shell, display, views or app: the command line includes them." >&2
         exit 1
     fi
 fi

@@ -13,7 +13,7 @@
 #include "core/data_folder.h"
 #include "core/region_table.h"
 #include "platform/message_box.h"
-#include "shell/dialogs/field_checks.h"
+#include "settings/field_checks.h"
 #include "shell/help_topics.h"
 
 int g_nLastStateSelection = 0;

@@ -9,7 +9,7 @@
 
 #include "core/atlas.h"
 #include "core/region_table.h"
-#include "shell/dialogs/birth_data.h"
+#include "settings/birth_data.h"
 #include "shell/dialogs/member_dialog.h"
 
 class QCheckBox;

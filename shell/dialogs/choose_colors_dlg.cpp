@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/color_settings.h"
-#include "shell/dialogs/field_checks.h"
+#include "settings/color_settings.h"
+#include "settings/field_checks.h"
 #include "shell/help_topics.h"
 
 static_assert(kColorCount == 125);

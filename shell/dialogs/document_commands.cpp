@@ -17,7 +17,7 @@
 #include "shell/dialogs/special_point_dlg.h"
 #include "shell/dialogs/time_zone_dlg.h"
 #include "shell/display_fonts.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "shell/layout_table.h"
 #include "shell/main_frame.h"
 

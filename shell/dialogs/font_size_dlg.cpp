@@ -1,6 +1,6 @@
 #include "shell/dialogs/font_size_dlg.h"
 
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "shell/help_topics.h"
 
 KH_DIALOG_HELP(CFontSizeDlg, "preferences.html");

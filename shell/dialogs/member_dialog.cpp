@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "platform/message_box.h"
-#include "shell/dialogs/field_checks.h"
+#include "settings/field_checks.h"
 #include "shell/help_window.h"
 
 CMemberDialog::CMemberDialog(QWidget* parent, const char* title) : QDialog(parent) {

@@ -16,9 +16,9 @@
 #include "shell/dialogs/fixed_star_ayanamsa_dlg.h"
 #include "shell/dialogs/font_size_dlg.h"
 #include "shell/display_fonts.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "shell/main_frame.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "core/calc_options.h"
 #include "core/varga_options.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "shell/help_topics.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "cli/csv_reader.h"
 #include "core/body_names.h"
 #include "core/vocabulary_names.h"
-#include "shell/body_table_rows.h"
+#include "settings/body_table_rows.h"
 #include "tests/cli/cli_test_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "core/ephemeris_setup.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -26,7 +26,7 @@
 #include "platform/recording_surface.h"
 #include "shell/dialogs/custom_varga_dlg.h"
 #include "shell/dialogs/sub_varga_dlg.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "shell/extra_frames.h"
 #include "shell/restart_exit.h"
 #include "tests/shell/dialogs/dialog_test_support.h"

@@ -7,8 +7,8 @@
 
 #include "core/ayanamsa.h"
 #include "core/ephemeris_setup.h"
-#include "shell/preference_keys.h"
-#include "shell/preferences.h"
+#include "settings/preference_keys.h"
+#include "settings/preferences.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

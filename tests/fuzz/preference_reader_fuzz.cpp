@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/preference_keys.h"
+#include "settings/preference_keys.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ApplyPreferenceDefaults(PreferenceKeys());

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "shell/frame_geometry.h"
 
 namespace {

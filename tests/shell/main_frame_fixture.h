@@ -9,7 +9,7 @@
 
 #include "platform/message_box.h"
 #include "shell/main_frame.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/tab_wnd.h"
 #include "tests/process_state.h"
 

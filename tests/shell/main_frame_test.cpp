@@ -10,8 +10,8 @@
 #include "shell/display_fonts.h"
 #include "shell/extra_frames.h"
 #include "shell/layout_table.h"
-#include "shell/preferences.h"
-#include "shell/window_sizes.h"
+#include "settings/preferences.h"
+#include "settings/window_sizes.h"
 #include "tests/shell/main_frame_fixture.h"
 
 namespace {

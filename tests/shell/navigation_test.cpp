@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "core/calc_options.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "shell/layout_table.h"
 #include "shell/pane_state.h"
 #include "tests/shell/main_frame_fixture.h"

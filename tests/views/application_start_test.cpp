@@ -22,7 +22,7 @@
 #include "platform/frame_wnd.h"
 #include "platform/recent_file_list.h"
 #include "platform/recording_surface.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "tests/core/ephemeris_folder_copy.h"
 #include "views/info/custom_list_view.h"
 #include "views/periods/dasa_view.h"

@@ -29,7 +29,7 @@
 #include "display/print_pages.h"
 #include "platform/frame_wnd.h"
 #include "platform/print_job.h"
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 #include "shell/dialogs/birth_data_dlg.h"
 #include "shell/dialogs/change_date_time_dlg.h"
 #include "shell/dialogs/time_zone_dlg.h"

@@ -9,8 +9,8 @@
 
 #include "core/ayanamsa.h"
 #include "shell/display_fonts.h"
-#include "shell/preference_keys.h"
-#include "shell/preferences.h"
+#include "settings/preference_keys.h"
+#include "settings/preferences.h"
 
 // `tag` names the temporary folder.
 inline void UseBuiltInPreferences(const std::string& tag) {

@@ -8,7 +8,7 @@
 #include "display/chart_source.h"
 #include "display/chart_view.h"
 #include "shell/main_frame.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "views/chakras/chakra_view_registration.h"
 #include "views/info/info_view_registration.h"
 #include "views/periods/dasa_view.h"

@@ -17,7 +17,7 @@
 #include "document/tavro_doc.h"
 #include "platform/recording_surface.h"
 #include "shell/display_fonts.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "tests/process_state.h"
 
 // What a surface was given to fill and to write, with the text colour of each text.

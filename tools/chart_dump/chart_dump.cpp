@@ -17,9 +17,9 @@
 #include "document/dasa_dispatcher.h"
 #include "document/dasa_tree.h"
 #include "document/document_option_snapshot.h"
-#include "shell/display_options.h"
-#include "shell/preference_keys.h"
-#include "shell/preferences.h"
+#include "settings/display_options.h"
+#include "settings/preference_keys.h"
+#include "settings/preferences.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The colour settings the chakras draw with, by their number in the colour table (the preference keys
 // ColorKalachakraView..., ColorKotaView... and ColorSBCView...). Read at every drawing, so a changed
 // colour shows at once.
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 
 enum ChakraColor {
     kColorKotaFrame = 66,

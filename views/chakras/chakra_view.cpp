@@ -3,7 +3,7 @@
 #include <QMenu>
 
 #include "document/tavro_doc.h"
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 
 CChakraView::CChakraView(QWidget* parent, int frameColor) : CView(parent), m_frameColor(frameColor) {}
 

@@ -10,7 +10,7 @@
 #include "document/panchanga_text.h"
 #include "document/tavro_doc.h"
 #include "shell/display_fonts.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "views/chakras/chakra_colors.h"
 
 namespace {

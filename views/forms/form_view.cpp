@@ -15,7 +15,7 @@
 #include "document/document_state.h"
 #include "document/tavro_doc.h"
 #include "platform/message_box.h"
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 #include "shell/visual_framework.h"
 #include "views/forms/moment_fields.h"
 

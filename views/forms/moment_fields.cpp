@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "shell/dialogs/member_dialog.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 
 CMomentFields::CMomentFields(QWidget* page, bool withZone) : m_withZone(withZone), m_month(MakeMonthCombo(page)) {
     const int widths[kFieldCount] = {2, 6, 2, 2, 5, 2, 5};

@@ -16,7 +16,7 @@
 #include "document/tavro_doc.h"
 #include "platform/message_box.h"
 #include "shell/dialogs/member_dialog.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "shell/layout_table.h"
 #include "views/forms/form_lists.h"
 #include "views/info/strengths_tables.h"

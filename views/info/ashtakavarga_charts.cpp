@@ -12,9 +12,9 @@
 #include "display/label_placement.h"
 #include "display/polygon_region.h"
 #include "display/styled_text.h"
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 #include "shell/display_fonts.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "views/info/ashtakavarga_colors.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "display/chart_captions.h"
 #include "display/chart_vocabulary.h"
 #include "display/styled_text.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "views/info/ashtakavarga_charts.h"
 #include "views/info/ashtakavarga_colors.h"
 #include "views/info/pane_support.h"

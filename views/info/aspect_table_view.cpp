@@ -14,7 +14,7 @@
 #include "display/view_handoffs.h"
 #include "document/tavro_doc.h"
 #include "platform/painter_surface.h"
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 #include "shell/dialogs/reference_dlgs.h"
 #include "shell/dialogs/select_varga_dlg.h"
 #include "shell/display_fonts.h"

@@ -14,7 +14,7 @@
 #include "core/vocabulary_names.h"
 #include "core/zodiac_names.h"
 #include "display/chart_info_values.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "views/info/bhaga_tables.h"
 #include "views/info/cell_format.h"
 #include "views/info/custom_list_view.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/sign_longitude_text.h"
-#include "shell/body_table_rows.h"
+#include "settings/body_table_rows.h"
 
 class CChart;
 class CCustomListView;

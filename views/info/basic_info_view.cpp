@@ -5,7 +5,7 @@
 #include "document/tavro_doc.h"
 #include "shell/dialogs/aspect_options_dlg.h"
 #include "shell/dialogs/select_varga_dlg.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "shell/extra_frames.h"
 #include "views/info/basic_info_tables.h"
 #include "views/info/list_menu.h"

@@ -6,7 +6,7 @@
 #include "display/chart_info.h"
 #include "display/print_bands.h"
 #include "document/tavro_doc.h"
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 
 CCoreInfoView* g_pCoreInfoView = nullptr;
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "display/styled_text.h"
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 #include "shell/display_fonts.h"
 #include "views/info/list_text.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "display/styled_text.h"
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 #include "shell/display_fonts.h"
 #include "views/info/custom_list_view.h"
 

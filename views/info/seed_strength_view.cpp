@@ -9,7 +9,7 @@
 #include "document/tavro_doc.h"
 #include "platform/frame_wnd.h"
 #include "platform/message_box.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "shell/layout_table.h"
 #include "shell/visual_framework.h"
 #include "views/info/basic_info_tables.h"

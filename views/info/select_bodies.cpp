@@ -4,7 +4,7 @@
 
 #include "core/bodies_to_show.h"
 #include "shell/dialogs/entry_dialogs.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 
 namespace {
 // The row of the dialog that shows or hides each body group: the dialog lists the groups in an order

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "display/styled_text.h"
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 #include "views/info/cell_format.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "display/styled_text.h"
 #include "display/view_handoffs.h"
 #include "document/tavro_doc.h"
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 #include "shell/dialogs/select_varga_dlg.h"
 #include "shell/display_fonts.h"
 #include "views/info/list_menu.h"

@@ -6,7 +6,7 @@
 #include "core/body_names.h"
 #include "core/varga_columns.h"
 #include "document/tavro_doc.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "views/info/cell_format.h"
 #include "views/info/list_menu.h"
 #include "views/info/select_bodies.h"

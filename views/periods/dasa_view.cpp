@@ -10,9 +10,9 @@
 #include "document/dasa_tree.h"
 #include "document/tavro_doc.h"
 #include "platform/message_box.h"
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 #include "shell/display_fonts.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "views/periods/dasa_menu_table.h"
 #include "views/periods/dasa_options_dispatch.h"
 

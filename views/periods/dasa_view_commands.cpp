@@ -14,7 +14,7 @@
 #include "shell/dialogs/dasa_seed_year_dlgs.h"
 #include "shell/dialogs/dasa_shift_dlg.h"
 #include "shell/dialogs/locate_event_dlg.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "shell/extra_frames.h"
 #include "views/info/pane_support.h"
 #include "views/periods/dasa_transit_input.h"

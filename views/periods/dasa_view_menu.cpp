@@ -14,7 +14,7 @@
 #include "platform/message_box.h"
 #include "shell/dialogs/dasa_seed_year_dlgs.h"
 #include "shell/dialogs/entry_dialogs.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "views/periods/dasa_menu_table.h"
 #include "views/periods/dasa_transit_input.h"
 #include "views/periods/dasa_view.h"

@@ -2,7 +2,7 @@
 // The colour settings the transit calendar and the dasa-transit correlation draw with, by their number
 // in the colour table (the preference keys ColorTransitSearchView... and ColorDasaView...). Read at
 // every drawing, so a changed colour shows at once.
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 
 enum TransitColor {
     kColorDasaBackground = 8,

@@ -13,7 +13,7 @@
 #include "core/region_table.h"
 #include "dialog_test_support.h"
 #include "document/chart_file.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "shell/dialogs/bhava_chalit_ref_dlg.h"
 #include "shell/dialogs/calendar_dlgs.h"
 #include "shell/dialogs/font_size_dlg.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 
 namespace {
 

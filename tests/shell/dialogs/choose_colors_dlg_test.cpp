@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog_test_support.h"
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "document/tavro_doc.h"
 #include "shell/dialogs/birth_data_dlg.h"
 #include "shell/dialogs/time_zone_dlg.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "tests/process_state.h"
 
 namespace {

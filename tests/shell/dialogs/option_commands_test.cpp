@@ -29,7 +29,7 @@
 #include "shell/dialogs/document_commands.h"
 #include "shell/dialogs/entry_dialogs.h"
 #include "shell/dialogs/fixed_star_ayanamsa_dlg.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "tests/shell/main_frame_fixture.h"
 
 namespace {

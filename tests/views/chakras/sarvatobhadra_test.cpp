@@ -14,7 +14,7 @@
 #include "core/calendar_names.h"
 #include "core/vocabulary_names.h"
 #include "core/zodiac_names.h"
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 #include "shell/dialogs/select_dlgs.h"
 #include "views/chakras/chakra_colors.h"
 #include "views/chakras/chakra_groups.h"

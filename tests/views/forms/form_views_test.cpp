@@ -21,7 +21,7 @@
 #include "document/mode_transit.h"
 #include "platform/frame_wnd.h"
 #include "shell/desktop_opener.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "shell/pane_state.h"
 #include "shell/web_links.h"
 #include "tests/views/forms/form_test_support.h"

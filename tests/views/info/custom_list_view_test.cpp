@@ -6,7 +6,7 @@
 #include "../views_test_support.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 #include "views/info/list_text.h"
 
 namespace {

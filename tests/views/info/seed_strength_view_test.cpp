@@ -14,7 +14,7 @@
 #include "core/vocabulary_names.h"
 #include "document/dasa_codes.h"
 #include "platform/frame_wnd.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 #include "views/info/seed_houses.h"
 
 namespace {

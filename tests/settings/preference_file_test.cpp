@@ -16,12 +16,12 @@
 #include "core/fixed_stars.h"
 #include "core/option_appliers.h"
 #include "core/varga_options.h"
-#include "shell/calculation_presets.h"
-#include "shell/display_options.h"
-#include "shell/preference_keys.h"
-#include "shell/preferences.h"
-#include "shell/window_sizes.h"
-#include "shell_test_helpers.h"
+#include "settings/calculation_presets.h"
+#include "settings/display_options.h"
+#include "settings/preference_keys.h"
+#include "settings/preferences.h"
+#include "settings/window_sizes.h"
+#include "settings_test_helpers.h"
 #include "tests/core/fifo_file.h"
 
 namespace fs = std::filesystem;

@@ -1,5 +1,5 @@
 // Colour setting table: key, dialog description, kind and default of each of the 125 settings.
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 
 namespace {
 

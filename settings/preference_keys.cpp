@@ -1,5 +1,5 @@
 // The keys of tavro.ini, section by section in file order.
-#include "shell/preference_keys.h"
+#include "settings/preference_keys.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,10 +12,10 @@
 #include "core/region_table.h"
 #include "core/varga_options.h"
 #include "core/zodiac_names.h"
-#include "shell/color_settings.h"
-#include "shell/display_options.h"
-#include "shell/preferences.h"
-#include "shell/window_sizes.h"
+#include "settings/color_settings.h"
+#include "settings/display_options.h"
+#include "settings/preferences.h"
+#include "settings/window_sizes.h"
 
 namespace {
 

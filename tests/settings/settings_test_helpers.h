@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers shared by the shell tests.
+// Small helpers shared by the settings tests.
 #include <fstream>
 #include <sstream>
 #include <string>

@@ -2,7 +2,7 @@
 // The keys of tavro.ini in file order, each bound to its option global with its built-in default.
 #include <span>
 
-#include "shell/preference_engine.h"
+#include "settings/preference_engine.h"
 
 std::span<const PreferenceKey> PreferenceKeys();
 

@@ -1,5 +1,5 @@
 // The saved pane sizes, in the order the preference file writes them.
-#include "shell/window_sizes.h"
+#include "settings/window_sizes.h"
 
 std::array<WindowSizeRecord, kWindowSizeCount> g_windowSizes = {{
     {"WndSzClientOffset", 0, 0}, {"WndSzClient", 0, 0},     {"WndSzMixedCht", 0, 0},

@@ -1,4 +1,4 @@
-#include "shell/preference_storage.h"
+#include "settings/preference_storage.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "shell/body_table_rows.h"
+#include "settings/body_table_rows.h"
 
 #include "chart/chart.h"
 #include "core/bodies_to_show.h"
@@ -7,7 +7,7 @@
 #include "core/sign_longitude_text.h"
 #include "core/vocabulary_names.h"
 #include "core/zodiac_names.h"
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 
 namespace {
 constexpr int kLimitedBodyEnd = 59; // bodies from here on are left out of the limited tables ...

@@ -8,9 +8,9 @@
 #include "chart/chart.h"
 #include "core/calc_options.h"
 #include "core/region_table.h"
-#include "shell/dialogs/birth_data.h"
-#include "shell/dialogs/field_checks.h"
-#include "shell/display_options.h"
+#include "settings/birth_data.h"
+#include "settings/field_checks.h"
+#include "settings/display_options.h"
 #include "tests/core/civil_time_cases.h"
 
 namespace {

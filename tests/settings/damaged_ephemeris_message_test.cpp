@@ -11,7 +11,7 @@
 #include "core/ephemeris_flags.h"
 #include "core/fixed_stars.h"
 #include "core/option_snapshot.h"
-#include "shell/ephemeris_range.h"
+#include "settings/ephemeris_range.h"
 #include "tests/core/core_test_helpers.h"
 #include "tests/core/ephemeris_folder_copy.h"
 

@@ -1,4 +1,4 @@
-#include "shell/preference_storage.h"
+#include "settings/preference_storage.h"
 
 #include <filesystem>
 #include <fstream>
@@ -7,9 +7,9 @@
 
 #include "core/data_folder.h"
 #include "core/ephemeris_setup.h"
-#include "shell/ephemeris_range.h"
-#include "shell/preferences.h"
-#include "shell_test_helpers.h"
+#include "settings/ephemeris_range.h"
+#include "settings/preferences.h"
+#include "settings_test_helpers.h"
 #include "tests/core/fifo_file.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 
 #include <cstring>
 #include <set>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/preference_keys.h"
+#include "settings/preference_keys.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -15,10 +15,10 @@
 #include "core/fixed_stars.h"
 #include "core/name_selection.h"
 #include "core/option_appliers.h"
-#include "shell/display_options.h"
-#include "shell/ephemeris_range.h"
-#include "shell/preference_keys.h"
-#include "shell/window_sizes.h"
+#include "settings/display_options.h"
+#include "settings/ephemeris_range.h"
+#include "settings/preference_keys.h"
+#include "settings/window_sizes.h"
 
 std::string g_strTavroDirectory;
 std::string g_strDataDirectory;

@@ -1,4 +1,4 @@
-#include "shell/display_options.h"
+#include "settings/display_options.h"
 
 #include "core/chart_labels.h"
 

@@ -19,9 +19,9 @@
 #include "core/data_folder.h"
 #include "core/ephemeris_setup.h"
 #include "core/ephemeris_setup_record.h"
-#include "shell/preference_keys.h"
-#include "shell/preferences.h"
-#include "shell_test_helpers.h"
+#include "settings/preference_keys.h"
+#include "settings/preferences.h"
+#include "settings_test_helpers.h"
 #include "tests/core/sparse_file.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "shell/dialogs/birth_data.h"
+#include "settings/birth_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "core/dst_rules.h"
 #include "core/julian_day.h"
 #include "core/region_table.h"
-#include "shell/dialogs/field_checks.h"
-#include "shell/display_options.h"
+#include "settings/field_checks.h"
+#include "settings/display_options.h"
 
 namespace {
 

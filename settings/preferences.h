@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/preference_storage.h"
+#include "settings/preference_storage.h"
 
 extern std::string g_strTavroDirectory; // the installation folder: the parent of the program's folder
 extern std::string g_strDataDirectory;  // its "tvcore" folder: ephemeris, atlas and preference file

@@ -1,4 +1,4 @@
-#include "shell/preference_engine.h"
+#include "settings/preference_engine.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 
 void AcceptColors() {
     g_savedColors = g_colors;

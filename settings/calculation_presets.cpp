@@ -1,4 +1,4 @@
-#include "shell/calculation_presets.h"
+#include "settings/calculation_presets.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,9 +9,9 @@
 #include "core/calc_options.h"
 #include "core/fixed_stars.h"
 #include "core/option_appliers.h"
-#include "shell/display_options.h"
-#include "shell/preference_keys.h"
-#include "shell/window_sizes.h"
+#include "settings/display_options.h"
+#include "settings/preference_keys.h"
+#include "settings/window_sizes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/dialogs/field_checks.h"
+#include "settings/field_checks.h"
 
 #include <charconv>
 #include <cmath>

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "shell/color_settings.h"
+#include "settings/color_settings.h"
 
 // Sections in file order. The reader ignores them: a key is recognised in any section.
 enum class PreferenceSection {

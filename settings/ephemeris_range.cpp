@@ -1,4 +1,4 @@
-#include "shell/ephemeris_range.h"
+#include "settings/ephemeris_range.h"
 
 #include <algorithm>
 #include <cstdio>
