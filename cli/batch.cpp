@@ -125,6 +125,14 @@ Json ErrorObject(const std::string& field, const std::string& message) {
 // One row's line: its chart, or what was wrong with it. Texts that are not UTF-8 are written with their
 // bad bytes replaced: every line is UTF-8, whatever the input held.
 std::string RowLine(CTavroDoc& document, const BatchRow& row, const BatchRequest& request) {
+    std::string text = BatchLine(document, row, request).dump(-1, ' ', false, Json::error_handler_t::replace);
+    text += '\n';
+    return text;
+}
+
+} // namespace
+
+Json BatchLine(CTavroDoc& document, const BatchRow& row, const BatchRequest& request) {
     Json line = SchemaNameAndVersion(kChartSchema);
     line["line"] = row.line;
     line["name"] = row.name;
@@ -148,12 +156,8 @@ std::string RowLine(CTavroDoc& document, const BatchRow& row, const BatchRequest
             line["error"] = ErrorObject({}, error.what());
         }
     }
-    std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace);
-    text += '\n';
-    return text;
+    return line;
 }
-
-} // namespace
 
 void RunBatch(const BatchRequest& request, const std::string& outputPath) {
     // Every birth builds and frees a tree and a line of the same size, up to half a megabyte with a dasa:

@@ -22,3 +22,9 @@ struct BatchRequest {
 // InputError for an input that cannot be read, a header without the columns a birth needs, or an output
 // path that cannot take the file (before any row is computed).
 void RunBatch(const BatchRequest& request, const std::string& outputPath);
+
+struct BatchRow;
+// One row's line of a batch, as JSON: the chart's sections with "line" and "name", or
+// {"line", "name", "error": {"field", "message"}} when the row is bad or its birth cannot be cast.
+// `document` is reused from row to row.
+Json BatchLine(CTavroDoc& document, const BatchRow& row, const BatchRequest& request);

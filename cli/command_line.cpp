@@ -194,9 +194,23 @@ std::string OneLine(std::string message) {
     return "kalomithra: " + message;
 }
 
+void Tell(const std::string& message, const RunResults& results) {
+    if (results.message)
+        results.message(OneLine(message));
+    else
+        std::cerr << OneLine(message) << '\n';
+}
+
+void Deliver(Report report, OutputFormat format, const std::string& outputPath, const RunResults& results) {
+    if (results.report)
+        results.report(report);
+    else
+        WriteOutput(FormatReport(report, format), outputPath);
+}
+
 } // namespace
 
-int RunCommandLine(int argc, char** argv) {
+int RunCommandLine(int argc, char** argv, const RunResults& results) {
     IgnoreBrokenPipeSignal();
     CLI::App app{"Kalomithra Hora on the command line: the charts, dasas and tables of the window as text, "
                  "JSON or CSV",
@@ -317,6 +331,8 @@ int RunCommandLine(int argc, char** argv) {
         ->check(WholeNumber(1, 256))
         ->option_text("N");
     AddChartOptions(*batch, batchSections, common, "bodies");
+    batch->add_option("--at", batchSections.at, "Only the dasa periods running at this moment, YYYY-MM-DD[ HH:MM[:SS]]")
+        ->option_text("DATE");
     AddChoiceOptions(*batch, common);
     std::string pictureFormat;
     CLI::Option* pictures =
@@ -342,7 +358,7 @@ int RunCommandLine(int argc, char** argv) {
     } catch (const CLI::CallForVersion& version) {
         return app.exit(version);
     } catch (const CLI::ParseError& error) {
-        std::cerr << OneLine(error.what()) << '\n';
+        Tell(error.what(), results);
         return kExitBadInput;
     }
 
@@ -360,7 +376,7 @@ int RunCommandLine(int argc, char** argv) {
                                                 : year->parsed()  ? yearSections
                                                                   : dasaSections;
         if (std::optional<Report> list = RequestedList(common.named, dasaArguments.dasa)) {
-            WriteOutput(FormatReport(*list, format), common.output);
+            Deliver(std::move(*list), format, common.output, results);
             return kExitSuccess;
         }
         for (std::string& setting : SettingsOfNamedOptions(common.named, ReadDasaCode(dasaArguments.dasa, "--dasa")))
@@ -369,9 +385,9 @@ int RunCommandLine(int argc, char** argv) {
             throw InputError("--format", "batch writes JSON lines; expected json");
         PrepareOptions(common.ini, common.settings);
         if (places->parsed()) {
-            WriteOutput(FormatReport(PlacesReport(placeText), format), common.output);
+            Deliver(PlacesReport(placeText), format, common.output, results);
         } else if (dasa->parsed() && listDasas) {
-            WriteOutput(FormatReport(DasaList(), format), common.output);
+            Deliver(DasaList(), format, common.output, results);
         } else if (batch->parsed()) {
             if (batchRequest.jobs == 0)
                 batchRequest.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -379,7 +395,10 @@ int RunCommandLine(int argc, char** argv) {
             batchRequest.chart = ReadChartRequest(check, batchSections);
             if (!batchRequest.picturesFolder.empty())
                 batchRequest.picture = ReadPictureRequest(pictureArguments, pictureFormat, "", "--picture-format");
-            RunBatch(batchRequest, common.output);
+            if (results.batch)
+                results.batch(batchRequest);
+            else
+                RunBatch(batchRequest, common.output);
         } else {
             // A panchanga is of a day: its time is the day's noon unless given.
             const bool typedDate = !birth.now && birth.file.empty() && birth.time.empty();
@@ -422,17 +441,23 @@ int RunCommandLine(int argc, char** argv) {
                 Report head;
                 head.json = SchemaHead("kalomithra-dasa");
                 AddBirthSection(document.m_natalChart, head);
+                if (results.report) {
+                    // Taken whole, its periods held rather than written as they come.
+                    AddDasaSection(document, request, head);
+                    results.report(head);
+                    return kExitSuccess;
+                }
                 OutputStream out(common.output);
                 WriteDasaListing(document, request, std::move(head.json), format, out);
                 return kExitSuccess;
             }
-            WriteOutput(FormatReport(report, format), common.output);
+            Deliver(std::move(report), format, common.output, results);
         }
     } catch (const InputError& error) {
-        std::cerr << OneLine(error.what()) << '\n';
+        Tell(error.what(), results);
         return kExitBadInput;
     } catch (const std::exception& error) {
-        std::cerr << OneLine(error.what()) << '\n';
+        Tell(error.what(), results);
         return kExitComputeFailure;
     }
     return kExitSuccess;

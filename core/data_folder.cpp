@@ -12,10 +12,21 @@ fs::path ExecutablePath() {
     return ec ? fs::current_path() / "bin" / "unknown" : path;
 }
 
+// Empty: the running program's own.
+std::string& NamedInstallationFolder() {
+    static std::string folder;
+    return folder;
+}
+
 } // namespace
 
 std::string InstallationFolder() {
+    if (!NamedInstallationFolder().empty()) return NamedInstallationFolder();
     return ExecutablePath().parent_path().parent_path().string();
+}
+
+void SetInstallationFolder(const std::string& folder) {
+    NamedInstallationFolder() = folder;
 }
 
 std::string DataFolder() {

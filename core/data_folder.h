@@ -6,6 +6,10 @@
 #include <string>
 
 std::string InstallationFolder(); // no trailing slash
+
+// A library loaded by another program (the Python package in an interpreter) names its installation
+// folder here, as the executable's place would; process-wide, set before the first chart.
+void SetInstallationFolder(const std::string& folder);
 std::string DataFolder();         // InstallationFolder() + "/tvcore"
 std::string EphemerisFolder();    // DataFolder() + "/ephe"
 std::string AtlasFilePath();      // DataFolder() + "/atlas/tvworld.adb"
