@@ -14,6 +14,7 @@ packages=(
   poppler-utils # the picture tests read a PDF's texts with pdftotext
   libcli11-dev nlohmann-json3-dev # the command line: its arguments and its JSON
   libhowardhinnant-date-dev tzdata # places' civil time from the system's zone database
+  python3-dev pybind11-dev python3-pandas python3-dask python3-distributed python3-pytest # the Python package
   fonts-noto-core fonts-noto-extra fonts-liberation fonts-liberation2 fonts-dejavu-core
 )
 # The atlas generator runs on Node.js. Debian's npm conflicts with a Node.js that came from elsewhere,

@@ -1,0 +1,93 @@
+"""Benchmarks of the Python package, not timed tests.
+
+frame: births a second of kalomithra.frame in this process (the body table only), beside core_bench's
+chart from nothing. dask: births a second of kalomithra.dask.frame on a local cluster of 1, 2, 4 and 8
+single-threaded worker processes, its speed-up over one, and the peak memory of each worker process.
+The built-in preferences are used, whatever the user's folder holds.
+
+Usage: PYTHONPATH=build/python /usr/bin/python3 bench/python_bench.py [build folder] [frame|dask|all]
+       [births for dask, default 200000] [worker counts, default 1,2,4,8]
+"""
+import json
+import os
+import random
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+import pandas as pd
+
+build = sys.argv[1] if len(sys.argv) > 1 else "build"
+which = sys.argv[2] if len(sys.argv) > 2 else "all"
+dask_births = int(sys.argv[3]) if len(sys.argv) > 3 else 200_000
+worker_counts = [int(n) for n in (sys.argv[4] if len(sys.argv) > 4 else "1,2,4,8").split(",")]
+
+configuration = tempfile.TemporaryDirectory()
+os.environ["XDG_CONFIG_HOME"] = configuration.name  # no tavro.ini: the built-in preferences
+
+import kalomithra  # noqa: E402  (after the preferences' folder is chosen)
+
+
+def births(count, seed=1):
+    draw = random.Random(seed)
+    return pd.DataFrame({
+        "name": [f"b{i}" for i in range(count)],
+        "date": [f"{draw.randint(1900, 2099):04d}-{draw.randint(1, 12):02d}-{draw.randint(1, 28):02d}" for _ in range(count)],
+        "time": [f"{draw.randint(0, 23)}:{draw.randint(0, 59):02d}:{draw.randint(0, 59):02d}" for _ in range(count)],
+        "zone": [f"{draw.randint(-12, 12):+d}:00" for _ in range(count)],
+        "lon": [f"{draw.uniform(-180, 180):.4f}" for _ in range(count)],
+        "lat": [f"{draw.uniform(-60, 66):.4f}" for _ in range(count)],
+    })
+
+
+def frame_bench():
+    table = births(2000)
+    kalomithra.frame(table.head(10))  # the ephemeris and the preferences set up
+    rates = []
+    for _ in range(5):
+        start = time.perf_counter()
+        kalomithra.frame(table)
+        rates.append(len(table) / (time.perf_counter() - start))
+    done = subprocess.run([f"{build}/bin/core_bench", "--benchmark_filter=ChartComputeAllFromScratch",
+                           "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
+                           "--benchmark_format=json"], capture_output=True, text=True, check=True)
+    median = [b for b in json.loads(done.stdout)["benchmarks"] if b["name"].endswith("_median")][0]
+    per_chart = median["real_time"] * {"us": 1e-6, "ms": 1e-3, "ns": 1e-9}[median["time_unit"]]
+    frame_rate = statistics.median(rates)
+    print(f"frame, body table, one process: {frame_rate:8.0f} births/s (median of 5 x {len(table)})")
+    print(f"core_bench, chart from nothing: {1 / per_chart:8.0f} births/s")
+    print(f"core_bench / frame:             {1 / per_chart / frame_rate:8.2f}x")
+
+
+def dask_bench():
+    import dask.dataframe as dd
+    import distributed
+    import kalomithra.dask
+
+    table = births(dask_births, seed=2)
+    base = None
+    for workers in worker_counts:
+        with distributed.LocalCluster(n_workers=workers, threads_per_worker=1, processes=True,
+                                      dashboard_address=None) as cluster, distributed.Client(cluster) as client:
+            warm = table.head(1)
+            client.run(lambda: kalomithra.frame(warm))  # every worker's ephemeris set up
+            frame = kalomithra.dask.frame(dd.from_pandas(table, npartitions=workers * 16))
+            start = time.perf_counter()
+            result = frame.compute()
+            seconds = time.perf_counter() - start
+            assert len(result) == len(table) and (result["error"] == "").all()
+            peaks = client.run(lambda: __import__("resource").getrusage(0).ru_maxrss)
+        rate = len(table) / seconds
+        base = base or rate
+        print(f"dask.frame, {workers} worker processes: {rate:8.0f} births/s, {rate / base:5.2f}x one, "
+              f"peak memory a worker {statistics.median(peaks.values()) / 1024:.0f} MiB "
+              f"({len(table)} births, {seconds:.1f} s)")
+
+
+if __name__ == "__main__":  # the workers are processes that import this file
+    if which in ("frame", "all"):
+        frame_bench()
+    if which in ("dask", "all"):
+        dask_bench()

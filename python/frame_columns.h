@@ -1,0 +1,44 @@
+#pragma once
+// The columns of a frame, read off the batch's lines as they come: a row a birth, each line's bodies,
+// varga signs and dasa periods spread into flat columns of Python values.
+#include <pybind11/pybind11.h>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "cli/report.h"
+
+class FrameColumns {
+public:
+    // `dasaAt`: the dasa section lists the periods running at a date, one column a level; else the dasa
+    // is one column of its object. `signNames`: the signs' names from Aries, as the lines' bodies write
+    // them.
+    FrameColumns(bool dasaAt, std::vector<std::string> signNames);
+
+    // One birth's line: for each body <body>_longitude, _sign, _nakshatra, _pada and _retrograde (names
+    // in lower case, spaces as "_"); <body>_<varga> for each varga column ("d9"); dasa_<level>; every
+    // other section but the head and the birth as one column of its object; and "error", empty for a
+    // good line, else the line's message (and its other columns None).
+    void Add(const Json& line);
+
+    // Name to list of values, a value a line in order, the columns in the order they first came.
+    pybind11::dict Columns() const;
+
+private:
+    void Set(const std::string& column, pybind11::object value);
+    // A Python text made once for each distinct sign, nakshatra or period name.
+    pybind11::object Text(const std::string& text);
+
+    bool m_dasaAt;
+    std::vector<std::string> m_signNames;
+    std::size_t m_rows = 0;
+    std::vector<std::string> m_names;
+    std::vector<pybind11::list> m_values;
+    std::unordered_map<std::string, std::size_t> m_index;
+    std::unordered_map<std::string, pybind11::object> m_texts;
+};
+
+// The vargas' column names: "D-9" -> "d9", "D-10 (Trd)" -> "d10"; the note in brackets is kept where two
+// of `labels` share the rest ("D-1" -> "d1", "D-1 (Moon)" -> "d1_moon"); an empty label (a custom varga
+// left unnamed) goes by its column number, `columns`' entry ("varga23").
+std::vector<std::string> VargaColumnNames(const std::vector<std::string>& labels, const std::vector<int>& columns);
