@@ -1,12 +1,13 @@
 """Kalomithra Hora from Python: the charts, dasas and tables of the command line ``kalomithra`` as Python
 objects, and charts of many births as pandas DataFrames (``frame``; over a Dask cluster,
-``kalomithra.dask.frame``).
+``kalomithra.dask.frame``), and chart pictures (``picture``).
 
 Each function takes the options of the command line's subcommand of the same name as keywords:
 ``date="1962-02-04"`` for ``--date 1962-02-04``, ``partner_date=`` for ``--partner-date``, ``month=True``
 for the flag ``--month``, a list or tuple for a comma-separated list (``sections=["bodies", "vargas"]``),
 and ``settings={"TrueNodes": 1}`` for ``--set TrueNodes=1``. It returns the object the command line
-writes with ``--format json`` for the same options: ``json.loads`` of that text compares equal to it.
+writes with ``--format json`` for the same options: ``json.loads`` of that text compares equal to it
+(``picture`` returns the picture's bytes, or writes its ``output=`` file).
 The units are those of that JSON (its ``units`` member says them): longitudes in degrees of the sidereal
 zodiac from 0 to 360, Julian days in universal time (UT), zones in hours east of Greenwich, places in
 decimal degrees (east and north positive), indices counted from 0 (signs from Aries, nakshatras from
@@ -22,6 +23,7 @@ from . import _installation
 from . import _kalomithra
 from ._frame import frame
 from ._options import arguments
+from ._picture import picture
 
 _kalomithra.set_installation_folder(_installation.FOLDER)
 
@@ -89,4 +91,4 @@ def places(name, **options):
     return _answer("places", options, [name])
 
 
-__all__ = ["chart", "dasa", "panchanga", "year", "match", "eclipses", "ephemeris", "places", "frame"]
+__all__ = ["chart", "dasa", "panchanga", "year", "match", "eclipses", "ephemeris", "places", "picture", "frame"]

@@ -4,13 +4,14 @@
 _REFUSED = {"format", "output"}
 
 
-def arguments(options):
+def arguments(options, allowed=frozenset()):
     """The command line's arguments for keyword options, each as --name=value: underscores become
     hyphens (a trailing one, as in ``from_``, is dropped), True a flag, False and None nothing, a list a
-    comma-separated text, ``settings={key: value}`` one --set key=value each."""
+    comma-separated text, ``settings={key: value}`` one --set key=value each. ``--format`` and
+    ``--output`` are refused unless ``allowed`` names them."""
     result = []
     for key, value in options.items():
-        if key in _REFUSED:
+        if key in _REFUSED - allowed:
             raise ValueError(f"kalomithra: --{key}: the Python functions return objects; leave it out")
         if value is None or value is False:
             continue
