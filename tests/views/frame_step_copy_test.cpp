@@ -20,9 +20,11 @@
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "app/application.h"
+#include "shell/layout_table.h"
 #include "shell/main_frame.h"
 #include "shell/splash_wnd.h"
 #include "views/info/info_view_registration.h"
+#include "views/periods/dasa_view.h"
 #include "views/periods/period_view_registration.h"
 #include "views_test_support.h"
 
@@ -196,6 +198,39 @@ TEST_F(FrameStepCopyTest, CopiesPutThePanesTextOnTheClipboardOrSayItWasRefused) 
 
     // The real clipboard reads back what it got.
     EXPECT_TRUE(PutTextOnClipboard("Lagna 12 Le 34"));
+}
+
+// The Rasi and Other dasa pages shown, then another tab, and the birth time stepped: the copy of the
+// complete calculations holds the periods the dasa page lists once shown. A page out of sight is laid out
+// only when shown, and the copy read its empty listing: a "Maha Dasas:" heading with no period under it.
+TEST_F(FrameStepCopyTest, ACopyAfterAStepHoldsThePeriodsOfADasaPageOutOfSight) {
+    CVisualFramework& framework = Frame().Framework();
+    for (const unsigned node : {kNodeRasiDasas, kNodeOtherDasas, kNodeBasicInfo})
+        ASSERT_TRUE(framework.ActivateNode(framework.GetNode(node)));
+    Frame().BirthTimeCombo()->setCurrentIndex(4); // a day
+    ASSERT_TRUE(Frame().RunCommand(kCmdBirthTimeForward));
+
+    std::string copied;
+    const ClipboardWriter kept = SetClipboardWriter([&copied](const std::string& text) {
+        copied = text;
+        return true;
+    });
+    QAction* copyComplete = MenuItem("Copy complete calculations");
+    ASSERT_NE(copyComplete, nullptr);
+    copyComplete->trigger();
+    SetClipboardWriter(kept);
+
+    // The page the copy reads (the dasa page made last), as it lists its periods once shown.
+    ASSERT_TRUE(framework.ActivateNode(framework.GetNode(kNodeOtherDasas)));
+    auto* shown = dynamic_cast<CDasaView*>(framework.GetNode(kNodeOtherDasas)->m_pWnd.data());
+    ASSERT_NE(shown, nullptr);
+    const std::string periods = shown->PageText(true);
+    const std::size_t heading = periods.find("Maha Dasas:");
+    ASSERT_NE(heading, std::string::npos) << periods;
+    ASSERT_NE(periods.find(" - ", heading), std::string::npos) << "no period listed:\n" << periods;
+    const std::size_t dasa = copied.rfind(periods.substr(0, periods.find('\n')));
+    EXPECT_NE(copied.find(periods), std::string::npos)
+        << "the page shows:\n" << periods << "\nthe copy holds:\n" << copied.substr(std::min(dasa, copied.size()));
 }
 
 // Every copy command of the Edit menu says what it put on the clipboard and in which form, the chart's

@@ -20,11 +20,13 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolBar>
 #include <functional>
 
 #include "manual_fixture.h"
 #include "shell/dialogs/member_dialog.h"
 #include "shell/layout_table.h"
+#include "shell/tab_wnd.h"
 
 namespace {
 
@@ -80,6 +82,34 @@ TEST_F(ManualTest, F1OnAPaneOpensTheManualAtThePanesPlace) {
         EXPECT_GT(ExistingHelpWindow()->Browser().document()->toPlainText().size(), 0);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
+}
+
+// F1 on a widget inside a pane (a dasa page's button) opens that pane's place, not the place of the pane
+// in front; F1 where no pane is (the tab strip, the tool bar) opens the place of the pane in front rather
+// than the contents.
+TEST_F(ManualTest, F1InsideAPaneOpensItsPlaceAndOnTheBarsThePlaceOfThePaneInFront) {
+    CMainFrame& frame = Start();
+    CVisualFramework& framework = frame.Framework();
+    constexpr unsigned kDasaChart = 61; // the chart pane beside the dasa pages
+    ASSERT_TRUE(framework.ActivateNode(framework.GetNode(kNodeNakshatraDasas)));
+    QWidget* dasaPage = framework.GetNode(kNodeNakshatraDasas)->m_pWnd;
+    auto* tabs = dynamic_cast<CTabWnd*>(dasaPage->parentWidget());
+    ASSERT_NE(tabs, nullptr);
+    QToolBar* toolBar = frame.findChild<QToolBar*>();
+    ASSERT_NE(toolBar, nullptr);
+    for (QWidget* bar : {static_cast<QWidget*>(tabs), static_cast<QWidget*>(toolBar)}) {
+        SCOPED_TRACE(bar->metaObject()->className());
+        CloseHelpWindow();
+        PressF1(*bar);
+        EXPECT_EQ(ShownTopic(), "panes-periods.html#CDasaView");
+    }
+
+    ASSERT_TRUE(framework.ActivateNode(framework.GetNode(kDasaChart)));
+    auto* button = dasaPage->findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    CloseHelpWindow();
+    PressF1(*button);
+    EXPECT_EQ(ShownTopic(), "panes-periods.html#CDasaView");
 }
 
 TEST_F(ManualTest, F1OrHelpInADialogOpensTheManualAtTheDialogsPlace) {

@@ -91,9 +91,15 @@ CDasaView::CDasaView(QWidget* parent) : CDasaView(parent, true) {}
 
 CDasaView::CDasaView(QWidget* parent, bool mainPage) : CView(parent), m_bMainPage(mainPage) {
     if (mainPage) {
+        // The page's periods listed again before its text is read: a page out of sight is laid out only
+        // when shown, and a copy after a time step read an empty listing.
         m_report.emplace(
             kDasaReport, [this](DrawSurface& surface, int code, int) { PrintDasa(surface, code); },
-            CPrintedPiece::RebuildRoutine{}, [this] { return PageText(true); });
+            [this](bool) {
+                m_bLayoutDue = false;
+                LayOutPage();
+            },
+            [this] { return PageText(true); });
         m_reportPointer.emplace(g_pDasaView, this);
     }
     viewport()->setMouseTracking(true);
