@@ -39,7 +39,9 @@ struct Entry {
     double value = 0.0; // degrees
 };
 
-// The last two exact values of one kind, the newer first.
+// The exact values of one kind: the last two, the newer first, which a search step may interpolate
+// between, and a few older ones. The moments of one chart (its birth, its sunrise and the times of its
+// upagrahas) come back after others: each is asked of the library once.
 class RememberedValues {
 public:
     // `longitudes`: the values are longitudes in [0, 360), which may wrap between two moments.
@@ -53,15 +55,32 @@ public:
         if (use == AyanamsaUse::kSearchStep) {
             if (const auto between = Interpolated(key, jdUt)) return {*between, {}};
         }
-        const CalcValue value = ask();
-        if (value.ok()) {
-            m_entries[1] = std::move(m_entries[0]);
-            m_entries[0] = {key, jdUt, value.value};
+        // An older value is taken as the library would give it again, and becomes the newest, as a value
+        // asked again would: the interpolation that follows is the same either way.
+        for (Entry& entry : m_older) {
+            if (entry.key == key && entry.jdUt == jdUt) {
+                Entry again = std::move(entry);
+                entry = Entry{};
+                Remember(std::move(again));
+                return {m_entries[0].value, {}};
+            }
         }
+        const CalcValue value = ask();
+        if (value.ok()) Remember({key, jdUt, value.value});
         return value;
     }
 
 private:
+    // Makes `entry` the newest; the one it pushes out of the last two is kept among the older ones.
+    void Remember(Entry entry) {
+        if (m_entries[1].key.generation != 0) {
+            m_older[m_nextOlder] = std::move(m_entries[1]);
+            m_nextOlder = (m_nextOlder + 1) % m_older.size();
+        }
+        m_entries[1] = std::move(m_entries[0]);
+        m_entries[0] = std::move(entry);
+    }
+
     std::optional<double> Interpolated(const Key& key, double jdUt) const {
         const Entry& a = m_entries[0];
         const Entry& b = m_entries[1];
@@ -76,6 +95,9 @@ private:
 
     bool m_longitudes;
     Entry m_entries[2];
+    // More than the moments of one chart beside those of its searches.
+    std::array<Entry, 8> m_older;
+    std::size_t m_nextOlder = 0;
 };
 
 thread_local RememberedValues t_ayanamsas(false);
