@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_charts.h"
 #include "bench/run_benchmarks.h"
 #include "core/data_folder.h"
 #include "display/chart_source.h"
@@ -20,15 +21,11 @@
 #include "views/periods/dasa_view.h"
 
 namespace {
-// 10:25 am on 15 May 1990 at Chennai (80 deg 16' E, 13 deg 05' N, zone 5 h 30 m east).
-const char kChennai[] = "5\r\n15\r\n1990\r\n10.250000000000000\r\n-5.300000\r\n-80.160000\r\n13.050000\r\n"
-                        "6.000000\r\n-5.500000\r\n-5.500000\r\n0\r\n105\r\nChennai\r\nTamil^Nadu\r\n1\r\n"
-                        "1013.250000\r\n30.000000\r\n1\r\n";
 constexpr double kMinuteDays = 1.0 / 1440;
 
 void BM_TimeStepRedraw(benchmark::State& state) {
     CTavroDoc document;
-    (void)document.ReadChartText(kChennai, "chennai.tvd");
+    (void)document.ReadChartText(kChennaiChartFile, "chennai.tvd");
     g_chartSource.natal = [&] { return &document.m_natalChart; };
     g_chartSource.current = [&] { return document.m_pCurrentChart; };
     CChartView chartView;
@@ -74,7 +71,7 @@ BENCHMARK(BM_TimeStepRedraw)
 // Arg 0: the step with the chakra redrawn; 1: the chakra's redraw alone.
 void BM_TimeStepChakra(benchmark::State& state) {
     CTavroDoc document;
-    (void)document.ReadChartText(kChennai, "chennai.tvd");
+    (void)document.ReadChartText(kChennaiChartFile, "chennai.tvd");
     CCKChakraView chakra;
     chakra.SetDocument(&document);
     chakra.resize(1000, 700);
