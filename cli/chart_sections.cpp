@@ -62,19 +62,32 @@ std::vector<NumberedPoint> Points(const CChart& chart, bool allBodies) {
     return points;
 }
 
-// A section's table and its JSON member, into the report.
-void Put(Report& report, const char* key, ReportTable table, Json json) {
+// A section's table and its JSON member, into the report; the table's CSV rows are the member, or its
+// member `rows` ("planets").
+void Put(Report& report, const char* key, ReportTable table, Json json, const char* rows = nullptr) {
+    table.jsonRows = std::string("/") + key + (rows ? std::string("/") + rows : std::string());
     if (report.tablesWanted) report.tables.push_back(std::move(table));
     report.json[key] = std::move(json);
 }
 
 Json SignOf(int sign) {
-    return JsonObject({{"index", sign}, {"name", g_pszSignNames[sign]}});
+    return JsonObject({{"index", sign}, {"name", g_signNames[sign]}});
 }
 
 Json Position(double longitude) {
     const int sign = static_cast<int>(longitude / 30.0) % 12;
-    return JsonObject({{"longitude", longitude}, {"sign", SignOf(sign)}, {"text", Trimmed(FormatSignLongitude(longitude))}});
+    return JsonObject({{"longitude", longitude}, {"sign", SignOf(sign)}});
+}
+
+// A state named "Kumara (adolescent)" in the window: its number, its name and what the name means.
+Json StateOf(int index, const char* const* names) {
+    const std::string text = names[index];
+    const auto open = text.find(" (");
+    if (open == std::string::npos || text.back() != ')')
+        return JsonObject({{"index", index}, {"name", text}, {"meaning", nullptr}});
+    return JsonObject({{"index", index},
+                       {"name", text.substr(0, open)},
+                       {"meaning", text.substr(open + 2, text.size() - open - 3)}});
 }
 
 } // namespace
@@ -106,7 +119,7 @@ void AddBirthSection(const CChart& chart, Report& report) {
                   {"Nodes", NodesInForce()},
                   {"Houses", HousesInForce()}};
     Put(report, "birth", std::move(table), {{"date", when.FormatDate()},
-                            {"time", time},
+                            {"time", time.size() < 12 ? "0" + time : time},
                             {"zone", zoneEast},
                             {"zone_name", civil ? Json(civil->zone) : Json()},
                             {"zone_abbreviation", civil ? Json(civil->offset.abbreviation) : Json()},
@@ -136,10 +149,7 @@ void PutPoints(const std::vector<NumberedPoint>& points, const char* key, const 
             bodies.push_back(JsonObject({{"body", numbered.body}, {"name", point.label}, {"empty", true}}));
             continue;
         }
-        std::vector<std::string> row = LongitudeRowTexts(point);
-        // The text aligns the window's cells as it does; the JSON holds them without their padding.
-        if (report.tablesWanted) table.rows.push_back(row);
-        for (std::string& cell : row) cell = Trimmed(cell);
+        if (report.tablesWanted) table.rows.push_back(LongitudeRowTexts(point));
         const bool extra = numbered.body >= kFirstExtraPointBody;
         bodies.push_back(
             JsonObject({{"body", numbered.body},
@@ -149,8 +159,7 @@ void PutPoints(const std::vector<NumberedPoint>& points, const char* key, const 
                         {"sign", SignOf(point.rasi)},
                         {"nakshatra", JsonObject({{"index", point.nakshatra}, {"name", g_nakshatraNames[point.nakshatra]}})},
                         {"pada", point.pada + 1},
-                        {"navamsa", SignOf(point.navamsa)},
-                        {"row", std::move(row)}}));
+                        {"navamsa", SignOf(point.navamsa)}}));
     }
     Put(report, key, std::move(table), std::move(bodies));
 }
@@ -215,18 +224,29 @@ void AddAvasthas(const CChart& chart, const ChartRequest&, Report& report) {
     Json planets = Json::array();
     for (int p = kSun; p <= kKetu; ++p) {
         const char* name = ChosenPlanetNames()[p];
+        Json moods = Json::array();
+        for (int mood = 0; mood < kDeeptadiFlags; ++mood)
+            if (avasthas.m_deeptadi[static_cast<std::size_t>(p)][static_cast<std::size_t>(mood)])
+                moods.push_back(StateOf(mood, g_moodAvasthaNames));
+        Json intensityStates = Json::array();
+        for (const PlanetInts& intensity : avasthas.m_nCheshta)
+            intensityStates.push_back(StateOf(intensity[p], g_activityIntensityNames));
         const char* age = g_ageAvasthaNames[avasthas.m_nBaladi[p]];
         const char* alertness = g_alertnessAvasthaNames[avasthas.m_nJagradadi[p]];
         const char* doing = g_activityAvasthaNames[avasthas.m_nSayanadi[p]];
         basic.rows.push_back({name, age, alertness, avasthas.MoodText(p)});
         std::vector<std::string> row{name, doing};
-        std::vector<std::string> intensities;
-        for (const PlanetInts& intensity : avasthas.m_nCheshta) intensities.push_back(g_activityIntensityNames[intensity[p]]);
-        row.insert(row.end(), intensities.begin(), intensities.end());
+        for (const PlanetInts& intensity : avasthas.m_nCheshta) row.push_back(g_activityIntensityNames[intensity[p]]);
         activity.rows.push_back(std::move(row));
-        planets.push_back({{"body", p}, {"name", name}, {"age", age}, {"alertness", alertness},
-                           {"mood", avasthas.MoodText(p)}, {"activity", doing}, {"intensities", intensities}});
+        planets.push_back(JsonObject({{"body", p},
+                                      {"name", name},
+                                      {"age", StateOf(avasthas.m_nBaladi[p], g_ageAvasthaNames)},
+                                      {"alertness", StateOf(avasthas.m_nJagradadi[p], g_alertnessAvasthaNames)},
+                                      {"moods", std::move(moods)},
+                                      {"activity", StateOf(avasthas.m_nSayanadi[p], g_activityAvasthaNames)},
+                                      {"intensities", std::move(intensityStates)}}));
     }
+    basic.jsonRows = activity.jsonRows = "/avasthas/planets";
     report.tables.push_back(std::move(basic));
     report.tables.push_back(std::move(activity));
     report.json["avasthas"] = {{"varga", varga}, {"planets", std::move(planets)}};
@@ -242,13 +262,17 @@ void AddYogas(const CChart& chart, const ChartRequest&, Report& report) {
     Json list = Json::array();
     for (const CYogaRecord& record : yogas.m_records) {
         table.rows.push_back({record.m_strName, varga, YogaGiversText(record), record.m_strResults, record.m_strDefinition});
-        list.push_back({{"name", record.m_strName},
-                        {"category", g_yogaCategoryNames[record.m_nCategory]},
-                        {"varga", varga},
-                        {"givers", std::vector<int>(record.m_nGivers.begin(), record.m_nGivers.begin() + record.m_nGiverCount)},
-                        {"givers_text", YogaGiversText(record)},
-                        {"results", record.m_strResults},
-                        {"definition", record.m_strDefinition}});
+        Json givers = Json::array();
+        for (int g = 0; g < record.m_nGiverCount; ++g) {
+            const int body = record.m_nGivers[static_cast<std::size_t>(g)];
+            givers.push_back(JsonObject({{"body", body}, {"name", FullBodyName(body)}}));
+        }
+        list.push_back(JsonObject({{"name", record.m_strName},
+                                   {"category", g_yogaCategoryNames[record.m_nCategory]},
+                                   {"varga", varga},
+                                   {"givers", std::move(givers)},
+                                   {"results", record.m_strResults},
+                                   {"definition", record.m_strDefinition}}));
     }
     Put(report, "yogas", std::move(table), std::move(list));
 }
@@ -290,7 +314,7 @@ void AddVargas(const CChart& chart, const ChartRequest& request, Report& report)
         if (numbered.empty) {
             row.resize(request.vargaColumns.size() + 1);
             table.rows.push_back(std::move(row));
-            bodies.push_back(JsonObject({{"body", body}, {"empty", true}}));
+            bodies.push_back(JsonObject({{"body", body}, {"name", numbered.point.label}, {"empty", true}}));
             continue;
         }
         std::vector<int> signs;
@@ -302,9 +326,12 @@ void AddVargas(const CChart& chart, const ChartRequest& request, Report& report)
             for (int sign : signs) row.push_back(g_pszSignNames[sign]);
             table.rows.push_back(std::move(row));
         }
-        bodies.push_back(JsonObject({{"body", body}, {"signs", std::move(signs)}}));
+        bodies.push_back(JsonObject({{"body", body},
+                                     {"name", extra ? numbered.point.label : std::string(g_pszPlanetNames[body])},
+                                     {"signs", std::move(signs)}}));
     }
-    Put(report, "vargas", std::move(table), {{"columns", std::move(columns)}, {"bodies", std::move(bodies)}});
+    Put(report, "vargas", std::move(table), {{"columns", std::move(columns)}, {"bodies", std::move(bodies)}},
+        "bodies");
 }
 
 void AddKarakas(const CChart& chart, const ChartRequest&, Report& report) {
@@ -315,8 +342,11 @@ void AddKarakas(const CChart& chart, const ChartRequest&, Report& report) {
     for (int k = 0; k < chart.m_nCharaKarakas; ++k) {
         const int planet = chart.m_charaKaraka[static_cast<std::size_t>(k)];
         table.rows.push_back({kCharaKarakaNames[k], g_pszPlanetNames[planet], g_charaKarakaMeanings[k]});
-        karakas.push_back({{"karaka", kCharaKarakaNames[k]}, {"abbreviation", g_charaKarakaAbbrevs[k]},
-                           {"body", planet}, {"name", g_pszPlanetNames[planet]}});
+        karakas.push_back(JsonObject({{"karaka", kCharaKarakaNames[k]},
+                                      {"abbreviation", g_charaKarakaAbbrevs[k]},
+                                      {"body", planet},
+                                      {"name", g_pszPlanetNames[planet]},
+                                      {"meaning", g_charaKarakaMeanings[k]}}));
     }
     Put(report, "karakas", std::move(table), std::move(karakas));
 }
@@ -331,9 +361,11 @@ void AddSahams(const CChart& chart, const ChartRequest&, Report& report) {
         const int nakshatra = static_cast<int>(longitude * 0.075) % 27;
         table.rows.push_back({g_sahamaNames[s], FormatSignLongitude(longitude), g_nakshatraNames[nakshatra],
                               g_sahamaMeanings[s]});
-        Json saham = Position(longitude);
-        saham["name"] = g_sahamaNames[s];
-        sahams.push_back(std::move(saham));
+        sahams.push_back(JsonObject({{"name", g_sahamaNames[s]},
+                                     {"longitude", longitude},
+                                     {"sign", SignOf(static_cast<int>(longitude / 30.0) % 12)},
+                                     {"nakshatra", JsonObject({{"index", nakshatra}, {"name", g_nakshatraNames[nakshatra]}})},
+                                     {"meaning", g_sahamaMeanings[s]}}));
     }
     Put(report, "sahams", std::move(table), std::move(sahams));
 }
@@ -344,16 +376,19 @@ void AddAshtakavarga(const CChart& chart, const ChartRequest&, Report& report) {
     table.title = "Ashtakavarga (rasi chart)";
     table.columns = {"Point"};
     for (int s = 0; s < 12; ++s) table.columns.push_back(g_signAbbrevs[s]);
-    Json bhinna = Json::object();
-    const auto addRow = [&](const std::string& name, const SignBindus& bindus) {
+    // A row a point (its body number; none for the sarva's sum), its bindus from Aries.
+    Json rows = Json::array();
+    const auto addRow = [&](const std::string& name, Json body, const SignBindus& bindus) {
         std::vector<std::string> row{name};
         for (int b : bindus) row.push_back(std::to_string(b));
         table.rows.push_back(std::move(row));
-        return Json(std::vector<int>(bindus.begin(), bindus.end()));
+        rows.push_back(JsonObject({{"point", name},
+                                   {"body", std::move(body)},
+                                   {"bindus", std::vector<int>(bindus.begin(), bindus.end())}}));
     };
-    for (int p = 0; p < kAshtakavargaPoints; ++p) bhinna[kAshtakavargaPointNames[p]] = addRow(kAshtakavargaPointNames[p], av.m_bhinna[0][p]);
-    Json sarva = addRow("Sarva", av.m_sarva[0]);
-    Put(report, "ashtakavarga", std::move(table), {{"bhinna", std::move(bhinna)}, {"sarva", std::move(sarva)}});
+    for (int p = 0; p < kAshtakavargaPoints; ++p) addRow(kAshtakavargaPointNames[p], p, av.m_bhinna[0][p]);
+    addRow("Sarva", nullptr, av.m_sarva[0]);
+    Put(report, "ashtakavarga", std::move(table), std::move(rows));
 }
 
 void AddShadbala(const CChart& chart, const ChartRequest&, Report& report) {
@@ -401,6 +436,8 @@ void AddShadbala(const CChart& chart, const ChartRequest&, Report& report) {
                           {"drishti", row.m_dDrishtiBala}, {"bhava_bala", row.m_dBhavaBala},
                           {"bhava_bala_rupas", row.m_dBhavaBalaRupas}});
     }
+    table.jsonRows = "/shadbala/planets";
+    houses.jsonRows = "/shadbala/houses";
     report.tables.push_back(std::move(table));
     report.tables.push_back(std::move(houses));
     report.json["shadbala"] = {{"planets", std::move(planets)}, {"houses", std::move(bhavas)}};
@@ -420,6 +457,7 @@ void AddPanchanga(const CChart& chart, const ChartRequest&, Report& report) {
                   {"Yoga", g_yogaNames[p.m_nYoga], percent(p.m_dYogaFraction)},
                   {"Karana", g_karanaNames[p.m_nKarana], percent(p.m_dKaranaFraction)},
                   {"Hora lord", g_pszPlanetNames[hora], ""}};
+    table.jsonRows = "/panchanga";
     report.tables.push_back(std::move(table));
     const auto limb = [](int index, const char* name, double fraction) {
         return Json{{"index", index}, {"name", name}, {"fraction_left", fraction}};

@@ -146,6 +146,7 @@ Report DasaList() {
     report.json = SchemaNameAndVersion("kalomithra-dasa-systems");
     ReportTable table;
     table.columns = {"Code", "Dasa", "About"};
+    table.jsonRows = "/dasa_systems";
     Json systems = Json::array();
     for (int code : DasaCodes()) {
         const DasaSystem& system = DasaSystemFor(code);
@@ -165,6 +166,7 @@ Report ChoiceList(const ChoiceKind& kind) {
     report.json["option"] = kind.option;
     ReportTable table;
     table.columns = {"Name", "Other name", "Value", "Meaning"};
+    table.jsonRows = "/choices";
     Json list = Json::array();
     for (const NamedChoice& choice : kind.choices) {
         table.rows.push_back({choice.name, choice.otherName, std::to_string(choice.value), choice.title});
@@ -299,7 +301,10 @@ int RunCommandLine(int argc, char** argv, const RunResults& results) {
         ->check(CLI::IsMember({"bridegroom", "bride"}))
         ->option_text("WHO");
     AddCommonOptions(*match, common);
-    match->footer("Examples:\n"
+    match->footer("The score is the ashta koota total (the gunanka) from the program's table of totals for the\n"
+                  "bride's and the bridegroom's nakshatra-sign groups: the eight kootas are not scored one by one,\n"
+                  "so no per-koota scores are given.\n"
+                  "Examples:\n"
                   "  kalomithra match --file him.tvd --partner-file her.tvd\n"
                   "  kalomithra match --date 1990-05-15 --time 10:15 --place Chennai --partner-date 1992-11-02 \\\n"
                   "      --partner-time 6:40 --partner-place \"New Delhi\" --first-is bride --format json");

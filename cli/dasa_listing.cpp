@@ -87,12 +87,11 @@ void VisitPeriods(CDasaTree& tree, const DasaListing& request, const PeriodVisit
     }
 }
 
-// A moment of a period: its date and time in the birth zone (hours east), and its Julian day.
+// A moment of a period: its date and time in the birth zone (hours east), and its Julian day; the
+// page's date and time, and no day, where the dasa has no moment for it.
 Json Bound(const std::string& date, const std::string& time, double zoneEast, double jd) {
-    return JsonObject({{"date", date},
-                       {"time", time},
-                       {"zone", zoneEast},
-                       {"julian_day", std::isnan(jd) ? Json(nullptr) : Json(jd)}});
+    if (std::isfinite(jd)) return Moment(jd, zoneEast);
+    return JsonObject({{"date", date}, {"time", time}, {"zone", zoneEast}, {"julian_day", nullptr}});
 }
 
 // A Julian day with nine decimals, as "%.9f" writes it (a batch writes some eight hundred a birth).
@@ -109,18 +108,17 @@ const std::vector<std::string> kPeriodColumns = {"Level",    "Period",          
 // One period in each of the forms the formats write.
 struct PeriodForms {
     std::string line;               // text: the dasa page's row, indented by its level
-    std::vector<std::string> cells; // CSV and the table
-    Json json;
+    std::vector<std::string> cells; // the table
+    Json json;                      // JSON and CSV
 };
 
 PeriodForms FormsOf(const ListedPeriod& item, double zoneEast, bool withTable) {
     const CDasaPeriod& p = item.period;
     const PeriodTexts texts(p);
     const auto& [name, startDate, startTime, endDate, endTime] = texts;
-    const std::string row = PeriodRowWithTimes(texts);
     PeriodForms forms;
     if (withTable) {
-        forms.line = std::string(static_cast<std::size_t>(item.level + 1), ' ') + row;
+        forms.line = std::string(static_cast<std::size_t>(item.level + 1), ' ') + PeriodRowWithTimes(texts);
         forms.cells = {std::to_string(item.level + 1), name, startDate, startTime, endDate, endTime,
                        JulianDayText(p.dStartJd), JulianDayText(p.dEndJd)};
     }
@@ -129,8 +127,7 @@ PeriodForms FormsOf(const ListedPeriod& item, double zoneEast, bool withTable) {
                              {"lord", p.nLord},
                              {"lord_is_body", p.bPlanet},
                              {"start", Bound(startDate, startTime, zoneEast, p.dStartJd)},
-                             {"end", Bound(endDate, endTime, zoneEast, p.dEndJd)},
-                             {"row", row}});
+                             {"end", Bound(endDate, endTime, zoneEast, p.dEndJd)}});
     return forms;
 }
 
@@ -227,6 +224,7 @@ void AddDasaSection(CTavroDoc& document, const DasaListing& request, Report& rep
     table.title = head.title;
     table.lines = std::move(head.lines);
     table.columns = kPeriodColumns;
+    table.jsonRows = "/dasa/periods";
     Json periods = Json::array();
     VisitPeriods(document.m_dasaTree, request, [&](const ListedPeriod& item) {
         PeriodForms forms = FormsOf(item, head.zoneEast, report.tablesWanted);
@@ -249,7 +247,11 @@ void WriteDasaListing(CTavroDoc& document, const DasaListing& request, Json answ
         out.Write(head.title + "\n");
         for (const std::string& line : head.lines) out.Write(line + "\n");
     } else if (format == OutputFormat::kCsv) {
-        out.Write(CsvRow(kPeriodColumns));
+        // The heading of every period's row: the paths of one.
+        std::vector<std::string> columns;
+        for (const auto& [path, cell] : FlatCells(FormsOf({0, CDasaPeriod{}}, head.zoneEast, false).json))
+            columns.push_back(path);
+        out.Write(CsvRow(columns));
     } else {
         // The document with no periods yet, cut where they go: the periods are the last member of the
         // last member, each written on a line of its own as it comes.
@@ -263,12 +265,14 @@ void WriteDasaListing(CTavroDoc& document, const DasaListing& request, Json answ
     }
     bool first = true;
     VisitPeriods(document.m_dasaTree, request, [&](const ListedPeriod& item) {
-        const PeriodForms forms = FormsOf(item, head.zoneEast, format != OutputFormat::kJson);
-        if (format == OutputFormat::kText)
+        const PeriodForms forms = FormsOf(item, head.zoneEast, format == OutputFormat::kText);
+        if (format == OutputFormat::kText) {
             out.Write(forms.line + "\n");
-        else if (format == OutputFormat::kCsv)
-            out.Write(CsvRow(forms.cells));
-        else
+        } else if (format == OutputFormat::kCsv) {
+            std::vector<std::string> cells;
+            for (auto& [path, cell] : FlatCells(forms.json)) cells.push_back(std::move(cell));
+            out.Write(CsvRow(cells));
+        } else
             out.Write((first ? "\n      " : ",\n      ") + forms.json.dump());
         first = false;
     });

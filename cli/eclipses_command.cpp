@@ -103,6 +103,7 @@ Report EclipsesReport(const CTavroDoc& document, double toJd) {
     ReportTable table;
     table.title = "Eclipses";
     table.columns = {"Maximum", "Eclipse", "Seen here"};
+    table.jsonRows = "/eclipses";
     Json list = Json::array();
     // Each eclipse is told in the civil time of its own date where the zone is the place's.
     const auto civil = ChartCivilZoneOf(place);

@@ -1,7 +1,6 @@
 #include "cli/ephemeris_command.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 
 #include "cli/chart_sections.h"
@@ -9,6 +8,7 @@
 #include "cli/cli_errors.h"
 #include "cli/report.h"
 #include "core/body_names.h"
+#include "core/calendar_names.h"
 #include "core/chart_helpers.h"
 #include "core/gregorian_calendar.h"
 #include "core/zodiac_names.h"
@@ -30,10 +30,14 @@ std::vector<std::string> Fields(const CMovementEvent& event) {
     return fields;
 }
 
-std::string Joined(const std::vector<std::string>& fields, std::size_t count) {
+std::string Joined(const std::vector<std::string>& fields) {
     std::string text;
-    for (std::size_t f = 0; f < std::min(count, fields.size()); ++f) text += (f ? " " : "") + fields[f];
+    for (const std::string& field : fields) text += (text.empty() ? "" : " ") + field;
     return text;
+}
+
+Json Body(int body) {
+    return Named(body, g_pszPlanetNames[body]);
 }
 
 // What an event is: a body entering a sign or a nakshatra (`divisions` names them), or an aspect.
@@ -53,57 +57,52 @@ std::string InZone(const std::string& text, double zoneWest, double jdUt) {
     return text.substr(0, dayField) + FormatText("\t%d\t", shown.m_nDay) + shown.m_time.FormatHms();
 }
 
-// The events as a table and as JSON, each with its moment in the civil time of its own date where the
-// chart's zone is its place's, else in the chart's zone.
-Json AddEvents(const char* title, std::vector<CMovementEvent> events, const CChart& chart,
+// The events as a table and as the JSON member `key`, each with its moment in the civil time of its own
+// date where the chart's zone is its place's, else in the chart's zone.
+void AddEvents(const char* key, const char* title, std::vector<CMovementEvent> events, const CChart& chart,
                const std::optional<ChartCivilZone>& civil, const EventJson& describe, Report& report) {
     ReportTable table;
     table.title = title;
     table.columns = {"Event", "Julian day (UT)"};
+    table.jsonRows = std::string("/") + key;
     Json list = Json::array();
     for (CMovementEvent& event : events) {
         const double zoneWest = EventZoneWest(chart, civil, event.jdUt);
         if (civil) event.text = InZone(event.text, zoneWest, event.jdUt);
-        table.rows.push_back({Joined(Fields(event), std::string::npos), FormatText("%.6f", event.jdUt)});
+        table.rows.push_back({Joined(Fields(event)), FormatText("%.6f", event.jdUt)});
         Json json = describe(event);
         json["moment"] = Moment(event.jdUt, -zoneWest);
         list.push_back(std::move(json));
     }
     report.tables.push_back(std::move(table));
-    return list;
+    report.json[key] = std::move(list);
 }
 
 EventJson Entry(const char* const* divisions) {
     return [divisions](const CMovementEvent& event) {
-        return JsonObject({{"body", JsonObject({{"index", event.body}, {"name", g_pszPlanetNames[event.body]}})},
-                           {"enters", JsonObject({{"index", event.division}, {"name", divisions[event.division]}})}});
+        return JsonObject({{"body", Body(event.body)}, {"enters", Named(event.division, divisions[event.division])}});
     };
 }
 
-// An aspect's line: the two bodies and the angle between them ("Mo [5] Ra"), before its day and time.
+// Two bodies a whole number of signs apart: the second `house` signs on from the first, counted from 1.
 Json Aspect(const CMovementEvent& event) {
-    return JsonObject({{"aspect", Joined(Fields(event), 3)}});
+    const char* name = event.house == 1 ? "conjunction" : event.house == 7 ? "opposition" : "distance";
+    return JsonObject({{"body", Body(event.body)},
+                       {"other", Body(event.other)},
+                       {"aspect", JsonObject({{"name", name}, {"house", event.house}, {"degrees", (event.house - 1) * 30}})}});
 }
 
-} // namespace
-
-Report EphemerisReport(const CTavroDoc& document) {
-    const CChart& chart = document.m_natalChart;
-    const CLocalDateTime& date = chart.m_dateTime;
-    std::vector<CPanchangaDay> days;
-    Check(ComputePanchangaDays(chart, DaysInMonth(date.m_nMonth, date.m_nYear), true, days));
+// The day rows: the table's texts, and in the JSON each day's date, weekday, sunrise and sunset, the
+// sidereal time at the place's mean noon and the longitudes at 5:30 in the morning.
+void AddDays(const CChart& chart, const std::vector<CPanchangaDay>& month, Report& report) {
     std::string ephemeris;
-    Check(FormatMonthlyEphemeris(chart, days, ephemeris));
-    CPlanetaryMovements movements;
-    Check(ComputePlanetaryMovements(chart, movements));
-
-    Report report;
-    report.json = SchemaHead("kalomithra-ephemeris");
-    AddBirthSection(chart, report);
-    report.tables.clear(); // the place and zone go into the JSON
+    Check(FormatMonthlyEphemeris(chart, month, ephemeris));
+    std::vector<CEphemerisDay> days;
+    Check(ComputeMonthlyEphemeris(chart, month.size(), days));
 
     // The table's title line, then its heading row and a row a day.
     ReportTable table;
+    table.jsonRows = "/days";
     const std::vector<std::string> lines = Split(ephemeris, '\n');
     std::size_t heading = 0;
     while (heading < lines.size() && lines[heading].find('\t') == std::string::npos) {
@@ -112,31 +111,51 @@ Report EphemerisReport(const CTavroDoc& document) {
     }
     if (heading < lines.size())
         for (const std::string& column : Split(lines[heading], '\t')) table.columns.push_back(Trimmed(column));
-    Json rows = Json::array();
     for (std::size_t r = heading + 1; r < lines.size(); ++r) {
         if (lines[r].empty()) continue;
         std::vector<std::string> cells = Split(lines[r], '\t');
         for (std::string& cell : cells) cell = Trimmed(cell);
-        // The day of the month as the date it is; the other columns under their headings.
-        Json row = Json::object();
-        for (std::size_t c = 0; c < cells.size() && c < table.columns.size(); ++c) {
-            if (c == 0) {
-                row["date"] = IsoDate(date.m_nYear, date.m_nMonth, std::atoi(cells[c].c_str()));
-                continue;
-            }
-            row[table.columns[c]] = cells[c];
-        }
-        rows.push_back(std::move(row));
         table.rows.push_back(std::move(cells));
     }
     report.tables.push_back(std::move(table));
+
+    const CLocalDateTime& date = chart.m_dateTime;
+    Json rows = Json::array();
+    for (std::size_t d = 0; d < days.size(); ++d) {
+        const CPanchangaDay& day = month[d];
+        Json longitudes = Json::object();
+        for (int body = kSun; body <= kRahu; ++body)
+            longitudes[g_pszPlanetNames[body]] = days[d].longitude[static_cast<std::size_t>(body - kSun)];
+        rows.push_back(JsonObject({{"date", IsoDate(date.m_nYear, date.m_nMonth, static_cast<int>(d) + 1)},
+                                   {"weekday", Named(day.m_nWeekday, g_weekdayNames[day.m_nWeekday])},
+                                   {"sunrise", day.m_bSunrise ? LocalMoment(day.m_sunrise) : Json(nullptr)},
+                                   {"sunset", day.m_bSunset ? LocalMoment(day.m_sunset) : Json(nullptr)},
+                                   {"sidereal_time", days[d].siderealHours},
+                                   {"positions_at", Moment(days[d].morningJdUt, -date.m_zone.m_dHours)},
+                                   {"longitude", std::move(longitudes)}}));
+    }
     report.json["days"] = std::move(rows);
+}
+
+} // namespace
+
+Report EphemerisReport(const CTavroDoc& document) {
+    const CChart& chart = document.m_natalChart;
+    const CLocalDateTime& date = chart.m_dateTime;
+    std::vector<CPanchangaDay> month;
+    Check(ComputePanchangaDays(chart, DaysInMonth(date.m_nMonth, date.m_nYear), true, month));
+    CPlanetaryMovements movements;
+    Check(ComputePlanetaryMovements(chart, movements));
+
+    Report report;
+    report.json = SchemaHead("kalomithra-ephemeris");
+    AddBirthSection(chart, report);
+    report.tables.clear(); // the place and zone go into the JSON
+    AddDays(chart, month, report);
     const auto civil = ChartCivilZoneOf(chart);
-    report.json["sign_entries"] =
-        AddEvents("Sign entries", movements.signEntries, chart, civil, Entry(g_signNames), report);
-    report.json["nakshatra_entries"] =
-        AddEvents("Nakshatra entries", movements.nakshatraEntries, chart, civil, Entry(g_nakshatraNames), report);
-    report.json["aspects"] =
-        AddEvents("Conjunctions, oppositions and distances", movements.aspects, chart, civil, Aspect, report);
+    AddEvents("sign_entries", "Sign entries", movements.signEntries, chart, civil, Entry(g_signNames), report);
+    AddEvents("nakshatra_entries", "Nakshatra entries", movements.nakshatraEntries, chart, civil,
+              Entry(g_nakshatraNames), report);
+    AddEvents("aspects", "Conjunctions, oppositions and distances", movements.aspects, chart, civil, Aspect, report);
     return report;
 }

@@ -14,18 +14,6 @@
 
 namespace {
 
-// A moment of the day: its local date and time as the panchanga holds it, and its Julian day.
-Json LocalMoment(const CLocalDateTime& when) {
-    const double zoneWest = when.m_zone.m_dHours;
-    return Moment(JulianDay(when.m_nYear, when.m_nMonth, when.m_nDay, when.m_time.m_dHours + zoneWest,
-                            kGregorianCalendar),
-                  -zoneWest);
-}
-
-Json Named(int index, const char* name) {
-    return JsonObject({{"index", index}, {"name", name}});
-}
-
 // The limbs of the day in turn from its moment: each with the moment it ends, none for the one that
 // runs on past the day.
 Json LimbList(const CLimbEnds& limb, int count, const char* const* names) {
@@ -104,19 +92,7 @@ Report PanchangaReport(const CTavroDoc& document, bool wholeMonth) {
     ReportTable table;
     for (const std::string& line : Split(FormatMonthlyPanchanga(days), '\n'))
         if (!line.empty() || !table.lines.empty()) table.lines.push_back(line);
-    std::string spreadsheet;
-    const CalcStatus status = FormatPanchangaTableDP(chart, date.m_nYear, date.m_nMonth, wholeMonth ? 1 : date.m_nDay,
-                                                     count, spreadsheet);
-    if (!status.ok()) throw ComputeError(status.error);
-    const std::vector<std::string> rows = Split(spreadsheet, '\n');
-    if (!rows.empty()) table.columns = Split(rows.front(), '\t');
-    for (std::size_t r = 1; r < rows.size(); ++r)
-        if (!rows[r].empty()) table.rows.push_back(Split(rows[r], '\t'));
-    // The spreadsheet's day-month-year date, written as ISO dates are.
-    for (std::size_t r = 0; r < table.rows.size() && r < days.size(); ++r) {
-        const CLocalDateTime& day = days[r].m_moment;
-        if (!table.rows[r].empty()) table.rows[r][0] = IsoDate(day.m_nYear, day.m_nMonth, day.m_nDay);
-    }
+    table.jsonRows = "/days";
     report.tables.push_back(std::move(table));
 
     Json list = Json::array();

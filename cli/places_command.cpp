@@ -27,6 +27,7 @@ Report PlacesReport(const std::string& text) {
     report.json = SchemaHead("kalomithra-places");
     ReportTable table;
     table.columns = {"Place", "Country or state", "Longitude", "Latitude", "Time zone", "Zone", "Daylight zone"};
+    table.jsonRows = "/places";
     Json list = Json::array();
     for (const AtlasMatch& place : places) {
         table.rows.push_back({place.szName, RegionName(place),

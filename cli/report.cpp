@@ -7,6 +7,7 @@
 
 #include "cli/cli_errors.h"
 #include "core/julian_day.h"
+#include "core/angle_time.h"
 #include "core/text_format.h"
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -80,13 +81,68 @@ std::string CsvRow(const std::vector<std::string>& cells) {
 
 namespace {
 
-std::string CsvTable(const ReportTable& table) {
-    std::string text = CsvRow(table.columns);
-    for (const auto& row : table.rows) text += CsvRow(row);
-    return text;
+void Flatten(const Json& value, const std::string& path, FlatRow& cells) {
+    const auto below = [&](const std::string& key) { return path.empty() ? key : path + "_" + key; };
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) Flatten(member, below(key), cells);
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) Flatten(value[i], below(std::to_string(i + 1)), cells);
+    } else if (value.is_null()) {
+        cells.emplace_back(path, "");
+    } else if (value.is_string()) {
+        cells.emplace_back(path, value.get_ref<const std::string&>());
+    } else {
+        cells.emplace_back(path, value.dump());
+    }
 }
 
 } // namespace
+
+FlatRow FlatCells(const Json& row) {
+    FlatRow cells;
+    Flatten(row, "", cells);
+    return cells;
+}
+
+std::string CsvOfRows(const Json& rows) {
+    std::vector<FlatRow> flat;
+    if (rows.is_array()) {
+        for (const Json& row : rows) flat.push_back(FlatCells(row));
+    } else {
+        flat.push_back(FlatCells(rows));
+    }
+    // The heading: a path that one row has and those before it lack (a third tithi of a day) goes after
+    // the path it follows in that row, so that the columns of one member stay together.
+    std::vector<std::string> columns;
+    for (const FlatRow& row : flat) {
+        std::size_t next = 0;
+        for (const auto& [path, cell] : row) {
+            if (const auto found = std::ranges::find(columns, path); found != columns.end()) {
+                next = static_cast<std::size_t>(found - columns.begin()) + 1;
+                continue;
+            }
+            columns.insert(columns.begin() + static_cast<std::ptrdiff_t>(next), path);
+            ++next;
+        }
+    }
+    // A null where other rows have an object (a tithi that runs past the day has no end) is the object's
+    // cells left empty, not a column of its own.
+    std::erase_if(columns, [&](const std::string& path) {
+        const bool parent = std::ranges::any_of(columns, [&](const std::string& other) { return other.starts_with(path + "_"); });
+        return parent && std::ranges::all_of(flat, [&](const FlatRow& row) {
+                   return std::ranges::all_of(row, [&](const auto& cell) { return cell.first != path || cell.second.empty(); });
+               });
+    });
+    std::string text = CsvRow(columns);
+    for (const FlatRow& row : flat) {
+        std::vector<std::string> cells(columns.size());
+        for (const auto& [path, cell] : row)
+            if (const auto column = std::ranges::find(columns, path); column != columns.end())
+                cells[static_cast<std::size_t>(column - columns.begin())] = cell;
+        text += CsvRow(cells);
+    }
+    return text;
+}
 
 OutputFormat ReadOutputFormat(const std::string& text) {
     if (text == "text") return OutputFormat::kText;
@@ -108,7 +164,9 @@ std::string FormatReport(const Report& report, OutputFormat format) {
         if (tables.size() > 1)
             throw InputError("--format", "a CSV holds one table, and this answer has " + std::to_string(tables.size()) +
                                              " (" + titles + "); ask for one section, or for --format json or text");
-        return tables.empty() ? std::string() : CsvTable(*tables.front());
+        if (tables.empty()) return {};
+        if (tables.front()->jsonRows.empty()) throw std::logic_error("table \"" + tables.front()->title + "\" has no JSON rows");
+        return CsvOfRows(report.json.at(Json::json_pointer(tables.front()->jsonRows)));
     }
     std::string text;
     for (std::size_t t = 0; t < report.tables.size(); ++t) text += (t ? "\n" : "") + TextTable(report.tables[t]);
@@ -141,7 +199,13 @@ const std::pair<const char*, const char*> kUnits[] = {
     {"place", "decimal degrees: longitude east positive, latitude north positive"},
     {"altitude_m", "metres above sea level"},
     {"shadbala", "virupas (60 to a rupa); the fields ending in _rupas in rupas, percent_strength in per cent"},
+    {"sidereal_time", "hours, 0 to 24: the local sidereal time at the place's mean noon"},
+    {"house", "of two bodies a whole number of signs apart, the sign the other stands in counted from the body's, "
+              "1 (conjunction) to 12; degrees, the other's longitude less the body's"},
     {"fraction_left", "part of the unit still to run at the moment, 0 to 1"},
+    {"score", "gunanka points, the ashta koota total that the program's table of totals gives the bride's and the "
+              "bridegroom's nakshatra-sign groups (not a sum of koota scores, which are not given)"},
+    {"group", "the nakshatra-sign group, 0 to 35: a nakshatra, or the part of one, within one sign, in zodiac order"},
     {"index", "counted from 0: signs from Aries, nakshatras from Aswini, tithis from Sukla Pratipat, yogas from "
               "Vishkambha, karanas from Bava, weekdays from Sunday"},
 };
@@ -159,13 +223,13 @@ const Schema& SchemaNamed(const std::string& name) {
         return more;
     };
     static const std::vector<Schema> schemas = {
-        {"kalomithra-chart", 1, with({"longitude", "shadbala", "fraction_left", "index"})},
-        {"kalomithra-year", 1, with({"longitude", "shadbala", "fraction_left", "index"})},
-        {"kalomithra-dasa", 1, with({"fraction_left"})},
-        {"kalomithra-panchanga", 2, with({"longitude", "index"})},
-        {"kalomithra-ephemeris", 2, with({"longitude", "index"})},
-        {"kalomithra-eclipses", 2, birth},
-        {"kalomithra-match", 1, {"index"}},
+        {"kalomithra-chart", 2, with({"longitude", "shadbala", "fraction_left", "index"})},
+        {"kalomithra-year", 2, with({"longitude", "shadbala", "fraction_left", "index"})},
+        {"kalomithra-dasa", 2, with({"fraction_left"})},
+        {"kalomithra-panchanga", 3, with({"index"})},
+        {"kalomithra-ephemeris", 3, with({"longitude", "sidereal_time", "house", "index"})},
+        {"kalomithra-eclipses", 3, birth},
+        {"kalomithra-match", 2, {"score", "group", "index"}},
         {"kalomithra-places", 2, {"place", "altitude_m", "zone"}},
         {"kalomithra-dasa-systems", 1, {}},
         {"kalomithra-choices", 1, {}},
@@ -205,6 +269,17 @@ Json Moment(double jdUt, double zoneEast) {
                        {"time", FormatText("%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60)},
                        {"zone", zoneEast},
                        {"julian_day", jdUt}});
+}
+
+Json LocalMoment(const CLocalDateTime& when) {
+    const double zoneWest = when.m_zone.m_dHours;
+    return Moment(JulianDay(when.m_nYear, when.m_nMonth, when.m_nDay, when.m_time.m_dHours + zoneWest,
+                            kGregorianCalendar),
+                  -zoneWest);
+}
+
+Json Named(int index, const char* name) {
+    return JsonObject({{"index", index}, {"name", name}});
 }
 
 std::string IsoDate(int year, int month, int day) {

@@ -1,6 +1,6 @@
 #pragma once
-// What a command writes, in the three formats: tables of texts (the window's texts) for text and CSV,
-// and one JSON document of the versioned schema with the numbers at full precision.
+// What a command writes, in the three formats: tables of texts (the window's texts) for text, and one
+// JSON document of the versioned schema with the numbers at full precision, of which a CSV is one table.
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -31,6 +31,9 @@ struct ReportTable {
     std::vector<std::string> lines;
     // What the other tables are of (the birth): written in text, left out of a CSV, which is one table.
     bool aside = false;
+    // The JSON pointer ("/bodies") of this table's rows in the report's JSON: an array of objects, or one
+    // object, which a CSV writes flat (CsvOfRows) in place of the texts above.
+    std::string jsonRows;
 };
 
 // The pieces of `text` between `separator`s: a view's lines ('\n') or a spreadsheet row's cells ('\t').
@@ -49,13 +52,21 @@ enum class OutputFormat { kText, kJson, kCsv };
 OutputFormat ReadOutputFormat(const std::string& text);
 
 // Text: each table under its title, its columns aligned as the window's tables stand, a blank line
-// between tables. CSV: the one table's heading row and rows (RFC 4180 quoting), the tables set aside
-// left out; an answer of several tables throws InputError naming --format. JSON: the document, indented
-// by two.
+// between tables. CSV: the one table's JSON rows flat (CsvOfRows), the tables set aside left out; an
+// answer of several tables throws InputError naming --format. JSON: the document, indented by two.
 std::string FormatReport(const Report& report, OutputFormat format);
 
 // One CSV line of `cells` (RFC 4180 quoting), ended by CR LF.
 std::string CsvRow(const std::vector<std::string>& cells);
+
+// A JSON row's values flat, under the paths of their members: a nested object's members as
+// "moment_date", an array's items as "givers_1", "givers_2"; a text as it is, a number as JSON writes it
+// (full precision), true or false, and an empty cell for null.
+using FlatRow = std::vector<std::pair<std::string, std::string>>;
+FlatRow FlatCells(const Json& row);
+// `rows` (an array of objects, or one object) as a CSV table: a heading row of every path that some row
+// has, each where it first comes after the path before it, then a line a row (RFC 4180 quoting).
+std::string CsvOfRows(const Json& rows);
 
 // Without the blanks, tabs and line ends around it: no cell or name carries the padding of a view.
 std::string Trimmed(const std::string& text);
@@ -63,8 +74,13 @@ std::string Trimmed(const std::string& text);
 // A moment: its civil date (ISO) and time of day (to the second) in the zone `zoneEast` (hours east of
 // Greenwich), the zone, and its Julian day (UT), as every schema writes one.
 Json Moment(double jdUt, double zoneEast);
+// A moment held as a local date and time in its zone (a panchanga's sunrise), as Moment writes it.
+class CLocalDateTime;
+Json LocalMoment(const CLocalDateTime& when);
 // "2027-01-01".
 std::string IsoDate(int year, int month, int day);
+// A thing of a numbered list: {"index": 5, "name": "Friday"}.
+Json Named(int index, const char* name);
 
 // A JSON document's head: its schema's name, its version (each schema's own, raised when a member
 // changes meaning) and the units of its numbers.

@@ -22,6 +22,7 @@ void AddYearChart(CTavroDoc& document, CalcStatus (CTavroDoc::*cast)(), const ch
     part.json.erase("birth");
     for (ReportTable& table : part.tables) {
         table.title = chart.m_strTitle + (table.title.empty() ? "" : ": " + table.title);
+        if (!table.jsonRows.empty()) table.jsonRows = std::string("/") + key + table.jsonRows;
         report.tables.push_back(std::move(table));
     }
     json.update(part.json);

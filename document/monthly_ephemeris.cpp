@@ -65,11 +65,18 @@ void InsertEventSorted(std::vector<CMovementEvent>& events, CMovementEvent event
     events.insert(later, std::move(event));
 }
 
+// How an aspect is written: its label between the two names, whether B is written first, and the
+// sign the second stands in counted from the first's.
+struct AspectText {
+    const char* label;
+    bool swapped;
+    int house;
+};
+
 // Every moment within [start, end] at which A - B equals `angle` degrees: `texts` are the events'
 // formats for A's and B's names, day and time (one event for each text, in that order).
 CalcStatus CollectSeparations(const CChartCore& chart, int a, int b, double angle, double start, double end,
-                              std::initializer_list<std::pair<const char*, bool>> texts,
-                              std::vector<CMovementEvent>& events) {
+                              std::initializer_list<AspectText> texts, std::vector<CMovementEvent>& events) {
     const char* const* names = ChosenPlanetAbbrevs();
     CChartCore from;
     chart.JulianDayToDate(start, from);
@@ -82,12 +89,11 @@ CalcStatus CollectSeparations(const CChartCore& chart, int a, int b, double angl
         if (found.jdUt > end) return {};
         int day = 0;
         const std::string time = ClockTime(chart, found.jdUt, day);
-        for (const auto& [label, swapped] : texts) {
-            const char* first = names[swapped ? b : a];
-            const char* second = names[swapped ? a : b];
-            InsertEventSorted(
-                events,
-                {FormatText("\n%s\t%s\t%s\t%d\t%s", first, label, second, day, time.c_str()), found.jdUt});
+        for (const auto& [label, swapped, house] : texts) {
+            const int first = swapped ? b : a, second = swapped ? a : b;
+            InsertEventSorted(events, {FormatText("\n%s\t%s\t%s\t%d\t%s", names[first], label, names[second], day,
+                                                  time.c_str()),
+                                       found.jdUt, first, 0, second, house});
         }
         // On from a second past the crossing, so that it is not found again.
         chart.JulianDayToDate(found.jdUt + kSecondDays, from);
@@ -108,35 +114,48 @@ std::string LongitudeDms(double longitude) {
     return FormatText("%03d:%02d:%02d", v.degrees, v.minutes, static_cast<int>(v.seconds));
 }
 
-CalcStatus FormatMonthlyEphemeris(const CChartCore& chart, const std::vector<CPanchangaDay>& month,
-                                  std::string& text) {
+CalcStatus ComputeMonthlyEphemeris(const CChartCore& chart, std::size_t dayCount, std::vector<CEphemerisDay>& days) {
     const CLocalDateTime& date = chart.m_dateTime;
     const double firstMorning =
         JulianDay(date.m_nYear, date.m_nMonth, 1, kMorningHours + date.m_zone.m_dHours);
+    // Local mean time: the zone of the place's own meridian (hours, positive west like the longitude).
+    const double meanTimeZone = chart.m_longitude.m_dValue / 15.0;
+    days.assign(dayCount, {});
+    CChartCore morning, noon;
+    for (std::size_t i = 0; i < dayCount; ++i) {
+        CEphemerisDay& day = days[i];
+        day.morningJdUt = firstMorning + static_cast<double>(i);
+        if (CalcStatus status = chart.SetFromJulianDay(day.morningJdUt, morning); !status.ok()) return status;
+        chart.JulianDayToDate(day.morningJdUt + kMorningToNoonDays, noon);
+        noon.m_dateTime.m_zone.m_dHours = meanTimeZone;
+        noon.m_dateTime.m_zone.SplitHours();
+        if (CalcStatus status = noon.CalcPlanets(); !status.ok()) return status;
+        day.siderealHours = noon.m_dSiderealTime;
+        for (int body = kSun; body <= kRahu; ++body)
+            day.longitude[static_cast<std::size_t>(body - kSun)] = morning.m_bodies[body].m_dLongitude;
+    }
+    return {};
+}
+
+CalcStatus FormatMonthlyEphemeris(const CChartCore& chart, const std::vector<CPanchangaDay>& month,
+                                  std::string& text) {
+    const CLocalDateTime& date = chart.m_dateTime;
+    std::vector<CEphemerisDay> days;
+    if (CalcStatus status = ComputeMonthlyEphemeris(chart, month.size(), days); !status.ok()) return status;
     std::string table = FormatText("\nMonthly Ephemeris for %s, %d (at 5:30 am everyday):\n",
                                    g_monthNames[date.m_nMonth - 1], date.m_nYear);
     table += "\nDate\tDay\tSunrise\tSunset   \tSidTime    \tSun    \tMoon   \tMars   \tMercury \tJupiter  "
              "\tVenus   \tSaturn   \tRahu\n";
-    // Local mean time: the zone of the place's own meridian (hours, positive west like the longitude).
-    const double meanTimeZone = chart.m_longitude.m_dValue / 15.0;
-    CChartCore morning, noon;
     for (std::size_t i = 0; i < month.size(); ++i) {
         const CPanchangaDay& day = month[i];
-        if (CalcStatus status = chart.SetFromJulianDay(firstMorning + i, morning); !status.ok())
-            return status;
-        chart.JulianDayToDate(firstMorning + i + kMorningToNoonDays, noon);
-        noon.m_dateTime.m_zone.m_dHours = meanTimeZone;
-        noon.m_dateTime.m_zone.SplitHours();
-        if (CalcStatus status = noon.CalcPlanets(); !status.ok()) return status;
         CHmsTime siderealTime;
-        siderealTime.m_dHours = noon.m_dSiderealTime;
+        siderealTime.m_dHours = days[i].siderealHours;
         siderealTime.SplitHours();
-        table += FormatText("\n%d\t%s\t", morning.m_dateTime.m_nDay, g_weekdayAbbrevs[day.m_nWeekday]);
+        table += FormatText("\n%d\t%s\t", static_cast<int>(i) + 1, g_weekdayAbbrevs[day.m_nWeekday]);
         table += (day.m_bSunrise ? day.m_sunrise.m_time.FormatHms() : "Sun does not rise") + "\t" +
                  (day.m_bSunset ? day.m_sunset.m_time.FormatHms() : "Sun does not set") + "\t" +
                  siderealTime.FormatHms() + "\t";
-        for (int body = kSun; body <= kRahu; ++body)
-            table += LongitudeDms(morning.m_bodies[body].m_dLongitude) + "\t";
+        for (const double longitude : days[i].longitude) table += LongitudeDms(longitude) + "\t";
     }
     text = std::move(table);
     return {};
@@ -168,12 +187,12 @@ CalcStatus ComputePlanetaryMovements(const CChartCore& chart, CPlanetaryMovement
     for (int a = kSun; a <= kSaturn; ++a) {
         for (int b = a + 1; b <= kSaturn; ++b) {
             if (CalcStatus status =
-                    CollectSeparations(chart, a, b, 0.0, start, end, {{"[C]", false}}, events);
+                    CollectSeparations(chart, a, b, 0.0, start, end, {{"[C]", false, 1}}, events);
                 !status.ok())
                 return status;
             if (IsInnerPair(a, b)) continue;
             if (CalcStatus status =
-                    CollectSeparations(chart, a, b, 180.0, start, end, {{"[S]", false}}, events);
+                    CollectSeparations(chart, a, b, 180.0, start, end, {{"[S]", false, 7}}, events);
                 !status.ok())
                 return status;
         }
@@ -183,11 +202,14 @@ CalcStatus ComputePlanetaryMovements(const CChartCore& chart, CPlanetaryMovement
     // and written from both sides; 150 and 300 have no partner in the table.
     struct Distance {
         double angle;
-        const char* first;
+        AspectText first;
         const char* second; // null: written from A's side only
+        int secondHouse;
     };
-    constexpr Distance kDistances[] = {
-        {270.0, "[4]", "[10]"}, {150.0, "[8]", nullptr}, {240.0, "[5]", "[9]"}, {300.0, "[3]", nullptr}};
+    constexpr Distance kDistances[] = {{270.0, {"[4]", false, 4}, "[10]", 10},
+                                       {150.0, {"[8]", false, 8}, nullptr, 0},
+                                       {240.0, {"[5]", false, 5}, "[9]", 9},
+                                       {300.0, {"[3]", false, 3}, nullptr, 0}};
     for (int a = kSun; a <= kKetu; ++a) {
         for (const Distance& distance : kDistances) {
             for (int b = kSun; b <= kKetu; ++b) {
@@ -195,9 +217,8 @@ CalcStatus ComputePlanetaryMovements(const CChartCore& chart, CPlanetaryMovement
                 CalcStatus status =
                     distance.second
                         ? CollectSeparations(chart, a, b, distance.angle, start, end,
-                                             {{distance.first, false}, {distance.second, true}}, events)
-                        : CollectSeparations(chart, a, b, distance.angle, start, end,
-                                             {{distance.first, false}}, events);
+                                             {distance.first, {distance.second, true, distance.secondHouse}}, events)
+                        : CollectSeparations(chart, a, b, distance.angle, start, end, {distance.first}, events);
                 if (!status.ok()) return status;
             }
         }

@@ -4,6 +4,7 @@
 // morning) and the planetary movements (sign and nakshatra ingresses, conjunctions, oppositions and the
 // sign distances of pairs of bodies, in order of time). Times are local times of the chart's zone;
 // longitudes are sidereal degrees in the chart's zodiac.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,16 @@ class CChartCore;
 // that would reach 360 degrees writes 359:59:59, so no body at the end of Pisces reads as 0 Aries.
 std::string LongitudeDms(double longitude);
 
+// What the ephemeris gives of a day besides the panchanga's weekday, sunrise and sunset.
+struct CEphemerisDay {
+    double morningJdUt = 0.0;   // 5:30 in the morning of the chart's zone, UT Julian day
+    double siderealHours = 0.0; // local sidereal time at the place's mean noon, hours 0-24
+    std::array<double, 8> longitude{}; // [body - 1], the Sun (1) to Rahu (8) at the morning, sidereal degrees
+};
+
+// The ephemeris of `dayCount` days of the month of `chart` from its 1st.
+CalcStatus ComputeMonthlyEphemeris(const CChartCore& chart, std::size_t dayCount, std::vector<CEphemerisDay>& days);
+
 // The ephemeris of the month of `chart` (from its 1st, `month` the days from there as ComputePanchangaDays
 // gives them: their weekdays, sunrises and sunsets), one row per day.
 CalcStatus FormatMonthlyEphemeris(const CChartCore& chart, const std::vector<CPanchangaDay>& month,
@@ -25,8 +36,10 @@ CalcStatus FormatMonthlyEphemeris(const CChartCore& chart, const std::vector<CPa
 struct CMovementEvent {
     std::string text;
     double jdUt = 0.0;
-    int body = 0;     // ingresses: the body (1 Sun, 3 Mars .. 9 Ketu)
+    int body = 0;     // the body (1 Sun, 3 Mars .. 9 Ketu); of an aspect, the one written first
     int division = 0; // ingresses: the sign 0-11 or nakshatra 0-26 entered
+    int other = 0;    // aspects: the body written second
+    int house = 0;    // aspects: the sign `other` stands in counted from `body`'s, 1 (conjunction) to 12
 };
 
 struct CPlanetaryMovements {

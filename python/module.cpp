@@ -45,9 +45,9 @@ py::object Answer(const std::vector<std::string>& arguments) {
     return answer;
 }
 
-// The signs' names as the preferences of the run give them (abbreviations or Sanskrit names), from Aries.
+// The signs' whole names, from Aries, as the lines' bodies write them.
 std::vector<std::string> SignNames() {
-    return {g_pszSignNames, g_pszSignNames + kSignCount};
+    return {g_signNames, g_signNames + kSignCount};
 }
 
 py::dict FrameOfRows(const std::vector<std::string>& arguments, const std::vector<BirthRow>& rows, bool dasaAt) {

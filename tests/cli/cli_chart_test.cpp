@@ -1,7 +1,8 @@
-// `kalomithra chart` as a process: the body table's rows in text and CSV are the window's rows of the
-// same chart, and its JSON holds every section, the schema's version and the chart's own longitudes to
-// the last bit.
+// `kalomithra chart` as a process: the body table's rows in text are the window's rows of the same
+// chart, its CSV rows are the bodies' numbers and names, and its JSON holds every section, the schema's
+// version and the chart's own longitudes to the last bit.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "chart/chart.h"
@@ -9,6 +10,7 @@
 #include "cli/csv_reader.h"
 #include "core/body_names.h"
 #include "core/vocabulary_names.h"
+#include "core/zodiac_names.h"
 #include "settings/body_table_rows.h"
 #include "tests/cli/cli_test_support.h"
 
@@ -23,19 +25,10 @@ struct BirthCase {
 
 const BirthCase kBirths[] = {{"crowded birth at New Delhi", kCrowdedBirth}, {"typed coordinates", kTypedBirth}};
 
-// The window's rows; in a CSV each cell without the blanks that pad it there ("Lagna ").
-enum class Cells { kAsTheWindowHasThem, kUnpadded };
-std::vector<std::vector<std::string>> ExpectedBodyRows(const CChart& chart, Cells cells = Cells::kUnpadded) {
+// The window's rows, padded as it pads them ("Lagna ").
+std::vector<std::vector<std::string>> ExpectedBodyRows(const CChart& chart) {
     std::vector<std::vector<std::string>> rows;
-    for (const ListedPoint& point : ListedPoints(chart, true)) {
-        std::vector<std::string> row = LongitudeRowTexts(point);
-        for (std::string& cell : row) {
-            if (cells == Cells::kAsTheWindowHasThem) break;
-            cell.erase(0, cell.find_first_not_of(' '));
-            cell.erase(cell.find_last_not_of(' ') + 1);
-        }
-        rows.push_back(std::move(row));
-    }
+    for (const ListedPoint& point : ListedPoints(chart, true)) rows.push_back(LongitudeRowTexts(point));
     return rows;
 }
 
@@ -61,7 +54,7 @@ TEST_F(CliChartTest, TextRowsOfTheBodyTableAreTheWindowsRowsInTheirColumns) {
         std::vector<std::size_t> starts;
         for (const std::string& heading : headings) starts.push_back(header.find(heading));
         ASSERT_TRUE(std::ranges::is_sorted(starts) && starts.back() != std::string::npos) << header;
-        const auto expected = ExpectedBodyRows(document.m_natalChart, Cells::kAsTheWindowHasThem);
+        const auto expected = ExpectedBodyRows(document.m_natalChart);
         ASSERT_GT(expected.size(), 10u);
         for (std::size_t r = 0; r < expected.size(); ++r) {
             const std::string& line = *(title + 2 + static_cast<std::ptrdiff_t>(r));
@@ -79,20 +72,41 @@ TEST_F(CliChartTest, TextRowsOfTheBodyTableAreTheWindowsRowsInTheirColumns) {
     }
 }
 
-TEST_F(CliChartTest, CsvRowsOfTheBodyTableAreTheWindowsRowsCellForCell) {
+// A CSV row holds the body's number and name, its longitude to the last bit, and the sign, nakshatra,
+// pada and navamsa that longitude falls in, each as its number and whole name.
+TEST_F(CliChartTest, CsvRowsOfTheBodyTableAreTheBodiesNumbersAndNames) {
     for (const BirthCase& c : kBirths) {
         SCOPED_TRACE(c.name);
         CTavroDoc document;
         Cast(document, c.birth);
+        const CChart& chart = document.m_natalChart;
         const ProgramRun run = Run(With({"chart"}, c.birth, {"--format", "csv", "--sections", "bodies"}));
         ASSERT_EQ(run.status, 0) << run.err;
         const std::vector<CsvRecord> records = ReadCsvRecords(run.out, "output");
-        const auto header = std::ranges::find_if(records, [](const CsvRecord& r) { return r.fields[0] == "Body"; });
-        ASSERT_NE(header, records.end());
-        const auto expected = ExpectedBodyRows(document.m_natalChart);
-        ASSERT_GE(records.end() - header, static_cast<std::ptrdiff_t>(expected.size() + 1));
-        for (std::size_t r = 0; r < expected.size(); ++r)
-            EXPECT_EQ((header + 1 + static_cast<std::ptrdiff_t>(r))->fields, expected[r]);
+        ASSERT_FALSE(records.empty());
+        EXPECT_EQ(records[0].fields,
+                  (std::vector<std::string>{"body", "name", "longitude", "retrograde", "sign_index", "sign_name",
+                                            "nakshatra_index", "nakshatra_name", "pada", "navamsa_index",
+                                            "navamsa_name"}));
+        ASSERT_EQ(records.size(), ListedPoints(chart, true).size() + 1);
+        for (std::size_t r = 1; r < records.size(); ++r) {
+            const std::vector<std::string>& f = records[r].fields;
+            const int body = std::stoi(f[0]);
+            ASSERT_LT(body, kFirstExtraPointBody) << f[1];
+            EXPECT_EQ(f[1], g_pszPlanetNames[body]);
+            const double longitude = std::stod(f[2]);
+            EXPECT_TRUE(SameBits(longitude, chart.m_bodies[body].m_dLongitude)) << f[1];
+            const int sign = static_cast<int>(longitude / 30.0);
+            const int pada = static_cast<int>(longitude / (360.0 / 108.0)); // 108 padas from Aries
+            EXPECT_EQ(f[4], std::to_string(sign)) << f[1];
+            EXPECT_EQ(f[5], g_signNames[sign]);
+            EXPECT_EQ(f[6], std::to_string(pada / 4)) << f[1];
+            EXPECT_EQ(f[7], g_nakshatraNames[pada / 4]);
+            EXPECT_EQ(f[8], std::to_string(pada % 4 + 1)) << f[1];
+            if (body > kKetu) continue; // the varnada lagnas' navamsas go by a rule of their own
+            EXPECT_EQ(f[9], std::to_string(pada % 12)) << f[1]; // a graha's navamsa is its pada
+            EXPECT_EQ(f[10], g_signNames[pada % 12]);
+        }
     }
 }
 
@@ -107,7 +121,7 @@ TEST_F(CliChartTest, JsonHoldsEverySectionTheVersionAndTheChartsOwnLongitudes) {
         ASSERT_EQ(run.status, 0) << run.err;
         const Json json = Json::parse(run.out);
         EXPECT_EQ(json.at("schema"), "kalomithra-chart");
-        EXPECT_EQ(json.at("version"), 1);
+        EXPECT_EQ(json.at("version"), 2);
         EXPECT_TRUE(json.at("units").contains("longitude"));
         EXPECT_TRUE(json.contains("birth"));
         for (const std::string& section : ChartSectionNames()) EXPECT_TRUE(json.contains(section)) << section;
@@ -213,7 +227,7 @@ TEST_F(CliChartTest, ArudhaLagnaStandsAsFarFromTheLagnasLordAsTheLordFromTheLagn
         const char* name;
         std::vector<std::string> birth;
         const char* al; // worked by hand: Sg rising, Jupiter in Cp; Vi rising, Mercury in Ta
-    } cases[] = {{"crowded birth", kCrowdedBirth, "Aq"}, {"typed coordinates", kTypedBirth, "Cp"}};
+    } cases[] = {{"crowded birth", kCrowdedBirth, "Aquarius"}, {"typed coordinates", kTypedBirth, "Capricorn"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CTavroDoc document;
@@ -249,7 +263,11 @@ TEST_F(CliChartTest, AgeAvasthasGoBySixDegreesForwardInOddSignsAndBackwardInEven
             const double longitude = document.m_natalChart.m_bodies[p].m_dLongitude;
             const int step = static_cast<int>(std::fmod(longitude, 30.0) / 6.0);
             const bool oddSign = static_cast<int>(longitude / 30.0) % 2 == 0; // Aries is the first
-            EXPECT_EQ(planets[p - 1].at("age"), g_ageAvasthaNames[oddSign ? step : 4 - step]) << p;
+            const int age = oddSign ? step : 4 - step;
+            EXPECT_EQ(planets[p - 1].at("age").at("index"), age) << p;
+            EXPECT_EQ(planets[p - 1].at("age").at("name").get<std::string>() + " (" +
+                          planets[p - 1].at("age").at("meaning").get<std::string>() + ")",
+                      g_ageAvasthaNames[age]);
         }
     }
 }
@@ -262,16 +280,30 @@ TEST_F(CliChartTest, YogasAreThoseTheWindowsChartFinds) {
         const ProgramRun run = Run(With({"chart"}, c.birth, {"--format", "csv", "--sections", "yogas"}));
         ASSERT_EQ(run.status, 0) << run.err;
         const std::vector<CsvRecord> records = ReadCsvRecords(run.out, "output");
-        const auto header = std::ranges::find_if(records, [](const CsvRecord& r) { return r.fields[0] == "Yoga"; });
-        ASSERT_NE(header, records.end());
+        ASSERT_FALSE(records.empty());
+        const std::vector<std::string>& heading = records[0].fields;
+        const auto column = [&](const std::string& name) {
+            return static_cast<std::size_t>(std::ranges::find(heading, name) - heading.begin());
+        };
         const std::vector<CYogaRecord>& yogas = document.m_natalChart.m_yogaList.m_records;
         ASSERT_FALSE(yogas.empty());
-        ASSERT_GE(records.end() - header, static_cast<std::ptrdiff_t>(yogas.size() + 1));
+        ASSERT_EQ(records.size(), yogas.size() + 1);
         for (std::size_t i = 0; i < yogas.size(); ++i) {
-            const CsvRecord& row = *(header + 1 + static_cast<std::ptrdiff_t>(i));
-            EXPECT_EQ(row.fields[0], yogas[i].m_strName);
-            EXPECT_EQ(row.fields[1], "D-1");
-            EXPECT_EQ(row.fields[2], YogaGiversText(yogas[i]));
+            const std::vector<std::string>& row = records[i + 1].fields;
+            EXPECT_EQ(row[column("name")], yogas[i].m_strName);
+            EXPECT_EQ(row[column("varga")], "D-1");
+            // Each giver in columns of its own, its number and its name; none left over.
+            for (int g = 0; g < yogas[i].m_nGiverCount; ++g) {
+                const int body = yogas[i].m_nGivers[static_cast<std::size_t>(g)];
+                const std::string giver = "givers_" + std::to_string(g + 1);
+                ASSERT_LT(column(giver + "_name"), row.size());
+                EXPECT_EQ(row[column(giver + "_body")], std::to_string(body));
+                EXPECT_EQ(row[column(giver + "_name")], FullBodyName(body));
+            }
+            const std::string after = "givers_" + std::to_string(yogas[i].m_nGiverCount + 1) + "_body";
+            if (column(after) < row.size()) {
+                EXPECT_EQ(row[column(after)], "");
+            }
         }
     }
 }

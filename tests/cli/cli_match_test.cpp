@@ -1,5 +1,6 @@
 // `kalomithra match`: the koota score of two births is the table's entry for the bride's and the
-// bridegroom's birth stars, whichever birth is given first.
+// bridegroom's nakshatra-sign groups, whichever birth is given first; the answer says it is the table's
+// total, not a sum of koota scores.
 #include "analysis/koota_matching.h"
 #include "tests/cli/cli_test_support.h"
 
@@ -9,26 +10,64 @@ using Json = nlohmann::json;
 
 class CliMatchTest : public CliTest {};
 
+const std::vector<std::string> kPartner = {"--partner-date", "1962-02-04", "--partner-time", "05:00:07",
+                                           "--partner-place", "New Delhi"};
+const std::vector<std::string> kFirst = {"match", "--date", "1990-05-15", "--time", "10:15", "--place", "Chennai"};
+
 TEST_F(CliMatchTest, TheScoreIsTheTablesEntryForTheBrideAndTheBridegroom) {
-    const std::vector<std::string> partner = {"--partner-date", "1962-02-04", "--partner-time", "05:00:07",
-                                              "--partner-place", "New Delhi"};
-    for (const char* first : {"bridegroom", "bride"}) {
-        SCOPED_TRACE(first);
-        const ProgramRun run = Run(With({"match", "--date", "1990-05-15", "--time", "10:15", "--place", "Chennai"},
-                                        partner, {"--first-is", first, "--format", "json"}));
+    // Chennai 1990-05-15 10:15: Moon in Uttarashadha pada 1, Sagittarius (group 26); New Delhi
+    // 1962-02-04 05:00: Moon in Uttarashadha pada 4, Capricorn (group 27) (swetest -sid1: 269.71 and 277.02 degrees).
+    const struct {
+        const char* first;
+        int score; // the table's row of the bride, column of the bridegroom
+    } cases[] = {{"bridegroom", 19 /* [27][26] */}, {"bride", 18 /* [26][27] */}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        const ProgramRun run = Run(With(kFirst, kPartner, {"--first-is", c.first, "--format", "json"}));
         ASSERT_EQ(run.status, 0) << run.err;
         const Json json = Json::parse(run.out);
-        const Json& partners = json.at("partners");
-        ASSERT_EQ(partners.size(), 2u);
-        EXPECT_EQ(partners[0].at("role"), first);
-        const Json& bride = partners[0].at("role") == "bride" ? partners[0] : partners[1];
-        const Json& bridegroom = partners[0].at("role") == "bride" ? partners[1] : partners[0];
-        const int brideGroup = NakshatraPadaGroup(bride.at("nakshatra").at("index"), bride.at("pada").get<int>() - 1);
-        const int groomGroup =
-            NakshatraPadaGroup(bridegroom.at("nakshatra").at("index"), bridegroom.at("pada").get<int>() - 1);
-        EXPECT_EQ(json.at("score"), g_kootaScores[brideGroup][groomGroup]);
-        EXPECT_EQ(json.at("level"), g_kootaMatchLevelNames[KootaMatchLevel(json.at("score"))]);
+        EXPECT_EQ(json.at("version"), 2);
+        const Json& match = json.at("match");
+        const bool firstIsBride = std::string(c.first) == "bride";
+        const Json& chennai = match.at(firstIsBride ? "bride" : "bridegroom");
+        const Json& delhi = match.at(firstIsBride ? "bridegroom" : "bride");
+        for (const auto& [partner, pada, group, sign] :
+             {std::tuple{&chennai, 1, 26, "Sagittarius"}, std::tuple{&delhi, 4, 27, "Capricorn"}}) {
+            EXPECT_EQ(partner->at("nakshatra"), Json({{"index", 20}, {"name", "Uttarashadha"}}));
+            EXPECT_EQ(partner->at("pada").at("number"), pada);
+            EXPECT_EQ(partner->at("pada").at("name"), std::to_string(pada) + (pada == 1 ? "st" : "th"));
+            EXPECT_EQ(partner->at("group").at("index"), group);
+            EXPECT_EQ(partner->at("group").at("sign").at("name"), sign);
+        }
+        EXPECT_EQ(match.at("score"), c.score);
+        EXPECT_EQ(match.at("score"), g_kootaScores[firstIsBride ? 26 : 27][firstIsBride ? 27 : 26]);
+        EXPECT_EQ(match.at("maximum"), 36);
+        EXPECT_EQ(match.at("level").at("name"), "Average"); // 18 to 21
+        EXPECT_FALSE(match.contains("kootas"));
+        EXPECT_TRUE(json.at("units").at("score").get<std::string>().find("table of totals") != std::string::npos);
     }
+}
+
+TEST_F(CliMatchTest, TheTextAndTheHelpSayTheScoreIsTheTablesTotal) {
+    const ProgramRun text = Run(With(kFirst, kPartner, {}));
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("Score       19 of 36"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("ashta koota total (the gunanka) that the program's table of totals"), std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("no score of a single koota is given"), std::string::npos) << text.out;
+    const ProgramRun help = Run({"match", "--help"});
+    ASSERT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("so no per-koota scores are given"), std::string::npos) << help.out;
+}
+
+TEST_F(CliMatchTest, TheCsvIsOneRowOfBothPartnersAndTheScore) {
+    const ProgramRun run = Run(With(kFirst, kPartner, {"--format", "csv"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_TRUE(lines[0].starts_with("bridegroom_date,bridegroom_place,bridegroom_nakshatra_index")) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with(",score,maximum,level_index,level_name")) << lines[0];
+    EXPECT_TRUE(lines[1].ends_with(",19,36,1,Average")) << lines[1];
 }
 
 } // namespace
