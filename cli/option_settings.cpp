@@ -8,6 +8,7 @@
 #include <utility>
 #include <variant>
 
+#include "cli/choice_names.h"
 #include "cli/cli_errors.h"
 #include "core/whole_file.h"
 #include "settings/field_checks.h"
@@ -99,6 +100,19 @@ std::string ExpectedForm(const PreferenceKey& key, std::string_view value) {
         key.binding);
 }
 
+// The option that takes by name what an unknown key seems to mean ("Ayanamsa" for --ayanamsa), or nothing.
+std::string NamedOptionHint(const std::string& name) {
+    std::string folded;
+    for (char c : name) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const ChoiceKind* kind : {&AyanamsaChoices(), &HouseChoices(), &NodeChoices(), &YearChoices()}) {
+        const std::string what = kind->what;
+        if (folded.find(what.substr(0, what.find(' '))) != std::string::npos)
+            return std::string("; the ") + kind->what + " is also taken by name: " + kind->option + " NAME (" +
+                   kind->option + " list lists them)";
+    }
+    return "";
+}
+
 // One setting checked: "Key=Value" with a known key, and for a flag 0 or 1.
 void CheckSetting(const std::string& setting) {
     const auto equals = setting.find('=');
@@ -116,7 +130,7 @@ void CheckSetting(const std::string& setting) {
     if (!key) {
         std::string nearest;
         for (const std::string& near : NearestKeys(name, 3)) nearest += (nearest.empty() ? "" : ", ") + near;
-        throw InputError("--set", "unknown option \"" + name + "\"; the nearest keys are " + nearest);
+        throw InputError("--set", "unknown option \"" + name + "\"; the nearest keys are " + nearest + NamedOptionHint(name));
     }
     const std::string value = setting.substr(equals + 1);
     if (IsFlag(*key) && value != "0" && value != "1")

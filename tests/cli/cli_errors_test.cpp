@@ -41,6 +41,8 @@ TEST_F(CliErrorsTest, EachBadInputIsToldOnOneLineWithStatusTwoAndNoOutputFile) {
         {"CSV whose header's quote is never closed", {"batch", "--input", unclosed}, "--input", "never ends"},
         {"CSV without a birth's columns", {"batch", "--input", noBirth}, "--input", "lacks the columns"},
         {"unknown option key", With({"chart"}, delhi, {"--set", "TrueNode=1"}), "--set", "TrueNodes"},
+        {"the ayanamsa as a key", With({"chart"}, delhi, {"--set", "Ayanamsa=1"}), "--set",
+         "the ayanamsa is also taken by name: --ayanamsa NAME"},
         // Told at once, whatever its length: a key of 128 KB took 4 s to be matched with every key.
         {"option key longer than any", With({"chart"}, delhi, {"--set", std::string(120000, 'K') + "=1"}), "--set",
          "no key has more than"},
