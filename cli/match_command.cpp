@@ -39,7 +39,7 @@ Report MatchReport(const CTavroDoc& first, const CTavroDoc& partner, bool firstI
                               g_houseOrdinals[pada],
                               std::to_string(group) + " (" + g_nakshatraNames[nakshatra] + " in " + g_signNames[sign] + ")"});
         match[bridegroom ? "bridegroom" : "bride"] =
-            JsonObject({{"date", chart.m_dateTime.FormatDate()},
+            JsonObject({{"birth", Moment(chart.GetJulianDay(), -chart.m_dateTime.m_zone.m_dHours)},
                         {"place", chart.m_strCity},
                         {"nakshatra", Named(nakshatra, g_nakshatraNames[nakshatra])},
                         {"pada", JsonObject({{"number", pada + 1}, {"name", g_houseOrdinals[pada]}})},

@@ -43,15 +43,15 @@ TEST_F(CliDasaTest, EveryDasaSystemListsTwoLevelsForThreeBirths) {
         double parentStart = 0, parentEnd = 0;
         for (const Json& period : dasa.at("periods")) {
             const double start = period.at("start").at("julian_day"), end = period.at("end").at("julian_day");
-            EXPECT_LE(start, end) << period.at("row"); // a sign of no years has a period of none
+            EXPECT_LE(start, end) << period; // a sign of no years has a period of none
             if (period.at("level") == 1) {
                 ++top;
                 parentStart = start;
                 parentEnd = end;
             } else {
                 ++sub;
-                EXPECT_GE(start, parentStart - kSecond) << period.at("row");
-                EXPECT_LE(end, parentEnd + kSecond) << period.at("row");
+                EXPECT_GE(start, parentStart - kSecond) << period;
+                EXPECT_LE(end, parentEnd + kSecond) << period;
             }
         }
         EXPECT_GT(top, 0);

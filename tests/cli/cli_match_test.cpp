@@ -39,6 +39,11 @@ TEST_F(CliMatchTest, TheScoreIsTheTablesEntryForTheBrideAndTheBridegroom) {
             EXPECT_EQ(partner->at("group").at("index"), group);
             EXPECT_EQ(partner->at("group").at("sign").at("name"), sign);
         }
+        const Json& birth = delhi.at("birth");
+        EXPECT_EQ(birth.at("date"), "1962-02-04");
+        EXPECT_EQ(birth.at("time"), "05:00:07");
+        EXPECT_EQ(birth.at("zone"), 5.5);
+        EXPECT_NEAR(birth.at("julian_day").get<double>(), 2437699.479247685, 1e-8); // 1962-02-03 23:30:07 UT
         EXPECT_EQ(match.at("score"), c.score);
         EXPECT_EQ(match.at("score"), g_kootaScores[firstIsBride ? 26 : 27][firstIsBride ? 27 : 26]);
         EXPECT_EQ(match.at("maximum"), 36);
@@ -65,7 +70,7 @@ TEST_F(CliMatchTest, TheCsvIsOneRowOfBothPartnersAndTheScore) {
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 2u) << run.out;
-    EXPECT_TRUE(lines[0].starts_with("bridegroom_date,bridegroom_place,bridegroom_nakshatra_index")) << lines[0];
+    EXPECT_TRUE(lines[0].starts_with("bridegroom_birth_date,bridegroom_birth_time,bridegroom_birth_zone,bridegroom_birth_julian_day,bridegroom_place")) << lines[0];
     EXPECT_TRUE(lines[0].ends_with(",score,maximum,level_index,level_name")) << lines[0];
     EXPECT_TRUE(lines[1].ends_with(",19,36,1,Average")) << lines[1];
 }
