@@ -1,11 +1,10 @@
 // The command line writes a body and a period as the window does: for the same chart file and the same
-// (built-in) preferences, its body table rows are the rows of the window's Body table and its
+// (built-in) preferences, its text's body table rows are the rows of the window's Body table and its
 // Vimsottari rows the rows of the dasa page, character for character.
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
-#include "cli/csv_reader.h"
 #include "tests/cli/program_run.h"
 #include "views/info/basic_info_tables.h"
 #include "views/info/basic_info_view.h"
@@ -37,21 +36,30 @@ TEST_F(CliRowsTest, BodyRowsAreTheBodyTablesRows) {
         view.SetMode(kTableLongitudes);
         ASSERT_GT(view.RowCount(), 10);
 
-        const ProgramRun run = RunOn(*text, {"chart", "--format", "csv", "--sections", "bodies"});
+        const ProgramRun run = RunOn(*text, {"chart", "--sections", "bodies"});
         ASSERT_EQ(run.status, 0) << run.err;
-        const std::vector<CsvRecord> records = ReadCsvRecords(run.out, "output");
-        const auto header = std::ranges::find_if(records, [](const CsvRecord& r) { return r.fields[0] == "Body"; });
-        ASSERT_NE(header, records.end());
-        ASSERT_GE(records.end() - header - 1, view.RowCount());
+        // The text's table: its heading row under the title, each cell where its heading starts.
+        const std::vector<std::string> lines = Lines(run.out);
+        const auto title = std::ranges::find(lines, "Bodies");
+        ASSERT_NE(title, lines.end()) << run.out;
+        ASSERT_GE(lines.end() - title - 2, view.RowCount());
+        const std::string& heading = *(title + 1);
+        std::vector<std::size_t> starts;
+        for (const char* column : {"Body", "Longitude", "Nakshatra", "Pada", "Rasi", "Navamsa"})
+            starts.push_back(heading.find(column));
+        ASSERT_EQ(static_cast<int>(starts.size()), view.ColumnCount());
+        ASSERT_TRUE(std::ranges::is_sorted(starts) && starts.back() != std::string::npos) << heading;
         for (int r = 0; r < view.RowCount(); ++r) {
-            std::vector<std::string> cells;
-            // The CSV's cells carry no padding.
+            const std::string& line = *(title + 2 + r);
             for (int c = 0; c < view.ColumnCount(); ++c) {
-                std::string cell = Trimmed(view.CellText(r, c));
+                const std::size_t start = starts[static_cast<std::size_t>(c)];
+                const std::size_t end = c + 1 < view.ColumnCount() ? starts[static_cast<std::size_t>(c) + 1] : line.size();
+                std::string cell = line.substr(std::min(start, line.size()), end - std::min(start, end));
                 cell.erase(cell.find_last_not_of(' ') + 1);
-                cells.push_back(cell);
+                std::string want = view.CellText(r, c);
+                want.erase(want.find_last_not_of(' ') + 1);
+                EXPECT_EQ(cell, want) << line;
             }
-            EXPECT_EQ((header + 1 + r)->fields, cells) << r;
         }
     }
 }
