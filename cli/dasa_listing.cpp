@@ -122,8 +122,12 @@ PeriodForms FormsOf(const ListedPeriod& item, double zoneEast, bool withTable) {
         forms.cells = {std::to_string(item.level + 1), name, startDate, startTime, endDate, endTime,
                        JulianDayText(p.dStartJd), JulianDayText(p.dEndJd)};
     }
+    // The name without the mark of its level that a running chain's upper periods carry (" MD"): the
+    // level is a member of its own.
+    CDasaPeriod unmarked = p;
+    unmarked.MarkLevel(nullptr);
     forms.json = JsonObject({{"level", item.level + 1},
-                             {"name", name},
+                             {"name", unmarked.Name()},
                              {"lord", p.nLord},
                              {"lord_is_body", p.bPlanet},
                              {"start", Bound(startDate, startTime, zoneEast, p.dStartJd)},

@@ -121,6 +121,11 @@ TEST_F(CliOptionsTest, PeriodsRunningAtATimeOfDayHoldThatMoment) {
     ASSERT_EQ(periods.size(), 6u);
     // 14:30 at New Delhi, zone +5:30: 9:00 UT of 1 January 2030.
     const double at = 2462502.5 + 9.0 / 24.0;
+    // Named by their lords alone, as the listing names them: the text's level marks ("Sat MD") are not
+    // part of a name (Saturn's maha dasa, Rahu's antardasa, Venus's pratyantardasa then).
+    EXPECT_EQ(periods[0].at("name"), "Sat");
+    EXPECT_EQ(periods[1].at("name"), "Rah");
+    EXPECT_EQ(periods[2].at("name"), "Ven");
     for (const Json& period : periods) {
         EXPECT_LE(period.at("start").at("julian_day").get<double>(), at) << period.dump();
         EXPECT_GE(period.at("end").at("julian_day").get<double>(), at) << period.dump();
