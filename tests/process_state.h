@@ -118,7 +118,7 @@ public:
              g_dChartScale, g_chartFontA, g_chartFontB, g_bHighlightsOn, g_strChartCentreCaption,
              g_strChartTextRasi, g_strChartTextAll, g_ashtakavargaChoice, g_entryAshtakavargaChoice,
              g_nAspectTableVarga);
-        Keep(g_pMainDoc, g_nDasaDeepestLevel, g_dasaPageState, g_dasaTransitInput, g_strPickedPeriodName,
+        Keep(g_pMainDoc, g_nCurrentDasaViewType, g_nDasaDeepestLevel, g_dasaPageState, g_dasaTransitInput, g_strPickedPeriodName,
              g_dasaTransitListing, g_nKotaCustomBase, g_nSbcTransitVarga, g_nSbcNatalVarga,
              g_nSbcLastPlanetChoice, g_laghuParasari, g_nBasicInfoVarga, g_strAVTableText, g_strAVPindaText,
              g_nSeedHelpSeed, g_nAspectOptionsAskedMode, g_nYogaCategory, g_bJustListYogas, g_nShadbalaTable,

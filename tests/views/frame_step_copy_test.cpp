@@ -68,6 +68,7 @@ protected:
         return nullptr;
     }
 
+    CScopedProcessState m_state; // the dasa page a test shows last, among all, comes back
     QTemporaryDir m_folder;
     CTavroApp m_application;
     std::vector<std::string> m_messages;
