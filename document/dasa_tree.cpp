@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <bit>
+#include <cstdint>
+#include <type_traits>
 
 #include "core/body_names.h"
 #include "core/calc_options.h"
@@ -26,7 +28,12 @@ constexpr int kCycleSearchTries = 4;
 // compares equal, as -0 and 0, makes the cached work again).
 template <class T, std::size_t N>
 bool SameBits(const std::array<T, N>& a, const std::array<T, N>& b, int count) {
-    return std::memcmp(a.data(), b.data(), sizeof(T) * static_cast<std::size_t>(count)) == 0;
+    // Compared in place: the tables are short and compared on every listing.
+    using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>;
+    static_assert(sizeof(T) == sizeof(Bits));
+    for (int i = 0; i < count; ++i)
+        if (std::bit_cast<Bits>(a[i]) != std::bit_cast<Bits>(b[i])) return false;
+    return true;
 }
 
 CalcStatus FromSearch(const SearchResult& result) {
@@ -75,6 +82,7 @@ void CDasaTree::Reset() {
     dProgressBase = 0.0;
     dProgressStep = kNakshatraDegrees;
     nCount = 0;
+    period.clear();
     nListedLevel = 0;
     running.fill(CDasaPeriod{});
     // The moments and shares are found again: nothing says the birth or the lengths are the same.
@@ -166,14 +174,19 @@ CDasaTree::Children CDasaTree::PeriodsUnder(int level, const PeriodShape* parent
         return out;
     }
     out.count = bExplicitSubPeriods ? nSubCount[a] : nSubPeriods;
-    const int b = bLord2 ? parent->lord2 : a;
-    const int c = bLord3 ? parent->lord3 : a;
-    // Each row is looked up once: the tables check every lookup.
+    // Each row is looked up once: the tables check every lookup. A second or third lord the tree does not
+    // keep is never read: it stays 0.
     const auto& lords = nLord[1 + a];
-    const auto& lords2 = nLord2[1 + b];
-    const auto& lords3 = nLord3[1 + c];
     const int table = nDasaCode == kRasiBhuktaVimsottariCode ? kNameAsSign : -1;
-    for (int j = 0; j < out.count; ++j) out.shapes[j] = {lords[j], lords2[j], lords3[j], 0.0, table};
+    for (int j = 0; j < out.count; ++j) out.shapes[j] = {lords[j], 0, 0, 0.0, table};
+    if (bLord2) {
+        const auto& lords2 = nLord2[1 + parent->lord2];
+        for (int j = 0; j < out.count; ++j) out.shapes[j].lord2 = lords2[j];
+    }
+    if (bLord3) {
+        const auto& lords3 = nLord3[1 + parent->lord3];
+        for (int j = 0; j < out.count; ++j) out.shapes[j].lord3 = lords3[j];
+    }
     const double years = parent->years;
     if (bExplicitSubPeriods) {
         const auto& fraction = dSubFraction[a];
@@ -187,28 +200,46 @@ CDasaTree::Children CDasaTree::PeriodsUnder(int level, const PeriodShape* parent
     return out;
 }
 
-void CDasaTree::FormatPeriodLabel(int level, int lord, int lord2, int lord3, CDasaPeriod& out) const {
+// Runs for every period listed: kept where the compiler can inline it.
+inline void CDasaTree::NameByLordNames(int lord, int lord2, int lord3, CDasaPeriod& out) const {
     out.nLord = lord;
-    if (bUseLabelTables) {
-        if (!g_bPrinting && bShowLabel2 && !(bLabel2AtFirstLevelOnly && level > 0))
-            out.NameByText({strLabel[lord], " (", strLabel2[lord], ")"});
-        else
-            out.NameByText(strLabel[lord]);
-        return;
-    }
     out.bPlanet = bPlanetLords;
     const char* const* table = bPlanetLords ? g_pszPlanetNamesAlt2 : g_pszSignNames;
     out.NameByLords(table[lord], bLord2 ? table[lord2] : nullptr, bLord3 ? table[lord3] : nullptr);
 }
 
+void CDasaTree::FormatPeriodLabel(int level, int lord, int lord2, int lord3, CDasaPeriod& out) const {
+    if (!bUseLabelTables) return NameByLordNames(lord, lord2, lord3, out);
+    out.nLord = lord;
+    if (!g_bPrinting && bShowLabel2 && !(bLabel2AtFirstLevelOnly && level > 0))
+        out.NameByText({strLabel[lord], " (", strLabel2[lord], ")"});
+    else
+        out.NameByText(strLabel[lord]);
+}
+
 void CDasaTree::NamePeriod(int level, const PeriodShape& shape, CDasaPeriod& out) const {
     if (shape.table < 0) {
-        FormatPeriodLabel(level, shape.lord, shape.lord2, shape.lord3, out);
-        return;
+        if (bUseLabelTables) return FormatPeriodLabel(level, shape.lord, shape.lord2, shape.lord3, out);
+        return NameByLordNames(shape.lord, shape.lord2, shape.lord3, out);
     }
     out.nLord = shape.lord;
     out.bPlanet = shape.table == kNameAsBody;
     out.NameByLords((out.bPlanet ? g_pszPlanetNamesAlt2 : g_pszSignNames)[shape.lord], nullptr, nullptr);
+}
+
+void CDasaTree::NameListedPeriods(const Children& listed, int count) {
+    // The shapes of a level are all named alike: by the lords' names, the common case, or otherwise.
+    const bool byLordNames = !bUseLabelTables && (count == 0 || listed.shapes[0].table < 0);
+    for (int j = 0; j < count; ++j) {
+        CDasaPeriod& row = period[j];
+        const PeriodShape& shape = listed.shapes[j];
+        if (byLordNames) {
+            NameByLordNames(shape.lord, shape.lord2, shape.lord3, row);
+        } else {
+            row.bPlanet = false; // as a fresh row has it: label tables leave it alone
+            NamePeriod(nLevel, shape, row);
+        }
+    }
 }
 
 CalcStatus CDasaTree::PrepareCycleStart() {
@@ -260,38 +291,46 @@ CalcStatus CDasaTree::MomentAt(double years, double& jd) {
 
 CalcStatus CDasaTree::SpanPeriods(const Children& children, double offset, const Span* parent, Spans& out,
                                   int& found) {
-    // Counted moments, most of them, are made in place: no status to pass back for each.
-    CalcStatus status;
-    const bool counted = m_cache.countedYearDays.has_value();
-    const auto momentAt = [&](double years, double& jd) {
-        if (counted) {
-            jd = CountedMoment(years);
-            return true;
-        }
-        status = MomentAt(years, jd);
-        return status.ok();
-    };
     found = 0;
-    for (int j = 0; j < children.count; ++j) {
+    const int count = children.count;
+    if (count <= 0) return {};
+    const bool counted = m_cache.countedYearDays.has_value();
+    const double firstOffset = offset;
+    // The raw ends first, each from the years before it (a year counted in days is made in place); then
+    // each period starts where the one before ends, and the ends are held within their bounds.
+    if (counted) {
+        for (int j = 0; j < count; ++j) {
+            offset += children.shapes[j].years;
+            out[j].end = CountedMoment(offset);
+        }
+    }
+    double start = 0.0;
+    if (parent) {
+        start = parent->start;
+    } else if (counted) {
+        start = CountedMoment(firstOffset);
+    } else if (CalcStatus status = MomentAt(firstOffset, start); !status.ok()) {
+        return status;
+    }
+    for (int j = 0; j < count; ++j) {
         Span& span = out[j];
-        if (j > 0) {
-            span.start = out[j - 1].end;
-        } else if (parent) {
-            span.start = parent->start;
-        } else {
-            if (!momentAt(offset, span.start)) return status;
-        }
+        span.start = start;
         found = j + 1;
-        offset += children.shapes[j].years;
-        if (parent && j == children.count - 1) {
-            span.end = parent->end;
+        double end = 0.0;
+        if (parent && j == count - 1) {
+            end = parent->end;
         } else {
-            double end = 0.0;
-            if (!momentAt(offset, end)) return status;
-            if (end < span.start) end = span.start;
+            if (counted) {
+                end = span.end;
+            } else {
+                offset += children.shapes[j].years;
+                if (CalcStatus status = MomentAt(offset, end); !status.ok()) return status;
+            }
+            if (end < start) end = start;
             if (parent && end > parent->end) end = parent->end;
-            span.end = end;
         }
+        span.end = end;
+        start = end;
         found = j + 2;
     }
     return {};
@@ -305,6 +344,11 @@ CalcStatus CDasaTree::SpanFirstLevel(int& found) {
     const Children children = PeriodsUnder(0, nullptr, m_cache.shares.share); // shares unread here
     if (CalcStatus status = SpanPeriods(children, 0.0, nullptr, m_cache.firstSpans, found); !status.ok())
         return status;
+    double offset = 0.0;
+    for (int j = 0; j < nPeriods; ++j) {
+        m_cache.firstOffsets[j] = offset;
+        offset += dYears[j];
+    }
     m_cache.firstCount = nPeriods;
     return {};
 }
@@ -337,7 +381,7 @@ CalcStatus CDasaTree::ExpandPeriod() {
             const int selected = std::clamp(nSelected[0], 0, std::max(0, nPeriods - 1));
             nSelected[0] = selected;
             if (CalcStatus status = SpanFirstLevel(found); !status.ok()) return status;
-            for (int j = 0; j < selected; ++j) offset += dYears[j];
+            offset = m_cache.firstOffsets[selected];
             parent = FirstLevelShape(selected);
             parentSpan = m_cache.firstSpans[selected];
         } else {
@@ -358,15 +402,16 @@ CalcStatus CDasaTree::ExpandPeriod() {
 
     const Children listed = PeriodsUnder(nLevel, nLevel == 0 ? nullptr : &parent, share);
     nCount = listed.count;
+    period.resize(static_cast<std::size_t>(std::max(nCount, 0)));
     const CalcStatus status =
         nLevel == 0 ? SpanFirstLevel(found) : SpanPeriods(listed, offset, &parentSpan, spans, found);
     const Spans& listedSpans = nLevel == 0 ? m_cache.firstSpans : spans;
     // When a moment cannot be found, the periods before it are listed, and the one it belongs to is
     // named with its start if that was found.
-    for (int j = 0; j < nCount && j < std::max(found, 1); ++j) {
+    const int named = std::min(nCount, std::max(found, 1));
+    NameListedPeriods(listed, named);
+    for (int j = 0; j < named; ++j) {
         CDasaPeriod& row = period[j];
-        row.bPlanet = false; // as a fresh row has it: label tables leave it alone
-        NamePeriod(nLevel, listed.shapes[j], row);
         if (j + 1 < found)
             SetBounds(listedSpans[j].start, listedSpans[j].end, row);
         else if (j < found)

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/calc_status.h"
 #include "core/chart_core.h"
@@ -96,7 +97,8 @@ public:
     std::array<int, kDasaLevels> nSelected{};
     int nLevel = 0;
     int nCount = 0;
-    std::array<CDasaPeriod, kDasaMaxPeriods> period;
+    // The listed periods, exactly nCount of them: a tree holds no room for periods it has not listed.
+    std::vector<CDasaPeriod> period;
     int nListedLevel = 0;
     std::array<CDasaPeriod, kDasaLevels> running;
 
@@ -163,6 +165,8 @@ private:
         // The first level's bounds (no count: none yet); every listing of a chain starts with them.
         int firstCount = -1;
         Spans firstSpans{};
+        // The dasa years from the cycle start to each first-level period's start, summed in order.
+        std::array<double, kDasaMaxPeriods> firstOffsets{};
         SharesCache shares;
     };
 
@@ -194,6 +198,10 @@ private:
     // Sets a period's bounds, shown in the birth place's zone in the present clock style.
     void SetBounds(double start, double end, CDasaPeriod& out) const;
     void NamePeriod(int level, const PeriodShape& shape, CDasaPeriod& out) const;
+    // FormatPeriodLabel without label tables: by the body or sign names.
+    void NameByLordNames(int lord, int lord2, int lord3, CDasaPeriod& out) const;
+    // Names the first `count` listed periods (NamePeriod at the listed level).
+    void NameListedPeriods(const Children& listed, int count);
     // The first listed level-0 period index containing the UT Julian day, or -1.
     int PeriodAt(double jd) const;
 
