@@ -8,6 +8,8 @@
 #include "cli/cli_errors.h"
 #include "core/julian_day.h"
 #include "settings/display_options.h"
+#include "settings/ephemeris_range.h"
+#include "settings/preferences.h"
 
 namespace {
 
@@ -47,9 +49,13 @@ CivilDate ReadIsoDate(const std::string& text, const std::string& argument) {
         date.day > MonthLength(date.year, date.month, kGregorianCalendar))
         throw InputError(argument, "\"" + text + "\" is not a date; expected YYYY-MM-DD with the year in four digits, "
                                                  "as 1962-02-04");
-    if (date.year < g_nMinYear || date.year > g_nMaxYear)
-        throw InputError(argument, "\"" + text + "\" lies outside the ephemeris files; expected a year from " +
-                                       std::to_string(g_nMinYear) + " to " + std::to_string(g_nMaxYear));
+    // Every folder gives the years of the built-in ephemeris: the files are looked at for a year beyond.
+    if (date.year < kYearsWithoutFiles.min || date.year > kYearsWithoutFiles.max) {
+        const YearRange years = EphemerisYearRange(EphemerisFolderInUse());
+        if (date.year < years.min || date.year > years.max)
+            throw InputError(argument, "\"" + text + "\" lies outside the ephemeris files; expected a year from " +
+                                           std::to_string(years.min) + " to " + std::to_string(years.max));
+    }
     return date;
 }
 

@@ -10,7 +10,7 @@ struct CivilDate {
     int year = 0, month = 0, day = 0;
 };
 
-// "1962-02-04": a date that exists, its year within the ephemeris files (g_nMinYear to g_nMaxYear).
+// "1962-02-04": a date that exists, its year within the ephemeris files (EphemerisYearRange).
 // A year of fewer than four digits ("23-02-28") is refused rather than read as the year 23.
 CivilDate ReadIsoDate(const std::string& text, const std::string& argument);
 

@@ -10,6 +10,9 @@
 
 #include "cli/choice_names.h"
 #include "cli/cli_errors.h"
+#include "core/ayanamsa.h"
+#include "core/ephemeris_setup.h"
+#include "core/star_catalogue_copy.h"
 #include "core/whole_file.h"
 #include "settings/field_checks.h"
 #include "settings/ephemeris_range.h"
@@ -162,7 +165,13 @@ void PrepareOptions(const std::string& iniFile, const std::vector<std::string>& 
     }
     for (const std::string& setting : settings) CheckSetting(setting);
 
-    // The command line shows no list of the catalogue's stars: it is not made.
+    // The command line starts many times over one installed star catalogue: its check is kept in the
+    // user's cache, and the library reads the anchor stars' lines alone unless the ayanamsa is held on
+    // another star. It shows no list of the catalogue's stars: that is not made. Its dates are checked
+    // against the ephemeris files one by one.
+    KeepCheckedStarCatalogueInCache();
+    GiveLibraryAnchorStarsOnly(true);
+    PutOffEphemerisYearRange();
     InitPreferences(iniFile, StarListing::kLater);
     if (!g_strPreferenceFileNotice.empty()) {
         // The run goes on with the built-in values in their place, as the window does; said on one line.
@@ -173,10 +182,15 @@ void PrepareOptions(const std::string& iniFile, const std::vector<std::string>& 
     // Said as the window says it at start: the numbers still come, less precise.
     if (const std::string folder = EphemerisFolderInUse(); !HoldsEphemerisFiles(folder))
         std::cerr << "kalomithra: warning: " << NoEphemerisFilesNotice(folder) << '\n';
-    if (settings.empty()) return;
-    std::string lines;
-    for (const std::string& setting : settings) lines += setting + "\n";
-    std::vector<std::string> refused;
-    ApplyPreferenceLines(lines, refused);
-    if (!refused.empty()) throw InputError("--set", refused.front());
+    if (!settings.empty()) {
+        std::string lines;
+        for (const std::string& setting : settings) lines += setting + "\n";
+        std::vector<std::string> refused;
+        ApplyPreferenceLines(lines, refused);
+        if (!refused.empty()) throw InputError("--set", refused.front());
+    }
+    if (const auto anchor = StarAnchorOf(g_ayanamsaSettings.m_nAyanamsaId);
+        anchor && std::none_of(std::begin(kAnchorStars), std::end(kAnchorStars),
+                               [&anchor](const AnchorStar& star) { return anchor->star == star.star; }))
+        GiveLibraryAnchorStarsOnly(false);
 }

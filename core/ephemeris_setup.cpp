@@ -75,6 +75,12 @@ void InitialiseEphemeris() {
     SetEphemerisPath(CheckedEphemerisFolder());
 }
 
+void GiveLibraryAnchorStarsOnly(bool only) {
+    if (only == AnchorStarsOnly()) return;
+    SetAnchorStarsOnly(only);
+    if (StarCatalogueChecked()) SetEphemerisPath(CheckedEphemerisFolder());
+}
+
 EphemerisFileProbes::~EphemerisFileProbes() {
     InitialiseEphemeris();
 }

@@ -17,6 +17,10 @@ StarCatalogueCheck UseEphemerisFolder(const std::string& folder);
 // would take instead, is cleared first; a folder whose path the library would split (LibrarySplitsPath)
 // or is longer than it takes is named through a link in the private folder.
 void InitialiseEphemeris();
+// Gives the library only the anchor stars' lines of the checked catalogue (`only`), all a calculation
+// reads unless the ayanamsa is held on another star, or the whole copy, as the star list needs; the
+// library's path is set again when it changes once the library has one.
+void GiveLibraryAnchorStarsOnly(bool only);
 // Releases the library's files and caches at shut-down.
 void CloseEphemeris();
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/data_folder.h"
-#include "core/private_folder.h"
 #include "core/star_catalogue_check.h"
 
 namespace {
@@ -11,14 +10,15 @@ namespace {
 bool g_checked = false;
 std::string g_checkedFolder; // the ephemeris folder of the check in force, and what it found wrong
 std::string g_checkedFault;
-bool g_copyWritten = false;
+StarCopyFolders g_copy;
+bool g_anchorStarsOnly = false;
 std::string g_refusal;
 
 } // namespace
 
-void RecordStarCatalogueCopy(const std::string& ephemerisFolder, const std::string& fault, bool copyWritten,
+void RecordStarCatalogueCopy(const std::string& ephemerisFolder, const std::string& fault, StarCopyFolders copy,
                              std::string refusal) {
-    g_copyWritten = copyWritten;
+    g_copy = std::move(copy);
     g_refusal = std::move(refusal);
     g_checked = true;
     g_checkedFolder = ephemerisFolder;
@@ -34,9 +34,16 @@ std::string StarCatalogueFault(const std::string& ephemerisFolder) {
     return CheckStarCatalogue(ephemerisFolder).fault;
 }
 
+void SetAnchorStarsOnly(bool only) {
+    g_anchorStarsOnly = only;
+}
+
+bool AnchorStarsOnly() {
+    return g_anchorStarsOnly;
+}
+
 std::string CheckedStarFolder() {
-    std::string unused;
-    return g_copyWritten ? PrivateFolder(unused) : std::string();
+    return g_anchorStarsOnly && !g_copy.anchors.empty() ? g_copy.anchors : g_copy.whole;
 }
 
 const std::string& CheckedEphemerisFolder() {

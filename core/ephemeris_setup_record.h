@@ -6,11 +6,22 @@
 // and call none of the steps.
 #include <string>
 
-// Records the check of the catalogue of `ephemerisFolder` (what it found wrong: `fault`), whether the copy
-// of what the library may read was written, and why the library may not be asked for stars (`refusal`,
-// empty when it may).
-void RecordStarCatalogueCopy(const std::string& ephemerisFolder, const std::string& fault, bool copyWritten,
+// Where the copy of what the library may read was written: the folder of the whole copy, and the
+// folder of the anchor stars' lines alone where one was written; both empty when none could be.
+struct StarCopyFolders {
+    std::string whole;
+    std::string anchors;
+};
+
+// Records the check of the catalogue of `ephemerisFolder` (what it found wrong: `fault`), where its copy
+// was written, and why the library may not be asked for stars (`refusal`, empty when it may).
+void RecordStarCatalogueCopy(const std::string& ephemerisFolder, const std::string& fault, StarCopyFolders copy,
                              std::string refusal);
+
+// Whether the library is pointed at the anchor stars' lines alone (where the copy has them) instead of
+// the whole copy; the whole copy until said otherwise.
+void SetAnchorStarsOnly(bool only);
+bool AnchorStarsOnly();
 
 // True once UseCheckedStarCatalogue has run in this process.
 bool StarCatalogueChecked();
@@ -19,8 +30,8 @@ bool StarCatalogueChecked();
 // in force when it was of this folder, so that the catalogue is not read again; else a check made now.
 std::string StarCatalogueFault(const std::string& ephemerisFolder);
 
-// The folder that holds the copy (PrivateFolder), for the front of the library's path; empty when the
-// copy could not be written.
+// The folder that holds the copy the library reads (the anchor stars' lines alone while AnchorStarsOnly
+// and they were written), for the front of the library's path; empty when the copy could not be written.
 std::string CheckedStarFolder();
 
 // The ephemeris folder of the check in force; empty before the first check.

@@ -39,16 +39,6 @@ constexpr const char* kAnchorStarsUsed =
     "\nThe ayanamsas held on a star use Spica, Aldebaran, Shaula and Delta Cancri from the program's own "
     "list; no other star can be chosen for a custom ayanamsa.";
 
-// The catalogue the library opens: the first of its two names that opens, as a link is followed.
-std::optional<std::string> CataloguePath(const std::string& ephemerisFolder) {
-    for (const char* fileName : {"sefstars.txt", "fixstars.cat"}) {
-        const std::filesystem::path path = std::filesystem::path(ephemerisFolder) / fileName;
-        std::error_code unreachable; // a folder that cannot be entered holds no catalogue
-        if (std::filesystem::exists(path, unreachable)) return path.string();
-    }
-    return std::nullopt;
-}
-
 // What places a star: its equinox, and its numbers up to the parallax (taken as 0 when negative, as
 // the copy carries it).
 struct CataloguePlace {
@@ -207,15 +197,10 @@ std::string LineToCopy(std::string_view line, const std::vector<std::string_view
     return std::string(line.substr(0, start)) + "0" + std::string(line.substr(start + parallax.size()));
 }
 
-// The star catalogue the Swiss Ephemeris data package installs.
-std::string ShippedCataloguePath() {
-    return std::string(KH_SHIPPED_EPHEMERIS_FOLDER) + "/sefstars.txt";
-}
-
 // The lines (without their line ends) of the star catalogue the Swiss Ephemeris data package installs;
 // none when it cannot be read.
 std::set<std::string, std::less<>> ShippedStarLines() {
-    const FileReadResult shipped = ReadFileWhole(ShippedCataloguePath(), {kStarCatalogueLimitBytes, "a star catalogue"});
+    const FileReadResult shipped = ReadFileWhole(InstalledStarCataloguePath(), {kStarCatalogueLimitBytes, "a star catalogue"});
     std::set<std::string, std::less<>> lines;
     if (shipped.outcome != FileReadResult::Outcome::kRead) return lines;
     ForEachLine(shipped.text,
@@ -232,6 +217,34 @@ std::string Names(const std::vector<std::string>& names) {
 
 } // namespace
 
+// The catalogue the library opens: the first of its two names that opens, as a link is followed.
+std::optional<std::string> StarCataloguePath(const std::string& ephemerisFolder) {
+    for (const char* fileName : {"sefstars.txt", "fixstars.cat"}) {
+        const std::filesystem::path path = std::filesystem::path(ephemerisFolder) / fileName;
+        std::error_code unreachable; // a folder that cannot be entered holds no catalogue
+        if (std::filesystem::exists(path, unreachable)) return path.string();
+    }
+    return std::nullopt;
+}
+
+std::string InstalledStarCataloguePath() {
+    return std::string(KH_SHIPPED_EPHEMERIS_FOLDER) + "/sefstars.txt";
+}
+
+std::string AnchorStarLinesOf(const std::string& checkedText) {
+    std::array<std::string, kAnchorStarCount> lines;
+    ForEachLine(checkedText, [&lines](std::size_t, std::string_view line) {
+        if (!IsStarLine(line)) return;
+        const std::vector<std::string_view> fields = StarLineFields(StarLineBody(line));
+        if (fields.size() <= kStarNomenclature) return;
+        for (std::size_t a = 0; a < kAnchorStarCount; ++a)
+            if (lines[a].empty() && GivesAnchor(fields, kAnchorStars[a].star)) lines[a] = line;
+    });
+    std::string text;
+    for (const std::string& line : lines) text += line;
+    return text;
+}
+
 std::string AnchorStarLines() {
     std::string lines;
     for (const AnchorStar& anchor : kAnchorStars) lines += anchor.line;
@@ -240,26 +253,32 @@ std::string AnchorStarLines() {
 
 StarCatalogueCheck CheckStarCatalogue(const std::string& ephemerisFolder) {
     StarCatalogueCheck check;
-    const auto path = CataloguePath(ephemerisFolder);
+    const auto path = StarCataloguePath(ephemerisFolder);
     if (!path) {
         check.text = AnchorStarLines();
         check.fault = "The ephemeris folder \"" + ephemerisFolder +
                       "\" holds no star catalogue (\"sefstars.txt\")." + kAnchorStarsUsed;
         return check;
     }
-    check.path = *path;
-    const FileReadResult file = ReadFileWhole(check.path, {kStarCatalogueLimitBytes, "a star catalogue"});
+    const FileReadResult file = ReadFileWhole(*path, {kStarCatalogueLimitBytes, "a star catalogue"});
     if (file.outcome != FileReadResult::Outcome::kRead) {
+        check.path = *path;
         check.text = AnchorStarLines();
         check.fault = file.message + kAnchorStarsUsed;
         return check;
     }
+    return CheckStarCatalogueText(*path, file.text);
+}
+
+StarCatalogueCheck CheckStarCatalogueText(const std::string& path, const std::string& text) {
+    StarCatalogueCheck check;
+    check.path = path;
     check.read = true;
     // What the catalogue repeats as the installed one does is no fault of the user's, and is not told.
     // The installed catalogue itself (a data folder linked to the package's, as set up) holds every
     // line it has: it is not read a second time.
     std::error_code notTheSame;
-    const bool isShipped = std::filesystem::equivalent(check.path, ShippedCataloguePath(), notTheSame);
+    const bool isShipped = std::filesystem::equivalent(check.path, InstalledStarCataloguePath(), notTheSame);
     const std::set<std::string, std::less<>> shippedLines =
         isShipped ? std::set<std::string, std::less<>>() : ShippedStarLines();
     const auto shipped = [isShipped, &shippedLines](std::string_view line) {
@@ -269,7 +288,7 @@ StarCatalogueCheck CheckStarCatalogue(const std::string& ephemerisFolder) {
     // gives its place, else the program's own line, which is added.
     StarOwners owners;
     std::array<bool, kAnchorStarCount> anchorFound{}, anchorLeftOut{};
-    ForEachLine(file.text, [&](std::size_t lineNumber, std::string_view line) {
+    ForEachLine(text, [&](std::size_t lineNumber, std::string_view line) {
         const bool sound = !StarCatalogueLineFault(line) && IsStarLine(line);
         const std::vector<std::string_view> fields = StarLineFields(StarLineBody(line));
         if (fields.size() <= kStarNomenclature) return;
@@ -286,8 +305,8 @@ StarCatalogueCheck CheckStarCatalogue(const std::string& ephemerisFolder) {
     }
     LineFaults faults, repeats, namesLeftOut;
     bool anyStar = false;
-    check.text.reserve(file.text.size() + AnchorStarLines().size());
-    ForEachLine(file.text, [&](std::size_t lineNumber, std::string_view line) {
+    check.text.reserve(text.size() + AnchorStarLines().size());
+    ForEachLine(text, [&](std::size_t lineNumber, std::string_view line) {
         std::optional<std::string> why = StarCatalogueLineFault(line);
         const std::vector<std::string_view> fields = StarLineFields(StarLineBody(line));
         std::size_t nameLeftOut = 0; // the length of the name the copy of the line goes without
@@ -352,6 +371,6 @@ StarCatalogueCheck CheckStarCatalogue(const std::string& ephemerisFolder) {
     };
     tell(lacking, "holds no line for ", "");
     tell(leftOut, "gives ", ", only on lines left out");
-    check.asFound = check.text == file.text;
+    check.asFound = check.text == text;
     return check;
 }

@@ -4,6 +4,7 @@
 // the ayanamsas are held on.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/star_catalogue_line.h"
@@ -38,6 +39,16 @@ struct StarCatalogueCheck {
 // - the anchor stars alone when the folder holds no catalogue, or one that cannot be read or holds not
 //   one sound star line.
 StarCatalogueCheck CheckStarCatalogue(const std::string& ephemerisFolder);
+// The catalogue the library would open in `ephemerisFolder` ("sefstars.txt", else "fixstars.cat"); none
+// when the folder holds neither.
+std::optional<std::string> StarCataloguePath(const std::string& ephemerisFolder);
+// CheckStarCatalogue of the catalogue at `path` once read whole: `text` is what it holds.
+StarCatalogueCheck CheckStarCatalogueText(const std::string& path, const std::string& text);
+// The star catalogue the Swiss Ephemeris data package installs.
+std::string InstalledStarCataloguePath();
+// The lines of a checked catalogue's text (StarCatalogueCheck::text) that give the anchor stars, the
+// first that gives each: all the library needs for the ayanamsas, as the whole text gives them.
+std::string AnchorStarLinesOf(const std::string& checkedText);
 
 // A star an ayanamsa of the table is held on: the name by which the ayanamsa asks the library for it
 // ("Spica", or "," and the nomenclature), what messages call it, its line from the catalogue the Swiss

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <utility>
 
 #include <swephexp.h>
@@ -11,10 +12,13 @@
 #include "core/ayanamsa.h"
 #include "core/ephemeris_setup_record.h"
 #include "core/private_folder.h"
+#include "core/star_catalogue_cache.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+bool g_keptInCache = false;
 
 constexpr const char* kCatalogueNames[] = {"sefstars.txt", "fixstars.cat"};
 
@@ -35,27 +39,41 @@ bool WriteCopyIn(const std::string& folder, const StarCatalogueCheck& check, std
     return false;
 }
 
-// Writes the copy to the private folder, which moves to the next place while the copy cannot be written
-// where it stands (a full temporary folder).
-bool WriteCopy(const StarCatalogueCheck& check, std::string& failure) {
-    for (std::string folder = PrivateFolder(failure); !folder.empty();
-         folder = PrivateFolderElsewhere(failure))
-        if (WriteCopyIn(folder, check, failure)) return true;
+// Writes the copy to the private folder (`written`), which moves to the next place while the copy cannot
+// be written where it stands (a full temporary folder).
+bool WriteCopy(const StarCatalogueCheck& check, std::string& failure, std::string& written) {
+    for (std::string folder = PrivateFolder(failure); !folder.empty(); folder = PrivateFolderElsewhere(failure)) {
+        if (WriteCopyIn(folder, check, failure)) {
+            written = folder;
+            return true;
+        }
+    }
     return false;
 }
 
 } // namespace
 
+void KeepCheckedStarCatalogueInCache(bool keep) {
+    g_keptInCache = keep;
+}
+
 StarCatalogueCheck UseCheckedStarCatalogue(const std::string& ephemerisFolder) {
-    StarCatalogueCheck check = CheckStarCatalogue(ephemerisFolder);
     swe_close(); // the library forgets the stars it has read, and its sidereal mode
     SetAyanamsaSettings(g_ayanamsaSettings);
+    if (g_keptInCache) {
+        if (std::optional<CachedStarCatalogue> cached = CachedStarCatalogueOf(ephemerisFolder)) {
+            RecordStarCatalogueCopy(ephemerisFolder, cached->check.fault, {cached->folder, cached->anchorsFolder}, {});
+            return std::move(cached->check);
+        }
+    }
+    StarCatalogueCheck check = CheckStarCatalogue(ephemerisFolder);
     std::string failure;
-    const bool copyWritten = WriteCopy(check, failure);
+    std::string written;
+    const bool copyWritten = WriteCopy(check, failure, written);
     std::string refusal;
     if (!copyWritten && !check.asFound) {
         refusal = (check.fault.empty() ? "" : check.fault + "\n") + failure + " No star can be computed.";
     }
-    RecordStarCatalogueCopy(ephemerisFolder, check.fault, copyWritten, std::move(refusal));
+    RecordStarCatalogueCopy(ephemerisFolder, check.fault, {written, {}}, std::move(refusal));
     return check;
 }

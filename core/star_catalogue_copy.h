@@ -14,3 +14,8 @@
 // chosen ayanamsa is put back). The library reads the copy once its path is set again
 // (InitialiseEphemeris). Returns the check.
 StarCatalogueCheck UseCheckedStarCatalogue(const std::string& ephemerisFolder);
+
+// Keeps the checked copy in the user's cache folder (star_catalogue_cache.h), checked once per installed
+// catalogue, in place of a check at every start into the private folder, which serves where the cache
+// cannot. For a program started many times over, as the command line is; call before the first check.
+void KeepCheckedStarCatalogueInCache(bool keep = true);

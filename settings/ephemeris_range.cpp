@@ -15,7 +15,6 @@
 namespace {
 
 constexpr YearRange kLongRange = {-12900, 16600};
-constexpr YearRange kWithoutFiles = {-2900, 2800};
 constexpr int kYearsPerFile = 600; // each Swiss Ephemeris file covers six centuries
 constexpr int kFirstFileYear = -13200;
 constexpr int kLastFileYear = 16800; // start of the last file of the long range (sepl_168)
@@ -84,20 +83,28 @@ YearRange EphemerisYearRange(const std::string& folder) {
         return kLongRange;
 
     constexpr int kPresent = 1800; // sepl_18 holds today's dates
-    if (!HasFilePair(folder, kPresent)) return kWithoutFiles;
+    if (!HasFilePair(folder, kPresent)) return kYearsWithoutFiles;
     int first = kPresent, last = kPresent;
     while (first - kYearsPerFile >= kFirstFileYear && HasFilePair(folder, first - kYearsPerFile))
         first -= kYearsPerFile;
     while (last + kYearsPerFile <= kLastFileYear && HasFilePair(folder, last + kYearsPerFile))
         last += kYearsPerFile;
-    return {std::clamp(first + 100, kLongRange.min, kWithoutFiles.min),
-            std::clamp(last + kYearsPerFile - 200, kWithoutFiles.max, kLongRange.max)};
+    return {std::clamp(first + 100, kLongRange.min, kYearsWithoutFiles.min),
+            std::clamp(last + kYearsPerFile - 200, kYearsWithoutFiles.max, kLongRange.max)};
 }
 
 bool HoldsEphemerisFiles(const std::string& folder) {
-    for (int year = kFirstFileYear; year <= kLastFileYear; year += kYearsPerFile)
-        for (const bool moon : {false, true})
-            if (Present(std::filesystem::path(folder) / FileName(year, moon))) return true;
+    // The six centuries of the present first, then outward: a folder that holds files mostly holds
+    // those, and is known at the first look.
+    constexpr int kPresent = 1800;
+    for (int distance = 0; kPresent - distance >= kFirstFileYear || kPresent + distance <= kLastFileYear;
+         distance += kYearsPerFile) {
+        for (const int year : {kPresent - distance, kPresent + distance}) {
+            if (year < kFirstFileYear || year > kLastFileYear || (distance > 0 && year == kPresent)) continue;
+            for (const bool moon : {false, true})
+                if (Present(std::filesystem::path(folder) / FileName(year, moon))) return true;
+        }
+    }
     return false;
 }
 

@@ -8,6 +8,9 @@ struct YearRange {
     int max;
 };
 
+// The years every ephemeris folder gives: those of the library's built-in analytical ephemeris.
+inline constexpr YearRange kYearsWithoutFiles = {-2900, 2800};
+
 // `folder` is the ephemeris folder. With the long-range files (seplm132, semom132, sepl_162, semo_162)
 // the range is -12900 to 16600. Otherwise it is the run of 600-year planet and moon file pairs around
 // the present (sepl_18/semo_18: 1800-2400, seplm06/semom06: -600-0 ...), less 100 years at its start

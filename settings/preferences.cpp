@@ -46,15 +46,18 @@ std::string BackupPath(const std::string& path) {
 
 // Whether the star list is made with the preferences or waits for ListFixedStarsOfFolderInUse.
 StarListing g_starListing = StarListing::kNow;
+bool g_yearRangePutOff = false;
 
 // The date range and the custom-star list follow the ephemeris files of the data folder, which the
 // library then works from; the ayanamsa is applied whatever the file held, so that the one read from
 // it is in force.
 void ApplyEphemerisFolderFacts() {
     const std::string ephemeris = EphemerisFolderInUse();
-    const YearRange years = EphemerisYearRange(ephemeris);
-    g_nMinYear = years.min;
-    g_nMaxYear = years.max;
+    if (!g_yearRangePutOff) {
+        const YearRange years = EphemerisYearRange(ephemeris);
+        g_nMinYear = years.min;
+        g_nMaxYear = years.max;
+    }
     // A list that waits still needs the library on this folder's checked catalogue.
     if (g_starListing == StarListing::kNow || CheckedEphemerisFolder() != ephemeris) LoadFixedStarList(ephemeris);
     ApplyAyanamsaSettings(g_ayanamsaSettings);
@@ -195,6 +198,10 @@ void InitPreferences(const std::string& preferenceFile, StarListing listing) {
 
     ApplyOptionSideEffects();
     g_bPreferencesInitialised = true;
+}
+
+void PutOffEphemerisYearRange() {
+    g_yearRangePutOff = true;
 }
 
 void ListFixedStarsOfFolderInUse() {

@@ -29,6 +29,10 @@ enum class StarListing { kNow, kLater };
 // command line's --ini). `listing`: whether the star list is made now or waits; preference lines read
 // while it waits leave it waiting.
 void InitPreferences(const std::string& preferenceFile = {}, StarListing listing = StarListing::kNow);
+// Leaves the year range of date fields (g_nMinYear, g_nMaxYear) as it is when preferences are read,
+// instead of working it out from the ephemeris files: the command line checks its dates itself, and
+// looks at the files only for a year beyond kYearsWithoutFiles. Call before InitPreferences.
+void PutOffEphemerisYearRange();
 // Checks the star catalogue of the data folder in use again and lists its stars (LoadFixedStarList); the
 // preferences read after it keep the list up to date.
 void ListFixedStarsOfFolderInUse();
