@@ -5,13 +5,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <exception>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include <date/tz.h>
 
 #include "core/julian_day.h"
+#include "core/zone_history.h"
 
 namespace {
 
@@ -20,15 +21,6 @@ using Seconds = std::chrono::seconds;
 constexpr double kJulianDayUnixEpoch = 2440587.5; // 1970-01-01 0h UT
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kDegreesPerHour = 15.0; // the Earth turns 360 degrees in 24 hours
-
-const date::time_zone* FindZone(std::string_view zone) {
-    try {
-        return date::locate_zone(zone);
-    } catch (const std::exception&) {
-        // An unknown name, or no readable zone database at all.
-        return nullptr;
-    }
-}
 
 // The database marks the time before a zone's first standard time "LMT".
 bool IsLocalMeanTime(const date::sys_info& period) {
@@ -50,20 +42,6 @@ struct Period {
     }
 };
 
-// The periods before and after one, where the zone's history has them.
-std::optional<date::sys_info> Previous(const date::time_zone& zone, const date::sys_info& info) {
-    if (info.begin <= date::sys_seconds::min() + Seconds(1)) return std::nullopt;
-    date::sys_info previous = zone.get_info(info.begin - Seconds(1));
-    if (previous.begin >= info.begin) return std::nullopt; // the first period of all
-    return previous;
-}
-std::optional<date::sys_info> Next(const date::time_zone& zone, const date::sys_info& info) {
-    if (info.end >= date::sys_seconds::max()) return std::nullopt;
-    date::sys_info next = zone.get_info(info.end);
-    if (next.begin <= info.begin) return std::nullopt;
-    return next;
-}
-
 bool IsDaylight(const date::sys_info& info) {
     return info.save != std::chrono::minutes(0);
 }
@@ -79,17 +57,17 @@ constexpr int kMostChangesToStandardTime = 32;
 constexpr double kUsualDaylightSaving = 1.0; // hours ahead of standard time
 
 // The standard time a daylight-saving period is reckoned from: the one before it, else the one after.
-double StandardZoneEast(const date::time_zone& zone, const date::sys_info& daylight, double longitudeEast) {
-    for (auto step : {&Previous, &Next}) {
+double StandardZoneEast(const ZoneHistory& zone, const date::sys_info& daylight, double longitudeEast) {
+    for (auto step : {&ZoneHistory::Previous, &ZoneHistory::Next}) {
         std::optional<date::sys_info> info = daylight;
         for (int i = 0; i < kMostChangesToStandardTime && info && IsDaylight(*info); ++i)
-            info = step(zone, *info);
+            info = (zone.*step)(*info);
         if (info && !IsDaylight(*info)) return ZoneEastOf(*info, longitudeEast);
     }
     return ZoneEastOf(daylight, longitudeEast) - kUsualDaylightSaving;
 }
 
-Period PeriodOf(const date::time_zone& zone, const date::sys_info& info, double longitudeEast) {
+Period PeriodOf(const ZoneHistory& zone, const date::sys_info& info, double longitudeEast) {
     const double zoneEast = ZoneEastOf(info, longitudeEast);
     return {info, zoneEast, IsDaylight(info) ? StandardZoneEast(zone, info, longitudeEast) : zoneEast};
 }
@@ -98,24 +76,16 @@ CivilOffset OffsetOf(const Period& period) {
     return {period.zoneEast, period.info.abbrev, IsDaylight(period.info), period.standardZoneEast};
 }
 
-// The periods a local reading may fall in: those the database finds for it, with their neighbours, as
-// the place's own mean time may reach past its reference city's. In the order of time.
-std::vector<Period> PeriodsNear(const date::time_zone& zone, long long local, double longitudeEast) {
-    const date::local_info found = zone.get_info(date::local_seconds(Seconds(local)));
-    std::vector<date::sys_info> infos{found.first};
-    if (found.result != date::local_info::unique) infos.push_back(found.second);
-    const std::size_t foundCount = infos.size();
-    for (std::size_t i = 0; i < foundCount; ++i) {
-        const date::sys_info info = infos[i];
-        if (const auto previous = Previous(zone, info)) infos.push_back(*previous);
-        if (const auto next = Next(zone, info)) infos.push_back(*next);
-    }
-    std::sort(infos.begin(), infos.end(), [](const auto& a, const auto& b) { return a.begin < b.begin; });
-    infos.erase(std::unique(infos.begin(), infos.end(),
-                            [](const auto& a, const auto& b) { return a.begin == b.begin; }),
-                infos.end());
+// The widest offset from universal time in the zone database: Manila's mean time before 1845, -15:56.
+constexpr long long kWidestOffsetSeconds = 16 * 3600;
+
+// The periods a local reading may fall in: those that hold a universal moment within the widest
+// offset of it, as the place's own mean time may reach past its reference city's. In the order of time.
+std::vector<Period> PeriodsNear(const ZoneHistory& zone, long long local, double longitudeEast) {
     std::vector<Period> periods;
-    for (const date::sys_info& info : infos) periods.push_back(PeriodOf(zone, info, longitudeEast));
+    std::optional<date::sys_info> info = zone.PeriodAt(date::sys_seconds(Seconds(local - kWidestOffsetSeconds)));
+    for (; info && info->begin <= date::sys_seconds(Seconds(local + kWidestOffsetSeconds)); info = zone.Next(*info))
+        periods.push_back(PeriodOf(zone, *info, longitudeEast));
     return periods;
 }
 
@@ -146,7 +116,7 @@ bool IsNumeric(std::string_view abbreviation) {
 } // namespace
 
 CivilTime CivilTimeAt(std::string_view zone, double longitudeEast, const LocalClock& clock) {
-    const date::time_zone* found = FindZone(zone);
+    const std::shared_ptr<const ZoneHistory> found = ZoneHistory::Find(zone);
     if (!found) return {};
     const date::sys_days day = date::year{clock.year} / clock.month / clock.day;
     const long long local = static_cast<long long>(day.time_since_epoch().count()) * 86400 +
@@ -155,14 +125,14 @@ CivilTime CivilTimeAt(std::string_view zone, double longitudeEast, const LocalCl
 }
 
 std::optional<CivilOffset> CivilOffsetAt(std::string_view zone, double longitudeEast, double jdUt) {
-    const date::time_zone* found = FindZone(zone);
+    const std::shared_ptr<const ZoneHistory> found = ZoneHistory::Find(zone);
     if (!found) return std::nullopt;
     const auto universal = static_cast<long long>(std::floor((jdUt - kJulianDayUnixEpoch) * kSecondsPerDay));
-    return OffsetOf(PeriodOf(*found, found->get_info(date::sys_seconds(Seconds(universal))), longitudeEast));
+    return OffsetOf(PeriodOf(*found, found->PeriodAt(date::sys_seconds(Seconds(universal))), longitudeEast));
 }
 
 bool IsKnownZone(std::string_view zone) {
-    return FindZone(zone) != nullptr;
+    return ZoneHistory::Find(zone) != nullptr;
 }
 
 LocalClock LocalClockOf(int year, int month, int day, double hours, int calendar) {

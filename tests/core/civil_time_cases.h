@@ -4,6 +4,9 @@
 // (a skipped local time) and back (a doubled one), and local mean time before a zone's first standard
 // time, which is the place's own: its longitude / 15. The dialog's, the command line's and the
 // zone module's tests read the same table.
+// Moments after 2037, past the last transition tzdata's compiled files list, follow the rule each file
+// ends with, as `zdump -v -c 2040,2051 Europe/London America/New_York Australia/Sydney America/Santiago`
+// shows them.
 #include <vector>
 
 #include "core/civil_time.h"
@@ -130,6 +133,26 @@ inline const std::vector<CivilTimeCase>& CivilTimeCases() {
          F::kUnique, 9, 0, "KST", false},
         {"Pyongyang's clocks back half an hour", "Asia/Pyongyang", "Pyongyang, Korea North", 125.75432, 2015,
          8, 14, 23, 45, F::kDoubled, 9, 8.5, "KST", false},
+        {"British summer time after 2037", "Europe/London", "London, United Kingdom", kLondon, 2040, 7, 1, 12,
+         0, F::kUnique, 1, 0, "BST", true},
+        {"Greenwich time after 2037", "Europe/London", "London, United Kingdom", kLondon, 2040, 1, 15, 12, 0,
+         F::kUnique, 0, 0, "GMT", false},
+        {"clocks forward after 2037", "Europe/London", "London, United Kingdom", kLondon, 2040, 3, 25, 1, 30,
+         F::kSkipped, 0, 1, "GMT", false},
+        {"Eastern summer time after 2037", "America/New_York", "Newark, New Jersey", kNewark, 2050, 7, 1, 12,
+         0, F::kUnique, -4, 0, "EDT", true},
+        {"Eastern winter after 2037", "America/New_York", "Newark, New Jersey", kNewark, 2050, 1, 15, 12, 0,
+         F::kUnique, -5, 0, "EST", false},
+        {"clocks back after 2037", "America/New_York", "Newark, New Jersey", kNewark, 2050, 11, 6, 1, 30,
+         F::kDoubled, -4, -5, "EDT", true},
+        {"Sydney's summer after 2037", "Australia/Sydney", "Sydney, Australia", 151.20732, 2045, 1, 15, 12, 0,
+         F::kUnique, 11, 0, "AEDT", true},
+        {"Sydney's winter after 2037", "Australia/Sydney", "Sydney, Australia", 151.20732, 2045, 7, 1, 12, 0,
+         F::kUnique, 10, 0, "AEST", false},
+        {"Chile's clocks forward at midnight after 2037", "America/Santiago", "Santiago, Chile", -70.64827,
+         2044, 9, 4, 0, 30, F::kSkipped, -4, -3, "-04", false},
+        {"Chile's clocks back after 2037", "America/Santiago", "Santiago, Chile", -70.64827, 2044, 4, 2, 23,
+         30, F::kDoubled, -3, -4, "-03", true},
     };
     return cases;
 }

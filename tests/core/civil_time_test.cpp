@@ -75,6 +75,9 @@ TEST(CivilTime, TheOffsetAtAUniversalMoment) {
         {"Europe/London", kLondon, 2024, 10, 27, 1.01, 0},
         {"Asia/Kolkata", kChennai, 1943, 6, 15, 0, 6.5},
         {"Asia/Kolkata", kMumbai, 1800, 1, 1, 0, kMumbai / 15},
+        {"Europe/London", kLondon, 2040, 7, 1, 12, 1}, // by the rule after the last listed change
+        {"Europe/London", kLondon, 2040, 10, 28, 0.99, 1},
+        {"Europe/London", kLondon, 2040, 10, 28, 1.01, 0},
     };
     for (const auto& m : moments) {
         SCOPED_TRACE(std::string(m.zone) + " " + std::to_string(m.year));
