@@ -98,7 +98,7 @@ void AddBirthSection(const CChart& chart, Report& report) {
     // A zone that is the place's civil time is named with its abbreviation then.
     const auto civil = ChartCivilZoneOf(chart);
     const std::string zone =
-        OffsetText(zoneEast) + (civil ? "  " + CivilOffsetName(civil->zone, civil->offset) : std::string());
+        OffsetText(zoneEast) + (civil ? "  " + CivilOffsetName(civil->place.zone, civil->offset) : std::string());
     const std::string time = FormatText("%d:%02d:%06.3f", when.m_time.m_nHours, when.m_time.m_nMinutes,
                                         when.m_time.m_dSeconds);
     const double longitude = -chart.m_longitude.m_dValue, latitude = chart.m_latitude.m_dValue;
@@ -121,7 +121,7 @@ void AddBirthSection(const CChart& chart, Report& report) {
     Put(report, "birth", std::move(table), {{"date", when.FormatDate()},
                             {"time", time.size() < 12 ? "0" + time : time},
                             {"zone", zoneEast},
-                            {"zone_name", civil ? Json(civil->zone) : Json()},
+                            {"zone_name", civil ? Json(civil->place.zone) : Json()},
                             {"zone_abbreviation", civil ? Json(civil->offset.abbreviation) : Json()},
                             {"place", chart.m_strCity},
                             {"region", chart.m_strState},

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "core/civil_time.h"
+#include "core/place_zone.h"
 
 class CChart;
 
 struct ChartCivilZone {
-    std::string zone;     // IANA zone, "Europe/London"
-    double longitudeEast; // degrees, of the chart's place
-    CivilOffset offset;   // at the chart's moment
+    PlaceZone place;    // its IANA zone ("Europe/London") and longitude
+    CivilOffset offset; // at the chart's moment
 };
 
 // Nothing for a chart at no place of the atlas, in a zone the database lacks, or whose zone is not the

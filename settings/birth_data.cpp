@@ -11,6 +11,7 @@
 #include "core/region_table.h"
 #include "settings/field_checks.h"
 #include "settings/display_options.h"
+#include "settings/zone_following.h"
 
 namespace {
 
@@ -196,15 +197,8 @@ double LongitudeEast(const BirthDataMembers& m) {
 std::optional<CivilTime> DatabaseCivilTime(const BirthDataMembers& m) {
     if (m.m_strZoneName.empty()) return std::nullopt;
     const double hours = ClockHour(m) + m.m_dMinute / 60.0 + m.m_dSecond / 3600.0;
-    const int calendar = m.m_nCalendar == 0 ? kJulianCalendar : kGregorianCalendar;
-    const CivilTime civil = CivilTimeAt(m.m_strZoneName, LongitudeEast(m),
-                                        LocalClockOf(m.m_nYear, m.m_nMonth + 1, m.m_nDay, hours, calendar));
-    if (civil.found == CivilTimeFound::kUnknownZone) return std::nullopt;
-    return civil;
-}
-
-std::string OffsetChoiceText(const BirthDataMembers& m, const CivilOffset& offset) {
-    return OffsetText(offset.zoneEast) + " (" + CivilOffsetName(m.m_strZoneName, offset) + ")";
+    return PlaceCivilTime({m.m_strZoneName, LongitudeEast(m)}, m.m_nYear, m.m_nMonth + 1, m.m_nDay, hours,
+                          m.m_nCalendar == 0 ? kJulianCalendar : kGregorianCalendar);
 }
 
 // The decision, the zone fields written when the zone in effect is not what they hold, or always.
@@ -212,10 +206,7 @@ std::optional<CivilTime> Decide(BirthDataMembers& m, bool always) {
     g_nCalendarFlag = m.m_nCalendar;
     if (const auto civil = DatabaseCivilTime(m)) {
         if (civil->found != CivilTimeFound::kUnique) {
-            m.m_strZoneNote = (civil->found == CivilTimeFound::kDoubled ? "this time happened twice here: "
-                                                                        : "this time did not exist here: ") +
-                              OffsetChoiceText(m, civil->offset) + ", then " +
-                              OffsetChoiceText(m, civil->other);
+            m.m_strZoneNote = DoubtfulTimeNote(m.m_strZoneName, *civil);
             return civil;
         }
         const bool changed = std::fabs(TypedZoneEast(m) - civil->offset.zoneEast) > kSameZoneHours ||
@@ -289,25 +280,11 @@ void UseCivilOffset(BirthDataMembers& m, const CivilOffset& offset) {
     m.m_dStdZone = offset.standardZoneEast;
     m.m_dDstZone = offset.daylight ? offset.zoneEast : offset.zoneEast + saving;
     SetZoneFields(m, offset.zoneEast, true);
-    m.m_strZoneNote = OffsetText(offset.zoneEast) + ", " + CivilOffsetName(m.m_strZoneName, offset);
+    m.m_strZoneNote = CivilOffsetNote(m.m_strZoneName, offset);
 }
 
 ZoneQuestion AskWhichOffset(const BirthDataMembers& m, const CivilTime& civil) {
-    const std::string first = OffsetChoiceText(m, civil.offset);
-    const std::string second = OffsetChoiceText(m, civil.other);
-    if (civil.found == CivilTimeFound::kDoubled)
-        return {"The clocks in " + m.m_strZoneName +
-                    " were put back over this time: it happened twice on that "
-                    "day, first in " +
-                    first + ", then in " + second + ".\n\nYes: the first, " + first + ".\nNo: the second, " +
-                    second + ".",
-                civil.offset, civil.other};
-    return {"The clocks in " + m.m_strZoneName +
-                " were put forward over this time: it did not exist on that "
-                "day, the clocks went from " +
-                first + " to " + second + ".\n\nYes: read it in " + first + ".\nNo: read it in " + second +
-                ".",
-            civil.offset, civil.other};
+    return WhichOffsetQuestion(m.m_strZoneName, civil);
 }
 
 BirthDataMembers BirthDataFromChart(const CChart& chart, bool withAmPm,

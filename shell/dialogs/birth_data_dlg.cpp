@@ -12,8 +12,8 @@
 
 #include "core/data_folder.h"
 #include "core/region_table.h"
-#include "platform/message_box.h"
 #include "settings/field_checks.h"
+#include "shell/dialogs/zone_question.h"
 #include "shell/help_topics.h"
 
 int g_nLastStateSelection = 0;
@@ -225,11 +225,9 @@ std::string CBirthDataDlg::AnsweredMoment(const BirthDataMembers& m) const {
 }
 
 bool CBirthDataDlg::AskWhichOffset(BirthDataMembers& m, const CivilTime& civil) {
-    const ZoneQuestion question = ::AskWhichOffset(m, civil);
-    const MessageResult answer = MessageBox(this, question.text, "Enter Birthdata", MessageIcon::kQuestion,
-                                            MessageButtons::kYesNoCancel);
-    if (answer != MessageResult::kYes && answer != MessageResult::kNo) return false;
-    UseCivilOffset(m, answer == MessageResult::kYes ? question.yes : question.no);
+    const auto chosen = AskOffsetOf(this, "Enter Birthdata", ::AskWhichOffset(m, civil));
+    if (!chosen) return false;
+    UseCivilOffset(m, *chosen);
     m_answered = AnsweredMoment(m);
     return true;
 }

@@ -9,6 +9,8 @@
 
 #include "core/atlas.h"
 #include "core/data_folder.h"
+#include "core/place_zone.h"
+#include "core/region_table.h"
 
 namespace {
 
@@ -67,6 +69,32 @@ TEST_F(WorldAtlas, FindsWellKnownPlacesWithTheirCoordinatesAndZones) {
         EXPECT_EQ(it->dDaylightZone, p.daylightZone);
         EXPECT_EQ(it->strZone, p.zone);
     }
+}
+
+// A chart keeps no zone name: its place's zone is found again from its name, region and coordinates, which
+// an atlas place gives to the second of arc.
+TEST_F(WorldAtlas, APlacesZoneIsFoundAgainFromItsNameRegionAndCoordinates) {
+    for (const Place& p : kPlaces) {
+        SCOPED_TRACE(p.name);
+        const auto matches = Search(p.name, p.selector, AtlasResult::Finished);
+        const auto it = std::find_if(matches.begin(), matches.end(),
+                                     [&](const AtlasMatch& m) { return std::string(m.szName) == p.name; });
+        ASSERT_NE(it, matches.end());
+        const double longitude = AtlasLongitudeEast(*it), latitude = AtlasLatitudeNorth(*it);
+        const auto found = AtlasPlaceZone(p.name, it->nRegion, longitude, latitude);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->zone, p.zone);
+        EXPECT_EQ(found->longitudeEast, longitude);
+        // Two seconds of arc away, in another region, or by another name it is another place.
+        constexpr double kTwoSeconds = 2 / 3600.0;
+        EXPECT_FALSE(AtlasPlaceZone(p.name, it->nRegion, longitude + kTwoSeconds, latitude));
+        EXPECT_FALSE(AtlasPlaceZone(p.name, it->nRegion, longitude, latitude - kTwoSeconds));
+        EXPECT_FALSE(AtlasPlaceZone(p.name, (it->nRegion + 1) % kRegionCount, longitude, latitude));
+        EXPECT_FALSE(AtlasPlaceZone("Atlantis", it->nRegion, longitude, latitude));
+    }
+    EXPECT_FALSE(AtlasPlaceZone("", 0, 0, 0));
+    EXPECT_FALSE(AtlasPlaceZone("London", -1, 0, 51.5));
+    EXPECT_FALSE(AtlasPlaceZone("London", kRegionCount, 0, 51.5));
 }
 
 TEST_F(WorldAtlas, LowerCasePrefixFindsNewDelhiAndNewark) {

@@ -148,7 +148,7 @@ CProgFormView::CProgFormView(QWidget* parent) : CDerivedChartForm(parent), m_mom
 }
 
 void CProgFormView::LoadFields() {
-    m_moment.Load(g_transitMoment);
+    LoadSharedMoment(m_moment);
 }
 
 void CProgFormView::OnProgress(Method method) {

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include "core/calc_options.h"
+#include "core/place_zone.h"
 #include "document/birth_time_undo.h"
 #include "document/dasa_codes.h"
 #include "document/document_state.h"
@@ -169,7 +170,13 @@ void CFormView::ResetBirthTimeHistory() {
     }
 }
 
-CTavroDoc* CFormView::StartCastingAtTypedMoment(const CMomentFields& fields) {
+void CFormView::LoadSharedMoment(CMomentFields& fields) const {
+    const CTavroDoc* document = Document();
+    fields.FollowPlace(document && !g_bZoneOverride ? ChartPlaceZone(document->m_natalChart) : std::nullopt);
+    fields.Load(g_transitMoment);
+}
+
+CTavroDoc* CFormView::StartCastingAtTypedMoment(CMomentFields& fields) {
     CTavroDoc* document = Document();
     if (!document) return nullptr;
     ResetBirthTimeHistory();

@@ -95,7 +95,10 @@ protected:
     // The start of a button that casts at the moment typed in `fields`: the history started again and
     // the moment stored in g_transitMoment. The document; null when the pane has none or a field is
     // refused (the refusal is told, g_transitMoment left as it was).
-    CTavroDoc* StartCastingAtTypedMoment(const CMomentFields& fields);
+    CTavroDoc* StartCastingAtTypedMoment(CMomentFields& fields);
+    // `fields` loaded with the shared transit moment, their zone following the natal chart's place where
+    // the atlas has it and no display zone is chosen (Edit > Change timezone).
+    void LoadSharedMoment(CMomentFields& fields) const;
     // Tells the user of a calculation that failed (caption "Error"); a cancelled search says nothing.
     void Report(const CalcStatus& status);
     // Runs `search` with the progress window; reports its failure.

@@ -144,7 +144,7 @@ CTranResearchFormView::CTranResearchFormView(QWidget* parent) : CFormView(parent
 }
 
 void CTranResearchFormView::LoadFields() {
-    m_moment.Load(g_transitMoment);
+    LoadSharedMoment(m_moment);
     SelectIndex(m_varga, g_nTranResearchVarga);
 }
 

@@ -195,7 +195,7 @@ CTPFormView::CTPFormView(QWidget* parent) : CDerivedChartForm(parent), m_moment(
 }
 
 void CTPFormView::LoadFields() {
-    m_moment.Load(g_transitMoment);
+    LoadSharedMoment(m_moment);
 }
 
 void CTPFormView::OnKindChanged(int kind) {
@@ -265,7 +265,7 @@ CAngRetFormView::CAngRetFormView(QWidget* parent) : CDerivedChartForm(parent), m
 }
 
 void CAngRetFormView::LoadFields() {
-    m_moment.Load(g_transitMoment);
+    LoadSharedMoment(m_moment);
 }
 
 void CAngRetFormView::OnFindReturn() {

@@ -57,7 +57,7 @@ CTransitFormView::CTransitFormView(QWidget* parent) : CFormView(parent), m_momen
 }
 
 void CTransitFormView::LoadFields() {
-    m_moment.Load(g_transitMoment);
+    LoadSharedMoment(m_moment);
 }
 
 void CTransitFormView::OnShowTransit() {
@@ -117,7 +117,7 @@ void CTransitConjFormView::ChooseReference(Reference reference) {
 
 void CTransitConjFormView::LoadFields() {
     // The date and time follow the shared moment; the zone is the shared moment's own.
-    m_moment.Load(g_transitMoment);
+    LoadSharedMoment(m_moment);
     const int body = std::max(m_natalBody->currentIndex(), 0);
     m_natalBody->clear();
     for (int b = 0; b < kNatalBodyItems; ++b) m_natalBody->addItem(g_pszPlanetNames[b]);
@@ -211,7 +211,7 @@ CTranCalenFormView::CTranCalenFormView(QWidget* parent) : CFormView(parent), m_m
 }
 
 void CTranCalenFormView::LoadFields() {
-    m_moment.Load(g_transitMoment);
+    LoadSharedMoment(m_moment);
     SelectIndex(m_natalVarga, g_nTranCalenNatalVarga);
     SelectIndex(m_transitVarga, g_nTranCalenTransitVarga);
     m_step->setText(NumberText(g_dTranCalenStepDays));

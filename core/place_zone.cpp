@@ -1,0 +1,58 @@
+#include "core/place_zone.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/atlas.h"
+#include "core/civil_time.h"
+#include "core/chart_record.h"
+#include "core/data_folder.h"
+#include "core/region_table.h"
+
+namespace {
+
+// An atlas keeps coordinates to the second of arc; a chart's are its, read back through a file.
+constexpr double kSamePlaceDegrees = 1.0 / 3600.0;
+constexpr int kMostPlacesOfOneName = 100;
+// The chart file keeps a zone to some milliseconds.
+constexpr double kSameZoneHours = 1e-4;
+
+} // namespace
+
+std::optional<PlaceZone> AtlasPlaceZone(const std::string& city, int regionRow, double longitudeEast,
+                                        double latitudeNorth) {
+    if (city.empty() || regionRow < 0 || regionRow >= kRegionCount) return std::nullopt;
+    std::array<AtlasMatch, kMostPlacesOfOneName> matches;
+    int count = 0;
+    const AtlasResult result =
+        FindPlaceInAtlas(city, g_regionTable[regionRow].code, count, matches, AtlasFilePath());
+    if (result == AtlasResult::Missing || result == AtlasResult::Corrupted || result == AtlasResult::Shortened)
+        return std::nullopt;
+    for (int i = 0; i < count; ++i) {
+        const AtlasMatch& place = matches[static_cast<std::size_t>(i)];
+        if (city == place.szName && std::fabs(AtlasLongitudeEast(place) - longitudeEast) <= kSamePlaceDegrees &&
+            std::fabs(AtlasLatitudeNorth(place) - latitudeNorth) <= kSamePlaceDegrees)
+            return PlaceZone{place.strZone, longitudeEast};
+    }
+    return std::nullopt;
+}
+
+std::optional<PlaceZone> ChartPlaceZone(const CChartRecord& chart) {
+    return AtlasPlaceZone(chart.m_strCity, chart.m_nPlaceCode, -chart.m_longitude.m_dValue,
+                          chart.m_latitude.m_dValue);
+}
+
+std::optional<PlaceZone> FollowedChartZone(const CChartRecord& chart) {
+    auto place = ChartPlaceZone(chart);
+    if (!place) return std::nullopt;
+    const auto offset = CivilOffsetAt(place->zone, place->longitudeEast, chart.GetJulianDay());
+    if (!offset || std::fabs(offset->zoneEast + chart.m_dateTime.m_zone.m_dHours) > kSameZoneHours)
+        return std::nullopt;
+    return place;
+}
+
+double ZoneWestAt(const CChartCore& chart, const std::optional<PlaceZone>& followed, double jdUt) {
+    if (!followed) return chart.m_dateTime.m_zone.m_dHours;
+    const auto offset = CivilOffsetAt(followed->zone, followed->longitudeEast, jdUt);
+    return offset ? -offset->zoneEast : chart.m_dateTime.m_zone.m_dHours;
+}
