@@ -1,11 +1,14 @@
 // The varga labels that follow the chosen variants, and the present moment at the default place.
+#include <array>
 #include <ctime>
 
 #include <gtest/gtest.h>
 #include <swephexp.h>
 
+#include "core/atlas.h"
 #include "core/body_names.h"
 #include "core/calc_options.h"
+#include "core/data_folder.h"
 #include "core/name_selection.h"
 #include "core/option_snapshot.h"
 #include "core/region_table.h"
@@ -97,6 +100,41 @@ TEST(ClockTime, SummerTimeFollowsTheDefaultPlacesRules) {
     SetToUtcMoment(kJanuaryNoon, moment);
     EXPECT_DOUBLE_EQ(moment.m_zone.m_dHours, 5.0);
     EXPECT_NEAR(moment.m_time.m_dHours, 7.0, 1e-7);
+}
+
+// A default place of the atlas takes its civil time from the zone database, not its region's rules: London
+// kept British standard time, one hour ahead, all through the winter of 1970, where the rules of today
+// give Greenwich time; and British summer time in 2040, past the last change tzdata's files list.
+TEST(ClockTime, ADefaultPlaceOfTheAtlasIsOnItsCivilTimeFromTheZoneDatabase) {
+    CScopedOptions saved;
+    const int region = *FindRegionRow("UK");
+    std::array<AtlasMatch, 100> hits;
+    int count = 0;
+    ASSERT_EQ(FindPlaceInAtlas("London", g_regionTable[region].code, count, hits, AtlasFilePath()),
+              AtlasResult::Finished);
+    g_strDefaultLocationCityName = hits[0].szName;
+    g_nDefaultLocationCountryCode = region;
+    g_dDefaultLongitude = -AtlasLongitudeEast(hits[0]);
+    g_defaultLongitude.SplitDegrees();
+    g_dDefaultLatitude = AtlasLatitudeNorth(hits[0]);
+    g_defaultLatitude.SplitDegrees();
+    g_dDefaultTimeZone = 0.0;
+    g_defaultTimeZone.SplitHours();
+    g_dDefaultSummerTimeZone = -1.0;
+    g_defaultSummerTimeZone.SplitHours();
+
+    constexpr std::time_t kJanuary1970Noon = 14 * 86400 + 12 * 3600;  // 1970-01-15 12:00 UT
+    constexpr std::time_t kJuly2040Noon = 2224756800;                 // 2040-07-01 12:00 UT
+    CLocalDateTime moment;
+    SetToUtcMoment(kJanuary1970Noon, moment);
+    EXPECT_DOUBLE_EQ(moment.m_zone.m_dHours, -1.0);
+    EXPECT_NEAR(moment.m_time.m_dHours, 13.0, 1e-7);
+    SetToUtcMoment(kJuly2040Noon, moment);
+    EXPECT_EQ(moment.m_nYear, 2040);
+    EXPECT_DOUBLE_EQ(moment.m_zone.m_dHours, -1.0);
+    EXPECT_NEAR(moment.m_time.m_dHours, 13.0, 1e-7);
+    SetToUtcMoment(kJanuaryNoon, moment);
+    EXPECT_DOUBLE_EQ(moment.m_zone.m_dHours, 0.0);
 }
 
 } // namespace
