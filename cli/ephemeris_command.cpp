@@ -11,6 +11,7 @@
 #include "core/calendar_names.h"
 #include "core/chart_helpers.h"
 #include "core/gregorian_calendar.h"
+#include "core/place_zone.h"
 #include "core/zodiac_names.h"
 #include "core/text_format.h"
 #include "document/monthly_ephemeris.h"
@@ -143,7 +144,8 @@ Report EphemerisReport(const CTavroDoc& document) {
     const CChart& chart = document.m_natalChart;
     const CLocalDateTime& date = chart.m_dateTime;
     std::vector<CPanchangaDay> month;
-    Check(ComputePanchangaDays(chart, DaysInMonth(date.m_nMonth, date.m_nYear), true, month));
+    Check(ComputePanchangaDays(chart, DaysInMonth(date.m_nMonth, date.m_nYear), true, month, {},
+                               FollowedChartZone(chart)));
     CPlanetaryMovements movements;
     Check(ComputePlanetaryMovements(chart, movements));
 

@@ -7,6 +7,7 @@
 #include "core/calendar_names.h"
 #include "core/gregorian_calendar.h"
 #include "core/julian_day.h"
+#include "core/place_zone.h"
 #include "core/zodiac_names.h"
 #include "document/panchanga_day.h"
 #include "document/panchanga_text.h"
@@ -80,8 +81,10 @@ Report PanchangaReport(const CTavroDoc& document, bool wholeMonth) {
     const CChart& chart = document.m_natalChart;
     const CLocalDateTime& date = chart.m_dateTime;
     const int count = wholeMonth ? DaysInMonth(date.m_nMonth, date.m_nYear) : 1;
+    // Each day in the civil time of its own date, where the chart's zone is its place's.
+    const std::optional<PlaceZone> followed = FollowedChartZone(chart);
     std::vector<CPanchangaDay> days;
-    if (const CalcStatus status = ComputePanchangaDays(chart, count, wholeMonth, days); !status.ok())
+    if (const CalcStatus status = ComputePanchangaDays(chart, count, wholeMonth, days, {}, followed); !status.ok())
         throw ComputeError(status.error);
 
     Report report;

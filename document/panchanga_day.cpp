@@ -234,13 +234,22 @@ double FirstNoonOfRun(const CChartCore& chart, bool fromFirstOfMonth) {
                      12.0 + moment.m_zone.m_dHours);
 }
 
+CChartCore PlaceOfDay(const CChartCore& place, const std::optional<PlaceZone>& followed, double jdUtNoon) {
+    CChartCore day = place;
+    day.m_dateTime.m_zone.m_dHours = ZoneWestAt(place, followed, jdUtNoon);
+    day.m_dateTime.m_zone.SplitHours();
+    return day;
+}
+
 CalcStatus ComputePanchangaDays(const CChartCore& chart, int count, bool fromFirstOfMonth,
-                                std::vector<CPanchangaDay>& days, const PanchangaProgress& progress) {
+                                std::vector<CPanchangaDay>& days, const PanchangaProgress& progress,
+                                const std::optional<PlaceZone>& followed) {
     days.assign(std::max(count, 0), CPanchangaDay{});
     const double firstNoon = FirstNoonOfRun(chart, fromFirstOfMonth);
     CChart work;
     for (int i = 0; i < count; ++i) {
-        if (CalcStatus status = CastPanchangaDayChart(chart, firstNoon + i, work); !status.ok())
+        const double noon = firstNoon + i;
+        if (CalcStatus status = CastPanchangaDayChart(PlaceOfDay(chart, followed, noon), noon, work); !status.ok())
             return status;
         if (CalcStatus status = ComputePanchangaDay(work, days[i], true); !status.ok()) return status;
         if (progress && !progress(i + 1, count)) return CalcStatus{kSearchCancelledMessage};

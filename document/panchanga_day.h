@@ -15,10 +15,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/angle_time.h"
 #include "core/calc_status.h"
+#include "core/place_zone.h"
 
 class CChart;
 class CChartCore;
@@ -112,9 +114,15 @@ CalcStatus ComputeVarjya(const CChart& chart, CPanchangaDay& day);
 using PanchangaProgress = std::function<bool(int done, int total)>;
 
 // `count` consecutive days from `chart`'s civil date, or from the 1st of its month when
-// `fromFirstOfMonth`, at its place and zone.
+// `fromFirstOfMonth`, at its place and zone; with `followed` (FollowedChartZone), each day in the civil
+// time of its own date, across a change of the clocks.
 CalcStatus ComputePanchangaDays(const CChartCore& chart, int count, bool fromFirstOfMonth,
-                                std::vector<CPanchangaDay>& days, const PanchangaProgress& progress = {});
+                                std::vector<CPanchangaDay>& days, const PanchangaProgress& progress = {},
+                                const std::optional<PlaceZone>& followed = std::nullopt);
+
+// `place` in the zone of the civil day whose noon is `jdUtNoon` (UT Julian day): the civil time of
+// `followed` then, or its own zone where `followed` is nothing.
+CChartCore PlaceOfDay(const CChartCore& place, const std::optional<PlaceZone>& followed, double jdUtNoon);
 
 // The UT Julian day of noon of the civil date of `chart`'s moment (the 1st of its month when
 // `fromFirstOfMonth`) in its zone; the date of a run's first day.

@@ -246,14 +246,16 @@ std::string FormatMonthlyPanchanga(const std::vector<CPanchangaDay>& days) {
 }
 
 CalcStatus FormatPanchangaTableDP(const CChartCore& chart, int year, int month, int day, int count,
-                                  std::string& text, const PanchangaProgress& progress) {
+                                  std::string& text, const PanchangaProgress& progress,
+                                  const std::optional<PlaceZone>& followed) {
     count = std::clamp(count, 0, kMaxTableDays);
     std::string table = kTableHeader;
     const double firstNoon = JulianDay(year, month, day, 12.0 + chart.m_dateTime.m_zone.m_dHours);
     CChart work;
     CPanchangaDay record;
     for (int i = 0; i < count; ++i) {
-        if (CalcStatus status = CastPanchangaDayChart(chart, firstNoon + i, work); !status.ok())
+        const double noon = firstNoon + i;
+        if (CalcStatus status = CastPanchangaDayChart(PlaceOfDay(chart, followed, noon), noon, work); !status.ok())
             return status;
         if (CalcStatus status = ComputePanchangaDay(work, record, false); !status.ok()) return status;
         if (CalcStatus status = TableRow(work, record, table); !status.ok()) return status;

@@ -48,7 +48,9 @@ std::string FormatMonthlyPanchanga(const std::vector<CPanchangaDay>& days);
 // bodies Sun to Ketu in each sign. Its times have no "*": the tithi and nakshatra ends are written as
 // the page writes them (seconds cut), the others to the nearest minute. Each day is computed in a record
 // of the table's own. `text` is written only when every day could be computed; `progress` is told after
-// each day and can stop the table (kSearchCancelledMessage).
+// each day and can stop the table (kSearchCancelledMessage). With `followed`, each day is in the civil time
+// of its own date (ComputePanchangaDays).
 CalcStatus FormatPanchangaTableDP(const CChartCore& chart, int year, int month, int day, int count,
-                                  std::string& text, const PanchangaProgress& progress = {});
+                                  std::string& text, const PanchangaProgress& progress = {},
+                                  const std::optional<PlaceZone>& followed = std::nullopt);
 inline constexpr int kMaxTableDays = 400;

@@ -148,4 +148,40 @@ TEST_F(CliZonesTest, SignEntriesAreToldInTheCivilTimeOfTheirOwnDates) {
     EXPECT_TRUE(Holds(text.out, "Venus enters Pisces 31 11:44:07")) << text.out;
 }
 
+// A month's panchanga of London for March 2027 writes each day in its own civil time: the days from the
+// 28th, when the clocks went forward at 1:00 UT, in British summer time, the others in Greenwich time,
+// in the JSON and in the table's lines alike.
+TEST_F(CliZonesTest, AMonthsPanchangaWritesEachDayInItsOwnCivilTime) {
+    const std::vector<std::string> month = {"panchanga", "--month", "--date", "2027-03-01", "--time", "12:00",
+                                            "--place", "London, United Kingdom"};
+    const ProgramRun json = Run(With(month, {}, {"--format", "json"}));
+    const ProgramRun text = Run(month);
+    ASSERT_EQ(json.status, 0) << json.err;
+    ASSERT_EQ(text.status, 0) << text.err;
+    constexpr double kClocksForward = 2461492.5 + 1.0 / 24; // 2027-03-28 1:00 UT
+    const Json days = Json::parse(json.out).at("days");
+    ASSERT_EQ(days.size(), 31u);
+    for (const Json& day : days) {
+        const Json& sunrise = day.at("sunrise");
+        SCOPED_TRACE(sunrise.dump());
+        const double jdUt = sunrise.at("julian_day");
+        const double hoursEast = jdUt >= kClocksForward ? 1 : 0;
+        EXPECT_EQ(sunrise.at("zone").get<double>(), hoursEast);
+        const long long seconds = std::llround(std::fmod(jdUt + 0.5 + hoursEast / 24, 1.0) * 86400);
+        EXPECT_EQ(sunrise.at("time"), TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds / 60 % 60) + ":" +
+                                          TwoDigits(seconds % 60));
+    }
+    // Sunrise on the 27th before 6:00 GMT, on the 28th after 6:30 BST, in the table's lines too.
+    EXPECT_LT(days[26].at("sunrise").at("time").get<std::string>(), "06:00");
+    EXPECT_GT(days[27].at("sunrise").at("time").get<std::string>(), "06:30");
+    const auto sunriseHour = [&](const std::string& date) {
+        const std::size_t day = text.out.find(date);
+        const std::size_t sunrise = text.out.find("Sunrise at ", day);
+        return day == std::string::npos || sunrise == std::string::npos ? std::string()
+                                                                         : text.out.substr(sunrise + 11, 2);
+    };
+    EXPECT_EQ(sunriseHour("March 27, 2027:"), "5:") << text.out;
+    EXPECT_EQ(sunriseHour("March 28, 2027:"), "6:") << text.out;
+}
+
 } // namespace

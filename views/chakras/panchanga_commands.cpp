@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "core/place_zone.h"
 #include "document/monthly_ephemeris.h"
 #include "document/panchanga_text.h"
 #include "document/tavro_doc.h"
@@ -61,10 +62,12 @@ void CPanchangaView::OnCopyMonthlyPanchangaDP() {
         CWorkProgress progress(this, "Panchanga", "Making the panchanga table...",
                                std::clamp(dialog.m_nDays, 0, kMaxTableDays));
         status = FormatPanchangaTableDP(*chart, dialog.m_nYear, dialog.m_nMonth + 1, dialog.m_nDay,
-                                        dialog.m_nDays, text, [&progress, &cancelled](int done, int) {
+                                        dialog.m_nDays, text,
+                                        [&progress, &cancelled](int done, int) {
                                             cancelled = !progress.Step(done);
                                             return !cancelled;
-                                        });
+                                        },
+                                        FollowedChartZone(*chart));
     }
     ShowWaitNotice(false);
     // Cancelled: nothing is copied, and nothing needs saying.

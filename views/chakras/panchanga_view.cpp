@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "core/place_zone.h"
 #include "core/text_format.h"
 #include "display/print_bands.h"
 #include "display/styled_text.h"
@@ -99,7 +100,9 @@ const PanchangaRun& CPanchangaView::Compute(PanchangaRun& run, int count, bool f
     const PanchangaRunKey key = KeyFor(*chart, count, fromFirstOfMonth);
     if (key == run.key) return run;
     ShowWaitNotice(true);
-    const CalcStatus status = ComputePanchangaDays(*chart, count, fromFirstOfMonth, run.days);
+    // Each day in the civil time of its own date, where the chart's zone is its place's.
+    const CalcStatus status =
+        ComputePanchangaDays(*chart, count, fromFirstOfMonth, run.days, {}, FollowedChartZone(*chart));
     run.error = status.error;
     // A failed run is not kept: the next request tries again.
     run.key = status.ok() ? key : PanchangaRunKey{};
