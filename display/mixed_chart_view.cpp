@@ -48,6 +48,16 @@ void CMixedChartView::RecalcLayout(Size window) {
     SetScrollSizes(layout.total);
 }
 
+QSize CMixedChartView::WholeContentSize() const {
+    // The pane's own height: its viewport follows it only after the pane's resize.
+    const int high = height() - 2 * frameWidth();
+    if (high <= 0) return {};
+    // The square the chart takes where its width does not bound it, with the pane's frame.
+    constexpr int kUnbounded = 1 << 20;
+    const Size total = LayOutMixedChart(kUnbounded, high, g_nChartStyle, 0).total;
+    return QSize(total.cx + 2 * frameWidth(), 0);
+}
+
 void CMixedChartView::OnInitialUpdate() {
     RecalcLayout(WindowSize());
     m_state.CopyColors();

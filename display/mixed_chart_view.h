@@ -20,6 +20,9 @@ public:
     void BuildContextMenu(QMenu& menu) override;
 
     const Rect& InnerRect() const { return m_innerRect; }
+    // The width its chart square takes at the pane's height: a splitter in a narrow window gives the chart
+    // its room before its neighbour.
+    QSize WholeContentSize() const override;
 
 private:
     void DrawMixedChart(DrawSurface& surface, int varga, const CChart& chart, int pane, int lagnaSign);

@@ -1,5 +1,6 @@
 #include "platform/splitter_wnd.h"
 
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -13,7 +14,7 @@ CSplitterWnd::CSplitterWnd(int rows, int cols, QWidget* parent)
     : QWidget(parent), m_rows(std::max(1, rows)), m_cols(std::max(1, cols)),
       m_rowSplitter(new QSplitter(Qt::Vertical, this)),
       m_panes(static_cast<size_t>(m_rows * m_cols), nullptr), m_idealWidths(static_cast<size_t>(m_cols), 0),
-      m_idealHeights(static_cast<size_t>(m_rows), 0) {
+      m_idealHeights(static_cast<size_t>(m_rows), 0), m_widthsMoved(static_cast<size_t>(m_rows), false) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_rowSplitter);
@@ -23,10 +24,9 @@ CSplitterWnd::CSplitterWnd(int rows, int cols, QWidget* parent)
         auto* columns = new QSplitter(Qt::Horizontal, m_rowSplitter);
         columns->setChildrenCollapsible(false);
         m_columnSplitters.push_back(columns);
-        QObject::connect(columns, &QSplitter::splitterMoved, this, [this, columns] {
-            m_widthsMoved = true;
-            FollowColumns(columns);
-        });
+        QObject::connect(columns, &QSplitter::splitterMoved, this,
+                         [this, row] { m_widthsMoved[static_cast<size_t>(row)] = true; });
+        columns->installEventFilter(this);
     }
 }
 
@@ -41,6 +41,7 @@ bool CSplitterWnd::SetPane(int row, int col, QWidget* pane, QSize ideal) {
     for (int c = 0; c < col; ++c)
         if (GetPane(row, c)) ++index;
     columns->insertWidget(index, pane);
+    pane->installEventFilter(this);
     if (ideal.width() > 0) m_idealWidths[static_cast<size_t>(col)] = ideal.width();
     if (ideal.height() > 0) m_idealHeights[static_cast<size_t>(row)] = ideal.height();
     m_laidOut = QSize();
@@ -68,16 +69,35 @@ void CSplitterWnd::resizeEvent(QResizeEvent* event) {
         if (height() > m_laidOut.height())
             LayOutHeights();
         else
-            KeepWholeContentRoom(*m_rowSplitter, WholeContentSizes(false));
+            KeepWholeContentRoom(*m_rowSplitter, WholeContentSizes());
     }
-    if (!m_widthsMoved) {
-        if (width() > m_laidOut.width()) {
-            LayOutWidths();
-        } else {
-            const std::vector<int> wanted = WholeContentSizes(true);
-            for (QSplitter* columns : m_columnSplitters) KeepWholeContentRoom(*columns, wanted);
-        }
+    const bool wider = width() > m_laidOut.width();
+    if (wider) m_laidOut.setWidth(width());
+    for (int row = 0; row < m_rows; ++row) {
+        if (m_widthsMoved[static_cast<size_t>(row)]) continue;
+        if (wider)
+            LayOutWidths(row);
+        else
+            KeepWholeContentRoom(*m_columnSplitters[static_cast<size_t>(row)], WholeContentWidths(row));
     }
+}
+
+bool CSplitterWnd::eventFilter(QObject* watched, QEvent* event) {
+    // A pane of the row tells that its content changed its width (a table filled): the row is laid out
+    // again, where the user has not moved its bars.
+    if (event->type() == QEvent::LayoutRequest && m_laidOut.width() > 0) {
+        const auto row = std::find(m_columnSplitters.begin(), m_columnSplitters.end(), watched);
+        if (row != m_columnSplitters.end() && !m_widthsMoved[static_cast<size_t>(row - m_columnSplitters.begin())])
+            LayOutWidths(static_cast<int>(row - m_columnSplitters.begin()));
+    }
+    if (event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        int row = 0;
+        if (resize->oldSize().height() != resize->size().height() &&
+            FindPane(static_cast<QWidget*>(watched), &row, nullptr) && !m_widthsMoved[static_cast<size_t>(row)])
+            KeepWholeContentRoom(*m_columnSplitters[static_cast<size_t>(row)], WholeContentWidths(row));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // Every row and column takes its ideal size and the last one the rest, as far as the window allows; a
@@ -131,6 +151,24 @@ void CSplitterWnd::GiveWholeContentRoom(QList<int>& sizes, const std::vector<int
     }
 }
 
+// A pane narrower than its content (ContentWidth) takes the room its neighbours leave unused beside their
+// own content, as far as it needs, each neighbour keeping kLeastSpared pixels; a neighbour that tells no
+// content width keeps its room.
+void CSplitterWnd::GiveContentRoom(QList<int>& sizes, const std::vector<int>& content) {
+    const int count = std::min(static_cast<int>(sizes.size()), static_cast<int>(content.size()));
+    for (int i = 0; i < count; ++i) {
+        int missing = content[static_cast<size_t>(i)] - sizes[i];
+        for (int j = count - 1; j >= 0 && missing > 0; --j) {
+            if (j == i || content[static_cast<size_t>(j)] <= 0) continue;
+            const int spared = std::min(missing, sizes[j] - std::max(kLeastSpared, content[static_cast<size_t>(j)]));
+            if (spared <= 0) continue;
+            sizes[j] -= spared;
+            sizes[i] += spared;
+            missing -= spared;
+        }
+    }
+}
+
 // A splitter shrinks its panes in proportion: a form that had the room to show itself whole would lose
 // some of it.
 void CSplitterWnd::KeepWholeContentRoom(QSplitter& splitter, const std::vector<int>& wanted) {
@@ -141,40 +179,44 @@ void CSplitterWnd::KeepWholeContentRoom(QSplitter& splitter, const std::vector<i
     if (sizes != shrunk) splitter.setSizes(sizes);
 }
 
-std::vector<int> CSplitterWnd::WholeContentSizes(bool across) const {
-    std::vector<int> wanted(static_cast<size_t>(across ? m_cols : m_rows), 0);
+std::vector<int> CSplitterWnd::WholeContentSizes() const {
+    std::vector<int> wanted(static_cast<size_t>(m_rows), 0);
     for (int row = 0; row < m_rows; ++row)
-        for (int col = 0; col < m_cols; ++col) {
-            const auto* view = dynamic_cast<const CView*>(GetPane(row, col));
-            if (!view) continue;
-            const QSize whole = view->WholeContentSize();
-            int& slot = wanted[static_cast<size_t>(across ? col : row)];
-            slot = std::max(slot, across ? whole.width() : whole.height());
-        }
+        for (int col = 0; col < m_cols; ++col)
+            if (const auto* view = dynamic_cast<const CView*>(GetPane(row, col)))
+                wanted[static_cast<size_t>(row)] = std::max(wanted[static_cast<size_t>(row)], view->WholeContentSize().height());
     return wanted;
+}
+
+std::vector<int> CSplitterWnd::WholeContentWidths(int row) const {
+    std::vector<int> wanted(static_cast<size_t>(m_cols), 0);
+    for (int col = 0; col < m_cols; ++col)
+        if (const auto* view = dynamic_cast<const CView*>(GetPane(row, col)))
+            wanted[static_cast<size_t>(col)] = view->WholeContentSize().width();
+    return wanted;
+}
+
+std::vector<int> CSplitterWnd::ContentWidths(int row) const {
+    std::vector<int> content(static_cast<size_t>(m_cols), 0);
+    for (int col = 0; col < m_cols; ++col)
+        if (const auto* view = dynamic_cast<const CView*>(GetPane(row, col)))
+            content[static_cast<size_t>(col)] = std::max(view->ContentWidth(), view->WholeContentSize().width());
+    return content;
 }
 
 void CSplitterWnd::LayOutHeights() {
     m_laidOut.setHeight(height());
     const int handle = m_rowSplitter->handleWidth();
     QList<int> heights = FitIdealSizes(m_idealHeights, height() - handle * (m_rows - 1));
-    GiveWholeContentRoom(heights, WholeContentSizes(false));
+    GiveWholeContentRoom(heights, WholeContentSizes());
     m_rowSplitter->setSizes(heights);
 }
 
-void CSplitterWnd::LayOutWidths() {
-    m_laidOut.setWidth(width());
-    QList<int> widths = FitIdealSizes(m_idealWidths, width() - m_rowSplitter->handleWidth() * (m_cols - 1));
-    GiveWholeContentRoom(widths, WholeContentSizes(true));
-    for (QSplitter* columns : m_columnSplitters)
-        if (columns->count() == m_cols) columns->setSizes(widths);
-}
-
-void CSplitterWnd::FollowColumns(QSplitter* moved) {
-    const QList<int> widths = moved->sizes();
-    for (QSplitter* columns : m_columnSplitters)
-        if (columns != moved && columns->count() == widths.size()) {
-            const QSignalBlocker quiet(columns);
-            columns->setSizes(widths);
-        }
+void CSplitterWnd::LayOutWidths(int row) {
+    QSplitter* columns = m_columnSplitters[static_cast<size_t>(row)];
+    if (columns->count() != m_cols) return;
+    QList<int> widths = FitIdealSizes(m_idealWidths, width() - columns->handleWidth() * (m_cols - 1));
+    GiveWholeContentRoom(widths, WholeContentWidths(row));
+    GiveContentRoom(widths, ContentWidths(row));
+    columns->setSizes(widths);
 }

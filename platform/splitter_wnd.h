@@ -1,7 +1,7 @@
 #pragma once
-// A static splitter: a fixed grid of rows x columns of panes with movable bars between them. The
-// columns are shared by all rows and the rows by all columns, so every pane lines up with its
-// neighbours. Sizes are pixels.
+// A static splitter: a fixed grid of rows x columns of panes with movable bars between them. The rows
+// are shared by all columns; each row divides its width among its own panes, as their contents need, and
+// keeps its bars where the user moves them. Sizes are pixels.
 #include <QSplitter>
 #include <QWidget>
 #include <vector>
@@ -27,18 +27,27 @@ protected:
     // laid out in a smaller window: a window larger than any the ideal sizes were laid out in lays
     // them out again, in each direction where the user has not moved a bar. A pane that asks for the
     // room to show its content whole (CView::WholeContentSize) gets it from its neighbours there, and
-    // keeps it as the window shrinks.
+    // keeps it as the window shrinks; then a pane narrower than its content (CView::ContentWidth) gets the
+    // room its neighbours in the row leave unused beside theirs.
     void resizeEvent(QResizeEvent* event) override;
+    // A pane whose whole width follows its height (the two-chart view's square) asks for it again once a
+    // new height reaches it (the panes get their heights after the splitter lays out its widths), and a row
+    // whose pane tells of new content (updateGeometry) is laid out again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static QList<int> FitIdealSizes(const std::vector<int>& ideal, int total);
     static void GiveWholeContentRoom(QList<int>& sizes, const std::vector<int>& wanted);
+    static void GiveContentRoom(QList<int>& sizes, const std::vector<int>& content);
     static void KeepWholeContentRoom(QSplitter& splitter, const std::vector<int>& wanted);
-    // Per column (`across`) or row, the room its panes ask to show their content whole; 0 where none asks.
-    std::vector<int> WholeContentSizes(bool across) const;
+    // Per row, the height its panes ask to show their content whole; 0 where none asks.
+    std::vector<int> WholeContentSizes() const;
+    // Per pane of row `row`, the width it asks to show its content whole; 0 where it asks none.
+    std::vector<int> WholeContentWidths(int row) const;
+    // Per pane of row `row`, the width of its content (CView::ContentWidth, or the width it asks for whole).
+    std::vector<int> ContentWidths(int row) const;
     void LayOutHeights();
-    void LayOutWidths();
-    void FollowColumns(QSplitter* moved);
+    void LayOutWidths(int row);
 
     int m_rows;
     int m_cols;
@@ -48,6 +57,6 @@ private:
     std::vector<int> m_idealWidths;
     std::vector<int> m_idealHeights;
     QSize m_laidOut;             // the largest size the ideal sizes were laid out in; none yet
-    bool m_heightsMoved = false; // the user moved a bar between rows
-    bool m_widthsMoved = false;  // ... between columns
+    bool m_heightsMoved = false;     // the user moved a bar between rows
+    std::vector<bool> m_widthsMoved; // ... between the columns of each row
 };

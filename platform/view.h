@@ -23,6 +23,10 @@ public:
     // The size at which the pane shows its content whole, without scrolling, pixels; empty when the pane
     // asks for no particular room. A splitter gives a pane that asks what its neighbours can spare.
     virtual QSize WholeContentSize() const { return {}; }
+    // The width the pane's content takes laid out whole in one piece (a table's columns side by side), pixels;
+    // 0 where the content follows the pane's width. A splitter gives a pane narrower than its content the
+    // room its neighbours in the row leave unused beside theirs.
+    virtual int ContentWidth() const { return 0; }
     // Called once the pane is in place and has its document, before it is first shown.
     virtual void OnInitialUpdate() { OnUpdate(nullptr, 0); }
     // The document changed (`hint` says how, 0 for everything); by default the pane is redrawn.

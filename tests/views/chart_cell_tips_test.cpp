@@ -11,6 +11,8 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <numbers>
 
 #include "../display/chart_label_census.h"
 #include "core/body_names.h"
@@ -305,6 +307,57 @@ TEST_F(ChartCellTipsTest, TheSudarsanasSectorsNameWhatTheyHold) {
             last = expected;
         }
     }
+    QToolTip::hideText();
+}
+
+// The crowded birth's Sudarsana at the window's size on a 1366 x 768 screen, showing the planets: resting the
+// mouse anywhere in a sector of a ring, on its ground as on its texts, near its middle, its rim and its hub,
+// shows the sector's tip, its sign's name and the planets of that sign. The rings are read from the circles
+// drawn: the sectors are 30 degrees each, the first just above the line to the right, running anticlockwise.
+TEST_F(ChartCellTipsTest, TheSudarsanasSectorsTellWhatTheyHoldWhereverTheMouseRests) {
+    ASSERT_TRUE(m_document.ReadChartText(kCrowdedBirthText, "crowded.tvd").ok());
+    Start(kSmallScreen);
+    const auto panes = Panes<CSudarsanaChakraView>();
+    ASSERT_EQ(panes.size(), 1u);
+    const auto [node, pane] = panes.front();
+    Show(node);
+    ASSERT_TRUE(pane->RunCommand(g_chakraGroups[kGroupPlanets].command));
+    LabelLayoutSurface drawn;
+    pane->OnDraw(drawn);
+    std::vector<Rect> circles; // outer, middle, inner
+    for (const std::string& call : drawn.Calls()) {
+        Rect r;
+        if (std::sscanf(call.c_str(), "Ellipse %d,%d,%d,%d", &r.left, &r.top, &r.right, &r.bottom) == 4)
+            circles.push_back(r);
+    }
+    ASSERT_EQ(circles.size(), static_cast<std::size_t>(kSudarsanaRings));
+    const double cx = (circles[0].left + circles[0].right) / 2.0, cy = (circles[0].top + circles[0].bottom) / 2.0;
+    const auto radius = [&](int ring) { // inner ring 0
+        return ring < 0 ? 0.0 : circles[kSudarsanaRings - 1 - ring].Width() / 2.0;
+    };
+    const CChart& chart = *m_document.m_pCurrentChart;
+    const std::vector<ChakraLabel> planets = ChakraGroupLabels(kGroupPlanets, chart, true);
+    // Where in a sector the mouse rests: the share of the ring's depth out from its inner edge, and of the
+    // sector's angle.
+    constexpr std::pair<double, double> kRests[] = {{0.5, 0.5}, {0.85, 0.15}, {0.2, 0.85}};
+    std::string last;
+    for (int ring = 0; ring < kSudarsanaRings; ++ring)
+        for (int sector = 0; sector < 12; ++sector) {
+            const int sign = (pane->References()[ring] + sector) % 12;
+            std::string expected = SignTipName(sign);
+            for (const ChakraLabel& planet : planets)
+                if (planet.sign == sign) expected += "\n" + BodyLine(chart, planet.body);
+            for (const auto& [out, along] : kRests) {
+                const double r = radius(ring - 1) + out * (radius(ring) - radius(ring - 1));
+                const double a = (sector + along) * std::numbers::pi / 6;
+                const Point at{static_cast<int>(std::lround(cx + r * std::cos(a))),
+                               static_cast<int>(std::lround(cy - r * std::sin(a)))};
+                SCOPED_TRACE(testing::Message() << "ring " << ring << ", sector " << sector << ", at " << at.x
+                                                << "," << at.y);
+                EXPECT_EQ(last.empty() || last == expected ? TipAt(*pane, at) : TipAfterMoveTo(*pane, at), expected);
+                last = expected;
+            }
+        }
     QToolTip::hideText();
 }
 

@@ -1,8 +1,11 @@
 // The panes in a window the user has made narrow, with the fonts made three sizes bigger through the menu:
-// the key data and the Body table show every text within the pane (a value behind a horizontal scroll
-// reads as none), and the two-chart view keeps both its panes at a usable width.
+// the key data show every text within the pane (a value behind a horizontal scroll reads as none), the Body
+// table keeps a line to a row (its rows are read along, so it scrolls across), and the two-chart view gives
+// its chart the room before the ashtakavarga beside it.
+#include "../display/label_layout_surface.h"
 #include "main_window_test.h"
 #include "shell/layout_table.h"
+#include "views/info/basic_info_view.h"
 
 namespace {
 
@@ -48,26 +51,37 @@ std::vector<std::string> OutOfSight(CView& pane) {
     return out;
 }
 
-// Basics > Key Info: the key data below and the Body table above, every value in sight.
-TEST_F(NarrowWindowPanesTest, TheKeyDataAndTheBodyTableShowEveryValueWithinThePane) {
+// Basics > Key Info: the key data below, every value in sight, and the Body table above, a body to a line.
+TEST_F(NarrowWindowPanesTest, TheKeyDataShowEveryValueAndTheBodyTableABodyToALine) {
     StartNarrow();
-    for (const unsigned id : {unsigned{kNodeKeyData}, unsigned{kNodeBasicInfo}}) {
-        SCOPED_TRACE(testing::Message() << "node " << id);
-        CView* pane = ShownPane(id);
-        ASSERT_NE(pane, nullptr);
-        ASSERT_GT(pane->GetClientRect().right, 0);
-        EXPECT_EQ(OutOfSight(*pane), std::vector<std::string>{});
-    }
+    CView* keyData = ShownPane(kNodeKeyData);
+    ASSERT_NE(keyData, nullptr);
+    ASSERT_GT(keyData->GetClientRect().right, 0);
+    EXPECT_EQ(OutOfSight(*keyData), std::vector<std::string>{});
+    auto* bodies = dynamic_cast<CBasicInfoView*>(ShownPane(kNodeBasicInfo));
+    ASSERT_NE(bodies, nullptr);
+    EXPECT_EQ(bodies->RowLines(), 1);
 }
 
-// Chakras > Mixed 2-Vargas: the ashtakavarga beside the two-chart view keeps a usable width, as the chart
-// does.
-TEST_F(NarrowWindowPanesTest, TheTwoChartViewKeepsBothPanesAtAUsableWidth) {
+// Chakras > Mixed 2-Vargas, the crowded birth: the chart takes the room its square needs, the ashtakavarga
+// beside it keeping a usable width, and writes the crowded sign's grahas no lower than the crowded height.
+TEST_F(NarrowWindowPanesTest, TheTwoChartViewGivesTheChartItsRoom) {
+    ASSERT_TRUE(m_document.ReadChartText(kCrowdedBirthText, "crowded.tvd").ok());
     StartNarrow();
-    for (const unsigned id : {unsigned{kNodeMixedChart}, kMixedAshtakavargaNode}) {
-        CView* pane = ShownPane(id);
-        ASSERT_NE(pane, nullptr);
-        EXPECT_GE(pane->width(), kUsableWidth) << "node " << id;
+    CView* chart = ShownPane(kNodeMixedChart);
+    CView* ashtakavarga = ShownPane(kMixedAshtakavargaNode);
+    ASSERT_TRUE(chart && ashtakavarga);
+    EXPECT_GE(ashtakavarga->width(), kUsableWidth);
+    // The chart's square at the pane's height, or all the room the ashtakavarga leaves.
+    const int square = chart->viewport()->height();
+    EXPECT_GE(chart->width() + kUsableWidth / 10, std::min(square, chart->width() + ashtakavarga->width() - kUsableWidth))
+        << "chart " << chart->width() << ", ashtakavarga " << ashtakavarga->width();
+    LabelLayoutSurface drawn;
+    chart->OnDraw(drawn);
+    for (const LabelLayoutSurface::Text& t : drawn.texts) {
+        if (!IsGrahaLabel(t.text)) continue;
+        EXPECT_GE(t.fontHeight, kCrowdedTextHeight) << '"' << t.text << "\" at " << t.letters.left() << ","
+                                                     << t.letters.top();
     }
 }
 

@@ -61,12 +61,22 @@ const ChakraCells::Cell* ChakraCells::CellAt(Point point) const {
     return found;
 }
 
+CellTip ChakraCells::Tip(const Cell& cell, const Rect& box, const CChart& chart, const CChart* inVarga) {
+    std::string text = cell.title;
+    for (const ChakraLabel& label : cell.labels)
+        text += "\n" + (label.body >= 0 ? BodyTipLine(chart, inVarga, label.body)
+                                        : label.text + "  " + FormatSignLongitude(label.longitude));
+    return CellTip{text, box};
+}
+
 std::optional<CellTip> ChakraCells::TipAt(Point point, const CChart& chart, const CChart* inVarga) const {
     const Cell* cell = CellAt(point);
     if (!cell) return std::nullopt;
-    std::string text = cell->title;
-    for (const ChakraLabel& label : cell->labels)
-        text += "\n" + (label.body >= 0 ? BodyTipLine(chart, inVarga, label.body)
-                                        : label.text + "  " + FormatSignLongitude(label.longitude));
-    return CellTip{text, *cell->bounds};
+    return Tip(*cell, *cell->bounds, chart, inVarga);
+}
+
+std::optional<CellTip> ChakraCells::TipOf(std::size_t cell, const Rect& box, const CChart& chart,
+                                          const CChart* inVarga) const {
+    if (cell >= m_cells.size() || !m_cells[cell].bounds) return std::nullopt;
+    return Tip(m_cells[cell], box, chart, inVarga);
 }

@@ -25,6 +25,10 @@ public:
     // of its labels as the charts' cells' tips write a body (BodyTipLine, the longitudes those of `inVarga`),
     // a sahama by its short name and its longitude. None where no cell lies.
     std::optional<CellTip> TipAt(Point point, const CChart& chart, const CChart* inVarga) const;
+    // The tip of cell `cell`, written as TipAt writes it, standing while the mouse stays in `box` (pixels);
+    // none for a cell not drawn.
+    std::optional<CellTip> TipOf(std::size_t cell, const Rect& box, const CChart& chart,
+                                 const CChart* inVarga) const;
 
 private:
     struct Cell {
@@ -34,6 +38,7 @@ private:
         std::optional<Rect> bounds; // round them all
     };
     void Take(Cell& cell, const Rect& box);
+    static CellTip Tip(const Cell& cell, const Rect& box, const CChart& chart, const CChart* inVarga);
     // The cell with a text at `point`; else the one whose texts' bounds hold it, whose middle is nearest.
     const Cell* CellAt(Point point) const;
     std::vector<Cell> m_cells;

@@ -55,3 +55,11 @@ ChakraLayout CalcWideChakraLayout(Size window) {
     const int side = std::min(window.cy * 18 / 19, window.cx * 18 * kWide.down / (19 * kWide.across));
     return LayOut(window, side, kWide);
 }
+
+ChakraLayout CentredAcross(ChakraLayout layout, int width) {
+    const int shift = (width - layout.extent.cx) / 2;
+    if (shift <= 0) return layout;
+    layout.square = Rect{layout.square.left + shift, layout.square.top, layout.square.right + shift, layout.square.bottom};
+    layout.extent.cx += shift;
+    return layout;
+}

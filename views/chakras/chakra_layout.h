@@ -26,6 +26,10 @@ ChakraLayout CalcChakraLayout(Size window);
 // the window less the band, and moved down below it.
 ChakraLayout CalcChakraLayoutBelowBand(Size window, int band);
 
+// `layout` moved right to the middle of a window `width` pixels wide where the figure, whose height bounds
+// it, leaves room beside it: the figure stands in the middle of its pane, as a picture fitted to its frame.
+ChakraLayout CentredAcross(ChakraLayout layout, int width);
+
 // The Surya Kalanala chakra, a figure 7/6 of its side wide: the side is chosen so that the whole
 // figure takes at most 18/19 of the window's width and the side at most 18/19 of its height (and 800);
 // the drawing area is 7/6 D wide and D high, and the scroll extent's width covers it.

@@ -18,7 +18,7 @@ void CChakraView::OnUpdate(CView* sender, long hint) {
 
 void CChakraView::LayOut() {
     const Rect window = GetClientRect();
-    m_layout = ComputeLayout(Size{window.Width(), window.Height()});
+    m_layout = CentredAcross(ComputeLayout(Size{window.Width(), window.Height()}), window.Width());
     if (GetTotalSize() != m_layout.extent) SetScrollSizes(m_layout.extent);
 }
 

@@ -32,14 +32,23 @@ constexpr double kMarkedBodyFont[] = {1.4, 1.4, 3.0};
 
 // Where the bodies of a star cell are written: six slots, sixteenths of the cell, taken in turn and
 // again from the first; two columns, the right one first, below the star's name.
+constexpr int kSlotRows = 4; // sixteenths of the cell between slot rows
 struct Slot {
     int x;
     int y;
+    int rows = kSlotRows; // its height, sixteenths
 };
 constexpr Slot kBodySlots[] = {{8, 8}, {8, 12}, {2, 8}, {2, 12}, {2, 4}, {8, 4}};
-constexpr int kSlotRows = 4;           // sixteenths of the cell between slot rows
-constexpr int kLeftSlotColumns = 6;    // sixteenths from the left slot column to the right one
-constexpr int kRightSlotColumns = 8;   // sixteenths from the right slot column to the cell's edge
+constexpr int kLeftSlotColumns = 6;  // sixteenths from the left slot column to the right one
+constexpr int kRightSlotColumns = 8; // sixteenths from the right slot column to the cell's edge
+// A cell of three bodies or fewer writes them one under another across the whole cell below the star's
+// name, each in a row of the room shared by the most any such cell holds (two at the least), in larger
+// letters than two columns leave them.
+constexpr int kOneColumnMost = 3;
+constexpr int kOneColumnX = 2;
+constexpr int kOneColumnTop = 4;    // sixteenths: below the star's name
+constexpr int kOneColumnDepth = 12; // sixteenths: to the cell's bottom
+constexpr int kOneColumn = 14;      // sixteenths from the one column to the cell's edge
 
 // The side table of the natal special nakshatras, pixels from the grid's top right.
 constexpr int kTableGap = 30;
@@ -256,20 +265,39 @@ void CSarvatobhadraChakraView::DrawBodies(DrawSurface& surface, const CChart& ch
     const std::array<ColorRef, 5> marks = MarkColors();
     std::array<std::string, kShownBodies> texts;
     for (int body = 0; body < kShownBodies; ++body) texts[body] = ChakraPlanetLabel(chart, body);
-    // A label stays within its slot: no taller than a slot row, no wider than the way to the next
-    // column (the left column) or to the cell's edge (the right one).
-    const auto fit = [&](const LogicalFont& font, const std::string& text, int slotX) {
-        const int room = (slotX == kBodySlots[0].x ? kRightSlotColumns : kLeftSlotColumns) * cw / 16 - kLabelGap;
-        return FontNoWiderThan(surface, FontNoTallerThan(font, kSlotRows * ch / 16), text, room);
-    };
-    // Unmarked labels share one font, narrow enough for the narrower column.
-    LogicalFont plain = Layout().body;
-    for (const std::string& text : texts) plain = fit(plain, text, kBodySlots[2].x);
-
+    std::array<int, kSbcCells> held{};
+    for (int body = 0; body < kShownBodies; ++body) ++held[StarCell(chart.m_nakshatra28[body]).Index()];
+    const auto oneColumn = [&](const SbcCell& cell) { return held[cell.Index()] <= kOneColumnMost; };
+    int oneColumnRows = 2;
+    for (const int n : held)
+        if (n <= kOneColumnMost) oneColumnRows = std::max(oneColumnRows, n);
+    const int rowDepth = kOneColumnDepth / oneColumnRows;
+    // Each body's slot, in body order within its cell.
+    std::array<Slot, kShownBodies> bodySlot;
     std::array<int, kSbcCells> written{};
     for (int body = 0; body < kShownBodies; ++body) {
         const SbcCell cell = StarCell(chart.m_nakshatra28[body]);
-        const Slot slot = kBodySlots[written[cell.Index()]++ % std::size(kBodySlots)];
+        const int k = written[cell.Index()]++;
+        bodySlot[body] = oneColumn(cell) ? Slot{kOneColumnX, kOneColumnTop + k * rowDepth, rowDepth}
+                                         : kBodySlots[k % std::size(kBodySlots)];
+    }
+    // A label stays within its slot: no taller than a slot row, no wider than the way to the next
+    // column (the left column of two) or to the cell's edge.
+    const auto fit = [&](const LogicalFont& font, int body) {
+        const SbcCell cell = StarCell(chart.m_nakshatra28[body]);
+        const int columns = oneColumn(cell)                      ? kOneColumn
+                            : bodySlot[body].x == kBodySlots[0].x ? kRightSlotColumns
+                                                               : kLeftSlotColumns;
+        return FontNoWiderThan(surface, FontNoTallerThan(font, bodySlot[body].rows * ch / 16), texts[body],
+                               columns * cw / 16 - kLabelGap);
+    };
+    // Unmarked labels share one font, narrow enough for the narrowest room any of them has.
+    LogicalFont plain = Layout().body;
+    for (int body = 0; body < kShownBodies; ++body) plain = fit(plain, body);
+
+    for (int body = 0; body < kShownBodies; ++body) {
+        const SbcCell cell = StarCell(chart.m_nakshatra28[body]);
+        const Slot slot = bodySlot[body];
         const Rect rect = CellRect(cell);
         TextStyle style;
         style.font = plain;
@@ -285,10 +313,10 @@ void CSarvatobhadraChakraView::DrawBodies(DrawSurface& surface, const CChart& ch
                 style.color = marks[BodyMark(body)];
                 ScaleFontFields(font, kMarkedBodyFont[0], kMarkedBodyFont[1], kMarkedBodyFont[2]);
             }
-            style.font = fit(font, texts[body], slot.x);
+            style.font = fit(font, body);
         }
         const int left = rect.left + slot.x * cw / 16, top = rect.top + slot.y * ch / 16;
-        style.SetBox(Rect{left, top, rect.right, top + kSlotRows * ch / 16});
+        style.SetBox(Rect{left, top, rect.right, top + slot.rows * ch / 16});
         DrawStyledText(surface, texts[body], style);
         if (!surface.IsPrinter())
             m_cells.Hold(cell.Index(), ChakraLabel{texts[body], chart.m_nakshatra28[body], false, 0, body},

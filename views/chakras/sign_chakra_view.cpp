@@ -117,6 +117,13 @@ std::optional<CellTip> CSignChakraView::CellTipAt(Point point) const {
     return m_cells.TipAt(point, chart, ChakraVargaChart(chart, m_settings.vargaForBodies));
 }
 
+std::optional<CellTip> CSignChakraView::PlaceTip(std::size_t place, const Rect& box) const {
+    const CTavroDoc* document = Document();
+    if (!document) return std::nullopt;
+    const CChart& chart = *document->m_pCurrentChart;
+    return m_cells.TipOf(place, box, chart, ChakraVargaChart(chart, m_settings.vargaForBodies));
+}
+
 std::vector<ChakraLabel> CSignChakraView::GroupLabels(const CChart& chart, int varga) const {
     return ChakraGroupLabels(m_nGroup, chart, true, varga);
 }

@@ -61,6 +61,8 @@ public:
     std::optional<CellTip> CellTipAt(Point point) const override;
 
 protected:
+    // The tip of place `place` as last drawn on screen, standing while the mouse stays in `box` (pixels).
+    std::optional<CellTip> PlaceTip(std::size_t place, const Rect& box) const;
     // The area the figure is laid out in (units across and down).
     FigureArea Figure(int units) const { return FigureArea(Layout().square, units, kSignChakraTopBand); }
     // The group's title followed by `rest`, in the band at the top of the square, ending above `places`;

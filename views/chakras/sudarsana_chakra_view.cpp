@@ -1,5 +1,9 @@
 #include "views/chakras/sudarsana_chakra_view.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "chart/chart.h"
 #include "core/body_names.h"
 #include "core/zodiac_names.h"
@@ -104,6 +108,10 @@ constexpr Slots kSlots[kSudarsanaRings][kSignCount] = {
     },
 };
 
+// The outer radius of each ring, units of 1/144 (the circles' radii).
+constexpr double kRingRadii[kSudarsanaRings] = {38.4, 55.2, 72};
+constexpr double kSectorDegrees = 30;
+
 // The depth of each ring, units of 1/120: the inner disc's radius, then the middle and outer rings'
 // widths (38.4 and 16.8 of the rings' 144 units).
 constexpr double kRingDepths[kSudarsanaRings] = {32, 14, 14};
@@ -158,6 +166,37 @@ FigureArea CSudarsanaChakraView::RoundFigure(int units) const {
 
 Rect CSudarsanaChakraView::SectorNameBox(int ring, int sector) const {
     return Places(RoundFigure(kPlaceUnits), m_references)[ring * kSignCount + sector].nameBox;
+}
+
+std::optional<std::pair<int, Rect>> CSudarsanaChakraView::SectorAt(Point point) const {
+    const FigureArea area = RoundFigure(kFigureUnits);
+    const Point centre = area.At({kFigureUnits / 2.0, kFigureUnits / 2.0});
+    const double unit = static_cast<double>(area.Area().Width()) / kFigureUnits; // pixels per figure unit
+    if (unit <= 0) return std::nullopt;
+    const double dx = point.x - centre.x, dy = centre.y - point.y; // y upwards: the sectors run anticlockwise
+    const double radius = std::hypot(dx, dy) / unit;
+    const double* ring = std::find_if(std::begin(kRingRadii), std::end(kRingRadii),
+                                      [&](double outer) { return radius <= outer; });
+    if (ring == std::end(kRingRadii)) return std::nullopt;
+    const double degrees = std::fmod(std::atan2(dy, dx) * 180 / std::numbers::pi + 360, 360);
+    const int sector = std::min(static_cast<int>(degrees / kSectorDegrees), kSignCount - 1);
+    const int r = static_cast<int>(ring - std::begin(kRingRadii));
+    // The sector's box: its corners and the middle of its arcs.
+    const double inner = r == 0 ? 0 : kRingRadii[r - 1];
+    Rect box{centre.x, centre.y, centre.x, centre.y};
+    for (const double along : {0.0, 0.5, 1.0})
+        for (const double across : {inner, kRingRadii[r]}) {
+            const double a = (sector + along) * kSectorDegrees * std::numbers::pi / 180;
+            const int x = centre.x + static_cast<int>(std::lround(across * unit * std::cos(a)));
+            const int y = centre.y - static_cast<int>(std::lround(across * unit * std::sin(a)));
+            box = Rect{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+        }
+    return std::pair{r * kSignCount + sector, box};
+}
+
+std::optional<CellTip> CSudarsanaChakraView::CellTipAt(Point point) const {
+    if (const auto sector = SectorAt(point)) return PlaceTip(static_cast<std::size_t>(sector->first), sector->second);
+    return CSignChakraView::CellTipAt(point);
 }
 
 void CSudarsanaChakraView::DrawRings(DrawSurface& surface) const {

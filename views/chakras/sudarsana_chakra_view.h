@@ -25,6 +25,9 @@ public:
     const SudarsanaReferences& References() const { return m_references; }
     // The box the sign of sector 0-11 of ring 0-2 is written in, in the last drawing's layout, pixels.
     Rect SectorNameBox(int ring, int sector) const;
+    // Within the rings, the tip of the sector under `point`, wherever in the sector it rests; elsewhere the
+    // tip of the name or label there.
+    std::optional<CellTip> CellTipAt(Point point) const override;
 
 protected:
     void DrawChakra(DrawSurface& surface, CTavroDoc& document) override;
@@ -35,6 +38,9 @@ private:
     // The figure area made square, so that the rings stay circles.
     FigureArea RoundFigure(int units) const;
     void DrawRings(DrawSurface& surface) const;
+    // The place (ring x 12 + sector) of the rings at `point` and the box round its sector, pixels; none
+    // outside the rings.
+    std::optional<std::pair<int, Rect>> SectorAt(Point point) const;
 
     SudarsanaReferences m_references{};
 };

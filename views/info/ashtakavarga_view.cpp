@@ -1,5 +1,6 @@
 #include "views/info/ashtakavarga_view.h"
 
+#include <QStyle>
 #include <algorithm>
 
 #include "chart/chart.h"
@@ -92,14 +93,21 @@ CChart* CAshtakaVargaView::ShownChart() const {
 void CAshtakaVargaView::LayOutGrid(int pitch, int size, int screenTop, int printTop, const Rect& pav) {
     const bool printing = UpdateHeldForPrinting();
     const int top = printing ? printTop : screenTop;
+    // Three charts a row where the pane has the room (and on paper), else as many as it holds: a pane
+    // narrower than the grid scrolls down rather than cut the charts at its right edge. The room is the
+    // pane's whether or not its scroll bar shows, so the rows do not change as the bar comes and goes.
+    const int room = width() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int columns = 3;
+    while (!printing && columns > 1 && ScaledWidth(pitch * (columns - 1) + size + 2 * kMargin) > room) --columns;
+    Rect content{0, 0, 0, 0};
     for (int k = 0; k < 9; ++k) {
-        const int col = k % 3, row = k / 3;
+        const int col = k % columns, row = k / columns;
         const int left = pitch * col + kMargin;
         m_cells[k] = ScaledByFontSize(Rect{left, pitch * row + top, left + size, pitch * row + top + size});
+        content = Rect{0, 0, std::max(content.right, m_cells[k].right), std::max(content.bottom, m_cells[k].bottom)};
     }
     m_pavRect = ScaledByFontSize(pav);
     // The pane scrolls as far as the form shown reaches, and no further.
-    Rect content{0, 0, m_cells[8].right, m_cells[8].bottom};
     const int form = Choice().displayMode;
     if (form == kPavForm) content = m_pavRect;
     if (form == kPindaForm || form == kNakshatraForm)

@@ -45,6 +45,8 @@ public:
     void PrintInto(DrawSurface& surface);
 
 protected:
+    // Each row is one body's (or point's) positions, read along the row: never wrapped.
+    bool KeepsRowsOnOneLine() const override { return true; }
     // A pane the reports do not reach: the period-entry pane.
     CBasicInfoView(QWidget* parent, bool forReports);
     // The document whose charts are listed: the pane's own.

@@ -1,6 +1,7 @@
 #include "views/info/core_info_view.h"
 
 #include <QMenu>
+#include <QStyle>
 #include <algorithm>
 
 #include "display/chart_info.h"
@@ -43,7 +44,7 @@ void CCoreInfoView::RecalcLayout() {
         // The blocks measured where the window puts them: the pane scrolls as far as they reach.
         m_drawingRect = window;
         ExtentSurface extent(m_measure.Surface());
-        DrawBlocks(extent, *document);
+        DrawBlocks(extent, *document, window.right - kMargin, BlocksSideBySide());
         for (const Rect& box : extent.Boxes())
             reach = Size{std::max(reach.cx, box.right), std::max(reach.cy, box.bottom)};
         reach = Size{reach.cx + kMargin, reach.cy + kMargin};
@@ -65,12 +66,24 @@ void CCoreInfoView::OnDraw(DrawSurface& surface) {
     RecalcLayout();
     const CTavroDoc* document = TavroDocOf(*this);
     if (!UpdateHeldForPrinting()) surface.FillRect(m_drawingRect, g_colors[kColorCoreViewBackground]);
-    if (document && document->CalculatedChart()) DrawBlocks(surface, *document);
+    if (document && document->CalculatedChart())
+        DrawBlocks(surface, *document, GetClientRect().right - kMargin, BlocksSideBySide());
 }
 
-void CCoreInfoView::DrawBlocks(DrawSurface& surface, const CTavroDoc& document) {
-    // A value too long for the pane breaks onto the next lines within the margin at the pane's right.
-    const int right = GetClientRect().right - kMargin;
+int CCoreInfoView::ContentWidth() const {
+    const CTavroDoc* document = TavroDocOf(*this);
+    if (!document || !document->CalculatedChart() || UpdateHeldForPrinting()) return 0;
+    // The blocks measured as a pane with room to spare draws them: no value broken over lines, the natal
+    // block beside the current one.
+    constexpr int kUnbounded = 1 << 20;
+    ExtentSurface extent(m_measure.Surface());
+    DrawBlocks(extent, *document, kUnbounded, true);
+    int reach = 0;
+    for (const Rect& box : extent.Boxes()) reach = std::max(reach, box.right);
+    return reach + kMargin + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+void CCoreInfoView::DrawBlocks(DrawSurface& surface, const CTavroDoc& document, int right, bool sideBySide) const {
     const auto block = [&](int left, int top) {
         return Rect{left, top, std::max(right, left), std::max(m_drawingRect.bottom, top)};
     };
@@ -79,8 +92,6 @@ void CCoreInfoView::DrawBlocks(DrawSurface& surface, const CTavroDoc& document) 
         const Rect upper = ScaledByFontSize(Rect{10, kUpperTop, 10, kUpperTop});
         const Rect lower = ScaledByFontSize(Rect{10, kLowerTop, 10, kLowerTop});
         const int shiftedLeft = ScaledByFontSize(Rect{10 + kNatalBlockShift, 0, 10 + kNatalBlockShift, 0}).left;
-        // The natal block beside the current one when the pane shows both, else below it.
-        const bool sideBySide = BlocksSideBySide();
         Rect currentUpper = block(upper.left, upper.top);
         Rect currentLower = block(lower.left, lower.top);
         if (sideBySide) currentUpper.right = currentLower.right = shiftedLeft - kMargin;

@@ -26,6 +26,9 @@ public:
     void OnUpdate(CView* sender, long hint) override;
     void OnDraw(DrawSurface& surface) override;
     void OnContextMenu(QPoint screenPos) override;
+    // The blocks laid out with room to spare: the values beside their labels, the natal block beside the
+    // current one.
+    int ContentWidth() const override;
 
     // The scroll area (as far as the blocks reach, with a margin) and the drawing rectangle: the window,
     // at least as large as the scroll area.
@@ -48,10 +51,12 @@ protected:
 private:
     // Whether the pane is wide enough for the current and the natal block side by side.
     bool BlocksSideBySide() const;
-    // The blocks of key data, without the ground under them.
-    void DrawBlocks(DrawSurface& surface, const CTavroDoc& document);
+    // The blocks of key data, without the ground under them: a value that would reach past `right` (pixels)
+    // breaks onto the next lines; the natal block beside the current one with `sideBySide` (outside natal
+    // mode), else below it.
+    void DrawBlocks(DrawSurface& surface, const CTavroDoc& document, int right, bool sideBySide) const;
 
-    ImageSurface m_measure{Size{1, 1}}; // measures the blocks as the screen draws them
+    mutable ImageSurface m_measure{Size{1, 1}}; // measures the blocks as the screen draws them
     CPaneUpdateLink m_updateLink{*this};
     Rect m_drawingRect;
     CReportPointer<CCoreInfoView> m_reportPointer{g_pCoreInfoView, this};

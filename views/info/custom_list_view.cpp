@@ -232,35 +232,47 @@ void CCustomListView::OnInitialUpdate() {
 void CCustomListView::UpdateScrollSize() {
     ArrangeColumns();
     SetScrollSizes(Size{TableWidth(), (RowCount() + 1) * RowHeight()});
+    // A splitter gives the table the room its neighbours spare once it knows how wide the table is.
+    if (ContentWidth() != m_toldWidth) {
+        m_toldWidth = ContentWidth();
+        updateGeometry();
+    }
     Invalidate();
+}
+
+int CCustomListView::ContentWidth() const {
+    int whole = 0;
+    for (const Column& column : m_columns) whole += column.width;
+    return whole == 0 ? 0 : whole + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
 void CCustomListView::ArrangeColumns() {
     // The room the pane has whether or not its vertical scroll bar shows: the lines do not change as
     // the bar comes and goes.
     const int room = width() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    int whole = 0, widest = 0;
+    int widest = 0, inSight = 0, left = 0;
     for (const Column& column : m_columns) {
-        whole += column.width;
         widest = std::max(widest, column.width);
+        left += column.width;
+        if (left <= room) ++inSight;
     }
-    // Lines after the first start under the second column while the first column and the widest
-    // other one fit side by side; else at the left edge.
-    // A pane that shows most of its table scrolls the rest into sight; one that shows less than half of
-    // it wraps. A pane not yet shown has no size of its own to wrap to.
-    const bool wraps = isVisible() && room > 0 && whole > 2 * room;
+    // A table read row by row, or a pane that shows at least half of the table's columns, keeps a line
+    // to a row and scrolls the rest into sight: a reader would rather scroll than piece a row together
+    // from lines. One that shows fewer wraps. A pane not yet shown has no size of its own to wrap to.
+    const bool wraps =
+        !KeepsRowsOnOneLine() && isVisible() && room > 0 && 2 * inSight < static_cast<int>(m_columns.size());
     const int indent =
         wraps && !m_columns.empty() && m_columns[0].width + widest <= room ? m_columns[0].width : 0;
     const auto lay = [&](bool wrapped) {
-        int line = 0, left = 0;
+        int line = 0, at = 0;
         for (Column& column : m_columns) {
-            if (wrapped && left > indent && left + column.width > room) {
+            if (wrapped && at > indent && at + column.width > room) {
                 ++line;
-                left = indent;
+                at = indent;
             }
             column.line = line;
-            column.left = left;
-            left += column.width;
+            column.left = at;
+            at += column.width;
         }
         m_lines = line + 1;
     };

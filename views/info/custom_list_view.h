@@ -4,10 +4,12 @@
 // even and odd backgrounds, the selected row (while the list has the focus) in the highlight colour
 // and rows from the first special row on in the description colours. Each column is as wide as its
 // widest text (header included) needs, its declared width the least it takes, so no text is cut while
-// the pane has room. A table more than twice as wide as the pane wraps: each row (and the header) takes as
-// many lines as its columns need, the columns after the first going on under the second, so that most of
-// the table does not stand out of sight behind a scroll (a pane too low for the wrapped header and a row
-// scrolls across instead, as one that shows at least half of its table does). The header stays at the top while the rows scroll under it, a row at a time.
+// the pane has room. A pane that shows fewer than half of the table's columns wraps: each row (and the
+// header) takes as many lines as its columns need, the columns after the first going on under the second,
+// so that most of the table does not stand out of sight behind a scroll; one that shows at least half of
+// them, a table read row by row (KeepsRowsOnOneLine) and a pane too low for the wrapped header and a row
+// keep a line to a row and scroll across. The header stays at the top while the rows scroll under it, a
+// row at a time.
 // Widths and heights are pixels.
 #include <string>
 #include <vector>
@@ -74,6 +76,8 @@ public:
 
     // The header and the visible rows.
     void OnDraw(DrawSurface& surface) override;
+    // The columns side by side with the frame and a vertical scroll bar.
+    int ContentWidth() const override;
     // The list base ignores document updates: each derived list refills itself.
     void OnUpdate(CView* sender, long hint) override;
     // Registers with the document for its updates.
@@ -82,6 +86,8 @@ public:
     CPrintClient& PrintClient() override { return m_print; }
 
 protected:
+    // Whether the table is read along its rows (the positions of bodies), so never wraps them.
+    virtual bool KeepsRowsOnOneLine() const { return false; }
     int TextLineHeight() const override { return RowHeight(); }
     int FixedHeaderHeight() const override { return RowHeight(); }
     void mousePressEvent(QMouseEvent* event) override;
@@ -120,6 +126,7 @@ private:
     std::vector<std::vector<std::string>> m_rows;
     int m_rowHeight = 18; // a line of a row
     int m_lines = 1;
+    int m_toldWidth = 0; // the content width its splitter last heard of
     int m_selectedRow = -1;
     bool m_showsSelection = false;
 };

@@ -40,6 +40,10 @@ public:
 
     void FillTable();
 
+protected:
+    // Each row is one transiting planet's results, read along the row: never wrapped.
+    bool KeepsRowsOnOneLine() const override { return true; }
+
 private:
     int m_nTable = kTransitStandard;
     int m_nFirstSpecialRow = kNoSpecialRows;

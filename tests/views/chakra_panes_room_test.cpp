@@ -1,0 +1,122 @@
+// The chakra tabs in the window at its size on a 1366 x 768 and on a 1600 x 1000 screen: each figure takes
+// its pane's height and stands in the middle of its width, as a picture fitted to its frame (its right
+// half is not left empty); the Sarvatobhadra, whose cells have the room, writes its grahas as large as the
+// charts of the same window write theirs.
+#include <QScrollBar>
+#include <algorithm>
+#include <functional>
+
+#include "../display/label_layout_surface.h"
+#include "main_window_test.h"
+#include "views/chakras/chakra_groups.h"
+#include "views/chakras/kota_chakra_view.h"
+#include "views/chakras/sarvatobhadra_chakra_view.h"
+#include "views/chakras/star_chakras.h"
+#include "views/chakras/sudarsana_chakra_view.h"
+#include "views/chakras/tripataki_chakra_view.h"
+
+namespace {
+
+// How far the middle of what a figure draws may stand from the middle of its pane, as a share of the
+// pane's width: a title or a label reaching out on one side moves it a little.
+constexpr double kOffMiddle = 0.1;
+// The least share of the pane's height a figure takes.
+constexpr double kLeastHeightTaken = 0.85;
+// The least height of the Sarvatobhadra's grahas against the charts': its cells are smaller than a chart's,
+// and its labels keep a pixel apart where the charts' may touch.
+constexpr double kLeastShareOfChartLabels = 0.9;
+
+class ChakraPanesRoomTest : public MainWindowTest {
+protected:
+    // Every chakra of the Chakras tab, shown with its planets where it has a choice of groups: `check`
+    // with its name, the pane and what it draws.
+    void ForEachChakra(const std::function<void(const char*, CChakraView&, const LabelLayoutSurface&)>& check) {
+        const std::pair<const char*, std::vector<std::pair<CVisualNode*, CChakraView*>>> chakras[] = {
+            {"Kalachakra", Of<CKalaChakraView>()},     {"Sarvatobhadra", Of<CSarvatobhadraChakraView>()},
+            {"Kota", Of<CKotaChakraView>()},           {"Surya Kalanala", Of<CSKChakraView>()},
+            {"Chandra Kalanala", Of<CCKChakraView>()}, {"Sudarsana", Of<CSudarsanaChakraView>()},
+            {"Shoola", Of<CShoolaChakraView>()},       {"Tripataki", Of<CTripatakiChakraView>()}};
+        for (const auto& [name, panes] : chakras) {
+            SCOPED_TRACE(name);
+            ASSERT_EQ(panes.size(), 1u);
+            const auto [node, pane] = panes.front();
+            Show(node);
+            pane->RunCommand(g_chakraGroups[kGroupPlanets].command);
+            LabelLayoutSurface drawn;
+            pane->OnDraw(drawn);
+            check(name, *pane, drawn);
+        }
+    }
+    template <class View> std::vector<std::pair<CVisualNode*, CChakraView*>> Of() {
+        std::vector<std::pair<CVisualNode*, CChakraView*>> found;
+        for (const auto& [node, view] : Panes<View>()) found.emplace_back(node, view);
+        return found;
+    }
+};
+
+// What a drawing covers, its background left out: its strokes, its texts' letters and the areas it fills
+// after the first (the ground).
+QRectF Covered(const LabelLayoutSurface& drawn) {
+    QRectF covered;
+    const auto take = [&](const QRectF& r) { covered = covered.isNull() ? r : covered.united(r); };
+    for (const LabelLayoutSurface::Stroke& s : drawn.strokes)
+        take(QRectF(QPointF(std::min(s.from.x, s.to.x), std::min(s.from.y, s.to.y)),
+                    QPointF(std::max(s.from.x, s.to.x), std::max(s.from.y, s.to.y))));
+    for (const LabelLayoutSurface::Text& t : drawn.texts) take(t.ink);
+    for (std::size_t k = 1; k < drawn.fills.size(); ++k) take(drawn.fills[k].area.boundingRect());
+    return covered;
+}
+
+// The median of `heights`, 0 for none.
+int Median(std::vector<int> heights) {
+    if (heights.empty()) return 0;
+    std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
+    return heights[heights.size() / 2];
+}
+
+TEST_F(ChakraPanesRoomTest, EachFigureTakesItsPanesHeightInTheMiddleOfItsWidth) {
+    for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen}) {
+        SCOPED_TRACE(testing::Message() << "window " << screen.window.width() << " x " << screen.window.height());
+        Start(screen);
+        ForEachChakra([](const char*, CChakraView& pane, const LabelLayoutSurface& drawn) {
+            const QRectF figure = Covered(drawn);
+            const int width = pane.viewport()->width(), height = pane.viewport()->height();
+            EXPECT_NEAR(figure.center().x(), width / 2.0, kOffMiddle * width)
+                << "from " << figure.left() << " to " << figure.right() << " in " << width;
+            EXPECT_GE(figure.height(), kLeastHeightTaken * height) << figure.height() << " of " << height;
+            EXPECT_FALSE(pane.horizontalScrollBar()->isVisible());
+        });
+    }
+}
+
+// The spread Chennai birth: the charts' grahas are those of Chakras > Many Vargas, in the same window.
+TEST_F(ChakraPanesRoomTest, TheSarvatobhadraWritesItsGrahasAsLargeAsTheCharts) {
+    for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen}) {
+        SCOPED_TRACE(testing::Message() << "window " << screen.window.width() << " x " << screen.window.height());
+        Start(screen);
+        CChartView* charts = ShowChartView(kNodeManyVargas);
+        ASSERT_NE(charts, nullptr);
+        LabelLayoutSurface chartsDrawn;
+        charts->OnDraw(chartsDrawn);
+        std::vector<int> grahas;
+        for (const LabelLayoutSurface::Text& t : chartsDrawn.texts)
+            if (IsGrahaLabel(t.text)) grahas.push_back(t.fontHeight);
+        const int chartHeight = Median(grahas);
+        ASSERT_GT(chartHeight, 0);
+        const auto panes = Panes<CSarvatobhadraChakraView>();
+        ASSERT_EQ(panes.size(), 1u);
+        Show(panes.front().first);
+        LabelLayoutSurface drawn;
+        panes.front().second->OnDraw(drawn);
+        const CChart& chart = *m_document.m_pCurrentChart;
+        for (int body = kLagna; body <= kKetu; ++body)
+            for (const LabelLayoutSurface::Text& t : drawn.texts) {
+                if (t.text != ChakraPlanetLabel(chart, body)) continue;
+                EXPECT_GE(t.fontHeight, kLeastShareOfChartLabels * chartHeight)
+                    << '"' << t.text << "\", the charts' " << chartHeight;
+            }
+        EXPECT_EQ(LayoutFaults(drawn), std::vector<std::string>{});
+    }
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+// The tables of the Tithi Pravesha and Transits > Special Search tabs in the window at its size on a
+// 1366 x 768 and a 1600 x 1000 screen: a table of positions, read row by row, keeps a line to a row and
+// scrolls; a pane that shows at least half of its table's columns does too; the splitter gives a table the
+// room its half-empty neighbour (the key data) does not use; the ashtakavarga above it shows its charts
+// whole, none cut at its right edge.
+#include "../display/label_layout_surface.h"
+#include "main_window_test.h"
+#include "views/info/basic_info_view.h"
+#include "views/info/core_info_view.h"
+#include "views/periods/transit_view.h"
+
+namespace {
+
+// Tithi Pravesha: the ashtakavarga beside the form, the key data and the Body table below them.
+constexpr unsigned kTithiPraveshaAshtakavarga = 125;
+constexpr unsigned kTithiPraveshaKeyData = 127;
+constexpr unsigned kTithiPraveshaBodies = 128;
+// Transits > Special Search: the transit results below, right of the key data.
+constexpr unsigned kSpecialSearchKeyData = 92;
+constexpr unsigned kSpecialSearchResults = 93;
+// Pixels a pane may stand short of the room its table takes, or its neighbour beyond its content.
+constexpr int kSlack = 4;
+
+class TablePanesTest : public MainWindowTest {
+protected:
+    template <class View> View* Shown(unsigned id) {
+        CVisualNode* node = m_frame->Framework().GetNode(id);
+        EXPECT_NE(node, nullptr) << id;
+        if (!node) return nullptr;
+        Show(node);
+        auto* view = dynamic_cast<View*>(node->m_pWnd.data());
+        EXPECT_NE(view, nullptr) << id;
+        return view;
+    }
+    // The right edge of what the key data pane writes: its widest line, pixels.
+    static int Reach(CView& pane) {
+        LabelLayoutSurface drawn;
+        pane.OnDraw(drawn);
+        double right = 0;
+        for (const LabelLayoutSurface::Text& t : drawn.texts) right = std::max(right, t.ink.right());
+        return static_cast<int>(right);
+    }
+    // The table beside key data `keyData` keeps a line to a row, and is as wide as its columns or leaves
+    // the key data no wider than what it writes.
+    void ExpectRoomGiven(CCustomListView& table, CView& keyData) {
+        EXPECT_EQ(table.RowLines(), 1);
+        int columns = 0;
+        for (int c = 0; c < table.ColumnCount(); ++c) columns += table.ColumnWidth(c);
+        const int unused = keyData.viewport()->width() - Reach(keyData);
+        EXPECT_TRUE(table.viewport()->width() + kSlack >= columns || unused <= 2 * kLabelGapAround)
+            << "table " << table.viewport()->width() << " of " << columns << ", key data " << keyData.width()
+            << " with " << unused << " unused";
+    }
+    // Room the key data keeps right of its widest line: its margin and a scroll bar's width.
+    static constexpr int kLabelGapAround = 30;
+};
+
+TEST_F(TablePanesTest, TheTithiPraveshaPositionsKeepALineARowBesideTheKeyData) {
+    for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen}) {
+        SCOPED_TRACE(testing::Message() << "window " << screen.window.width() << " x " << screen.window.height());
+        Start(screen);
+        auto* bodies = Shown<CBasicInfoView>(kTithiPraveshaBodies);
+        auto* keyData = Shown<CCoreInfoView>(kTithiPraveshaKeyData);
+        ASSERT_TRUE(bodies && keyData);
+        ExpectRoomGiven(*bodies, *keyData);
+        // The ashtakavarga's charts stand whole within its pane.
+        CView* ashtakavarga = Shown<CView>(kTithiPraveshaAshtakavarga);
+        ASSERT_NE(ashtakavarga, nullptr);
+        LabelLayoutSurface drawn;
+        ashtakavarga->OnDraw(drawn);
+        int right = 0;
+        for (const LabelLayoutSurface::Stroke& s : drawn.strokes) right = std::max({right, s.from.x, s.to.x});
+        EXPECT_LE(right, ashtakavarga->viewport()->width());
+    }
+}
+
+TEST_F(TablePanesTest, TheSpecialSearchResultsKeepALineARowOnALaptopScreen) {
+    Start(kSmallScreen);
+    auto* results = Shown<CTransitView>(kSpecialSearchResults);
+    auto* keyData = Shown<CCoreInfoView>(kSpecialSearchKeyData);
+    ASSERT_TRUE(results && keyData);
+    ExpectRoomGiven(*results, *keyData);
+}
+
+} // namespace
