@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 #include "platform/document_base.h"
 #include "platform/frame_wnd.h"
@@ -99,6 +100,26 @@ void PlaceInCascadeRect(CFrameWnd* frame, const Rect& outer) {
     frame->move(placed.left, placed.top);
 }
 
+// The cascade rectangle `outer` made as wide as the frame's pane needs for its content laid out whole
+// (CView::ContentWidth) with the pane's borders and a scroll bar beside it, within the span the cascade
+// rectangles take across (moved left where it would reach past them); its height stays the cascade's, so
+// that it keeps apart from the frame opened below it.
+Rect WidenedToContent(const CFrameWnd& frame, const Rect& outer) {
+    const auto* pane = dynamic_cast<const CView*>(frame.centralWidget());
+    if (!pane || pane->ContentWidth() <= 0) return outer;
+    const Rect decoration = DecorationOf(frame);
+    const int needed = pane->ContentWidth() + 2 * pane->frameWidth() +
+                       pane->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + decoration.left + decoration.right;
+    int from = outer.left, to = outer.right;
+    for (const Rect& rect : g_rcCascade) {
+        from = std::min(from, rect.left);
+        to = std::max(to, rect.right);
+    }
+    const int width = std::min(std::max(outer.Width(), needed), to - from);
+    const int left = std::clamp(outer.left, from, to - width);
+    return Rect{left, outer.top, left + width, outer.bottom};
+}
+
 // Shows the frame after `place` has put it where it goes.
 int ShowFrame(CFrameWnd* frame, const std::function<void(CFrameWnd*)>& place, CFrameWnd** outFrame) {
     if (outFrame) *outFrame = frame;
@@ -130,14 +151,23 @@ Rect NextCascadeRect() {
     return rect;
 }
 
-} // namespace
-
-int OpenChildWindow(int, const std::string& className, CDocument* document, CFrameWnd** outFrame) {
+// A frame with a view of `className` in the next cascade rectangle, widened to the view's content where
+// `widen` says so.
+int OpenInCascade(const std::string& className, CDocument* document, CFrameWnd** outFrame, bool widen) {
     const Rect rect = NextCascadeRect();
     const CCreateContext context{document};
     return ShowFrame(
         LoadFrame(NewFrameFor(document), className, context),
-        [&rect](CFrameWnd* frame) { PlaceInCascadeRect(frame, rect); }, outFrame);
+        [&rect, widen](CFrameWnd* frame) {
+            PlaceInCascadeRect(frame, widen ? WidenedToContent(*frame, rect) : rect);
+        },
+        outFrame);
+}
+
+} // namespace
+
+int OpenChildWindow(int, const std::string& className, CDocument* document, CFrameWnd** outFrame) {
+    return OpenInCascade(className, document, outFrame, false);
 }
 
 int OpenChildWindowInRect(int, const std::string& className, const Rect& rect, CDocument* document,
@@ -153,7 +183,7 @@ bool OpenAspectTableWindow(QWidget* parent, CDocument* document) {
     const Rect rect{g_nAspTblPosLeft, g_nAspTblPosTop, g_nAspTblPosRight, g_nAspTblPosBottom};
     const int opened = rect.Width() > 0 && rect.Height() > 0
                            ? OpenChildWindowInRect(kAspectTableResource, "CAspectTableView", rect, document)
-                           : OpenChildWindow(kAspectTableResource, "CAspectTableView", document);
+                           : OpenInCascade("CAspectTableView", document, nullptr, true);
     if (!opened) MessageBox(parent, "Unable to create window.", "Oops");
     return opened != 0;
 }

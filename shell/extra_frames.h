@@ -33,7 +33,8 @@ int OpenChildWindowInRect(int resourceId, const std::string& className, const Re
                           CFrameWnd** outFrame = nullptr);
 
 // The aspect table in its own frame, at the place it was last kept (settings/display_options.h), or at
-// the next cascade rectangle until one was kept, showing `document`; a failure is told ("Unable to
+// the next cascade rectangle until one was kept, made as wide as the table's columns where the work area
+// has the room, showing `document`; a failure is told ("Unable to
 // create window.", "Oops") over `parent`. True when it opened.
 bool OpenAspectTableWindow(QWidget* parent, CDocument* document);
 

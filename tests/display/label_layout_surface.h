@@ -105,6 +105,22 @@ public:
         for (int k = 0; k < kChords; ++k) strokes.push_back({at(k), at(k + 1)});
         RecordingSurface::Ellipse(bounds);
     }
+    // `paragraph` in lines no wider than `width`, a word at a time (a word wider than that on its own line).
+    static QStringList Wrapped(const QFontMetricsF& metrics, const QString& paragraph, int width) {
+        QStringList lines;
+        QString line;
+        for (const QString& word : paragraph.split(' ')) {
+            const QString longer = line.isEmpty() ? word : line + ' ' + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines.push_back(line);
+        return lines;
+    }
     Rect DrawText(std::string_view text, const Rect& rect, std::uint32_t format) override {
         const Rect extent = RecordingSurface::DrawText(text, rect, format);
         if ((format & kTextCalcRect) || text.empty()) return extent;
@@ -114,13 +130,15 @@ public:
         unstretched.setStretch(QFont::Unstretched);
         const QFontMetricsF natural(unstretched, &m_device);
         const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        // A single line too long for its box ends in an ellipsis, as the painter cuts it.
-        const QStringList lines =
-            (format & kTextSingleLine)
-                ? QStringList{(format & kTextEndEllipsis)
-                                  ? metrics.elidedText(whole, Qt::ElideRight, rect.Width())
-                                  : whole}
-                : whole.split(QRegularExpression("\r?\n"));
+        // A single line too long for its box ends in an ellipsis, as the painter cuts it; a text whose words
+        // wrap goes on to the next line where the next word would pass the box's width.
+        QStringList lines;
+        if (format & kTextSingleLine)
+            lines.push_back((format & kTextEndEllipsis) ? metrics.elidedText(whole, Qt::ElideRight, rect.Width())
+                                                        : whole);
+        else
+            for (const QString& paragraph : whole.split(QRegularExpression("\r?\n")))
+                lines += (format & kTextWordBreak) ? Wrapped(metrics, paragraph, rect.Width()) : QStringList{paragraph};
         const double height = metrics.height() * lines.size();
         double top = rect.top;
         if ((format & kTextVCenter) && (format & kTextSingleLine))

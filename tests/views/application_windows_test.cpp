@@ -21,8 +21,10 @@
 #include <functional>
 #include <tuple>
 
+#include "../display/label_layout_surface.h"
 #include "application_fixture.h"
 #include "chart/chart.h"
+#include "core/body_names.h"
 #include "core/option_snapshot.h"
 #include "core/region_table.h"
 #include "display/entry_chart_view.h"
@@ -454,6 +456,52 @@ TEST_F(ApplicationWindowsTest, TheAspectTableOpensOverThePanesBelowTheMenuAndToo
         table->window()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// View > Aspect Table with Relationships on the first run in a window the user has made 700 pixels wide, with
+// the fonts made three sizes bigger: the table opens over the panes as wide as they let it be, every planet's
+// column and every row in sight (at a quarter of the panes, the columns past Venus were behind a scroll).
+// Its header and row labels are read from what it draws.
+TEST_F(ApplicationWindowsTest, TheAspectTableOpensWithEveryPlanetsColumnInANarrowWindowWithBiggerFonts) {
+    const CScopedOption<int> left(g_nAspTblPosLeft, 0), top(g_nAspTblPosTop, 0), right(g_nAspTblPosRight, 0),
+        bottom(g_nAspTblPosBottom, 0);
+    CMainFrame& frame = Start();
+    frame.showNormal();
+    frame.setGeometry(0, 0, 700, 700);
+    QAction* bigger = MenuItem("&Preferences", "Related to Display");
+    for (const char* text : {"Font size adjustment", "Use bigger fonts"}) {
+        ASSERT_TRUE(bigger && bigger->menu()) << text;
+        const QList<QAction*> items = bigger->menu()->actions();
+        const auto named =
+            std::find_if(items.begin(), items.end(), [&](QAction* a) { return a->text() == text; });
+        bigger = named != items.end() ? *named : nullptr;
+    }
+    ASSERT_NE(bigger, nullptr);
+    for (int press = 0; press < 3; ++press) bigger->trigger();
+    QCoreApplication::processEvents();
+    const QWidget* panes = frame.centralWidget();
+    ASSERT_NE(panes, nullptr);
+    const QRect work(panes->mapToGlobal(QPoint(0, 0)), panes->size());
+
+    MenuItem("&View", "Aspect Table with Relationships")->trigger();
+    QCoreApplication::processEvents();
+    CAspectTableView* table = OpenedView<CAspectTableView>();
+    ASSERT_NE(table, nullptr);
+    const QRect place = table->window()->frameGeometry();
+    EXPECT_TRUE(work.contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x"
+                                      << place.height() << " over the panes at " << work.x() << "," << work.y()
+                                      << " " << work.width() << "x" << work.height();
+    LabelLayoutSurface drawn;
+    table->OnDraw(drawn);
+    int columnsRight = 0, rowsBottom = 0;
+    for (const LabelLayoutSurface::Text& t : drawn.texts)
+        if (t.text == ChosenPlanetAbbrevs()[kKetu]) { // the last planet's column header and row label
+            columnsRight = std::max(columnsRight, static_cast<int>(t.ink.right()));
+            rowsBottom = std::max(rowsBottom, static_cast<int>(t.ink.bottom()));
+        }
+    ASSERT_GT(columnsRight, 0);
+    EXPECT_LE(columnsRight, table->viewport()->width());
+    EXPECT_LE(rowsBottom, table->viewport()->height());
 }
 
 // Rows `shift` pixels apart in two pictures of a view that differ: those of `moved` against those `shift`

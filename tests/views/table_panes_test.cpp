@@ -2,7 +2,7 @@
 // 1366 x 768 and a 1600 x 1000 screen: a table of positions, read row by row, keeps a line to a row and
 // scrolls; a pane that shows at least half of its table's columns does too; the splitter gives a table the
 // room its half-empty neighbour (the key data) does not use; the ashtakavarga above it shows its charts
-// whole, none cut at its right edge.
+// and its heading whole, none cut at its right edge.
 #include "../display/label_layout_surface.h"
 #include "main_window_test.h"
 #include "views/info/basic_info_view.h"
@@ -63,14 +63,25 @@ TEST_F(TablePanesTest, TheTithiPraveshaPositionsKeepALineARowBesideTheKeyData) {
         auto* keyData = Shown<CCoreInfoView>(kTithiPraveshaKeyData);
         ASSERT_TRUE(bodies && keyData);
         ExpectRoomGiven(*bodies, *keyData);
-        // The ashtakavarga's charts stand whole within its pane.
+        // The ashtakavarga's charts stand whole within its pane, below its heading, whose words are all in
+        // sight.
         CView* ashtakavarga = Shown<CView>(kTithiPraveshaAshtakavarga);
         ASSERT_NE(ashtakavarga, nullptr);
         LabelLayoutSurface drawn;
         ashtakavarga->OnDraw(drawn);
-        int right = 0;
-        for (const LabelLayoutSurface::Stroke& s : drawn.strokes) right = std::max({right, s.from.x, s.to.x});
-        EXPECT_LE(right, ashtakavarga->viewport()->width());
+        const int width = ashtakavarga->viewport()->width();
+        int right = 0, chartsTop = ashtakavarga->GetTotalSize().cy;
+        for (const LabelLayoutSurface::Stroke& s : drawn.strokes) {
+            right = std::max({right, s.from.x, s.to.x});
+            chartsTop = std::min({chartsTop, s.from.y, s.to.y});
+        }
+        EXPECT_LE(right, width);
+        for (const LabelLayoutSurface::Text& t : drawn.texts) {
+            EXPECT_LE(t.ink.right(), width) << '"' << t.text << '"';
+            if (t.ink.top() < chartsTop) {
+                EXPECT_LE(t.ink.bottom(), chartsTop) << '"' << t.text << '"';
+            }
+        }
     }
 }
 

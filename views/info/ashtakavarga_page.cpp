@@ -9,6 +9,7 @@
 #include "display/chart_captions.h"
 #include "display/chart_vocabulary.h"
 #include "display/styled_text.h"
+#include "settings/color_settings.h"
 #include "settings/display_options.h"
 #include "views/info/ashtakavarga_charts.h"
 #include "views/info/ashtakavarga_colors.h"
@@ -131,19 +132,36 @@ std::string AvPavHeader(const CChart& chart, const AshtakavargaChoice& choice) {
     return text;
 }
 
+int DrawAvChartsScreenHeader(DrawSurface& surface, const std::string& header, int right, bool measureOnly) {
+    const Rect corner = ScaledByFontSize(Rect{kHeaderLeft, kHeaderTop, kHeaderLeft, kHeaderTop});
+    const std::size_t firstBreak = header.find('\n');
+    TextStyle style;
+    style.color = g_colors[kAvColorHeader];
+    style.format = kFree | kTextWordBreak;
+    // Each part as the lines its words take within the pane, its extent measured before it is drawn.
+    const auto part = [&](const std::string& text, const LogicalFont& font, int top) {
+        style.font = font;
+        style.SetBox(Rect{corner.left, top, std::max(right, corner.left + 1), top});
+        surface.SelectFont(ScaledStyleFont(font));
+        const Rect taken = surface.DrawText(text, style.Box(), style.format | kTextCalcRect);
+        style.SetBox(Rect{corner.left, top, std::max(right, taken.right), taken.bottom});
+        if (!measureOnly) DrawStyledText(surface, text, style);
+        return taken.bottom;
+    };
+    const LogicalFont first = AvFont(1.1, 1.1, 1.5);
+    surface.SelectFont(ScaledStyleFont(first));
+    const int lineHeight = surface.TextExtent("Ag").cy;
+    const int firstBottom = part(header.substr(0, firstBreak), first, corner.top);
+    // The rest a line and a half below the first line's top, or below the first part where it took more lines.
+    const int restTop = std::max(corner.top + lineHeight * 3 / 2, firstBottom + lineHeight / 2);
+    return part(header.substr(firstBreak + 1), AvFont(1.2, 1.2, 1.2), restTop);
+}
+
 void DrawAvChartsPage(DrawSurface& surface, const AvPage& page) {
-    if (page.printing) {
+    if (page.printing)
         DrawHeader(surface, "Ashtakavarga of Rasi Chart:", AvFont(1.1, 1.1, 2.5));
-    } else {
-        const std::string header = AvChartsHeader(page.chart, page.choice);
-        const std::size_t firstBreak = header.find('\n');
-        const LogicalFont first = AvFont(1.1, 1.1, 1.5);
-        DrawHeader(surface, header.substr(0, firstBreak), first);
-        surface.SelectFont(ScaledStyleFont(first));
-        const int lineHeight = surface.TextExtent("Ag").cy;
-        DrawHeader(surface, header.substr(firstBreak + 1), AvFont(1.2, 1.2, 1.2),
-                   kHeaderTop + lineHeight * 3 / 2 * 100 / std::max(FontSizePercent(), 1));
-    }
+    else
+        DrawAvChartsScreenHeader(surface, AvChartsHeader(page.chart, page.choice), page.headerRight);
     const CAshtakavarga& av = Record(page);
     const int v = Varga(page);
     const AvChartFrame frame = FrameOf(page);

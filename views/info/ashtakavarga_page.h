@@ -21,11 +21,16 @@ struct AvPage {
     const std::array<Rect, 9>& cells; // 3 x 3 in reading order: cell 0 the SAV, 1-8 Lagna .. Saturn
     const Rect& pavRect;
     bool printing;
+    int headerRight = 0; // on screen, where the header's lines wrap, pixels of the page
 };
 
 // The reference sign of varga column v: the lagna's sign in v moved by the column's lagna shift.
 int AvReferenceSign(const CChart& chart, int varga);
 
+// Form 0's header on screen from (10, 10) of the page, zoomed: the line naming the chart, then the kind shown
+// and what is highlighted, each part's words wrapped at `right` (pixels), so that a narrow pane shows them
+// whole. Gives the header's bottom, pixels; draws nothing where `measureOnly`.
+int DrawAvChartsScreenHeader(DrawSurface& surface, const std::string& header, int right, bool measureOnly = false);
 // Form 0, the BAV or SoAV charts of Lagna .. Saturn and the SAV or reduced SAV, under the header.
 void DrawAvChartsPage(DrawSurface& surface, const AvPage& page);
 // Form 1, the PAV of choice.pavPlanet.

@@ -6,6 +6,7 @@
 #include "chart/chart.h"
 #include "document/dasa_codes.h"
 #include "document/tavro_doc.h"
+#include "platform/painter_surface.h"
 #include "settings/color_settings.h"
 #include "shell/dialogs/reference_dlgs.h"
 #include "shell/dialogs/select_varga_dlg.h"
@@ -22,6 +23,7 @@ std::string g_strAVPindaText;
 namespace {
 
 constexpr int kMargin = 10;        // around the grid, the PAV chart and the tables, unzoomed pixels
+constexpr int kHeaderGap = 4;      // at least between the charts' header and the charts, unzoomed pixels
 constexpr int kChooserVargas = 23; // the varga choosers list D-1 .. D-144
 
 // Menu order of the PAV items: Sun .. Saturn, then Lagna.
@@ -92,11 +94,14 @@ CChart* CAshtakaVargaView::ShownChart() const {
 
 void CAshtakaVargaView::LayOutGrid(int pitch, int size, int screenTop, int printTop, const Rect& pav) {
     const bool printing = UpdateHeldForPrinting();
-    const int top = printing ? printTop : screenTop;
+    int top = printing ? printTop : screenTop;
+    // On screen the charts stand below their header, which a narrow pane wraps onto more lines.
+    if (!printing && Choice().displayMode == kChartsForm)
+        top = std::max(top, (ChartsHeaderBottom() * 100 + FontSizePercent() - 1) / std::max(FontSizePercent(), 1) +
+                                kHeaderGap);
     // Three charts a row where the pane has the room (and on paper), else as many as it holds: a pane
-    // narrower than the grid scrolls down rather than cut the charts at its right edge. The room is the
-    // pane's whether or not its scroll bar shows, so the rows do not change as the bar comes and goes.
-    const int room = width() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // narrower than the grid scrolls down rather than cut the charts at its right edge.
+    const int room = Room();
     int columns = 3;
     while (!printing && columns > 1 && ScaledWidth(pitch * (columns - 1) + size + 2 * kMargin) > room) --columns;
     Rect content{0, 0, 0, 0};
@@ -119,6 +124,17 @@ void CAshtakaVargaView::LayOutGrid(int pitch, int size, int screenTop, int print
     m_windowRect = Rect{0, 0, std::max(window.right, extent.cx), std::max(window.bottom, extent.cy)};
 }
 
+int CAshtakaVargaView::Room() const {
+    return width() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+int CAshtakaVargaView::ChartsHeaderBottom() const {
+    const CChart* chart = ShownChart();
+    if (!chart) return 0;
+    ImageSurface image{Size{1, 1}}; // the screen's fonts, unscaled
+    return DrawAvChartsScreenHeader(image.Surface(), AvChartsHeader(*chart, Choice()), Room(), true);
+}
+
 void CAshtakaVargaView::LayOut() {
     LayOutGrid(130, 120, 100, 60, Rect{10, 90, 410, 490});
 }
@@ -134,7 +150,7 @@ void CAshtakaVargaView::OnDraw(DrawSurface& surface) {
     if (!printing) surface.FillRect(m_windowRect, g_colors[kAvColorFrame]);
     const CChart* chart = ShownChart();
     if (!chart) return;
-    const AvPage page{*chart, Choice(), m_cells, m_pavRect, printing};
+    const AvPage page{*chart, Choice(), m_cells, m_pavRect, printing, Room()};
     switch (Choice().displayMode) {
     case kPindaForm:
         DrawAvPindaTable(surface, page);

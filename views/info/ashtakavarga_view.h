@@ -92,6 +92,11 @@ protected:
 private:
     // The command's change drawn at once.
     void Redraw();
+    // The width the page has, pixels: the pane's whether or not its scroll bar shows, so that what is laid
+    // out to it does not change as the bar comes and goes.
+    int Room() const;
+    // The bottom of form 0's header on screen, wrapped at the pane's width, pixels; 0 without a chart.
+    int ChartsHeaderBottom() const;
 
     CPaneUpdateLink m_updateLink{*this};
     CViewPrint m_print{*this, CViewPrint::Form::kReport};

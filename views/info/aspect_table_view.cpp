@@ -369,6 +369,10 @@ void CAspectTableView::Layout() {
     if (isVisible()) KeepWindowRect();
 }
 
+int CAspectTableView::ContentWidth() const {
+    return m_layout ? m_layout->edges.back() + kLabelLeft : 0;
+}
+
 void CAspectTableView::OnDraw(DrawSurface& surface) {
     if (!m_layout) return; // laid out at the initial update
     const AspectTableLayout& layout = *m_layout;

@@ -39,6 +39,9 @@ public:
     void OnUpdate(CView* sender, long hint) override;
     void OnDraw(DrawSurface& surface) override;
     void OnContextMenu(QPoint screenPos) override;
+    // The table's columns side by side, pixels: a window opened for it is made as wide where the screen has
+    // the room, so that its columns are not behind a scroll.
+    int ContentWidth() const override;
     // The varga and house-reference choosers, the full aspect value, the aspect rules, "Print this window".
     void FillContextMenu(QMenu& menu);
     CPrintClient& PrintClient() override { return m_print; }
