@@ -3,6 +3,9 @@
 #include <QFontMetricsF>
 #include <QPolygon>
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/qt_fonts.h"
@@ -57,6 +60,30 @@ Qt::PenStyle ToQtPenStyle(PenStyle style) {
     }
     return Qt::SolidLine;
 }
+
+// A text measured in a font on a device of a resolution (dots per inch across and down).
+struct MeasuredText {
+    QFont font;
+    int dpiX = 0;
+    int dpiY = 0;
+    std::string text;
+
+    bool operator==(const MeasuredText&) const = default;
+};
+
+struct MeasuredTextHash {
+    std::size_t operator()(const MeasuredText& key) const {
+        return qHash(key.font, static_cast<std::size_t>(key.dpiX) * 31 + static_cast<std::size_t>(key.dpiY)) ^
+               std::hash<std::string>{}(key.text);
+    }
+};
+
+// The extents of the texts measured before: a table refilled at every time step and a chart's labels
+// measure mostly the texts they measured the step before, and shaping a text again is most of a redraw's
+// cost. Per thread, as pictures may be drawn on several.
+thread_local std::unordered_map<MeasuredText, Size, MeasuredTextHash> t_measuredTexts;
+// Beyond this many texts the kept ones are all forgotten: most are then those of moments stepped past.
+constexpr std::size_t kMeasuredTextsKept = 8192;
 
 } // namespace
 
@@ -170,10 +197,16 @@ Rect PainterSurface::DrawText(std::string_view text, const Rect& rect, std::uint
 }
 
 Size PainterSurface::TextExtent(std::string_view text) {
+    const QPaintDevice& device = *m_painter.device();
+    MeasuredText key{m_painter.font(), device.logicalDpiX(), device.logicalDpiY(), std::string(text)};
+    if (const auto measured = t_measuredTexts.find(key); measured != t_measuredTexts.end()) return measured->second;
     const QFontMetricsF metrics(m_painter.font(), m_painter.device());
     const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return Size{static_cast<int>(std::ceil(metrics.horizontalAdvance(qtext))),
-                static_cast<int>(std::ceil(metrics.height()))};
+    const Size extent{static_cast<int>(std::ceil(metrics.horizontalAdvance(qtext))),
+                      static_cast<int>(std::ceil(metrics.height()))};
+    if (t_measuredTexts.size() >= kMeasuredTextsKept) t_measuredTexts.clear();
+    t_measuredTexts.emplace(std::move(key), extent);
+    return extent;
 }
 
 double PainterSurface::DevicePixelRatio() const {
