@@ -132,30 +132,35 @@ std::string RowLine(CTavroDoc& document, const BatchRow& row, const BatchRequest
 
 } // namespace
 
+Json WithBatchBirth(CTavroDoc& document, const BatchRow& row, const std::function<void()>& work) {
+    if (!row.fault.empty())
+        return ErrorObject(row.faultField, row.faultField.empty() ? row.fault : row.faultField + ": " + row.fault);
+    try {
+        CastBirth(document, ReadBirth(row.birth, ArgumentStyle::kColumn));
+        work();
+    } catch (const InputError& error) {
+        return ErrorObject(error.Argument(), error.what());
+    } catch (const std::exception& error) {
+        return ErrorObject({}, error.what());
+    }
+    return nullptr;
+}
+
 Json BatchLine(CTavroDoc& document, const BatchRow& row, const BatchRequest& request) {
     Json line = SchemaNameAndVersion(kChartSchema);
     line["line"] = row.line;
     line["name"] = row.name;
-    if (!row.fault.empty()) {
-        line["error"] = ErrorObject(row.faultField, row.faultField.empty() ? row.fault : row.faultField + ": " + row.fault);
-    } else {
-        try {
-            CastBirth(document, ReadBirth(row.birth, ArgumentStyle::kColumn));
-            Report sections;
-            sections.tablesWanted = false;
-            AddChartSections(document, document.m_natalChart, request.chart, sections);
-            // Moved, not copied: a dasa to three levels holds some eight hundred periods.
-            ReserveMembers(line, sections.json.size());
-            for (auto& [key, value] : sections.json.items()) line[key] = std::move(value);
-            if (!request.picturesFolder.empty())
-                line["picture"] =
-                    WriteBatchPicture(document, request.picture, request.picturesFolder, row.line, row.name);
-        } catch (const InputError& error) {
-            line["error"] = ErrorObject(error.Argument(), error.what());
-        } catch (const std::exception& error) {
-            line["error"] = ErrorObject({}, error.what());
-        }
-    }
+    Json error = WithBatchBirth(document, row, [&] {
+        Report sections;
+        sections.tablesWanted = false;
+        AddChartSections(document, document.m_natalChart, request.chart, sections);
+        // Moved, not copied: a dasa to three levels holds some eight hundred periods.
+        ReserveMembers(line, sections.json.size());
+        for (auto& [key, value] : sections.json.items()) line[key] = std::move(value);
+        if (!request.picturesFolder.empty())
+            line["picture"] = WriteBatchPicture(document, request.picture, request.picturesFolder, row.line, row.name);
+    });
+    if (!error.is_null()) line["error"] = std::move(error);
     return line;
 }
 

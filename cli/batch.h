@@ -1,5 +1,6 @@
 #pragma once
 // `batch`: births from CSV, one JSON object a line in input order, computed by several processes.
+#include <functional>
 #include <string>
 
 #include "cli/chart_sections.h"
@@ -28,3 +29,7 @@ struct BatchRow;
 // {"line", "name", "error": {"field", "message"}} when the row is bad or its birth cannot be cast.
 // `document` is reused from row to row.
 Json BatchLine(CTavroDoc& document, const BatchRow& row, const BatchRequest& request);
+
+// The row's birth cast into `document`, then `work` done with it: null, or the row's error as its line
+// holds it ({"field", "message"}) when the row is bad, its birth cannot be cast or the work fails.
+Json WithBatchBirth(CTavroDoc& document, const BatchRow& row, const std::function<void()>& work);

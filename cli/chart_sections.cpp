@@ -34,16 +34,10 @@ std::vector<std::string> SplitList(const std::string& text) {
     return items;
 }
 
-// A body or extra point as the table lists it, with its number; an extra-point slot no point fills
-// is `empty`, labelled by what the slot holds.
-struct NumberedPoint {
-    int body;
-    ListedPoint point;
-    bool empty = false;
-};
+} // namespace
 
-std::vector<NumberedPoint> Points(const CChart& chart, bool allBodies) {
-    std::vector<NumberedPoint> points;
+std::vector<ChartBody> ChartBodies(const CChart& chart, bool allBodies) {
+    std::vector<ChartBody> points;
     if (allBodies) {
         for (int body = 0; body < kFirstExtraPointBody; ++body) points.push_back({body, BodyPoint(chart, body)});
     } else {
@@ -61,6 +55,12 @@ std::vector<NumberedPoint> Points(const CChart& chart, bool allBodies) {
     }
     return points;
 }
+
+std::string ChartBodyName(const ChartBody& body) {
+    return body.body >= kFirstExtraPointBody ? body.point.label : std::string(g_pszPlanetNames[body.body]);
+}
+
+namespace {
 
 // A section's table and its JSON member, into the report; the table's CSV rows are the member, or its
 // member `rows` ("planets").
@@ -137,12 +137,12 @@ void AddBirthSection(const CChart& chart, Report& report) {
 namespace {
 
 // Points as rows of the body table under `title`, and their JSON array under `key`.
-void PutPoints(const std::vector<NumberedPoint>& points, const char* key, const char* title, Report& report) {
+void PutPoints(const std::vector<ChartBody>& points, const char* key, const char* title, Report& report) {
     ReportTable table;
     table.title = title;
     table.columns = {"Body", "Longitude", "Nakshatra", "Pada", "Rasi", "Navamsa"};
     Json bodies = Json::array();
-    for (const NumberedPoint& numbered : points) {
+    for (const ChartBody& numbered : points) {
         const ListedPoint& point = numbered.point;
         if (numbered.empty) {
             table.rows.push_back({point.label, "", "", "", "", ""});
@@ -150,10 +150,9 @@ void PutPoints(const std::vector<NumberedPoint>& points, const char* key, const 
             continue;
         }
         if (report.tablesWanted) table.rows.push_back(LongitudeRowTexts(point));
-        const bool extra = numbered.body >= kFirstExtraPointBody;
         bodies.push_back(
             JsonObject({{"body", numbered.body},
-                        {"name", extra ? point.label : std::string(g_pszPlanetNames[numbered.body])},
+                        {"name", ChartBodyName(numbered)},
                         {"longitude", point.position.m_dLongitude},
                         {"retrograde", static_cast<bool>(point.position.m_bRetrograde)},
                         {"sign", SignOf(point.rasi)},
@@ -165,13 +164,13 @@ void PutPoints(const std::vector<NumberedPoint>& points, const char* key, const 
 }
 
 void AddBodies(const CChart& chart, const ChartRequest& request, Report& report) {
-    PutPoints(Points(chart, request.allBodies), "bodies", "Bodies", report);
+    PutPoints(ChartBodies(chart, request.allBodies), "bodies", "Bodies", report);
 }
 
 // The bodies of these ranges, whatever groups the user shows.
 template <std::size_t N>
 void AddBodyRanges(const CChart& chart, const BodyRange (&ranges)[N], const char* key, const char* title, Report& report) {
-    std::vector<NumberedPoint> points;
+    std::vector<ChartBody> points;
     for (const BodyRange& range : ranges)
         for (int body = range.first; body <= range.last; ++body) points.push_back({body, BodyPoint(chart, body)});
     PutPoints(points, key, title, report);
@@ -307,7 +306,7 @@ void AddVargas(const CChart& chart, const ChartRequest& request, Report& report)
         columns.push_back({{"column", column}, {"label", g_strVargaLabels[column]}, {"name", g_vargaNames[column]}});
     }
     Json bodies = Json::array();
-    for (const NumberedPoint& numbered : Points(chart, request.allBodies)) {
+    for (const ChartBody& numbered : ChartBodies(chart, request.allBodies)) {
         const int body = numbered.body;
         const bool extra = body >= kFirstExtraPointBody;
         std::vector<std::string> row{numbered.point.label};

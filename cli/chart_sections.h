@@ -8,6 +8,7 @@
 
 #include "cli/dasa_listing.h"
 #include "cli/report.h"
+#include "settings/body_table_rows.h"
 
 class CTavroDoc;
 
@@ -30,6 +31,19 @@ std::vector<std::string> ReadSections(const std::string& text, SectionsOf sectio
 std::vector<int> ReadVargaColumns(const std::string& text);
 
 class CChart;
+// A body or point of the bodies section, with its number, as the body table lists it; an extra-point
+// slot no point fills is `empty`, labelled by what the slot holds.
+struct ChartBody {
+    int body;
+    ListedPoint point;
+    bool empty = false;
+};
+// The bodies section's bodies of `chart`: the 105 with `allBodies`, else those the user shows and the
+// extra points named.
+std::vector<ChartBody> ChartBodies(const CChart& chart, bool allBodies);
+// The body's name in the bodies section: the planet's name ("Sun"), an extra point's label.
+std::string ChartBodyName(const ChartBody& body);
+
 // The birth of the chart: a table and the JSON "birth" member.
 void AddBirthSection(const CChart& chart, Report& report);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/zodiac_names.h"
 #include "python/json_objects.h"
 
 namespace py = pybind11;
@@ -70,56 +71,83 @@ void FrameColumns::Set(const std::string& column, py::object value) {
         values.append(std::move(value));
 }
 
-void FrameColumns::Add(const Json& line) {
-    if (const auto error = line.find("error"); error != line.end()) {
-        Set("error", py::str(error->at("message").get_ref<const std::string&>()));
-    } else {
-        std::unordered_map<int, std::string> bodyNames;
-        if (const auto bodies = line.find("bodies"); bodies != line.end()) {
-            for (const Json& body : *bodies) {
-                const std::string name = ColumnName(body.at("name").get<std::string>());
-                bodyNames[body.at("body").get<int>()] = name;
-                if (body.contains("empty")) continue;
-                Set(name + "_longitude", py::float_(body.at("longitude").get<double>()));
-                Set(name + "_sign", Text(body.at("sign").at("name").get_ref<const std::string&>()));
-                Set(name + "_nakshatra", Text(body.at("nakshatra").at("name").get_ref<const std::string&>()));
-                Set(name + "_pada", py::int_(body.at("pada").get<int>()));
-                Set(name + "_retrograde", py::bool_(body.at("retrograde").get<bool>()));
-            }
-        }
-        for (const auto& [key, value] : line.items()) {
-            if (key == "schema" || key == "version" || key == "line" || key == "name" || key == "birth" ||
-                key == "bodies")
-                continue;
-            if (key == "vargas") {
-                std::vector<std::string> labels;
-                std::vector<int> columns;
-                for (const Json& column : value.at("columns")) {
-                    labels.push_back(column.at("label").get<std::string>());
-                    columns.push_back(column.at("column").get<int>());
-                }
-                const std::vector<std::string> names = VargaColumnNames(labels, columns);
-                for (const Json& body : value.at("bodies")) {
-                    const auto signs = body.find("signs");
-                    if (signs == body.end()) continue;
-                    const std::string& bodyName = bodyNames.at(body.at("body").get<int>());
-                    for (std::size_t c = 0; c < names.size() && c < signs->size(); ++c)
-                        Set(bodyName + "_" + names[c], Text(m_signNames.at((*signs)[c].get<std::size_t>())));
-                }
-            } else if (key == "dasa" && m_dasaAt) {
-                for (const Json& period : value.at("periods"))
-                    Set("dasa_" + std::to_string(period.at("level").get<int>()),
-                        Text(period.at("name").get_ref<const std::string&>()));
-            } else {
-                Set(key, PythonObject(value));
-            }
-        }
-        Set("error", Text(""));
-    }
+void FrameColumns::SetBody(const std::string& name, double longitude, int sign, const char* nakshatra, int pada,
+                           bool retrograde) {
+    Set(name + "_longitude", py::float_(longitude));
+    Set(name + "_sign", Text(m_signNames.at(sign)));
+    Set(name + "_nakshatra", Text(nakshatra));
+    Set(name + "_pada", py::int_(pada));
+    Set(name + "_retrograde", py::bool_(retrograde));
+}
+
+void FrameColumns::EndRow() {
     ++m_rows;
-    // None where this line gave a column nothing.
     for (py::list& values : m_values)
         if (values.size() < m_rows) values.append(py::none());
+}
+
+void FrameColumns::AddError(const std::string& message) {
+    Set("error", py::str(message));
+    EndRow();
+}
+
+void FrameColumns::AddBodies(const std::vector<ChartBody>& bodies) {
+    for (const ChartBody& body : bodies) {
+        if (body.empty) continue;
+        const ListedPoint& point = body.point;
+        // As the bodies section writes them: the pada counted from 1.
+        SetBody(ColumnName(ChartBodyName(body)), point.position.m_dLongitude, point.rasi,
+                g_nakshatraNames[point.nakshatra], point.pada + 1, point.position.m_bRetrograde);
+    }
+    Set("error", Text(""));
+    EndRow();
+}
+
+void FrameColumns::Add(const Json& line) {
+    if (const auto error = line.find("error"); error != line.end()) {
+        AddError(error->at("message").get_ref<const std::string&>());
+        return;
+    }
+    std::unordered_map<int, std::string> bodyNames;
+    if (const auto bodies = line.find("bodies"); bodies != line.end()) {
+        for (const Json& body : *bodies) {
+            const std::string name = ColumnName(body.at("name").get<std::string>());
+            bodyNames[body.at("body").get<int>()] = name;
+            if (body.contains("empty")) continue;
+            SetBody(name, body.at("longitude").get<double>(), body.at("sign").at("index").get<int>(),
+                    body.at("nakshatra").at("name").get_ref<const std::string&>().c_str(),
+                    body.at("pada").get<int>(), body.at("retrograde").get<bool>());
+        }
+    }
+    for (const auto& [key, value] : line.items()) {
+        if (key == "schema" || key == "version" || key == "line" || key == "name" || key == "birth" ||
+            key == "bodies")
+            continue;
+        if (key == "vargas") {
+            std::vector<std::string> labels;
+            std::vector<int> columns;
+            for (const Json& column : value.at("columns")) {
+                labels.push_back(column.at("label").get<std::string>());
+                columns.push_back(column.at("column").get<int>());
+            }
+            const std::vector<std::string> names = VargaColumnNames(labels, columns);
+            for (const Json& body : value.at("bodies")) {
+                const auto signs = body.find("signs");
+                if (signs == body.end()) continue;
+                const std::string& bodyName = bodyNames.at(body.at("body").get<int>());
+                for (std::size_t c = 0; c < names.size() && c < signs->size(); ++c)
+                    Set(bodyName + "_" + names[c], Text(m_signNames.at((*signs)[c].get<std::size_t>())));
+            }
+        } else if (key == "dasa" && m_dasaAt) {
+            for (const Json& period : value.at("periods"))
+                Set("dasa_" + std::to_string(period.at("level").get<int>()),
+                    Text(period.at("name").get_ref<const std::string&>()));
+        } else {
+            Set(key, PythonObject(value));
+        }
+    }
+    Set("error", Text(""));
+    EndRow();
 }
 
 py::dict FrameColumns::Columns() const {

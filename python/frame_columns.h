@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "cli/chart_sections.h"
 #include "cli/report.h"
 
 class FrameColumns {
@@ -20,12 +21,20 @@ public:
     // other section but the head and the birth as one column of its object; and "error", empty for a
     // good line, else the line's message (and its other columns None).
     void Add(const Json& line);
+    // One good birth of a frame of the bodies alone: its bodies' columns as Add sets them from its line,
+    // taken from the chart without making the line.
+    void AddBodies(const std::vector<ChartBody>& bodies);
+    // One bad birth: its line's error message.
+    void AddError(const std::string& message);
 
     // Name to list of values, a value a line in order, the columns in the order they first came.
     pybind11::dict Columns() const;
 
 private:
     void Set(const std::string& column, pybind11::object value);
+    void SetBody(const std::string& name, double longitude, int sign, const char* nakshatra, int pada, bool retrograde);
+    // Closes the row: None where it gave a column nothing.
+    void EndRow();
     // A Python text made once for each distinct sign, nakshatra or period name.
     pybind11::object Text(const std::string& text);
 

@@ -56,6 +56,8 @@ py::dict FrameOfRows(const std::vector<std::string>& arguments, const std::vecto
     results.batch = [&](const BatchRequest& request) {
         FrameColumns frame(dasaAt, SignNames());
         CTavroDoc document;
+        // The bodies alone are taken from the chart, without the line's JSON and the body table's texts.
+        const bool bodiesOnly = request.chart.sections == std::vector<std::string>{"bodies"};
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const BirthRow& texts = rows[r];
             BatchRow row;
@@ -68,7 +70,17 @@ py::dict FrameOfRows(const std::vector<std::string>& arguments, const std::vecto
             row.birth.place = texts[4];
             row.birth.lon = texts[5];
             row.birth.lat = texts[6];
-            frame.Add(BatchLine(document, row, request));
+            if (!bodiesOnly) {
+                frame.Add(BatchLine(document, row, request));
+                continue;
+            }
+            std::vector<ChartBody> bodies;
+            const Json error = WithBatchBirth(
+                document, row, [&] { bodies = ChartBodies(document.m_natalChart, request.chart.allBodies); });
+            if (error.is_null())
+                frame.AddBodies(bodies);
+            else
+                frame.AddError(error.at("message").get<std::string>());
         }
         columns = frame.Columns();
     };

@@ -6,18 +6,23 @@ import pytest
 
 import kalomithra
 from births import generated_births
-from conftest import run_program
+from conftest import command_line_arguments, run_program
 
-OPTIONS = dict(vargas="D-9,D-60", dasa="vimsottari", levels=2, at="2026-12-12")
-SECTIONS = ["bodies", "vargas", "dasa"]
+# Sections and options: with vargas and a dasa at a date, and the bodies alone (which the frame takes
+# from the chart without the batch's line), all 105 with the extra-point slots no point fills.
+REQUESTS = {
+    "vargas_and_dasa": (["bodies", "vargas", "dasa"], dict(vargas="D-9,D-60", dasa="vimsottari", levels=2,
+                                                           at="2026-12-12")),
+    "bodies_alone": (["bodies"], dict(bodies="all", settings={"TrueNodes": 1})),
+}
 
 
-def batch_lines(births, scratch):
+def batch_lines(births, scratch, sections, options):
     """The lines of `kalomithra batch` for the births, read back with json.loads."""
     path = scratch / "births.csv"
     births.to_csv(path, index=False)
-    done = run_program("batch", "--input", str(path), "--sections", ",".join(SECTIONS), "--vargas", OPTIONS["vargas"],
-                       "--dasa", OPTIONS["dasa"], "--levels", str(OPTIONS["levels"]), "--at", OPTIONS["at"])
+    done = run_program("batch", "--input", str(path), "--sections", ",".join(sections),
+                       *command_line_arguments(options))
     assert done.returncode == 0, done.stderr
     return [json.loads(line) for line in done.stdout.splitlines()]
 
@@ -28,50 +33,58 @@ def expected_row(line, sign_names):
     names = {}
     for body in line["bodies"]:
         name = names[body["body"]] = body["name"].lower().replace(" ", "_")
+        if body.get("empty"):
+            continue
         row.update({f"{name}_longitude": body["longitude"], f"{name}_sign": body["sign"]["name"],
                     f"{name}_nakshatra": body["nakshatra"]["name"], f"{name}_pada": body["pada"],
                     f"{name}_retrograde": body["retrograde"]})
-    for body in line["vargas"]["bodies"]:
+    for body in line.get("vargas", {}).get("bodies", ()):
         d9, d60 = body["signs"]
         row[f"{names[body['body']]}_d9"] = sign_names[d9]
         row[f"{names[body['body']]}_d60"] = sign_names[d60]
-    for period in line["dasa"]["periods"]:
+    for period in line.get("dasa", {}).get("periods", ()):
         row[f"dasa_{period['level']}"] = period["name"]
     return row
 
 
-def test_a_thousand_births_equal_the_batchs_lines(scratch):
+@pytest.mark.parametrize("sections, options", REQUESTS.values(), ids=REQUESTS.keys())
+def test_a_thousand_births_equal_the_batchs_lines(sections, options, scratch):
     births = generated_births(1000)
     births.loc[500, "date"] = "1990-13-15"  # a bad row among them
-    lines = batch_lines(births, scratch)
-    table = kalomithra.frame(births, SECTIONS, **OPTIONS)
+    lines = batch_lines(births, scratch, sections, options)
+    table = kalomithra.frame(births, sections, **options)
     assert len(table) == len(lines) == 1000
     assert list(table.columns[: len(births.columns)]) == list(births.columns)
     assert table["name"].tolist() == [line["name"] for line in lines]
     # The names of the signs by index, as the lines' bodies give them.
-    sign_names = {body["sign"]["index"]: body["sign"]["name"] for line in lines for body in line.get("bodies", ())}
+    sign_names = {body["sign"]["index"]: body["sign"]["name"] for line in lines for body in line.get("bodies", ())
+                  if not body.get("empty")}
     assert len(sign_names) == 12
     for (_, row), line in zip(table.iterrows(), lines):
         if "error" in line:
             assert row["error"] == line["error"]["message"]
-            assert pd.isna(row["sun_longitude"]) and pd.isna(row["moon_pada"]) and pd.isna(row["dasa_1"])
+            assert pd.isna(row["sun_longitude"]) and pd.isna(row["moon_pada"])
+            assert "dasa" not in sections or pd.isna(row["dasa_1"])
             continue
         expected = expected_row(line, sign_names)
         assert len(expected) > 50
         for column, value in expected.items():
             assert row[column] == value, (line["line"], column)
     assert (table["error"] != "").sum() == 1
+    # Nothing more than the sections give.
+    assert len(table.columns) == len(births.columns) + len(expected)
 
 
-def test_a_bad_row_is_an_error_value_and_the_others_go_on(scratch):
+@pytest.mark.parametrize("sections, options", REQUESTS.values(), ids=REQUESTS.keys())
+def test_a_bad_row_is_an_error_value_and_the_others_go_on(sections, options, scratch):
     births = pd.DataFrame([
         {"name": "A", "date": "1962-02-04", "time": "05:00:07.123", "zone": "+5:30", "place": "New Delhi"},
         {"name": "B", "date": "1990-05-15", "time": "25:15", "zone": "", "place": "Chennai"},
         {"name": "C", "date": "1990-05-15", "time": "10:15", "zone": "", "place": "Nowhere At All"},
         {"name": "D", "date": "1990-05-15", "time": "10:15", "zone": "", "place": "Chennai"},
     ])
-    lines = batch_lines(births, scratch)
-    table = kalomithra.frame(births.to_dict("records"), SECTIONS, **OPTIONS)
+    lines = batch_lines(births, scratch, sections, options)
+    table = kalomithra.frame(births.to_dict("records"), sections, **options)
     assert table["error"].tolist() == [line.get("error", {}).get("message", "") for line in lines]
     assert table["error"][1].startswith("time") and table["error"][2].startswith("place")
     assert table["moon_nakshatra"][0] == lines[0]["bodies"][2]["nakshatra"]["name"]
