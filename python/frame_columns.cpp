@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
+#include <pybind11/numpy.h>
 
 #include "core/zodiac_names.h"
 #include "python/json_objects.h"
@@ -54,36 +56,59 @@ py::object FrameColumns::Text(const std::string& text) {
     return found->second;
 }
 
-void FrameColumns::Set(const std::string& column, py::object value) {
-    auto found = m_index.find(column);
-    if (found == m_index.end()) {
-        // A column first met on this line: None on the lines before it.
-        found = m_index.emplace(column, m_names.size()).first;
-        m_names.push_back(column);
-        py::list values;
-        for (std::size_t r = 0; r < m_rows; ++r) values.append(py::none());
-        m_values.push_back(std::move(values));
+std::size_t FrameColumns::Column::Size() const {
+    switch (kind) {
+    case Kind::kNumber: return numbers.size();
+    case Kind::kWhole: return wholes.size();
+    case Kind::kFlag: return flags.size();
+    case Kind::kObject: return objects.size();
     }
-    py::list& values = m_values[found->second];
-    if (values.size() == m_rows + 1)
-        values[m_rows] = std::move(value);
-    else
-        values.append(std::move(value));
+    return 0;
+}
+
+void FrameColumns::Column::AddMissing() {
+    switch (kind) {
+    case Kind::kNumber: numbers.push_back(std::numeric_limits<double>::quiet_NaN()); return;
+    case Kind::kWhole: wholes.push_back(0); break;
+    case Kind::kFlag: flags.push_back(false); break;
+    case Kind::kObject: objects.append(py::none()); return;
+    }
+    missing.push_back(true);
+}
+
+FrameColumns::Column& FrameColumns::At(const std::string& name, Kind kind) {
+    auto found = m_index.find(name);
+    if (found == m_index.end()) {
+        found = m_index.emplace(name, m_columns.size()).first;
+        m_names.push_back(name);
+        Column& column = m_columns.emplace_back();
+        column.kind = kind;
+        for (std::size_t r = 0; r < m_rows; ++r) column.AddMissing();
+    }
+    return m_columns[found->second];
+}
+
+void FrameColumns::Set(const std::string& column, py::object value) {
+    At(column, Kind::kObject).objects.append(std::move(value));
 }
 
 void FrameColumns::SetBody(const std::string& name, double longitude, int sign, const char* nakshatra, int pada,
                            bool retrograde) {
-    Set(name + "_longitude", py::float_(longitude));
+    At(name + "_longitude", Kind::kNumber).numbers.push_back(longitude);
     Set(name + "_sign", Text(m_signNames.at(sign)));
     Set(name + "_nakshatra", Text(nakshatra));
-    Set(name + "_pada", py::int_(pada));
-    Set(name + "_retrograde", py::bool_(retrograde));
+    Column& padas = At(name + "_pada", Kind::kWhole);
+    padas.wholes.push_back(pada);
+    padas.missing.push_back(false);
+    Column& flags = At(name + "_retrograde", Kind::kFlag);
+    flags.flags.push_back(retrograde);
+    flags.missing.push_back(false);
 }
 
 void FrameColumns::EndRow() {
     ++m_rows;
-    for (py::list& values : m_values)
-        if (values.size() < m_rows) values.append(py::none());
+    for (Column& column : m_columns)
+        if (column.Size() < m_rows) column.AddMissing();
 }
 
 void FrameColumns::AddError(const std::string& message) {
@@ -150,8 +175,33 @@ void FrameColumns::Add(const Json& line) {
     EndRow();
 }
 
+namespace {
+
+template <typename T> py::array_t<T> Array(const std::vector<T>& values) {
+    return py::array_t<T>(static_cast<py::ssize_t>(values.size()), values.data());
+}
+
+py::array_t<bool> Array(const std::vector<bool>& values) {
+    py::array_t<bool> array(static_cast<py::ssize_t>(values.size()));
+    bool* out = array.mutable_data();
+    for (std::size_t i = 0; i < values.size(); ++i) out[i] = values[i];
+    return array;
+}
+
+} // namespace
+
 py::dict FrameColumns::Columns() const {
     py::dict columns;
-    for (std::size_t c = 0; c < m_names.size(); ++c) columns[py::str(m_names[c])] = m_values[c];
+    for (std::size_t c = 0; c < m_names.size(); ++c) {
+        const Column& column = m_columns[c];
+        py::object values;
+        switch (column.kind) {
+        case Kind::kNumber: values = Array(column.numbers); break;
+        case Kind::kWhole: values = py::make_tuple(Array(column.wholes), Array(column.missing)); break;
+        case Kind::kFlag: values = py::make_tuple(Array(column.flags), Array(column.missing)); break;
+        case Kind::kObject: values = column.objects; break;
+        }
+        columns[py::str(m_names[c])] = values;
+    }
     return columns;
 }

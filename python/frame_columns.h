@@ -2,6 +2,7 @@
 // The columns of a frame, read off the batch's lines as they come: a row a birth, each line's bodies,
 // varga signs and dasa periods spread into flat columns of Python values.
 #include <pybind11/pybind11.h>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,13 +28,29 @@ public:
     // One bad birth: its line's error message.
     void AddError(const std::string& message);
 
-    // Name to list of values, a value a line in order, the columns in the order they first came.
+    // Name to the column's values, a value a line in order, the columns in the order they first came:
+    // longitudes as a float64 array (NaN where a line has none), padas as an (int64 array, missing mask)
+    // pair, flags as a (bool array, missing mask) pair, other values as a list (None where missing).
     pybind11::dict Columns() const;
 
 private:
+    enum class Kind { kNumber, kWhole, kFlag, kObject };
+    struct Column {
+        Kind kind;
+        std::vector<double> numbers;
+        std::vector<std::int64_t> wholes;
+        std::vector<bool> flags;
+        std::vector<bool> missing; // of wholes and flags
+        pybind11::list objects;
+        std::size_t Size() const;
+        void AddMissing();
+    };
+
+    // The column of the line being added, made (missing on the lines before) when first met.
+    Column& At(const std::string& name, Kind kind);
     void Set(const std::string& column, pybind11::object value);
     void SetBody(const std::string& name, double longitude, int sign, const char* nakshatra, int pada, bool retrograde);
-    // Closes the row: None where it gave a column nothing.
+    // Closes the row: missing where it gave a column nothing.
     void EndRow();
     // A Python text made once for each distinct sign, nakshatra or period name.
     pybind11::object Text(const std::string& text);
@@ -42,7 +59,7 @@ private:
     std::vector<std::string> m_signNames;
     std::size_t m_rows = 0;
     std::vector<std::string> m_names;
-    std::vector<pybind11::list> m_values;
+    std::vector<Column> m_columns;
     std::unordered_map<std::string, std::size_t> m_index;
     std::unordered_map<std::string, pybind11::object> m_texts;
 };

@@ -96,7 +96,8 @@ PYBIND11_MODULE(_kalomithra, module) {
                "The JSON object `kalomithra <arguments> --format json` writes, as Python objects.");
     module.def("frame_columns", &FrameOfRows, py::arg("arguments"), py::arg("rows"), py::arg("dasa_at"),
                "The columns of the lines of `kalomithra batch <arguments>` for the rows (name, date, time, "
-               "zone, place, lon, lat), a value a row in order: name to list.");
+               "zone, place, lon, lat), a value a row in order: name to values (longitudes as a float64 array, "
+               "padas and flags as an (array, missing mask) pair, other values as a list).");
     module.def("set_installation_folder", &SetInstallationFolder, py::arg("folder"),
                "The folder whose tvcore/ holds the ephemeris, the atlas and the preferences.");
 }

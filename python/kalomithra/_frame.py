@@ -47,7 +47,8 @@ def frame(births, sections=("bodies",), **options):
     values = _kalomithra.frame_columns(request, list(zip(*cells)), bool(at))
     columns, dtypes = _schema(tuple(request), at)
     empty = [None] * len(table)
-    result = pd.DataFrame({c: values.get(c, empty) for c in columns}, index=table.index).astype(dtypes)
+    result = pd.DataFrame({c: _array(values[c]) if c in values else pd.array(empty, dtype=dtypes[c]) for c in columns},
+                          index=table.index)
     return pd.concat([table, result], axis=1)
 
 
@@ -76,25 +77,27 @@ def _text(value):
     return str(value)
 
 
+def _array(values):
+    """A column of the module's values: an array of longitudes as it is, padas and flags with their
+    missing mask as pandas' nullable Int64 and boolean (a bad birth's row leaves them empty without
+    changing their type), other values as objects."""
+    if isinstance(values, tuple):
+        numbers, missing = values
+        return (pd.arrays.BooleanArray if numbers.dtype == bool else pd.arrays.IntegerArray)(numbers, missing)
+    if isinstance(values, list):
+        return pd.array(values, dtype=object)
+    return values
+
+
 @functools.lru_cache(maxsize=16)
 def _schema(request, at):
-    """The columns of a frame of these options and their dtypes, read off a good birth's."""
+    """The columns of a frame of these options and their dtypes, read off a good birth's: they do not
+    depend on the births."""
     year = int(at[:4]) - 30 if at else 2000
     birth = tuple(text.format(year=year) for text in _SAMPLE_BIRTH)
-    sample = {column: values[0] for column, values in _kalomithra.frame_columns(list(request), [birth], bool(at)).items()}
-    if sample["error"]:
-        raise RuntimeError("kalomithra: " + sample["error"])
+    sample = _kalomithra.frame_columns(list(request), [birth], bool(at))
+    if sample["error"][0]:
+        raise RuntimeError("kalomithra: " + sample["error"][0])
     # The error last, after the columns of the sections.
     columns = [column for column in sample if column != "error"] + ["error"]
-    return columns, {column: _dtype(value) for column, value in sample.items()}
-
-
-def _dtype(value):
-    # Nullable integers and flags: a bad birth's row leaves them empty without changing their type.
-    if isinstance(value, bool):
-        return "boolean"
-    if isinstance(value, int):
-        return "Int64"
-    if isinstance(value, float):
-        return "float64"
-    return "object"
+    return columns, {column: _array(values).dtype for column, values in sample.items()}
