@@ -43,22 +43,25 @@ def births(count, seed=1):
 
 
 def frame_bench():
+    """Births a second by the wall clock and by this process's processor time (steadier on a machine
+    others share), each the median of 5 frames of 2000 births, beside core_bench's medians of the same."""
     table = births(2000)
     kalomithra.frame(table.head(10))  # the ephemeris and the preferences set up
-    rates = []
+    wall, processor = [], []
     for _ in range(5):
-        start = time.perf_counter()
+        start, start_processor = time.perf_counter(), time.process_time()
         kalomithra.frame(table)
-        rates.append(len(table) / (time.perf_counter() - start))
+        wall.append(len(table) / (time.perf_counter() - start))
+        processor.append(len(table) / (time.process_time() - start_processor))
     done = subprocess.run([f"{build}/bin/core_bench", "--benchmark_filter=ChartComputeAllFromScratch",
                            "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
                            "--benchmark_format=json"], capture_output=True, text=True, check=True)
     median = [b for b in json.loads(done.stdout)["benchmarks"] if b["name"].endswith("_median")][0]
-    per_chart = median["real_time"] * {"us": 1e-6, "ms": 1e-3, "ns": 1e-9}[median["time_unit"]]
-    frame_rate = statistics.median(rates)
-    print(f"frame, body table, one process: {frame_rate:8.0f} births/s (median of 5 x {len(table)})")
-    print(f"core_bench, chart from nothing: {1 / per_chart:8.0f} births/s")
-    print(f"core_bench / frame:             {1 / per_chart / frame_rate:8.2f}x")
+    unit = {"us": 1e-6, "ms": 1e-3, "ns": 1e-9}[median["time_unit"]]
+    for clock, rates, key in (("wall clock", wall, "real_time"), ("processor", processor, "cpu_time")):
+        frame_rate, chart_rate = statistics.median(rates), 1 / (median[key] * unit)
+        print(f"{clock:>10}: frame, body table, one process {frame_rate:6.0f} births/s (median of 5 x {len(table)}); "
+              f"core_bench, chart from nothing {chart_rate:6.0f}/s; core_bench / frame {chart_rate / frame_rate:4.2f}x")
 
 
 def dask_bench():

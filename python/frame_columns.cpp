@@ -47,12 +47,14 @@ std::vector<std::string> VargaColumnNames(const std::vector<std::string>& labels
     return names;
 }
 
-FrameColumns::FrameColumns(bool dasaAt, std::vector<std::string> signNames)
-    : m_dasaAt(dasaAt), m_signNames(std::move(signNames)) {}
+FrameColumns::FrameColumns(bool dasaAt, std::vector<std::string> signNames) : m_dasaAt(dasaAt) {
+    for (const std::string& sign : signNames) m_signTexts.push_back(TextId(sign));
+    for (const char* nakshatra : g_nakshatraNames) m_nakshatraTexts.push_back(TextId(nakshatra));
+}
 
-py::object FrameColumns::Text(const std::string& text) {
-    auto found = m_texts.find(text);
-    if (found == m_texts.end()) found = m_texts.emplace(text, py::str(text)).first;
+std::int32_t FrameColumns::TextId(const std::string& text) {
+    const auto [found, made] = m_textIds.emplace(text, static_cast<std::int32_t>(m_texts.size()));
+    if (made) m_texts.push_back(py::str(text));
     return found->second;
 }
 
@@ -61,6 +63,7 @@ std::size_t FrameColumns::Column::Size() const {
     case Kind::kNumber: return numbers.size();
     case Kind::kWhole: return wholes.size();
     case Kind::kFlag: return flags.size();
+    case Kind::kText: return texts.size();
     case Kind::kObject: return objects.size();
     }
     return 0;
@@ -71,36 +74,53 @@ void FrameColumns::Column::AddMissing() {
     case Kind::kNumber: numbers.push_back(std::numeric_limits<double>::quiet_NaN()); return;
     case Kind::kWhole: wholes.push_back(0); break;
     case Kind::kFlag: flags.push_back(false); break;
+    case Kind::kText: texts.push_back(-1); return;
     case Kind::kObject: objects.append(py::none()); return;
     }
     missing.push_back(true);
 }
 
-FrameColumns::Column& FrameColumns::At(const std::string& name, Kind kind) {
-    auto found = m_index.find(name);
-    if (found == m_index.end()) {
-        found = m_index.emplace(name, m_columns.size()).first;
+std::size_t FrameColumns::At(const std::string& name, Kind kind) {
+    const auto [found, made] = m_index.emplace(name, m_columns.size());
+    if (made) {
         m_names.push_back(name);
         Column& column = m_columns.emplace_back();
         column.kind = kind;
         for (std::size_t r = 0; r < m_rows; ++r) column.AddMissing();
     }
-    return m_columns[found->second];
+    return found->second;
+}
+
+const FrameColumns::BodyColumns& FrameColumns::BodyColumnsOf(int body, const std::string& name) {
+    if (static_cast<std::size_t>(body) >= m_bodies.size()) m_bodies.resize(body + 1);
+    BodyColumns& columns = m_bodies[body];
+    if (columns.name != name) {
+        const std::string column = ColumnName(name);
+        columns = {name,
+                   {At(column + "_longitude", Kind::kNumber), At(column + "_sign", Kind::kText),
+                    At(column + "_nakshatra", Kind::kText), At(column + "_pada", Kind::kWhole),
+                    At(column + "_retrograde", Kind::kFlag)}};
+    }
+    return columns;
 }
 
 void FrameColumns::Set(const std::string& column, py::object value) {
-    At(column, Kind::kObject).objects.append(std::move(value));
+    m_columns[At(column, Kind::kObject)].objects.append(std::move(value));
 }
 
-void FrameColumns::SetBody(const std::string& name, double longitude, int sign, const char* nakshatra, int pada,
+void FrameColumns::SetText(const std::string& column, std::int32_t text) {
+    m_columns[At(column, Kind::kText)].texts.push_back(text);
+}
+
+void FrameColumns::SetBody(const BodyColumns& body, double longitude, int sign, int nakshatra, int pada,
                            bool retrograde) {
-    At(name + "_longitude", Kind::kNumber).numbers.push_back(longitude);
-    Set(name + "_sign", Text(m_signNames.at(sign)));
-    Set(name + "_nakshatra", Text(nakshatra));
-    Column& padas = At(name + "_pada", Kind::kWhole);
+    m_columns[body.columns[0]].numbers.push_back(longitude);
+    m_columns[body.columns[1]].texts.push_back(m_signTexts.at(sign));
+    m_columns[body.columns[2]].texts.push_back(m_nakshatraTexts.at(nakshatra));
+    Column& padas = m_columns[body.columns[3]];
     padas.wholes.push_back(pada);
     padas.missing.push_back(false);
-    Column& flags = At(name + "_retrograde", Kind::kFlag);
+    Column& flags = m_columns[body.columns[4]];
     flags.flags.push_back(retrograde);
     flags.missing.push_back(false);
 }
@@ -112,7 +132,7 @@ void FrameColumns::EndRow() {
 }
 
 void FrameColumns::AddError(const std::string& message) {
-    Set("error", py::str(message));
+    SetText("error", TextId(message));
     EndRow();
 }
 
@@ -121,10 +141,10 @@ void FrameColumns::AddBodies(const std::vector<ChartBody>& bodies) {
         if (body.empty) continue;
         const ListedPoint& point = body.point;
         // As the bodies section writes them: the pada counted from 1.
-        SetBody(ColumnName(ChartBodyName(body)), point.position.m_dLongitude, point.rasi,
-                g_nakshatraNames[point.nakshatra], point.pada + 1, point.position.m_bRetrograde);
+        SetBody(BodyColumnsOf(body.body, ChartBodyName(body)), point.position.m_dLongitude, point.rasi,
+                point.nakshatra, point.pada + 1, point.position.m_bRetrograde);
     }
-    Set("error", Text(""));
+    SetText("error", TextId(""));
     EndRow();
 }
 
@@ -136,11 +156,12 @@ void FrameColumns::Add(const Json& line) {
     std::unordered_map<int, std::string> bodyNames;
     if (const auto bodies = line.find("bodies"); bodies != line.end()) {
         for (const Json& body : *bodies) {
-            const std::string name = ColumnName(body.at("name").get<std::string>());
-            bodyNames[body.at("body").get<int>()] = name;
+            const int number = body.at("body").get<int>();
+            const std::string& name = body.at("name").get_ref<const std::string&>();
+            bodyNames[number] = ColumnName(name);
             if (body.contains("empty")) continue;
-            SetBody(name, body.at("longitude").get<double>(), body.at("sign").at("index").get<int>(),
-                    body.at("nakshatra").at("name").get_ref<const std::string&>().c_str(),
+            SetBody(BodyColumnsOf(number, name), body.at("longitude").get<double>(),
+                    body.at("sign").at("index").get<int>(), body.at("nakshatra").at("index").get<int>(),
                     body.at("pada").get<int>(), body.at("retrograde").get<bool>());
         }
     }
@@ -161,17 +182,17 @@ void FrameColumns::Add(const Json& line) {
                 if (signs == body.end()) continue;
                 const std::string& bodyName = bodyNames.at(body.at("body").get<int>());
                 for (std::size_t c = 0; c < names.size() && c < signs->size(); ++c)
-                    Set(bodyName + "_" + names[c], Text(m_signNames.at((*signs)[c].get<std::size_t>())));
+                    SetText(bodyName + "_" + names[c], m_signTexts.at((*signs)[c].get<std::size_t>()));
             }
         } else if (key == "dasa" && m_dasaAt) {
             for (const Json& period : value.at("periods"))
-                Set("dasa_" + std::to_string(period.at("level").get<int>()),
-                    Text(period.at("name").get_ref<const std::string&>()));
+                SetText("dasa_" + std::to_string(period.at("level").get<int>()),
+                        TextId(period.at("name").get_ref<const std::string&>()));
         } else {
             Set(key, PythonObject(value));
         }
     }
-    Set("error", Text(""));
+    SetText("error", TextId(""));
     EndRow();
 }
 
@@ -199,6 +220,13 @@ py::dict FrameColumns::Columns() const {
         case Kind::kNumber: values = Array(column.numbers); break;
         case Kind::kWhole: values = py::make_tuple(Array(column.wholes), Array(column.missing)); break;
         case Kind::kFlag: values = py::make_tuple(Array(column.flags), Array(column.missing)); break;
+        case Kind::kText: {
+            py::list texts(column.texts.size());
+            for (std::size_t r = 0; r < column.texts.size(); ++r)
+                texts[r] = column.texts[r] < 0 ? py::none() : m_texts[column.texts[r]];
+            values = std::move(texts);
+            break;
+        }
         case Kind::kObject: values = column.objects; break;
         }
         columns[py::str(m_names[c])] = values;

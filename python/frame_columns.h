@@ -2,6 +2,7 @@
 // The columns of a frame, read off the batch's lines as they come: a row a birth, each line's bodies,
 // varga signs and dasa periods spread into flat columns of Python values.
 #include <pybind11/pybind11.h>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -34,34 +35,45 @@ public:
     pybind11::dict Columns() const;
 
 private:
-    enum class Kind { kNumber, kWhole, kFlag, kObject };
+    enum class Kind { kNumber, kWhole, kFlag, kText, kObject };
     struct Column {
         Kind kind;
         std::vector<double> numbers;
         std::vector<std::int64_t> wholes;
         std::vector<bool> flags;
-        std::vector<bool> missing; // of wholes and flags
+        std::vector<bool> missing;       // of wholes and flags
+        std::vector<std::int32_t> texts; // ids of m_texts, -1 where missing
         pybind11::list objects;
         std::size_t Size() const;
         void AddMissing();
     };
+    // A body's five columns (longitude, sign, nakshatra, pada, retrograde) under its name as written.
+    struct BodyColumns {
+        std::string name;
+        std::array<std::size_t, 5> columns;
+    };
 
     // The column of the line being added, made (missing on the lines before) when first met.
-    Column& At(const std::string& name, Kind kind);
+    std::size_t At(const std::string& name, Kind kind);
+    const BodyColumns& BodyColumnsOf(int body, const std::string& name);
     void Set(const std::string& column, pybind11::object value);
-    void SetBody(const std::string& name, double longitude, int sign, const char* nakshatra, int pada, bool retrograde);
+    void SetText(const std::string& column, std::int32_t text);
+    void SetBody(const BodyColumns& body, double longitude, int sign, int nakshatra, int pada, bool retrograde);
     // Closes the row: missing where it gave a column nothing.
     void EndRow();
-    // A Python text made once for each distinct sign, nakshatra or period name.
-    pybind11::object Text(const std::string& text);
+    // The id of a text, each distinct text made a Python text once.
+    std::int32_t TextId(const std::string& text);
 
     bool m_dasaAt;
-    std::vector<std::string> m_signNames;
+    std::vector<std::int32_t> m_signTexts;
+    std::vector<std::int32_t> m_nakshatraTexts;
     std::size_t m_rows = 0;
     std::vector<std::string> m_names;
     std::vector<Column> m_columns;
     std::unordered_map<std::string, std::size_t> m_index;
-    std::unordered_map<std::string, pybind11::object> m_texts;
+    std::vector<BodyColumns> m_bodies; // by body number
+    std::vector<pybind11::object> m_texts;
+    std::unordered_map<std::string, std::int32_t> m_textIds;
 };
 
 // The vargas' column names: "D-9" -> "d9", "D-10 (Trd)" -> "d10"; the note in brackets is kept where two

@@ -47,8 +47,9 @@ def frame(births, sections=("bodies",), **options):
     values = _kalomithra.frame_columns(request, list(zip(*cells)), bool(at))
     columns, dtypes = _schema(tuple(request), at)
     empty = [None] * len(table)
+    # The arrays are the frame's own: taken as they are, not copied into blocks.
     result = pd.DataFrame({c: _array(values[c]) if c in values else pd.array(empty, dtype=dtypes[c]) for c in columns},
-                          index=table.index)
+                          index=table.index, copy=False)
     return pd.concat([table, result], axis=1)
 
 
