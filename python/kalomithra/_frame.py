@@ -61,6 +61,9 @@ def _check_columns(table):
 
 
 def _batch_arguments(sections, options):
+    if "pictures" in options:
+        # The batch's pictures are drawn by another program, which the batch would become.
+        raise ValueError("kalomithra: --pictures: a frame draws no pictures; draw them with kalomithra.picture")
     names = sections.split(",") if isinstance(sections, str) else list(sections)
     # The body columns name the varga columns: they always come.
     if "all" not in names and "bodies" not in names:

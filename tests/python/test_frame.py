@@ -103,3 +103,9 @@ def test_the_input_index_and_columns_are_kept():
 def test_a_table_without_a_birth_raises():
     with pytest.raises(ValueError, match="columns"):
         kalomithra.frame(pd.DataFrame({"name": ["A"], "date": ["1962-02-04"]}))
+
+
+def test_a_frame_draws_no_pictures(scratch):
+    with pytest.raises(ValueError, match="kalomithra.picture"):
+        kalomithra.frame(generated_births(2), pictures=str(scratch))
+    assert not any(scratch.iterdir())
