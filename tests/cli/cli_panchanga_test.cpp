@@ -46,7 +46,8 @@ TEST_F(CliPanchangaTest, EachLimbEndsWithinTheDayAndTheNextBeginsThere) {
     // Each limb's ends lie within its day, in turn, and the last of the day runs on past it.
     const ProgramRun run = Run({"panchanga", "--date", "2026-12-01", "--place", "New Delhi", "--month", "--format", "json"});
     ASSERT_EQ(run.status, 0) << run.err;
-    for (const Json& day : Json::parse(run.out).at("days")) {
+    const Json answer = Json::parse(run.out); // kept: a loop over a member of a temporary reads freed days
+    for (const Json& day : answer.at("days")) {
         SCOPED_TRACE(day.at("date").get<std::string>());
         const double start = day.at("start_julian_day"), end = day.at("end_julian_day");
         for (const char* limb : {"tithi", "nakshatra", "yoga", "karana"}) {
