@@ -115,7 +115,7 @@ std::optional<CachedStarCatalogue> MakeEntry(const fs::path& entry, const std::s
 } // namespace
 
 std::string StarCatalogueCacheFolder() {
-    // A relative path in XDG_CACHE_HOME is to be ignored (XDG Base Directory Specification).
+    // A relative XDG_CACHE_HOME is ignored, as the freedesktop.org cache folder rules say.
     const char* cache = std::getenv("XDG_CACHE_HOME");
     if (cache != nullptr && cache[0] == '/') return (fs::path(cache) / "kalomithra-hora").string();
     const char* home = std::getenv("HOME");
