@@ -147,6 +147,19 @@ protected:
         return nullptr;
     }
 
+    // Preferences > Related to Display > Font size adjustment > Use bigger fonts.
+    QAction* BiggerFontsCommand() {
+        QAction* item = MenuItem("&Preferences", "Related to Display");
+        for (const char* text : {"Font size adjustment", "Use bigger fonts"}) {
+            if (!item || !item->menu()) return nullptr;
+            const QList<QAction*> items = item->menu()->actions();
+            const auto named =
+                std::find_if(items.begin(), items.end(), [&](QAction* a) { return a->text() == text; });
+            item = named != items.end() ? *named : nullptr;
+        }
+        return item;
+    }
+
     // Answers each modal dialog of class Dialog that comes up while it lives with `answer`, as a user would.
     template <class Dialog> class ModalAnswer {
     public:
@@ -468,14 +481,7 @@ TEST_F(ApplicationWindowsTest, TheAspectTableOpensWithEveryPlanetsColumnInANarro
     CMainFrame& frame = Start();
     frame.showNormal();
     frame.setGeometry(0, 0, 700, 700);
-    QAction* bigger = MenuItem("&Preferences", "Related to Display");
-    for (const char* text : {"Font size adjustment", "Use bigger fonts"}) {
-        ASSERT_TRUE(bigger && bigger->menu()) << text;
-        const QList<QAction*> items = bigger->menu()->actions();
-        const auto named =
-            std::find_if(items.begin(), items.end(), [&](QAction* a) { return a->text() == text; });
-        bigger = named != items.end() ? *named : nullptr;
-    }
+    QAction* bigger = BiggerFontsCommand();
     ASSERT_NE(bigger, nullptr);
     for (int press = 0; press < 3; ++press) bigger->trigger();
     QCoreApplication::processEvents();
@@ -523,15 +529,7 @@ int RowsUnlike(const QImage& moved, const QImage& top, int shift) {
 // drawing by the same pixels.
 TEST_F(ApplicationWindowsTest, TheEntryChartsScrollBarFollowsItsViewWhenMaximised) {
     Start();
-    // Preferences > Related to Display > Font size adjustment > Use bigger fonts, to the largest.
-    QAction* bigger = MenuItem("&Preferences", "Related to Display");
-    for (const char* text : {"Font size adjustment", "Use bigger fonts"}) {
-        ASSERT_TRUE(bigger && bigger->menu()) << text;
-        const QList<QAction*> items = bigger->menu()->actions();
-        const auto named =
-            std::find_if(items.begin(), items.end(), [&](QAction* a) { return a->text() == text; });
-        bigger = named != items.end() ? *named : nullptr;
-    }
+    QAction* bigger = BiggerFontsCommand();
     ASSERT_NE(bigger, nullptr);
     while (g_nFontSizeSelection < kFontSizeSteps - 1) bigger->trigger();
     CEntryChartView* entry = OpenEntryChartOf(3);

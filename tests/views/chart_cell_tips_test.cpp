@@ -115,6 +115,20 @@ protected:
         command->trigger();
     }
 
+    // The crowded birth's Sudarsana at the window's size on a 1366 x 768 screen, shown with its planets; null
+    // when the window holds not exactly one Sudarsana pane.
+    CSudarsanaChakraView* ShowCrowdedSudarsanasPlanets() {
+        EXPECT_TRUE(m_document.ReadChartText(kCrowdedBirthText, "crowded.tvd").ok());
+        Start(kSmallScreen);
+        const auto panes = Panes<CSudarsanaChakraView>();
+        EXPECT_EQ(panes.size(), 1u);
+        if (panes.size() != 1) return nullptr;
+        const auto [node, pane] = panes.front();
+        Show(node);
+        EXPECT_TRUE(pane->RunCommand(g_chakraGroups[kGroupPlanets].command));
+        return pane;
+    }
+
     // The tip's lines.
     static std::vector<std::string> Lines(const std::string& tip) {
         std::vector<std::string> lines;
@@ -283,13 +297,8 @@ std::vector<Point> WhereWritten(const LabelLayoutSurface& drawn, const std::stri
 // Capricorn's eight grahas so read in full. Moving from one sector's label straight onto another's shows the
 // other's tip at that move.
 TEST_F(ChartCellTipsTest, TheSudarsanasSectorsNameWhatTheyHold) {
-    ASSERT_TRUE(m_document.ReadChartText(kCrowdedBirthText, "crowded.tvd").ok());
-    Start(kSmallScreen);
-    const auto panes = Panes<CSudarsanaChakraView>();
-    ASSERT_EQ(panes.size(), 1u);
-    const auto [node, pane] = panes.front();
-    Show(node);
-    ASSERT_TRUE(pane->RunCommand(g_chakraGroups[kGroupPlanets].command));
+    CSudarsanaChakraView* pane = ShowCrowdedSudarsanasPlanets();
+    ASSERT_NE(pane, nullptr);
     LabelLayoutSurface drawn;
     pane->OnDraw(drawn);
     const CChart& chart = *m_document.m_pCurrentChart;
@@ -315,13 +324,8 @@ TEST_F(ChartCellTipsTest, TheSudarsanasSectorsNameWhatTheyHold) {
 // shows the sector's tip, its sign's name and the planets of that sign. The rings are read from the circles
 // drawn: the sectors are 30 degrees each, the first just above the line to the right, running anticlockwise.
 TEST_F(ChartCellTipsTest, TheSudarsanasSectorsTellWhatTheyHoldWhereverTheMouseRests) {
-    ASSERT_TRUE(m_document.ReadChartText(kCrowdedBirthText, "crowded.tvd").ok());
-    Start(kSmallScreen);
-    const auto panes = Panes<CSudarsanaChakraView>();
-    ASSERT_EQ(panes.size(), 1u);
-    const auto [node, pane] = panes.front();
-    Show(node);
-    ASSERT_TRUE(pane->RunCommand(g_chakraGroups[kGroupPlanets].command));
+    CSudarsanaChakraView* pane = ShowCrowdedSudarsanasPlanets();
+    ASSERT_NE(pane, nullptr);
     LabelLayoutSurface drawn;
     pane->OnDraw(drawn);
     std::vector<Rect> circles; // outer, middle, inner
