@@ -13,6 +13,7 @@
 
 #include "cli/chart_sections.h"
 #include "cli/cli_errors.h"
+#include "core/text_format.h"
 #include "core/whole_file.h"
 
 namespace {
@@ -118,10 +119,10 @@ TypedSize ReadSize(const std::string& text) {
 
 int Pixels(double side, const TypedSize& size, int dotsPerInch) {
     const double pixels = size.millimetres ? side * dotsPerInch / kMillimetresPerInch : side;
-    if (pixels < kLeastSide || pixels > kMostSide)
-        throw InputError("--size", "a side of " + std::to_string(static_cast<long long>(pixels + 0.5)) +
-                                       " pixels; expected " + std::to_string(kLeastSide) + " to " +
-                                       std::to_string(kMostSide));
+    // Told as a number however large it was typed ("1e300", "inf"): no conversion to an integer first.
+    if (!(pixels >= kLeastSide && pixels <= kMostSide))
+        throw InputError("--size", "a side of " + FormatText("%.6g", pixels) + " pixels; expected " +
+                                       std::to_string(kLeastSide) + " to " + std::to_string(kMostSide));
     return static_cast<int>(pixels + 0.5);
 }
 

@@ -33,6 +33,8 @@ TEST_F(CliPictureTest, BadPictureOptionsAreToldOnOneLineWithStatusTwo) {
         {{"--size", "600x"}, "--size", "no size"},
         {{"--size", "20"}, "--size", "50 to 10000"},
         {{"--size", "2000mm"}, "--size", "50 to 10000"},
+        {{"--size", "1e300"}, "--size", "a side of 1e+300 pixels"},
+        {{"--size", "infx600"}, "--size", "a side of inf pixels"},
         {{"--format", "jpeg"}, "--format", "expected svg, png or pdf"},
         {{"--format", "png", "--output", svg}, "--format", "does not match"},
         {{"--output", (m_scratch.Path() / "chart.jpg").string()}, "--output", "ends in none of"},
