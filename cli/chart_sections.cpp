@@ -325,9 +325,8 @@ void AddVargas(const CChart& chart, const ChartRequest& request, Report& report)
             for (int sign : signs) row.push_back(g_pszSignNames[sign]);
             table.rows.push_back(std::move(row));
         }
-        bodies.push_back(JsonObject({{"body", body},
-                                     {"name", extra ? numbered.point.label : std::string(g_pszPlanetNames[body])},
-                                     {"signs", std::move(signs)}}));
+        bodies.push_back(
+            JsonObject({{"body", body}, {"name", ChartBodyName(numbered)}, {"signs", std::move(signs)}}));
     }
     Put(report, "vargas", std::move(table), {{"columns", std::move(columns)}, {"bodies", std::move(bodies)}},
         "bodies");
