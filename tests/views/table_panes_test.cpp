@@ -5,6 +5,8 @@
 // and its heading whole, none cut at its right edge.
 #include "../display/label_layout_surface.h"
 #include "main_window_test.h"
+#include "shell/layout_table.h"
+#include "views/forms/return_forms.h"
 #include "views/info/basic_info_view.h"
 #include "views/info/core_info_view.h"
 #include "views/periods/transit_view.h"
@@ -83,6 +85,21 @@ TEST_F(TablePanesTest, TheTithiPraveshaPositionsKeepALineARowBesideTheKeyData) {
             }
         }
     }
+}
+
+// Once the form has found a Tithi Pravesha chart the key data tell of it and of the natal chart, the two
+// stacked in a narrow pane: the positions beside it still get the room the key data do not use.
+TEST_F(TablePanesTest, TheTithiPraveshaPositionsKeepTheirRoomOnceAPraveshaChartIsFound) {
+    Start(kSmallScreen);
+    auto* form = Shown<CTPFormView>(kNodeTithiPraveshaForm);
+    ASSERT_NE(form, nullptr);
+    form->m_findByYear->click();
+    QApplication::processEvents();
+    ASSERT_NE(m_document.m_pCurrentChart, &m_document.m_natalChart);
+    auto* bodies = Shown<CBasicInfoView>(kTithiPraveshaBodies);
+    auto* keyData = Shown<CCoreInfoView>(kTithiPraveshaKeyData);
+    ASSERT_TRUE(bodies && keyData);
+    ExpectRoomGiven(*bodies, *keyData);
 }
 
 TEST_F(TablePanesTest, TheSpecialSearchResultsKeepALineARowOnALaptopScreen) {

@@ -73,11 +73,11 @@ void CCoreInfoView::OnDraw(DrawSurface& surface) {
 int CCoreInfoView::ContentWidth() const {
     const CTavroDoc* document = TavroDocOf(*this);
     if (!document || !document->CalculatedChart() || UpdateHeldForPrinting()) return 0;
-    // The blocks measured as a pane with room to spare draws them: no value broken over lines, the natal
-    // block beside the current one.
+    // The blocks measured with no value broken over lines, the natal block below the current one: the
+    // pane sets them side by side only where it has the room, which a neighbour's table may need more.
     constexpr int kUnbounded = 1 << 20;
     ExtentSurface extent(m_measure.Surface());
-    DrawBlocks(extent, *document, kUnbounded, true);
+    DrawBlocks(extent, *document, kUnbounded, false);
     int reach = 0;
     for (const Rect& box : extent.Boxes()) reach = std::max(reach, box.right);
     return reach + kMargin + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
