@@ -3,11 +3,35 @@
 
 #include "chart/chart.h"
 #include "core/body_names.h"
+#include "core/place_zone.h"
 #include "document/document_options.h"
 #include "document/document_state.h"
 #include "document/mode_tajaka.h"
 #include "document/mode_tithi_pravesha.h"
 #include "document/tavro_doc.h"
+
+namespace {
+
+// A mode's moment at the birth's place, told in the birth's zone as the searches and the forms tell it,
+// in the place's civil time of its own date instead, where the birth's zone is its place's: the Tajaka
+// return of a summer birth falls in winter time. A moment at another place or in a zone of its own stays.
+CChartCore InCivilTimeOfItsDate(const CChart& natal, const CChartCore& moment) {
+    const bool atBirthPlace = moment.m_longitude.m_dValue == natal.m_longitude.m_dValue &&
+                              moment.m_latitude.m_dValue == natal.m_latitude.m_dValue &&
+                              moment.m_dateTime.m_zone.m_dHours == natal.m_dateTime.m_zone.m_dHours;
+    if (!atBirthPlace) return moment;
+    const std::optional<PlaceZone> followed = FollowedChartZone(natal);
+    if (!followed) return moment;
+    const double jdUt = moment.GetJulianDay();
+    CChartCore told = moment;
+    told.m_dateTime.m_zone.m_dHours = ZoneWestAt(natal, followed, jdUt);
+    told.m_dateTime.m_zone.SplitHours();
+    if (told.m_dateTime.m_zone.m_dHours == moment.m_dateTime.m_zone.m_dHours) return moment;
+    told.JulianDayToDate(jdUt, told);
+    return told;
+}
+
+} // namespace
 
 CalcStatus CTavroDoc::ShowModeChart(const CChartCore& moment, const std::string& title, int mode,
                                     double periodDays) {
@@ -17,7 +41,8 @@ CalcStatus CTavroDoc::ShowModeChart(const CChartCore& moment, const std::string&
 
 CalcStatus CTavroDoc::PrepareModeChart(const CChartCore& moment, const std::string& title, int mode,
                                        double periodDays) {
-    if (CalcStatus status = m_workChart.CopyDataAndCalc(moment); !status.ok()) return status;
+    if (CalcStatus status = m_workChart.CopyDataAndCalc(InCivilTimeOfItsDate(m_natalChart, moment)); !status.ok())
+        return status;
     m_pCurrentChart = &m_workChart;
     m_nMode = mode;
     m_workChart.m_extraName[0] = kNoExtraPoint;

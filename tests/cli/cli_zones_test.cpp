@@ -184,4 +184,26 @@ TEST_F(CliZonesTest, AMonthsPanchangaWritesEachDayInItsOwnCivilTime) {
     EXPECT_EQ(sunriseHour("March 28, 2027:"), "6:") << text.out;
 }
 
+// A birth in London in January 1970, when British summer time was kept all year (+1:00): its Tajaka and
+// Tithi Pravesha charts of January 2000 are told in Greenwich time (+0:00), the civil time of their own
+// date, with the same universal moment.
+TEST_F(CliZonesTest, TheYearChartsAreToldInTheCivilTimeOfTheirOwnDate) {
+    const ProgramRun run = Run({"year", "--date", "1970-01-15", "--time", "12:00", "--place", "London, United Kingdom",
+                                "--age", "30", "--sections", "bodies", "--format", "json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json year = Json::parse(run.out);
+    EXPECT_EQ(year.at("birth").at("zone").get<double>(), 1.0);
+    for (const char* chart : {"tajaka", "tithi_pravesha"}) {
+        const Json& moment = year.at(chart).at("moment");
+        SCOPED_TRACE(moment.dump());
+        ASSERT_EQ(moment.at("date").get<std::string>().substr(0, 7), "2000-01");
+        EXPECT_EQ(moment.at("zone").get<double>(), 0.0);
+        const double jdUt = moment.at("julian_day");
+        // The time is written to the millisecond: its whole seconds.
+        const auto seconds = static_cast<long long>(std::fmod(jdUt + 0.5, 1.0) * 86400);
+        EXPECT_EQ(moment.at("time").get<std::string>().substr(0, 8),
+                  TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds / 60 % 60) + ":" + TwoDigits(seconds % 60));
+    }
+}
+
 } // namespace
