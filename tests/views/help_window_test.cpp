@@ -35,8 +35,10 @@ void PressF1(QWidget& widget) {
     QApplication::sendEvent(&widget, &press);
 }
 
-// Processes events until `done` holds or `seconds` pass; returns `done`'s last answer.
-bool WaitFor(const std::function<bool()>& done, int seconds = 10) {
+// Processes events until `done` holds or `seconds` pass; returns `done`'s last answer. The help engine
+// builds its index and search in threads of its own: the bound only stops a test that would wait for
+// ever, and is wide enough for a sanitizer's build on a busy machine.
+bool WaitFor(const std::function<bool()>& done, int seconds = 120) {
     QEventLoop wait;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
