@@ -5,5 +5,7 @@
 
 int main(int argc, char** argv) {
     SetPictureDrawer(DrawPictureFile);
-    return RunCommandLine(argc, argv);
+    const int status = RunCommandLine(argc, argv);
+    ClosePictureDrawing();
+    return status;
 }

@@ -32,6 +32,13 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
     if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "kalomithra: %s\n", qPrintable(message));
 }
 
+// The application the pictures are drawn in, closed by ClosePictureDrawing while the program's own statics
+// (the fonts made) still stand: left to the end of the program, Qt's font faces were never freed.
+std::unique_ptr<QApplication>& Application() {
+    static std::unique_ptr<QApplication> application;
+    return application;
+}
+
 // Made at the first picture, offscreen whatever display the user has: a picture needs none.
 void EnsureApplication() {
     if (QApplication::instance()) return;
@@ -40,7 +47,7 @@ void EnsureApplication() {
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietMessages);
-    static QApplication application(argc, argv);
+    Application() = std::make_unique<QApplication>(argc, argv);
     RegisterChakraViews();
     CreateDisplayFonts();
 }
@@ -151,6 +158,10 @@ std::string WriteFile(const RecordingSurface& drawing, double factor, const Pict
 }
 
 } // namespace
+
+void ClosePictureDrawing() {
+    Application().reset();
+}
 
 std::string DrawPictureFile(CTavroDoc& document, const PictureRequest& request) {
     EnsureApplication();

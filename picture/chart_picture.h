@@ -45,3 +45,6 @@ struct PictureRequest {
 // pane's figure stops growing). Makes an offscreen application at its first call; throws
 // std::runtime_error when the picture cannot be drawn.
 std::string DrawPictureFile(CTavroDoc& document, const PictureRequest& request);
+
+// Closes the drawing's application, if a picture made one: before the program returns from main.
+void ClosePictureDrawing();

@@ -15,6 +15,13 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 BUILD_DIR="$build_dir" scripts/setup.sh
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)"
+checks=abort_on_error=1:strict_string_checks=1
+python_tests='^(python_|installation$)'
+ASAN_OPTIONS=detect_leaks=1:$checks ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)" -E "$python_tests"
+# The Python package's tests load the instrumented module into Debian's Python, which is not: the
+# sanitizer's runtime must come first in the process, and the C++ library with it so that it can follow
+# the module's exceptions. Python leaves its own objects to the end of the process by design: no leak
+# check there.
+LD_PRELOAD="$(gcc -print-file-name=libasan.so) $(gcc -print-file-name=libstdc++.so)" ASAN_OPTIONS=detect_leaks=0:$checks \
+  ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)" -R "$python_tests"
