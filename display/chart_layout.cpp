@@ -70,6 +70,13 @@ double MixedChartScale(int width, int height) {
     return static_cast<double>(side) / kChartUnits;
 }
 
+double ChartAreaFontScale(double scale) {
+    constexpr double kSmallAreaFontFactor = 0.65; // chart fonts of a chart area up to 600 pixels
+    constexpr double kLargeAreaFontFactor = 0.5;
+    constexpr int kSmallAreaLimit = 601;
+    return scale * (ChartSideAtScale(scale) < kSmallAreaLimit ? kSmallAreaFontFactor : kLargeAreaFontFactor);
+}
+
 Rect MixedInnerSquare(const Rect& area, int style) {
     // The inner chart takes the middle of the area: inset by an eighth (South, North) or a sixth (East).
     constexpr int kNorthStyle = 2;

@@ -38,4 +38,7 @@ Rect MixedInnerSquare(const Rect& area, int style);
 Rect KeptToRing(const Rect& labelArea, const Rect& inner, bool innerRing);
 // The scale alone, which fixes the fonts the area then depends on.
 double MixedChartScale(int width, int height);
+// The factor the chart fonts are scaled by in a chart area drawn alone at `scale` (its side / 360): the
+// scale, and of it two thirds for an area up to 600 pixels, a half for a larger one.
+double ChartAreaFontScale(double scale);
 MixedChartLayout LayOutMixedChart(int width, int height, int style, int captionHeight);

@@ -15,6 +15,9 @@ class CPolygonRegion;
 
 // Pixels a label's letters keep from the room's edges (the lines of the figure) and from other texts.
 inline constexpr int kLabelClearance = 1;
+// A label's font is at most this many slot heights tall, so that neighbouring slots stay readable: the
+// capitals of labels a slot apart keep apart.
+inline constexpr double kLargestFontPerSlot = 1.3;
 
 // The box a text's letters take within its extent: below the room over the capitals, above the room
 // under the baseline that only descenders use.

@@ -17,10 +17,6 @@
 
 namespace {
 
-constexpr double kSmallAreaFontFactor = 0.65; // chart fonts of a chart area up to 600 pixels
-constexpr double kLargeAreaFontFactor = 0.5;
-constexpr int kSmallAreaLimit = 601;
-
 // The body views of the mixed view's menu: every preset but the standard view with graha arudhas.
 constexpr int kMixedBodyViews[] = {kStandardView,        kUpagrahaView,      kGrahaArudhaView,
                                    kDualGrahaArudhaView, kChandraArudhaView, kSuryaArudhaView,
@@ -34,9 +30,7 @@ CMixedChartView::CMixedChartView(QWidget* parent) : CChartView(parent) {}
 
 void CMixedChartView::RecalcLayout(Size window) {
     g_dChartScale = MixedChartScale(window.cx, window.cy);
-    const int side = ChartSideAtScale(g_dChartScale);
-    const double factor =
-        g_dChartScale * (side < kSmallAreaLimit ? kSmallAreaFontFactor : kLargeAreaFontFactor);
+    const double factor = ChartAreaFontScale(g_dChartScale);
     g_chartFontA = ScaledFont(g_displayFonts[0], factor, factor, factor);
     g_chartFontB = ScaledFont(g_displayFonts[1], factor, factor, factor);
     const MixedChartLayout layout =

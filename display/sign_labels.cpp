@@ -22,8 +22,6 @@ constexpr double kTwoChartSmallHeight = 0.95; // small labels of a two-chart vie
 constexpr double kBlurScale = 0.85;           // below this chart scale small screen labels keep their font
 constexpr double kSelectedFactor = 1.33;      // a selected planet is drawn larger
 constexpr int kLabelInset = 2;
-// A label's font is at most this many slot heights tall, so that neighbouring slots stay readable.
-constexpr double kLargestFontPerSlot = 1.3;
 // Charts drawn at less than this scale are the twelve charts of a split tab on a screen up to 1600 x 1000:
 // a small cell of theirs (a North Indian triangle 30 pixels high) holds no more than five or six grahas
 // apart at the crowded height.

@@ -1,13 +1,16 @@
 // The chakra tabs in the window at its size on a 1366 x 768 and on a 1600 x 1000 screen: each figure takes
 // its pane's height and stands in the middle of its width, as a picture fitted to its frame (its right
 // half is not left empty); the Sarvatobhadra, whose cells have the room, writes its grahas as large as the
-// charts of the same window write theirs.
+// charts of the same window write theirs, and every chakra its names and grahas as large as a chart of
+// its pane's size writes its grahas.
 #include <QScrollBar>
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "../display/label_layout_surface.h"
 #include "main_window_test.h"
+#include "core/zodiac_names.h"
 #include "views/chakras/chakra_groups.h"
 #include "views/chakras/kota_chakra_view.h"
 #include "views/chakras/sarvatobhadra_chakra_view.h"
@@ -25,6 +28,9 @@ constexpr double kLeastHeightTaken = 0.85;
 // The least height of the Sarvatobhadra's grahas against the charts': its cells are smaller than a chart's,
 // and its labels keep a pixel apart where the charts' may touch.
 constexpr double kLeastShareOfChartLabels = 0.9;
+// The least width of a graha's letters against its face's own width at that height: condensed further,
+// they lose their shapes ("Me" reads "Ik"). The names are written in a narrow face by design.
+constexpr double kLeastProportion = 0.8;
 
 class ChakraPanesRoomTest : public MainWindowTest {
 protected:
@@ -74,6 +80,16 @@ int Median(std::vector<int> heights) {
     return heights[heights.size() / 2];
 }
 
+// The median font height of the grahas `drawn` by a chart view, pixels.
+int ChartGrahasHeight(CChartView& charts) {
+    LabelLayoutSurface drawn;
+    charts.OnDraw(drawn);
+    std::vector<int> grahas;
+    for (const LabelLayoutSurface::Text& t : drawn.texts)
+        if (IsGrahaLabel(t.text)) grahas.push_back(t.fontHeight);
+    return Median(grahas);
+}
+
 TEST_F(ChakraPanesRoomTest, EachFigureTakesItsPanesHeightInTheMiddleOfItsWidth) {
     for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen}) {
         SCOPED_TRACE(testing::Message() << "window " << screen.window.width() << " x " << screen.window.height());
@@ -116,6 +132,51 @@ TEST_F(ChakraPanesRoomTest, TheSarvatobhadraWritesItsGrahasAsLargeAsTheCharts) {
                     << '"' << t.text << "\", the charts' " << chartHeight;
             }
         EXPECT_EQ(LayoutFaults(drawn), std::vector<std::string>{});
+    }
+}
+
+// The spread Chennai birth, each chakra showing its planets: its star names, sign names and grahas (the
+// smallest of them) as large as the grahas of Chakras > Mixed 2-Vargas, a chart area laid out as a chakra
+// is, in a pane of the same height; the grahas in their letters' proportions; all within the pane, crossing no line
+// and no other text; and every graha of the chart written.
+TEST_F(ChakraPanesRoomTest, EachChakraWritesItsNamesAndGrahasAsLargeAsAChartOfItsSize) {
+    for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen}) {
+        SCOPED_TRACE(testing::Message() << "window " << screen.window.width() << " x " << screen.window.height());
+        Start(screen);
+        CChartView* chart = ShowChartView(kNodeMixedChart);
+        ASSERT_NE(chart, nullptr);
+        const int chartHeight = ChartGrahasHeight(*chart);
+        ASSERT_GT(chartHeight, 0);
+        const CChart& birth = *m_document.m_pCurrentChart;
+        std::set<std::string> grahas;
+        for (int body = kSun; body <= kKetu; ++body) grahas.insert(ChakraPlanetLabel(birth, body));
+        std::set<std::string> labels(grahas);
+        labels.insert(g_nakshatraShortNames28, g_nakshatraShortNames28 + kChakraStars);
+        const char* const* signs = g_pszSignNames ? g_pszSignNames : g_signAbbrevs;
+        labels.insert(signs, signs + kSignCount);
+        ForEachChakra([&](const char*, CChakraView& pane, const LabelLayoutSurface& drawn) {
+            const LabelLayoutSurface::Text* smallest = nullptr;
+            std::set<std::string> written;
+            for (const LabelLayoutSurface::Text& t : drawn.texts) {
+                if (!labels.count(t.text)) continue;
+                written.insert(t.text);
+                if (!smallest || t.fontHeight < smallest->fontHeight) smallest = &t;
+                if (grahas.count(t.text)) {
+                    EXPECT_GE(t.stretch, kLeastProportion)
+                        << '"' << t.text << "\" at " << t.letters.left() << "," << t.letters.top();
+                }
+                EXPECT_GE(t.ink.left(), 0) << t.text;
+                EXPECT_LE(t.ink.right(), pane.viewport()->width()) << t.text;
+            }
+            ASSERT_NE(smallest, nullptr);
+            EXPECT_GE(smallest->fontHeight, kLeastShareOfChartLabels * chartHeight)
+                << '"' << smallest->text << "\" at " << smallest->letters.left() << "," << smallest->letters.top()
+                << ", the chart's grahas " << chartHeight << " px, the figure " << Covered(drawn).width() << " x "
+                << Covered(drawn).height() << " in " << pane.viewport()->width() << " x "
+                << pane.viewport()->height();
+            for (const std::string& graha : grahas) EXPECT_TRUE(written.count(graha)) << graha;
+            EXPECT_EQ(LayoutFaults(drawn), std::vector<std::string>{});
+        });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/chart_layout.h"
 #include "display/styled_text.h"
 #include "shell/display_fonts.h"
 
@@ -29,10 +30,10 @@ ChakraLayout LayOut(Size window, int side, Aspect aspect, int band = 0) {
     layout.background = Rect{0, 0, std::max(window.cx, layout.extent.cx), std::max(window.cy, layout.extent.cy)};
     const double fontScale = layout.scale * kFontScale;
     layout.label = ScaledFont(g_displayFonts[0], fontScale, fontScale, fontScale);
-    // The chart-language font at its record's size (the chart drawings enlarge it further; the
-    // chakras' label slots are laid out for the record's size).
-    const double zoom = g_dFontSizeFactors[std::clamp(g_nFontSizeSelection, 0, kFontSizeSteps - 1)];
-    layout.body = ScaledFont(g_displayFontDefaults[1], fontScale * zoom, fontScale * zoom, fontScale);
+    // The chart-language font as a chart area of the same side writes its grahas (with the user's font
+    // sizes): the chakras' labels read as large as a chart's.
+    const double chartScale = ChartAreaFontScale(layout.scale);
+    layout.body = ScaledFont(g_displayFonts[1], chartScale, chartScale, chartScale);
     return layout;
 }
 } // namespace

@@ -14,8 +14,8 @@ struct ChakraLayout {
     Rect square;       // the figure's drawing area
     double scale = 0;  // the side before rounding, divided by 360
     LogicalFont label; // display font 0 (the label font) scaled by scale x 0.5
-    LogicalFont body;  // display font 1 (the chart-language font) at its record's size times the zoom,
-                       // scaled by scale x 0.5
+    LogicalFont body;  // display font 1 (the chart-language font) as a chart area of the same side draws
+                       // it: scaled by ChartAreaFontScale(scale)
 };
 
 // The square chakras: the side is 18/19 of the window's smaller dimension (at most 800), the square

@@ -20,6 +20,12 @@ LogicalFont FontNoWiderThan(DrawSurface& surface, LogicalFont font, std::string_
     return font;
 }
 
+LogicalFont FontLoweredInProportion(DrawSurface& surface, LogicalFont font, std::string_view text, int maxWidth) {
+    const int width = TextWidth(surface, font, text);
+    if (width <= maxWidth || width <= 0 || maxWidth <= 0) return font;
+    return FontScaledInProportion(font, static_cast<double>(maxWidth) / width);
+}
+
 LogicalFont FontLoweredToWidth(DrawSurface& surface, LogicalFont font, std::string_view text, int maxWidth) {
     // Condensed further than this, thin letters run into one block ("ill" of "Pillar").
     constexpr double kMostCondensing = 0.8;
@@ -61,7 +67,7 @@ LogicalFont FontKeepingTextsApart(DrawSurface& surface, LogicalFont font, std::s
             if (narrower >= lower)
                 font = FontNoWiderThan(surface, font, left.text, static_cast<int>(leftWidth * narrower));
             else
-                font = FontNoTallerThan(font, down);
+                font = FontOfHeight(font, down); // its width in proportion, rounded
         }
     }
     return font;

@@ -10,6 +10,9 @@
 // `font` condensed (its width alone made smaller) so that `text` is at most `maxWidth` wide on
 // `surface`; unchanged when it fits.
 LogicalFont FontNoWiderThan(DrawSurface& surface, LogicalFont font, std::string_view text, int maxWidth);
+// `font` made lower, its width in proportion, so that `text` is at most `maxWidth` wide on `surface`;
+// unchanged when it fits. Its letters keep their shapes, where condensed "Me" reads "Ik".
+LogicalFont FontLoweredInProportion(DrawSurface& surface, LogicalFont font, std::string_view text, int maxWidth);
 // `font` condensed (FontNoWiderThan) so that `text` is at most `maxWidth` wide on `surface`; where that
 // would take more than a fifth of its width, first made lower at its face's own width, no lower than
 // kLegibleTextHeight on screen.

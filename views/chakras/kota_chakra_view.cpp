@@ -1,12 +1,14 @@
 #include "views/chakras/kota_chakra_view.h"
 
 #include <QMenu>
+#include <algorithm>
 #include <array>
 
 #include "chart/chart.h"
 #include "core/body_names.h"
 #include "core/planet_tables.h"
 #include "core/zodiac_names.h"
+#include "display/label_placement.h"
 #include "display/menu_commands.h"
 #include "display/styled_text.h"
 #include "document/document_state.h"
@@ -64,8 +66,12 @@ constexpr AreaName kAreaNames[] = {{"Stambha\r\nPillar", 5.0, 5.3},
                                    {"Praakaara\r\nWall", 5.5, 7.3},
                                    {"Bahya\r\nExterior", 6.0, 8.3}};
 
-// Label slots of the grahas in a star's cell, sixteenths: two columns of three rows below the star.
-constexpr std::array<std::array<int, 2>, 6> kSlots = {{{2, 4}, {8, 4}, {2, 8}, {8, 8}, {2, 12}, {8, 12}}};
+// Label slots of the grahas in a star's cell, sixteenths: three rows below the star's name, which takes
+// the top five sixteenths, in one column across the cell for up to three grahas, else in two columns
+// of half a cell each.
+constexpr std::array<std::array<int, 2>, 6> kSlots = {{{1, 5}, {9, 5}, {1, 9}, {9, 9}, {1, 13}, {9, 13}}};
+constexpr std::array<std::array<int, 2>, 3> kOneColumnSlots = {{{1, 5}, {1, 9}, {1, 13}}};
+constexpr int kCellEnd = 16; // sixteenths
 
 constexpr int kHeadingBand = 24; // pixels above the square for the fort lord and guard
 constexpr int kLabelGap = 2;     // pixels kept between neighbouring texts
@@ -200,16 +206,28 @@ void CKotaChakraView::DrawStars(DrawSurface& surface) {
 
 void CKotaChakraView::DrawGrahas(DrawSurface& surface, const CChart& chart) {
     TextStyle style = LabelStyle(Layout().body, 1.1, 1.25, 1.5, kColorKotaBeneficName, kLeft);
-    // Two columns of three rows: a label no taller than a row and no wider than a column.
+    std::array<int, kChakraStars> held{};
+    const auto placeOf = [&](int planet) {
+        return (chart.m_nakshatra28[planet] - m_nBaseStar + kChakraStars) % kChakraStars;
+    };
+    for (int planet = kSun; planet <= kKetu; ++planet) ++held[placeOf(planet)];
+    const auto oneColumn = [&](int place) { return held[place] <= static_cast<int>(kOneColumnSlots.size()); };
+    // A label no taller than a row allows, as a chart cell's (a third more than a row: the capitals of
+    // labels a row apart keep apart), and no wider than its column, all in one font made lower in its
+    // letters' proportions rather than condensed (condensed, "Me" reads "Ik").
     const Rect cell = CellAt(0, 0);
-    style.font = FontNoTallerThan(style.font, (kSlots[2][1] - kSlots[0][1]) * cell.Height() / 16);
-    for (int planet = kSun; planet <= kKetu; ++planet)
-        style.font = FontNoWiderThan(surface, style.font, ChakraPlanetLabel(chart, planet),
-                                     (kSlots[1][0] - kSlots[0][0]) * cell.Width() / 16 - kLabelGap);
+    const int row = (kSlots[2][1] - kSlots[0][1]) * cell.Height() / 16;
+    style.font = FontOfHeight(style.font, std::min(style.font.height, static_cast<int>(row * kLargestFontPerSlot)));
+    for (int planet = kSun; planet <= kKetu; ++planet) {
+        const int column = (oneColumn(placeOf(planet)) ? kCellEnd - kSlots[0][0] : kSlots[1][0] - kSlots[0][0]) *
+                               cell.Width() / 16 - kLabelGap;
+        style.font = FontLoweredInProportion(surface, style.font, ChakraPlanetLabel(chart, planet), column);
+    }
     std::array<int, kChakraStars> written{};
     for (int planet = kSun; planet <= kKetu; ++planet) {
-        const int place = (chart.m_nakshatra28[planet] - m_nBaseStar + kChakraStars) % kChakraStars;
-        const std::array<int, 2>& slot = kSlots[written[place]++ % kSlots.size()];
+        const int place = placeOf(planet);
+        const int k = written[place]++;
+        const std::array<int, 2>& slot = oneColumn(place) ? kOneColumnSlots[k] : kSlots[k % kSlots.size()];
         const Rect cell = PlaceCell(place);
         const int left = cell.left + slot[0] * cell.Width() / 16, top = cell.top + slot[1] * cell.Height() / 16;
         style.SetBox(Rect{left, top, left + cell.Width(), top + cell.Height()});

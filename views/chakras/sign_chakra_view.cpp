@@ -190,6 +190,7 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
     // The places are kept for the tool tip as the screen shows them: a printed page is laid out anew.
     const bool screen = !surface.IsPrinter();
     if (screen) m_cells.Reset(places.size());
+    std::vector<int> namesHeight(rings, 0);
     for (int ring = 0; ring < rings; ++ring) {
         name.font = ScaledFont(Layout().label, kNameFont[0], kNameFont[1], kNameFont[2]);
         std::vector<PlacedText> names;
@@ -200,6 +201,7 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
             names.push_back({text, Point{(place.nameBox.left + place.nameBox.right) / 2, place.nameBox.top}});
         }
         name.font = LegibleFont(FontKeepingTextsApart(surface, name.font, names, kLabelGap, true));
+        namesHeight[ring] = name.font.height;
         for (std::size_t i = 0; i < places.size(); ++i) {
             const SignPlace& place = places[i];
             if (place.ring != ring) continue;
@@ -215,16 +217,22 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
         }
     }
 
-    // The labels: each ring's in the group's font no wider than their boxes, made as low as keeps them
-    // apart at their slots but not condensed to do so (a label still in another's way moves, see
-    // sign_chakra_view.h), and legible.
+    // The labels: each ring's in the group's font made lower in proportion till no wider than their boxes,
+    // made as low as keeps them apart at their slots but not condensed to do so (a label still in
+    // another's way moves, see sign_chakra_view.h), and legible.
     const int boxWidth = LabelBoxWidth(area, m_nGroup);
     const ChakraGroupInfo& group = g_chakraGroups[m_nGroup];
     std::vector<int> written(places.size(), 0);
     std::vector<Point> corners;
     for (const PlacedLabel& label : labels)
         corners.push_back(LabelCorner(area, places[label.place], written[label.place]++, boxWidth));
-    std::vector<LogicalFont> fonts(rings, ScaledFont(Layout().body, group.height, group.width, group.weight));
+    std::vector<LogicalFont> fonts;
+    // A ring's labels are no taller than its names, as a star chakra's are no taller than its star names,
+    // their letters in proportion.
+    const LogicalFont groupFont = ScaledFont(Layout().body, group.height, group.width, group.weight);
+    for (int ring = 0; ring < rings; ++ring)
+        fonts.push_back(groupFont.height > namesHeight[ring] ? FontOfHeight(groupFont, namesHeight[ring])
+                                                             : groupFont);
     const auto deep = [&](const SignPlace& place) { return !g_bPrinting && place.depth > 0; };
     for (int ring = 0; ring < rings; ++ring) {
         // A ring with room across its sectors keeps its labels' font and their letters' proportions: a
@@ -238,11 +246,13 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
         std::vector<PlacedText> bodies;
         for (std::size_t i = 0; i < labels.size(); ++i) {
             if (places[labels[i].place].ring != ring) continue;
-            fonts[ring] = FontNoWiderThan(surface, fonts[ring], labels[i].label.text, boxWidth - kLabelGap);
+            fonts[ring] = FontLoweredInProportion(surface, fonts[ring], labels[i].label.text, boxWidth - kLabelGap);
             bodies.push_back({labels[i].label.text, corners[i]});
         }
         const int apart = FontKeepingTextsApart(surface, fonts[ring], bodies, kLabelGap).height;
-        fonts[ring] = LegibleFont(FontNoTallerThan(fonts[ring], apart));
+        // Lowered in proportion, its width rounded: truncated, a small font's width loses a whole pixel.
+        if (apart < fonts[ring].height) fonts[ring] = FontOfHeight(fonts[ring], apart);
+        fonts[ring] = LegibleFont(fonts[ring]);
     }
     // The labels of a place share one size: where a crowd lowers some of them, the place's labels are laid
     // out again in one size, a pixel lower each time, until they stand clear or reach the place's floor;

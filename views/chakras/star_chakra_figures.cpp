@@ -183,7 +183,9 @@ const StarChakraFigure g_kalaFigure = {
       {33, 65}, {33, 57}, {33, 49}, {30, 42}, {22, 44}, {16, 50}, {10, 56},
       {1, 36},  {9, 36},  {17, 36}, {26, 30}, {22, 22}, {16, 16}, {10, 10}}},
     // clang-format on
-    {{{0, 4}, {0, 8}, {0, 12}, {0, 16}, {8, 4}, {8, 8}, {8, 12}, {8, 16}}},
+    // Two columns of four rows below the star's name, the left one first, as deep as the other figures'
+    // rows: the labels as large as theirs.
+    {{{0, 6}, {0, 12}, {0, 18}, {0, 24}, {8, 6}, {8, 12}, {8, 18}, {8, 24}}},
     1,
     false,
     false,

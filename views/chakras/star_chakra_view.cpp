@@ -23,8 +23,6 @@ constexpr double kStarFont[] = {1.3, 1.2, 1.0};
 constexpr double kTitleFont[] = {1.3, 1.6, 1.5};
 constexpr double kSahamaCellWidening = 1.5;
 constexpr int kLabelGap = 2; // pixels kept between neighbouring labels
-// A body label's font is at most this many slot rows tall.
-constexpr double kLargestFontPerRow = 1.3;
 
 // The nearest two slots of one column lie `rows` sixteenths apart.
 struct SlotSteps {
@@ -185,14 +183,16 @@ void CStarChakraView::DrawBodies(DrawSurface& surface, const FigureArea& area,
                                              : area.CellWidth();
     // Labels of one star stay within their slots: no taller than a row allows (as in a chart's cells, up
     // to a third more than a row: the capitals of labels a row apart keep apart) nor than the star names,
-    // legible.
+    // legible; made that height exactly, its width in proportion (scaled by a ratio, a height may come a
+    // pixel short of the names').
     const SlotSteps steps = StepsOf(m_figure.labelSlots);
     TextStyle style;
     style.color = g_colors[kColorKalachakraBodyName];
     style.format = kLeft;
-    style.font = LegibleFont(FontNoTallerThan(
-        ScaledFont(labelFont ? Layout().label : Layout().body, group.height, group.width, group.weight),
-        std::min(static_cast<int>(steps.rows * ch * kLargestFontPerRow / 16), namesHeight)));
+    const LogicalFont groupFont =
+        ScaledFont(labelFont ? Layout().label : Layout().body, group.height, group.width, group.weight);
+    const int highest = std::min(static_cast<int>(steps.rows * ch * kLargestFontPerSlot / 16), namesHeight);
+    style.font = LegibleFont(groupFont.height > highest ? FontOfHeight(groupFont, highest) : groupFont);
     // A label is never made lower nor condensed to keep apart from the one beside it at its slot (a label
     // squeezed sideways loses its letters' shapes: "Me" reads "Ik"): one in another's way moves to the
     // nearest clear place, else is made lower (PlaceLabel), the labels of its star then laid out again in

@@ -124,6 +124,16 @@ constexpr int kPenWidth = 2;
 
 bool g_bSudarsanaCustomBase = false; // no command sets it
 
+// How far the inner ring's names and their labels stand further out than their corners above, units of
+// 1/120: near the centre the sectors are too narrow for names as large as the other rings'.
+constexpr double kInnerNamesOutwards = 2;
+
+// `corner` moved `distance` units outwards along the middle of sector 0-11 (y grows downwards).
+FigurePoint Outwards(FigurePoint corner, int sector, double distance) {
+    const double a = (sector + 0.5) * kSectorDegrees * std::numbers::pi / 180;
+    return {corner.x + distance * std::cos(a), corner.y - distance * std::sin(a)};
+}
+
 // The twelve-sector places of the three rings, ring by ring, with the signs counted from `references`.
 std::array<SignPlace, kSudarsanaRings * kSignCount> Places(const FigureArea& area,
                                                            const SudarsanaReferences& references) {
@@ -131,7 +141,8 @@ std::array<SignPlace, kSudarsanaRings * kSignCount> Places(const FigureArea& are
     for (int ring = 0; ring < kSudarsanaRings; ++ring) {
         const int depth = area.At({kRingDepths[ring], 0}).x - area.At({0, 0}).x;
         for (int sector = 0; sector < kSignCount; ++sector) {
-            const FigurePoint corner = kNameCorners[ring][sector];
+            const FigurePoint corner = ring == 0 ? Outwards(kNameCorners[ring][sector], sector, kInnerNamesOutwards)
+                                                 : kNameCorners[ring][sector];
             const Point from = area.At(corner),
                         to = area.At({corner.x + kNameBoxUnits, corner.y + kNameBoxUnits});
             places[ring * kSignCount + sector] = {Rect{from.x, from.y, to.x, to.y},
