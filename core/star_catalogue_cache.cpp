@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,7 +76,7 @@ std::optional<CachedStarCatalogue> ReadEntry(const fs::path& folder, const std::
     const FileReadResult storedKey = ReadFileWhole((folder / kKeyFile).string(), kEntryFileLimit);
     if (storedKey.outcome != FileReadResult::Outcome::kRead || storedKey.text != key) return std::nullopt;
     const FileReadResult fault = ReadFileWhole((folder / kFaultFile).string(), kEntryFileLimit);
-    const FileReadResult copy = ReadFileWhole((folder / name).string(), kEntryFileLimit);
+    FileReadResult copy = ReadFileWhole((folder / name).string(), kEntryFileLimit);
     std::error_code ec;
     if (fault.outcome != FileReadResult::Outcome::kRead || copy.outcome != FileReadResult::Outcome::kRead ||
         !fs::is_regular_file(folder / kAnchorsFolder / name, ec))
@@ -83,8 +84,8 @@ std::optional<CachedStarCatalogue> ReadEntry(const fs::path& folder, const std::
     CachedStarCatalogue cached;
     cached.check.path = path;
     cached.check.read = true;
-    cached.check.text = copy.text;
     cached.check.asFound = copy.text == text;
+    cached.check.text = std::move(copy.text);
     cached.check.fault = fault.text;
     cached.folder = folder.string();
     cached.anchorsFolder = (folder / kAnchorsFolder).string();

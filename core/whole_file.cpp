@@ -1,6 +1,7 @@
 #include "core/whole_file.h"
 #include "core/whole_file_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -349,14 +350,21 @@ FileReadResult ReadFileWhole(const std::string& path, FileSizeLimit limit) {
     if (::fstat(fd.get(), &status) != 0) return {Outcome::kUnreadable, {}, Failure("Cannot read", path, errno)};
     const auto size = static_cast<std::uint64_t>(status.st_size);
     if (size > limit.bytes) return tooLarge(size);
-    result.text.reserve(size);
-    char buffer[1 << 16];
+    // Read straight into the text, not through a buffer copied from: some files are read at every start.
+    // The byte beyond the size tells a file that grew meanwhile.
+    std::string& text = result.text;
+    text.resize(size + 1);
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (filled == text.size()) text.resize(filled + std::max<std::size_t>(filled, 4096));
+        const ssize_t n = ::read(fd.get(), text.data() + filled, text.size() - filled);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return {Outcome::kUnreadable, {}, Failure("Cannot read", path, errno)};
-        if (n == 0) return result;
-        result.text.append(buffer, static_cast<size_t>(n));
-        if (result.text.size() > limit.bytes) return tooLarge(result.text.size()); // it grew meanwhile
+        if (n == 0) {
+            text.resize(filled);
+            return result;
+        }
+        filled += static_cast<std::size_t>(n);
+        if (filled > limit.bytes) return tooLarge(filled); // it grew meanwhile
     }
 }

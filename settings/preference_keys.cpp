@@ -138,8 +138,15 @@ private:
     OPTION_IN_FILE_##section(b.Section(S::k##section);                                                       \
                              b.form(key, name, OptionDefault(start) __VA_OPT__(, ) __VA_ARGS__);)
 
+// The keys of the option table's rows that a key stores.
+#define COUNT_OPTION(layer, section, ...) OPTION_IN_FILE_##section(+1)
+constexpr std::size_t kOptionKeyCount = 0 OPTION_TABLE(COUNT_OPTION);
+#undef COUNT_OPTION
+
 std::vector<PreferenceKey> BuildKeys() {
     KeyTableBuilder b;
+    // Made once at every start: the table is filled in place, not moved as it grows.
+    b.keys.reserve(2 + kOptionKeyCount + kBodyTypeCount + kShowInChartsCount + kColorCount + kWindowSizeCount);
     b.Section(S::kDirectory);
     b.WriteOnly("TavroDirectory", [] { return g_strTavroDirectory; });
     b.WriteOnly("TavroVersion", [] { return std::string(kProgramVersion); });
