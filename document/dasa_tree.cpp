@@ -81,15 +81,16 @@ void CDasaTree::Reset() {
     dSubFraction.Clear();
     dProgressBase = 0.0;
     dProgressStep = kNakshatraDegrees;
-    nCount = 0;
-    period.clear();
+    nCount = 0; // the last listing's rows stay for the next listing to write over
     nListedLevel = 0;
     running.fill(CDasaPeriod{});
-    // The moments and shares are found again: nothing says the birth or the lengths are the same.
-    m_cache.valid = false;
-    m_cache.returns.reset();
-    m_cache.firstCount = -1;
-    m_cache.shares.count = -1;
+    // A searched year's moments follow the ephemeris and the ayanamsa too, which the cycle's key does not
+    // hold: they are found again. A counted year's start follows from the key alone, and the shares from
+    // the first cycle's lords and lengths they are compared with: both are kept while those stay the same.
+    if (m_cache.returns) {
+        m_cache.valid = false;
+        m_cache.returns.reset();
+    }
 }
 
 double CDasaTree::CycleLengthYears() const {
@@ -249,6 +250,7 @@ CalcStatus CDasaTree::PrepareCycleStart() {
                        born.m_nMonth,
                        born.m_nDay,
                        born.m_time.m_dHours + born.m_zone.m_dHours,
+                       born.m_zone.m_dHours,
                        g_nCalendarFlag,
                        bBalance,
                        dBalance,
@@ -402,6 +404,7 @@ CalcStatus CDasaTree::ExpandPeriod() {
 
     const Children listed = PeriodsUnder(nLevel, nLevel == 0 ? nullptr : &parent, share);
     nCount = listed.count;
+    // The rows of the last listing are written over, not made anew.
     period.resize(static_cast<std::size_t>(std::max(nCount, 0)));
     const CalcStatus status =
         nLevel == 0 ? SpanFirstLevel(found) : SpanPeriods(listed, offset, &parentSpan, spans, found);
@@ -409,6 +412,8 @@ CalcStatus CDasaTree::ExpandPeriod() {
     // When a moment cannot be found, the periods before it are listed, and the one it belongs to is
     // named with its start if that was found.
     const int named = std::min(nCount, std::max(found, 1));
+    // A period whose start was not found holds its name alone, as a fresh row.
+    for (int j = std::min(found, named); j < named; ++j) period[j] = CDasaPeriod{};
     NameListedPeriods(listed, named);
     for (int j = 0; j < named; ++j) {
         CDasaPeriod& row = period[j];

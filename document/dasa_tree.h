@@ -97,7 +97,8 @@ public:
     std::array<int, kDasaLevels> nSelected{};
     int nLevel = 0;
     int nCount = 0;
-    // The listed periods, exactly nCount of them: a tree holds no room for periods it has not listed.
+    // The listed periods, exactly nCount of them: a tree holds no room for periods it has not listed. A
+    // new calculation (Reset) leaves the last listing's rows for the next listing to write over.
     std::vector<CDasaPeriod> period;
     int nListedLevel = 0;
     std::array<CDasaPeriod, kDasaLevels> running;
@@ -140,6 +141,7 @@ private:
     struct CycleKey {
         int year = 0, month = 0, day = 0;
         double hoursUt = 0.0;
+        double zone = 0.0; // hours, positive west: the start's zone, which its moments are shown in
         int calendar = 0;
         bool balance = false;
         double balanceLeft = 0.0;

@@ -15,9 +15,8 @@ namespace {
 constexpr double kBirthJd = 2451545.0;
 
 // Two lords (Sun 20 years, Moon 10) with shares by their years; kind 0 years.
-CDasaTree TwoLordTree() {
-    CDasaTree tree;
-    tree.birth = ChartAt<CChartCore>(kBirthJd, 0.0, 0.0);
+void FillTwoLords(CDasaTree& tree, const CChartCore& birth) {
+    tree.birth = birth;
     tree.nYearKind = kYearMeanTropical;
     tree.nPeriods = tree.nSubPeriods = 2;
     tree.nLord[0][0] = kSun;
@@ -29,6 +28,11 @@ CDasaTree TwoLordTree() {
         tree.nLord[1 + lord][0] = lord;
         tree.nLord[1 + lord][1] = lord == kSun ? kMoon : kSun;
     }
+}
+
+CDasaTree TwoLordTree() {
+    CDasaTree tree;
+    FillTwoLords(tree, ChartAt<CChartCore>(kBirthJd, 0.0, 0.0));
     return tree;
 }
 
@@ -226,6 +230,25 @@ TEST_F(DasaTreeTest, EditsBetweenListingsAreFollowed) {
     EXPECT_EQ(tree.period[0].Name(), "Sun");
     EXPECT_NEAR(tree.period[0].dEndJd, kBirthJd + (20.0 + 40.0 * 2.0 / 3.0) * kMeanTropicalYearDays,
                 kDasaSecond);
+}
+
+// A tree calculated anew for a birth at the same instant in another zone lists the same bounds, told in
+// the new birth's zone, not in the zone of the listings before.
+TEST_F(DasaTreeTest, ATreeCalculatedAgainTellsItsBoundsInTheNewBirthsZone) {
+    CDasaTree tree = TwoLordTree();
+    ASSERT_TRUE(tree.ExpandPeriod().ok());
+    EXPECT_EQ(tree.period[0].StartTime(), "12:00:00");
+    CChartCore india = tree.birth; // 2000-01-01 12:00 UT is 17:30 in India
+    india.m_dateTime.m_time.m_dHours = 17.5;
+    india.m_dateTime.m_time.SplitHours();
+    india.m_dateTime.m_zone.m_dHours = -5.5; // hours west
+    india.m_dateTime.m_zone.SplitHours();
+    tree.Reset();
+    FillTwoLords(tree, india);
+    ASSERT_TRUE(tree.ExpandPeriod().ok());
+    EXPECT_NEAR(tree.period[0].dStartJd, kBirthJd, kDasaSecond);
+    EXPECT_EQ(tree.period[0].StartTime(), "17:30:00");
+    EXPECT_EQ(tree.period[1].StartDate(), "2020-01-01");
 }
 
 // A listing cut by a moment that cannot be found (a Moon period of a million true years ends beyond
