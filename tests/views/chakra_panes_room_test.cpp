@@ -112,12 +112,7 @@ TEST_F(ChakraPanesRoomTest, TheSarvatobhadraWritesItsGrahasAsLargeAsTheCharts) {
         Start(screen);
         CChartView* charts = ShowChartView(kNodeManyVargas);
         ASSERT_NE(charts, nullptr);
-        LabelLayoutSurface chartsDrawn;
-        charts->OnDraw(chartsDrawn);
-        std::vector<int> grahas;
-        for (const LabelLayoutSurface::Text& t : chartsDrawn.texts)
-            if (IsGrahaLabel(t.text)) grahas.push_back(t.fontHeight);
-        const int chartHeight = Median(grahas);
+        const int chartHeight = ChartGrahasHeight(*charts);
         ASSERT_GT(chartHeight, 0);
         const auto panes = Panes<CSarvatobhadraChakraView>();
         ASSERT_EQ(panes.size(), 1u);
