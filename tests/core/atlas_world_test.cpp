@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,14 @@ protected:
         matches.resize(static_cast<std::size_t>(count));
         return matches;
     }
+
+    // The place a search for `name` in the regions of `selector` finds by that very name; none when it
+    // finds none.
+    std::optional<AtlasMatch> Named(const char* name, std::string_view selector) {
+        for (const AtlasMatch& m : Search(name, selector, AtlasResult::Finished))
+            if (std::string(m.szName) == name) return m;
+        return std::nullopt;
+    }
 };
 
 // Reference coordinates: the places' usual atlas entries (degrees and minutes, north and east
@@ -57,10 +66,8 @@ TEST_F(WorldAtlas, FindsWellKnownPlacesWithTheirCoordinatesAndZones) {
     constexpr double kToleranceDegrees = 3 / 60.0; // atlases differ by a few minutes on a city's centre
     for (const Place& p : kPlaces) {
         SCOPED_TRACE(p.name);
-        const auto matches = Search(p.name, p.selector, AtlasResult::Finished);
-        const auto it = std::find_if(matches.begin(), matches.end(),
-                                     [&](const AtlasMatch& m) { return std::string(m.szName) == p.name; });
-        ASSERT_NE(it, matches.end());
+        const std::optional<AtlasMatch> it = Named(p.name, p.selector);
+        ASSERT_TRUE(it);
         EXPECT_NEAR(Degrees(it->nLatitudeDegrees, it->nLatitudeMinutes, it->nLatitudeSeconds, it->bNorth),
                     p.latitude, kToleranceDegrees);
         EXPECT_NEAR(Degrees(it->nLongitudeDegrees, it->nLongitudeMinutes, it->nLongitudeSeconds, it->bEast),
@@ -76,10 +83,8 @@ TEST_F(WorldAtlas, FindsWellKnownPlacesWithTheirCoordinatesAndZones) {
 TEST_F(WorldAtlas, APlacesZoneIsFoundAgainFromItsNameRegionAndCoordinates) {
     for (const Place& p : kPlaces) {
         SCOPED_TRACE(p.name);
-        const auto matches = Search(p.name, p.selector, AtlasResult::Finished);
-        const auto it = std::find_if(matches.begin(), matches.end(),
-                                     [&](const AtlasMatch& m) { return std::string(m.szName) == p.name; });
-        ASSERT_NE(it, matches.end());
+        const std::optional<AtlasMatch> it = Named(p.name, p.selector);
+        ASSERT_TRUE(it);
         const double longitude = AtlasLongitudeEast(*it), latitude = AtlasLatitudeNorth(*it);
         const auto found = AtlasPlaceZone(p.name, it->nRegion, longitude, latitude);
         ASSERT_TRUE(found);
