@@ -16,6 +16,7 @@
 #include "cli/eclipses_command.h"
 #include "cli/ephemeris_command.h"
 #include "cli/match_command.h"
+#include "cli/notices.h"
 #include "cli/option_settings.h"
 #include "cli/output_sink.h"
 #include "cli/panchanga_command.h"
@@ -214,6 +215,8 @@ void Deliver(Report report, OutputFormat format, const std::string& outputPath, 
 
 int RunCommandLine(int argc, char** argv, const RunResults& results) {
     IgnoreBrokenPipeSignal();
+    std::optional<NoticeTaker> noticeTaker;
+    if (results.notice) noticeTaker.emplace(results.notice);
     CLI::App app{"Kalomithra Hora on the command line: the charts, dasas and tables of the window as text, "
                  "JSON or CSV",
                  "kalomithra"};

@@ -8,15 +8,17 @@
 #include "cli/report.h"
 
 // Where a run's results go. Left empty, as the program leaves them: the report written in the run's
-// format to standard output or --output, a batch computed and written line by line, a message to
-// standard error. The Python package takes each itself, so that it answers through the same options,
-// checks and sections as the program.
+// format to standard output or --output, a batch computed and written line by line, a message and the
+// notices to standard error. The Python package takes each itself, so that it answers through the same
+// options, checks and sections as the program.
 struct RunResults {
     std::function<void(Report& report)> report;
     // The batch's request, its options read and checked, in place of running it.
     std::function<void(const BatchRequest& request)> batch;
     // The one-line message of a run that fails, before its exit status is returned.
     std::function<void(const std::string& message)> message;
+    // Each notice of the run (a line that tells without stopping it), in place of standard error.
+    std::function<void(const std::string& line)> notice;
 };
 
 int RunCommandLine(int argc, char** argv, const RunResults& results = {});

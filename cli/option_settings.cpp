@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iostream>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -10,6 +9,7 @@
 
 #include "cli/choice_names.h"
 #include "cli/cli_errors.h"
+#include "cli/notices.h"
 #include "core/ayanamsa.h"
 #include "core/ephemeris_setup.h"
 #include "core/star_catalogue_copy.h"
@@ -177,11 +177,11 @@ void PrepareOptions(const std::string& iniFile, const std::vector<std::string>& 
         // The run goes on with the built-in values in their place, as the window does; said on one line.
         std::string notice = g_strPreferenceFileNotice;
         std::replace(notice.begin(), notice.end(), '\n', ' ');
-        std::cerr << "kalomithra: warning: " << notice << '\n';
+        TellNotice("kalomithra: warning: " + notice);
     }
     // Said as the window says it at start: the numbers still come, less precise.
     if (const std::string folder = EphemerisFolderInUse(); !HoldsEphemerisFiles(folder))
-        std::cerr << "kalomithra: warning: " << NoEphemerisFilesNotice(folder) << '\n';
+        TellNotice("kalomithra: warning: " + NoEphemerisFilesNotice(folder));
     if (!settings.empty()) {
         std::string lines;
         for (const std::string& setting : settings) lines += setting + "\n";

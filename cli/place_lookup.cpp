@@ -1,8 +1,7 @@
 #include "cli/place_lookup.h"
 
-#include <iostream>
-
 #include "cli/cli_errors.h"
+#include "cli/notices.h"
 #include "core/data_folder.h"
 #include "core/region_table.h"
 
@@ -23,12 +22,11 @@ std::string RegionShortText(const AtlasMatch& place) {
 // Tells which of several places was taken, and how to write the most populous one in another region.
 void TellChoice(const PlaceChoice& choice, const std::string& text, const std::string& argument) {
     // Where the others lie in the same region, only their coordinates tell them apart.
-    std::cerr << "kalomithra: " << argument << ": \"" << text << "\" names several places; took the most populous, "
-              << PlaceText(choice.taken)
-              << (choice.another ? "; write \"" + std::string(choice.name) + ", " + RegionShortText(*choice.another) +
-                                       "\" for another"
-                                 : std::string("; give --lon and --lat for another"))
-              << '\n';
+    TellNotice("kalomithra: " + argument + ": \"" + text + "\" names several places; took the most populous, " +
+               PlaceText(choice.taken) +
+               (choice.another ? "; write \"" + std::string(choice.name) + ", " + RegionShortText(*choice.another) +
+                                     "\" for another"
+                               : std::string("; give --lon and --lat for another")));
 }
 
 } // namespace
