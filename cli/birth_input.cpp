@@ -1,14 +1,15 @@
 #include "cli/birth_input.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <optional>
 
 #include "cli/cli_errors.h"
 #include "cli/moment_text.h"
+#include "cli/notices.h"
 #include "cli/place_lookup.h"
 #include "core/calc_options.h"
 #include "core/civil_time.h"
@@ -112,6 +113,37 @@ BirthDataMembers PlaceMembers(const AtlasMatch& zonePlace, const CDmsAngle& long
     return m;
 }
 
+// A local time the clocks passed twice or skipped in `zone`, refused with both offsets named: the zone
+// typed chooses.
+InputError ClocksChanged(const std::string& zone, const CivilTime& civil, const LocalMoment& moment, const Namer& name) {
+    const std::string first = OffsetText(civil.offset.zoneEast);
+    const std::string second = OffsetText(civil.other.zoneEast);
+    const std::string when = FormatText("%04d-%02d-%02d %d:%02d", moment.year, moment.month, moment.day,
+                                        moment.time.m_nHours, moment.time.m_nMinutes);
+    return InputError(name("time"),
+                      when + (civil.found == CivilTimeFound::kDoubled ? " happened twice in " : " did not exist in ") +
+                          zone + ", the clocks going from " + first + " (" + CivilOffsetName(zone, civil.offset) +
+                          ") to " + second + " (" + CivilOffsetName(zone, civil.other) + "); choose with " +
+                          name("zone") + " " + first + " or " + name("zone") + " " + second);
+}
+
+// The offset in force at the moment (local civil time) in the zone database's zone `zone` (an IANA
+// name, as Asia/Kolkata), for a place at `longitudeEast` (degrees): the present one for the present
+// moment, else the one its local time stood for, a time the clocks passed twice or skipped refused.
+CivilOffset NamedZoneOffset(const std::string& zone, double longitudeEast, LocalMoment& moment, bool now,
+                            const Namer& name) {
+    if (now) {
+        const CivilOffset present = CivilOffsetAt(zone, longitudeEast, PresentJulianDay()).value();
+        moment = PresentMoment(present.zoneEast);
+        return present;
+    }
+    const CivilTime civil = CivilTimeAt(
+        zone, longitudeEast, LocalClockOf(moment.year, moment.month, moment.day, moment.time.m_dHours, kGregorianCalendar));
+    if (civil.found == CivilTimeFound::kDoubled || civil.found == CivilTimeFound::kSkipped)
+        throw ClocksChanged(zone, civil, moment, name);
+    return civil.offset;
+}
+
 // Decides the zone in effect at the place for the moment (local civil time) as the birth-data dialog
 // does: the zone database's civil time of the place's IANA zone, or, where the database lacks it, its
 // region's daylight-saving rules, which standard error tells. A local time the clocks passed twice or
@@ -123,20 +155,8 @@ void DecideZoneAt(BirthDataMembers& m, const LocalMoment& moment, const Namer& n
     m.m_nHour = moment.time.m_nHours;
     m.m_dMinute = moment.time.m_nMinutes;
     m.m_dSecond = moment.time.m_dSeconds;
-    if (const auto civil = DecideDaylightSaving(m)) {
-        const std::string first = OffsetText(civil->offset.zoneEast);
-        const std::string second = OffsetText(civil->other.zoneEast);
-        const std::string when = FormatText("%04d-%02d-%02d %d:%02d", moment.year, moment.month, moment.day,
-                                            moment.time.m_nHours, moment.time.m_nMinutes);
-        throw InputError(
-            name("time"),
-            when + (civil->found == CivilTimeFound::kDoubled ? " happened twice in " : " did not exist in ") +
-                m.m_strZoneName + ", the clocks going from " + first + " (" +
-                CivilOffsetName(m.m_strZoneName, civil->offset) + ") to " + second + " (" +
-                CivilOffsetName(m.m_strZoneName, civil->other) + "); choose with " + name("zone") + " " +
-                first + " or " + name("zone") + " " + second);
-    }
-    if (!IsKnownZone(m.m_strZoneName)) std::cerr << "kalomithra: warning: " << m.m_strZoneNote << '\n';
+    if (const auto civil = DecideDaylightSaving(m)) throw ClocksChanged(m.m_strZoneName, *civil, moment, name);
+    if (!IsKnownZone(m.m_strZoneName)) TellNotice("kalomithra: warning: " + m.m_strZoneNote);
 }
 
 // Two ways of giving one thing are refused rather than one of them ignored.
@@ -166,8 +186,8 @@ AtlasMatch NearestPlaceForZone(double longitudeEast, double latitudeNorth, const
         throw InputError(argument, "auto needs the atlas, which is " +
                                        std::string(nearest.result == AtlasResult::Missing ? "missing" : "damaged or empty") +
                                        "; expected hours east, as +5:30");
-    std::cerr << "kalomithra: " << argument << ": auto: the zone of the nearest place in the atlas, "
-              << PlaceText(*nearest.place) << ", " << std::lround(nearest.kilometres) << " km away\n";
+    TellNotice("kalomithra: " + argument + ": auto: the zone of the nearest place in the atlas, " +
+               PlaceText(*nearest.place) + ", " + std::to_string(std::lround(nearest.kilometres)) + " km away");
     return *nearest.place;
 }
 
@@ -191,8 +211,8 @@ void AddBirthOptions(CLI::App& command, BirthArguments& birth, const std::string
     command.add_option(option("time"), birth.time, whose + "Birth time, HH:MM[:SS[.fff]], 24-hour clock")
         ->option_text("TIME");
     command.add_option(option("zone"), birth.zone,
-                       whose + "Time zone, hours east: +5:30, -4, or auto from the atlas (default with a place; with "
-                               "--lon/--lat the nearest place's)")
+                       whose + "Time zone, hours east: +5:30, -4; an IANA name, Asia/Kolkata; or auto from the atlas "
+                               "(default with a place; with --lon/--lat the nearest place's)")
         ->option_text("ZONE");
     command.add_option(option("place"), birth.place, whose + "Birth place from the atlas: \"New Delhi\", \"Bombay\", \"Delhi, India\" or "
                                "\"Springfield, Illinois\"; of several, the most populous")
@@ -245,10 +265,14 @@ BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style, const st
 
     const bool autoZone = birth.zone == "auto" || (birth.zone.empty() && place);
     if (!autoZone && birth.zone.empty()) throw InputError(name("zone"), "missing; expected hours east, as +5:30");
+    // A zone of the zone database by its IANA name: its civil time at the moment.
+    const bool namedZone = !autoZone && !birth.zone.empty() && std::isalpha(static_cast<unsigned char>(birth.zone[0])) &&
+                           IsKnownZone(birth.zone);
     // The place whose zone an automatic zone takes: the birth's own, or the atlas's nearest to it.
     const std::optional<AtlasMatch> zonePlace =
         !autoZone || place ? place : NearestPlaceForZone(-longitude.m_dValue, latitude.m_dValue, name("zone"));
-    double zoneEast = autoZone ? zonePlace->dStandardZone : ReadZoneEast(birth.zone, name("zone"));
+    double zoneEast = autoZone || namedZone ? (zonePlace ? zonePlace->dStandardZone : 0.0)
+                                            : ReadZoneEast(birth.zone, name("zone"));
 
     LocalMoment moment;
     if (birth.now) {
@@ -277,6 +301,12 @@ BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style, const st
         zoneEast = daylight ? m.m_dDstZone : m.m_dStdZone;
         standardZone = m.m_dStdZone;
         daylightZone = m.m_dDstZone;
+    } else if (namedZone) {
+        const CivilOffset offset = NamedZoneOffset(birth.zone, -longitude.m_dValue, moment, birth.now, name);
+        zoneEast = offset.zoneEast;
+        daylight = offset.daylight;
+        standardZone = offset.standardZoneEast;
+        daylightZone = daylight ? zoneEast : standardZone;
     } else if (place) {
         daylight = ObservesDaylightSaving(place->dStandardZone, place->dDaylightZone) &&
                    zoneEast == place->dDaylightZone;
