@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <stdexcept>
+#include <utility>
 #include <pybind11/numpy.h>
 
+#include "chart/chart.h"
 #include "core/zodiac_names.h"
 #include "python/json_objects.h"
 
@@ -47,7 +50,8 @@ std::vector<std::string> VargaColumnNames(const std::vector<std::string>& labels
     return names;
 }
 
-FrameColumns::FrameColumns(bool dasaAt, std::vector<std::string> signNames) : m_dasaAt(dasaAt) {
+FrameColumns::FrameColumns(std::size_t rows, bool dasaAt, std::vector<std::string> signNames)
+    : m_capacity(rows), m_dasaAt(dasaAt) {
     for (const std::string& sign : signNames) m_signTexts.push_back(TextId(sign));
     for (const char* nakshatra : g_nakshatraNames) m_nakshatraTexts.push_back(TextId(nakshatra));
 }
@@ -61,8 +65,9 @@ std::int32_t FrameColumns::TextId(const std::string& text) {
 std::size_t FrameColumns::Column::Size() const {
     switch (kind) {
     case Kind::kNumber: return numbers.size();
-    case Kind::kWhole: return wholes.size();
+    case Kind::kSmall: return smalls.size();
     case Kind::kFlag: return flags.size();
+    case Kind::kName: return codes.size();
     case Kind::kText: return texts.size();
     case Kind::kObject: return objects.size();
     }
@@ -72,20 +77,33 @@ std::size_t FrameColumns::Column::Size() const {
 void FrameColumns::Column::AddMissing() {
     switch (kind) {
     case Kind::kNumber: numbers.push_back(std::numeric_limits<double>::quiet_NaN()); return;
-    case Kind::kWhole: wholes.push_back(0); break;
+    case Kind::kSmall: smalls.push_back(0); break;
     case Kind::kFlag: flags.push_back(false); break;
+    case Kind::kName: codes.push_back(-1); return;
     case Kind::kText: texts.push_back(-1); return;
     case Kind::kObject: objects.append(py::none()); return;
     }
     missing.push_back(true);
 }
 
-std::size_t FrameColumns::At(const std::string& name, Kind kind) {
+std::size_t FrameColumns::At(const std::string& name, Kind kind, const std::vector<std::int32_t>& names) {
     const auto [found, made] = m_index.emplace(name, m_columns.size());
     if (made) {
         m_names.push_back(name);
         Column& column = m_columns.emplace_back();
         column.kind = kind;
+        // Reserved whole: a column grown by doubling would, for a moment, take half as much again.
+        switch (kind) {
+        case Kind::kNumber: column.numbers.reserve(m_capacity); break;
+        case Kind::kSmall: column.smalls.reserve(m_capacity); break;
+        case Kind::kName: column.codes.reserve(m_capacity); break;
+        case Kind::kText: column.texts.reserve(m_capacity); break;
+        default: break;
+        }
+        for (std::int32_t text : names) {
+            column.codeOf.emplace(text, static_cast<std::int16_t>(column.names.size()));
+            column.names.push_back(text);
+        }
         for (std::size_t r = 0; r < m_rows; ++r) column.AddMissing();
     }
     return found->second;
@@ -97,8 +115,8 @@ const FrameColumns::BodyColumns& FrameColumns::BodyColumnsOf(int body, const std
     if (columns.name != name) {
         const std::string column = ColumnName(name);
         columns = {name,
-                   {At(column + "_longitude", Kind::kNumber), At(column + "_sign", Kind::kText),
-                    At(column + "_nakshatra", Kind::kText), At(column + "_pada", Kind::kWhole),
+                   {At(column + "_longitude", Kind::kNumber), At(column + "_sign", Kind::kName, m_signTexts),
+                    At(column + "_nakshatra", Kind::kName, m_nakshatraTexts), At(column + "_pada", Kind::kSmall),
                     At(column + "_retrograde", Kind::kFlag)}};
     }
     return columns;
@@ -108,35 +126,64 @@ void FrameColumns::Set(const std::string& column, py::object value) {
     m_columns[At(column, Kind::kObject)].objects.append(std::move(value));
 }
 
-void FrameColumns::SetText(const std::string& column, std::int32_t text) {
-    m_columns[At(column, Kind::kText)].texts.push_back(text);
+void FrameColumns::SetName(std::size_t column, std::int32_t text) {
+    Column& names = m_columns[column];
+    const auto [found, made] = names.codeOf.emplace(text, static_cast<std::int16_t>(names.names.size()));
+    if (made) {
+        if (names.names.size() == static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
+            throw std::length_error("a column of names holds more than 32767 different names");
+        names.names.push_back(text);
+    }
+    names.codes.push_back(found->second);
+}
+
+void FrameColumns::SetNumber(const std::string& column, double value) {
+    m_columns[At(column, Kind::kNumber)].numbers.push_back(value);
+}
+
+void FrameColumns::SetBirth(const std::string& place, double longitude, double latitude, double zone,
+                            double julianDay) {
+    const std::size_t placeColumn = At("birth_place", Kind::kName);
+    if (place.empty())
+        m_columns[placeColumn].AddMissing();
+    else
+        SetName(placeColumn, TextId(place));
+    SetNumber("birth_longitude", longitude);
+    SetNumber("birth_latitude", latitude);
+    SetNumber("birth_zone", zone);
+    SetNumber("birth_julian_day", julianDay);
 }
 
 void FrameColumns::SetBody(const BodyColumns& body, double longitude, int sign, int nakshatra, int pada,
                            bool retrograde) {
     m_columns[body.columns[0]].numbers.push_back(longitude);
-    m_columns[body.columns[1]].texts.push_back(m_signTexts.at(sign));
-    m_columns[body.columns[2]].texts.push_back(m_nakshatraTexts.at(nakshatra));
+    SetName(body.columns[1], m_signTexts.at(sign));
+    SetName(body.columns[2], m_nakshatraTexts.at(nakshatra));
     Column& padas = m_columns[body.columns[3]];
-    padas.wholes.push_back(pada);
+    padas.smalls.push_back(static_cast<std::int8_t>(pada));
     padas.missing.push_back(false);
     Column& flags = m_columns[body.columns[4]];
     flags.flags.push_back(retrograde);
     flags.missing.push_back(false);
 }
 
-void FrameColumns::EndRow() {
+void FrameColumns::EndRow(const std::string& error) {
+    m_columns[At("error", Kind::kText)].texts.push_back(TextId(error));
     ++m_rows;
     for (Column& column : m_columns)
         if (column.Size() < m_rows) column.AddMissing();
 }
 
 void FrameColumns::AddError(const std::string& message) {
-    SetText("error", TextId(message));
-    EndRow();
+    EndRow(message);
 }
 
-void FrameColumns::AddBodies(const std::vector<ChartBody>& bodies) {
+void FrameColumns::AddBodies(const CChart& chart, const std::vector<ChartBody>& bodies) {
+    std::string place = chart.m_strCity;
+    if (!chart.m_strState.empty()) place += (place.empty() ? "" : ", ") + chart.m_strState;
+    // As the birth section writes them: degrees east and north, hours east.
+    SetBirth(place, -chart.m_longitude.m_dValue, chart.m_latitude.m_dValue, -chart.m_dateTime.m_zone.m_dHours,
+             chart.GetJulianDay());
     for (const ChartBody& body : bodies) {
         if (body.empty) continue;
         const ListedPoint& point = body.point;
@@ -144,14 +191,20 @@ void FrameColumns::AddBodies(const std::vector<ChartBody>& bodies) {
         SetBody(BodyColumnsOf(body.body, ChartBodyName(body)), point.position.m_dLongitude, point.rasi,
                 point.nakshatra, point.pada + 1, point.position.m_bRetrograde);
     }
-    SetText("error", TextId(""));
-    EndRow();
+    EndRow("");
 }
 
 void FrameColumns::Add(const Json& line) {
     if (const auto error = line.find("error"); error != line.end()) {
         AddError(error->at("message").get_ref<const std::string&>());
         return;
+    }
+    if (const auto birth = line.find("birth"); birth != line.end()) {
+        const std::string& city = birth->at("place").get_ref<const std::string&>();
+        const std::string& region = birth->at("region").get_ref<const std::string&>();
+        SetBirth(city + (city.empty() || region.empty() ? "" : ", ") + region, birth->at("longitude").get<double>(),
+                 birth->at("latitude").get<double>(), birth->at("zone").get<double>(),
+                 birth->at("julian_day").get<double>());
     }
     std::unordered_map<int, std::string> bodyNames;
     if (const auto bodies = line.find("bodies"); bodies != line.end()) {
@@ -182,54 +235,73 @@ void FrameColumns::Add(const Json& line) {
                 if (signs == body.end()) continue;
                 const std::string& bodyName = bodyNames.at(body.at("body").get<int>());
                 for (std::size_t c = 0; c < names.size() && c < signs->size(); ++c)
-                    SetText(bodyName + "_" + names[c], m_signTexts.at((*signs)[c].get<std::size_t>()));
+                    SetName(At(bodyName + "_" + names[c], Kind::kName, m_signTexts),
+                            m_signTexts.at((*signs)[c].get<std::size_t>()));
             }
         } else if (key == "dasa" && m_dasaAt) {
             for (const Json& period : value.at("periods"))
-                SetText("dasa_" + std::to_string(period.at("level").get<int>()),
+                SetName(At("dasa_" + std::to_string(period.at("level").get<int>()), Kind::kName),
                         TextId(period.at("name").get_ref<const std::string&>()));
         } else {
             Set(key, PythonObject(value));
         }
     }
-    SetText("error", TextId(""));
-    EndRow();
+    EndRow("");
 }
 
 namespace {
 
-template <typename T> py::array_t<T> Array(const std::vector<T>& values) {
-    return py::array_t<T>(static_cast<py::ssize_t>(values.size()), values.data());
+// The values as a new array, their vector emptied and its memory given back.
+template <typename T> py::array_t<T> TakeArray(std::vector<T>& values) {
+    py::array_t<T> array(static_cast<py::ssize_t>(values.size()), values.data());
+    std::vector<T>().swap(values);
+    return array;
 }
 
-py::array_t<bool> Array(const std::vector<bool>& values) {
+py::array_t<bool> TakeArray(std::vector<bool>& values) {
     py::array_t<bool> array(static_cast<py::ssize_t>(values.size()));
     bool* out = array.mutable_data();
     for (std::size_t i = 0; i < values.size(); ++i) out[i] = values[i];
+    std::vector<bool>().swap(values);
+    return array;
+}
+
+// Codes of names as the smallest integers that hold them, as pandas keeps a categorical's codes.
+py::array TakeCodes(std::vector<std::int16_t>& codes, std::size_t names) {
+    if (names > static_cast<std::size_t>(std::numeric_limits<std::int8_t>::max())) return TakeArray(codes);
+    py::array_t<std::int8_t> array(static_cast<py::ssize_t>(codes.size()));
+    std::int8_t* out = array.mutable_data();
+    for (std::size_t i = 0; i < codes.size(); ++i) out[i] = static_cast<std::int8_t>(codes[i]);
+    std::vector<std::int16_t>().swap(codes);
     return array;
 }
 
 } // namespace
 
-py::dict FrameColumns::Columns() const {
-    py::dict columns;
-    for (std::size_t c = 0; c < m_names.size(); ++c) {
-        const Column& column = m_columns[c];
-        py::object values;
-        switch (column.kind) {
-        case Kind::kNumber: values = Array(column.numbers); break;
-        case Kind::kWhole: values = py::make_tuple(Array(column.wholes), Array(column.missing)); break;
-        case Kind::kFlag: values = py::make_tuple(Array(column.flags), Array(column.missing)); break;
-        case Kind::kText: {
-            py::list texts(column.texts.size());
-            for (std::size_t r = 0; r < column.texts.size(); ++r)
-                texts[r] = column.texts[r] < 0 ? py::none() : m_texts[column.texts[r]];
-            values = std::move(texts);
-            break;
-        }
-        case Kind::kObject: values = column.objects; break;
-        }
-        columns[py::str(m_names[c])] = values;
+py::object FrameColumns::TakeColumn(Column& column) const {
+    switch (column.kind) {
+    case Kind::kNumber: return TakeArray(column.numbers);
+    case Kind::kSmall: return py::make_tuple(TakeArray(column.smalls), TakeArray(column.missing));
+    case Kind::kFlag: return py::make_tuple(TakeArray(column.flags), TakeArray(column.missing));
+    case Kind::kName: {
+        py::list names(column.names.size());
+        for (std::size_t n = 0; n < column.names.size(); ++n) names[n] = m_texts[column.names[n]];
+        return py::make_tuple(TakeCodes(column.codes, column.names.size()), std::move(names));
     }
+    case Kind::kText: {
+        py::list texts(column.texts.size());
+        for (std::size_t r = 0; r < column.texts.size(); ++r)
+            texts[r] = column.texts[r] < 0 ? py::none() : m_texts[column.texts[r]];
+        std::vector<std::int32_t>().swap(column.texts);
+        return texts;
+    }
+    case Kind::kObject: return std::exchange(column.objects, py::list());
+    }
+    return py::none();
+}
+
+py::dict FrameColumns::TakeColumns() {
+    py::dict columns;
+    for (std::size_t c = 0; c < m_names.size(); ++c) columns[py::str(m_names[c])] = TakeColumn(m_columns[c]);
     return columns;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The columns of a frame, read off the batch's lines as they come: a row a birth, each line's bodies,
-// varga signs and dasa periods spread into flat columns of Python values.
+// varga signs and dasa periods spread into flat columns of compact values.
 #include <pybind11/pybind11.h>
 #include <array>
 #include <cstdint>
@@ -11,38 +11,47 @@
 #include "cli/chart_sections.h"
 #include "cli/report.h"
 
+class CChart;
+
 class FrameColumns {
 public:
-    // `dasaAt`: the dasa section lists the periods running at a date, one column a level; else the dasa
-    // is one column of its object. `signNames`: the signs' names from Aries, as the lines' bodies write
-    // them.
-    FrameColumns(bool dasaAt, std::vector<std::string> signNames);
+    // `rows`: the births the frame will hold. `dasaAt`: the dasa section lists the periods running at a
+    // date, one column a level; else the dasa is one column of its object. `signNames`: the signs'
+    // names from Aries, as the lines' bodies write them.
+    FrameColumns(std::size_t rows, bool dasaAt, std::vector<std::string> signNames);
 
-    // One birth's line: for each body <body>_longitude, _sign, _nakshatra, _pada and _retrograde (names
+    // One birth's line: the birth's place, longitude, latitude, zone and Julian day (birth_place ...
+    // birth_julian_day); for each body <body>_longitude, _sign, _nakshatra, _pada and _retrograde (names
     // in lower case, spaces as "_"); <body>_<varga> for each varga column ("d9"); dasa_<level>; every
-    // other section but the head and the birth as one column of its object; and "error", empty for a
-    // good line, else the line's message (and its other columns None).
+    // other section but the head as one column of its object; and "error", empty for a good line, else
+    // the line's message (and its other columns missing).
     void Add(const Json& line);
-    // One good birth of a frame of the bodies alone: its bodies' columns as Add sets them from its line,
-    // taken from the chart without making the line.
-    void AddBodies(const std::vector<ChartBody>& bodies);
+    // One good birth of a frame of the bodies alone: its columns as Add sets them from its line, taken
+    // from the chart without making the line.
+    void AddBodies(const CChart& chart, const std::vector<ChartBody>& bodies);
     // One bad birth: its line's error message.
     void AddError(const std::string& message);
 
-    // Name to the column's values, a value a line in order, the columns in the order they first came:
-    // longitudes as a float64 array (NaN where a line has none), padas as an (int64 array, missing mask)
-    // pair, flags as a (bool array, missing mask) pair, other values as a list (None where missing).
-    pybind11::dict Columns() const;
+    // Name to the column's values, a value a line in order, the columns in the order they first came;
+    // each column's storage is handed over and freed as it goes, so that the frame is not held twice.
+    // Numbers as a float64 array (NaN where missing); padas and flags as an (int8 or bool array, missing
+    // mask) pair; names (signs, nakshatras, dasa lords, places) as a (codes, names) pair, -1 where
+    // missing, the codes int8 while the names fit; the error as a list of texts; other values as a list
+    // (None where missing).
+    pybind11::dict TakeColumns();
 
 private:
-    enum class Kind { kNumber, kWhole, kFlag, kText, kObject };
+    enum class Kind { kNumber, kSmall, kFlag, kName, kText, kObject };
     struct Column {
         Kind kind;
         std::vector<double> numbers;
-        std::vector<std::int64_t> wholes;
+        std::vector<std::int8_t> smalls;
         std::vector<bool> flags;
-        std::vector<bool> missing;       // of wholes and flags
-        std::vector<std::int32_t> texts; // ids of m_texts, -1 where missing
+        std::vector<bool> missing;        // of smalls and flags
+        std::vector<std::int16_t> codes;  // of names: index into `names`, -1 where missing
+        std::vector<std::int32_t> names;  // of names: text ids, in the order of their codes
+        std::unordered_map<std::int32_t, std::int16_t> codeOf; // text id to code
+        std::vector<std::int32_t> texts;  // of texts: text ids, -1 where missing
         pybind11::list objects;
         std::size_t Size() const;
         void AddMissing();
@@ -53,17 +62,22 @@ private:
         std::array<std::size_t, 5> columns;
     };
 
-    // The column of the line being added, made (missing on the lines before) when first met.
-    std::size_t At(const std::string& name, Kind kind);
+    // The column of the line being added, made (missing on the lines before) when first met; a column
+    // of names starts with `names`, in their order, whether the rows give them or not.
+    std::size_t At(const std::string& name, Kind kind, const std::vector<std::int32_t>& names = {});
     const BodyColumns& BodyColumnsOf(int body, const std::string& name);
     void Set(const std::string& column, pybind11::object value);
-    void SetText(const std::string& column, std::int32_t text);
+    void SetName(std::size_t column, std::int32_t text);
+    void SetNumber(const std::string& column, double value);
+    void SetBirth(const std::string& place, double longitude, double latitude, double zone, double julianDay);
     void SetBody(const BodyColumns& body, double longitude, int sign, int nakshatra, int pada, bool retrograde);
-    // Closes the row: missing where it gave a column nothing.
-    void EndRow();
+    // Closes the row with its error (empty for a good one): missing where it gave a column nothing.
+    void EndRow(const std::string& error);
     // The id of a text, each distinct text made a Python text once.
     std::int32_t TextId(const std::string& text);
+    pybind11::object TakeColumn(Column& column) const;
 
+    std::size_t m_capacity;
     bool m_dasaAt;
     std::vector<std::int32_t> m_signTexts;
     std::vector<std::int32_t> m_nakshatraTexts;

@@ -38,6 +38,9 @@ import kalomithra
 
 installed, work = sys.argv[1], sys.argv[2]
 assert kalomithra.__file__.startswith(installed + os.sep), kalomithra.__file__
+# The type stubs ship with it.
+for stub in ("__init__.pyi", "dask.pyi", "py.typed"):
+    assert os.path.exists(os.path.join(os.path.dirname(kalomithra.__file__), stub)), stub
 chart = kalomithra.chart(place="Chennai", date="1990-05-15", time="10:15", ini=os.path.join(work, "empty.ini"))
 with open(os.path.join(work, "built.json")) as built:
     assert chart == json.load(built), "the installed package answers otherwise than the build's program"

@@ -2,17 +2,23 @@
 objects, and charts of many births as pandas DataFrames (``frame``; over a Dask cluster,
 ``kalomithra.dask.frame``), and chart pictures (``picture``).
 
-Each function takes the options of the command line's subcommand of the same name as keywords:
-``date="1962-02-04"`` for ``--date 1962-02-04``, ``partner_date=`` for ``--partner-date``, ``month=True``
-for the flag ``--month``, a list or tuple for a comma-separated list (``sections=["bodies", "vargas"]``),
-and ``settings={"TrueNodes": 1}`` for ``--set TrueNodes=1``. It returns the object the command line
+Each function takes the options of the command line's subcommand of the same name as keywords (its
+signature lists them, with their types; the package ships a type stub): ``date="1962-02-04"`` for
+``--date 1962-02-04``, ``partner_date=`` for ``--partner-date``, ``month=True`` for the flag
+``--month``, a list or tuple for a comma-separated list (``sections=["bodies", "vargas"]``), and
+``settings={"TrueNodes": 1}`` for ``--set TrueNodes=1``. A date may be a ``datetime.date``, a
+``datetime`` or pandas ``Timestamp`` (its time of day is the time, an aware one's offset the zone) or a
+numpy ``datetime64``; a time a ``datetime.time``; a zone hours east ("+5:30", 5.5), an IANA name
+("Asia/Kolkata", the zone database's civil time there at the birth), "auto", "lmt" or a ``tzinfo``. It returns the object the command line
 writes with ``--format json`` for the same options: ``json.loads`` of that text compares equal to it
 (``picture`` returns the picture's bytes, or writes its ``output=`` file).
 The units are those of that JSON (its ``units`` member says them): longitudes in degrees of the sidereal
 zodiac from 0 to 360, Julian days in universal time (UT), zones in hours east of Greenwich, places in
 decimal degrees (east and north positive), indices counted from 0 (signs from Aries, nakshatras from
-Aswini). A bad option raises ``ValueError`` with the command line's one-line message; a failure while
-computing, ``RuntimeError``.
+Aswini). A bad option raises ``ValueError`` with the command line's one-line message, an option of the
+wrong type or name ``TypeError``; a failure while computing, ``RuntimeError``. What the command line
+tells on standard error without stopping (the one place taken of several that share a name) is a
+``KalomithraWarning``, each distinct one once.
 
 The preferences (the user's ``tavro.ini``, or ``ini=``, with ``settings=`` over them) are process-wide,
 as in the program: each call puts them in place for itself and computes while holding the GIL, so calls
@@ -22,18 +28,24 @@ from several threads of one process run one at a time, never mixed. For work in 
 from . import _installation
 from . import _kalomithra
 from ._frame import frame
-from ._options import arguments
+from ._functions import command_function as _command_function
+from ._notices import KalomithraWarning
+from ._options import arguments as _arguments
+from ._options import checked_text as _checked_text
 from ._picture import picture
+
+__version__ = _kalomithra.__version__
 
 _kalomithra.set_installation_folder(_installation.FOLDER)
 
-def _answer(command, options, positional=()):
-    ends = ["--", *positional] if positional else []
-    return _kalomithra.answer([command, *arguments(options), "--format=json", *ends])
+
+def _answering(command, doc):
+    """The function of a subcommand that answers the object its --format json writes."""
+    return _command_function(command, lambda given: _kalomithra.answer([command, *_arguments(command, given),
+                                                                       "--format=json"]), doc)
 
 
-def chart(**options):
-    """The chart of a birth, as ``kalomithra chart --format json`` writes it.
+chart = _answering("chart", """The chart of a birth, as ``kalomithra chart --format json`` writes it.
 
     The birth: ``date=`` ("YYYY-MM-DD"), ``time=`` ("HH:MM[:SS[.fff]]", local time), ``zone=`` ("+5:30",
     hours east; "auto", the default with a place, takes the atlas's zone for the date), and ``place=``
@@ -42,53 +54,40 @@ def chart(**options):
     ``bodies=`` ("shown" or "all"), ``vargas=`` ("D-9,D-10" or "all"), ``dasa=`` (code or name),
     ``levels=`` (1-6), ``from_=`` and ``to=`` (dates "YYYY-MM-DD": only the periods reaching into them).
     Options: ``settings={key: value}``, ``ini=`` (a preference file).
-    """
-    return _answer("chart", options)
+    """)
 
-
-def dasa(**options):
-    """The periods of a dasa system, as ``kalomithra dasa --format json`` writes them: the birth as for
+dasa = _answering("dasa", """The periods of a dasa system, as ``kalomithra dasa --format json`` writes them: the birth as for
     ``chart``, ``dasa=``, ``levels=``, ``at=``/``to=`` (dates "YYYY-MM-DD" at midnight of the birth zone),
-    ``list=True`` for the 49 systems."""
-    return _answer("dasa", options)
+    ``list=True`` for the 49 systems.""")
 
+panchanga = _answering("panchanga", """The panchanga of a day at a place (``month=True``: of its month), as ``kalomithra panchanga
+    --format json`` writes it; the time may be left out (noon).""")
 
-def panchanga(**options):
-    """The panchanga of a day at a place (``month=True``: of its month), as ``kalomithra panchanga
-    --format json`` writes it; the time may be left out (noon)."""
-    return _answer("panchanga", options)
+year = _answering("year", """The Tajaka year chart of ``age=`` completed years and the Tithi Pravesha chart of that year, as
+    ``kalomithra year --format json`` writes them; the birth and sections as for ``chart``.""")
 
-
-def year(**options):
-    """The Tajaka year chart of ``age=`` completed years and the Tithi Pravesha chart of that year, as
-    ``kalomithra year --format json`` writes them; the birth and sections as for ``chart``."""
-    return _answer("year", options)
-
-
-def match(**options):
-    """Two births' ashta koota score, as ``kalomithra match --format json`` writes it: the first birth as
+match = _answering("match", """Two births' ashta koota score, as ``kalomithra match --format json`` writes it: the first birth as
     for ``chart``, the second as ``partner_date=``, ``partner_place=`` ... or ``partner_file=``;
-    ``first_is=`` "bridegroom" (default) or "bride"."""
-    return _answer("match", options)
+    ``first_is=`` "bridegroom" (default) or "bride".""")
+
+eclipses = _answering("eclipses", """Solar and lunar eclipses from the moment given until ``to=`` (a date; default a year on), each
+    marked as seen from the place or not, as ``kalomithra eclipses --format json`` writes them.""")
+
+ephemeris = _answering("ephemeris", """The month's daily positions and planetary movements at a place, as ``kalomithra ephemeris
+    --format json`` writes them; the date names the month.""")
+
+def _places(given):
+    name = given.pop("name")
+    if not isinstance(name, str):
+        raise TypeError(f"kalomithra: places: expected the beginning of a place's name as a text; got "
+                        f"{type(name).__name__} {name!r:.100}")
+    return _kalomithra.answer(["places", *_arguments("places", given), "--format=json", "--",
+                               _checked_text("name", name)])
 
 
-def eclipses(**options):
-    """Solar and lunar eclipses from the moment given until ``to=`` (a date; default a year on), each
-    marked as seen from the place or not, as ``kalomithra eclipses --format json`` writes them."""
-    return _answer("eclipses", options)
-
-
-def ephemeris(**options):
-    """The month's daily positions and planetary movements at a place, as ``kalomithra ephemeris
-    --format json`` writes them; the date names the month."""
-    return _answer("ephemeris", options)
-
-
-def places(name, **options):
-    """The places of the atlas whose names begin with ``name``, as ``kalomithra places --format json``
+places = _command_function("places", _places, """The places of the atlas whose names begin with ``name``, as ``kalomithra places --format json``
     writes them (longitude and latitude in decimal degrees, east and north positive; zones in hours
-    east)."""
-    return _answer("places", options, [name])
+    east).""")
 
-
-__all__ = ["chart", "dasa", "panchanga", "year", "match", "eclipses", "ephemeris", "places", "picture", "frame"]
+__all__ = ["chart", "dasa", "panchanga", "year", "match", "eclipses", "ephemeris", "places", "picture", "frame",
+           "KalomithraWarning"]

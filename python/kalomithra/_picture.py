@@ -1,14 +1,24 @@
 """Chart pictures, drawn by the command line's ``picture`` in a process of its own: the drawing needs Qt,
 which neither the package nor the command line's other commands load."""
 import subprocess
-import sys
 
 from . import _installation
+from ._functions import command_function
 from ._options import arguments
 
 
-def picture(output=None, **options):
-    """A chart or chakra drawn by the window's own drawing code, as ``kalomithra picture`` draws it.
+def _draw(given):
+    done = subprocess.run([_installation.PROGRAM, "picture", *arguments("picture", given)], capture_output=True)
+    notices = done.stderr.decode(errors="replace").splitlines()
+    message = notices.pop() if done.returncode != 0 and notices else ""
+    if done.returncode == 2:
+        raise ValueError(message)
+    if done.returncode != 0:
+        raise RuntimeError(message or f"kalomithra picture ended with status {done.returncode}")
+    return (None if given.get("output") is not None else done.stdout), notices
+
+
+picture = command_function("picture", _draw, """A chart or chakra drawn by the window's own drawing code, as ``kalomithra picture`` draws it.
 
     The birth as for ``chart``. ``chart=`` "south" (default), "north" or "east", or a chakra
     ("sarvatobhadra", "kalachakra", "kota", "sudarsana", "tripataki", "shoola", "chandra-kalanala",
@@ -20,18 +30,5 @@ def picture(output=None, **options):
     None is returned; without, the file's bytes. A bad option raises ``ValueError`` with the command
     line's one-line message (a build without Qt draws no pictures, and says so the same way); a failure
     while drawing, ``RuntimeError``. Notices the command line gives on standard error (a place several
-    share) go to ``sys.stderr``.
-    """
-    if output is not None:
-        options["output"] = output
-    done = subprocess.run([_installation.PROGRAM, "picture", *arguments(options, allowed={"format", "output"})],
-                          capture_output=True)
-    notices = done.stderr.decode(errors="replace").splitlines()
-    message = notices.pop() if done.returncode != 0 and notices else ""
-    for notice in notices:
-        print(notice, file=sys.stderr)
-    if done.returncode == 2:
-        raise ValueError(message)
-    if done.returncode != 0:
-        raise RuntimeError(message or f"kalomithra picture ended with status {done.returncode}")
-    return None if output is not None else done.stdout
+    share) are warnings (``KalomithraWarning``).
+    """, refused={})

@@ -58,9 +58,9 @@ def test_settings_apply_to_their_call_alone():
         dict(DELHI_1962, place="Nowhere At All"),
         dict(DELHI_1962, settings={"TrueNode": 1}),
         dict(DELHI_1962, sections="bodies,stars"),
-        dict(DELHI_1962, colour="red"),
+        dict(DELHI_1962, levels=9),
     ],
-    ids=["date", "place", "setting", "section", "option"],
+    ids=["date", "place", "setting", "section", "levels"],
 )
 def test_a_bad_argument_raises_the_command_lines_message(options):
     with pytest.raises(ValueError) as raised:

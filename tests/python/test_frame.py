@@ -29,7 +29,11 @@ def batch_lines(births, scratch, sections, options):
 
 def expected_row(line, sign_names):
     """The frame's columns of a good row, read off its batch line."""
-    row = {"error": ""}
+    birth = line["birth"]
+    row = {"error": "", "birth_longitude": birth["longitude"], "birth_latitude": birth["latitude"],
+           "birth_zone": birth["zone"], "birth_julian_day": birth["julian_day"]}
+    if birth["place"]:
+        row["birth_place"] = f"{birth['place']}, {birth['region']}"
     names = {}
     for body in line["bodies"]:
         name = names[body["body"]] = body["name"].lower().replace(" ", "_")
@@ -71,8 +75,9 @@ def test_a_thousand_births_equal_the_batchs_lines(sections, options, scratch):
         for column, value in expected.items():
             assert row[column] == value, (line["line"], column)
     assert (table["error"] != "").sum() == 1
-    # Nothing more than the sections give.
-    assert len(table.columns) == len(births.columns) + len(expected)
+    # Nothing more than the sections and the birth give; the births by coordinates name no place.
+    assert len(table.columns) == len(births.columns) + len(expected) + 1
+    assert table["birth_place"].isna().all()
 
 
 @pytest.mark.parametrize("sections, options", REQUESTS.values(), ids=REQUESTS.keys())
@@ -89,6 +94,9 @@ def test_a_bad_row_is_an_error_value_and_the_others_go_on(sections, options, scr
     assert table["error"][1].startswith("time") and table["error"][2].startswith("place")
     assert table["moon_nakshatra"][0] == lines[0]["bodies"][2]["nakshatra"]["name"]
     assert table["sun_longitude"][3] == lines[3]["bodies"][1]["longitude"]
+    assert table["birth_place"][0] == "New Delhi, India" and table["birth_place"][3] == "Chennai, India"
+    assert pd.isna(table["birth_place"][1])
+    assert table["birth_julian_day"][3] == lines[3]["birth"]["julian_day"]
 
 
 def test_the_input_index_and_columns_are_kept():

@@ -45,10 +45,10 @@ def test_the_picture_is_written_to_output_or_returned_alike(scratch):
         dict(DELHI_1962, chart="western"),
         dict(DELHI_1962, size="20"),
         dict(DELHI_1962, date="1962-02-30"),
-        dict(DELHI_1962, colour="red"),
+        dict(DELHI_1962, varga="D-999"),
         dict(DELHI_1962, format="jpeg"),
     ],
-    ids=["chart", "size", "date", "option", "format"],
+    ids=["chart", "size", "date", "varga", "format"],
 )
 def test_a_bad_argument_raises_the_command_lines_message(options, scratch):
     options["output"] = str(scratch / "chart.svg")

@@ -1,0 +1,141 @@
+"""A frame's rows as a researcher's table holds them: any text a cell holds is that row's error, never the
+frame's; the answer's columns never collide with the input's; names are categoricals; the birth each row
+was cast for is in its columns; notices are warnings, each once; Ctrl+C stops it between two births."""
+import datetime
+import os
+import signal
+import subprocess
+import time
+import warnings
+
+import pandas as pd
+import pytest
+
+import kalomithra
+from births import generated_births
+
+BIRTH = {"date": "1962-02-04", "time": "05:00:07.123", "zone": "+5:30", "place": "New Delhi"}
+DELHI = dict(BIRTH, name="A")
+
+
+def births_with(**cells):
+    """Births of Delhi 1962, one row with the cells given."""
+    rows = [dict(DELHI, name=f"R{i}") for i in range(6)]
+    rows[3].update(cells)
+    return pd.DataFrame(rows)
+
+
+@pytest.mark.parametrize(
+    "column, text, words",
+    [
+        ("place", "bad\udc80", "lone surrogate"),
+        ("date", "1962\udcff-02-04", "lone surrogate"),
+        ("place", "Chen\0nai", "NUL character"),
+        ("zone", "+5:30\0", "NUL character"),
+        ("time", "x" * 1_000_000 + "\udc80", "lone surrogate"),
+    ],
+    ids=["surrogate_place", "surrogate_date", "nul_place", "nul_zone", "long"],
+)
+def test_a_cell_the_program_cannot_read_whole_is_its_rows_error(column, text, words):
+    table = kalomithra.frame(births_with(**{column: text}))
+    errors = table["error"].tolist()
+    assert errors[3].startswith(f"{column}: ") and words in errors[3]
+    assert len(errors[3]) < 400
+    assert errors[:3] + errors[4:] == [""] * 5
+    assert pd.isna(table["sun_longitude"][3]) and table["sun_longitude"][4] == table["sun_longitude"][0]
+
+
+def test_a_bad_text_outside_the_birth_is_kept_as_it_is():
+    table = kalomithra.frame(births_with(name="bad\udc80", cohort="x\0y"))
+    assert (table["error"] == "").all()
+    assert table["name"][3] == "bad\udc80" and table["cohort"][3] == "x\0y"
+
+
+def test_a_cell_of_another_type_is_its_rows_error():
+    table = kalomithra.frame(births_with(place=["New Delhi"]))
+    assert table["error"][3] == "place: expected a text; got list ['New Delhi']"
+
+
+def test_numbers_stand_for_coordinates_and_zones():
+    table = pd.DataFrame({"date": ["1962-02-04"], "time": ["05:00:07.123"], "zone": [5.5], "lon": [77.2], "lat": [28.6]})
+    texts = table.astype(str).assign(zone="+5:30")
+    pd.testing.assert_frame_equal(kalomithra.frame(table).iloc[:, 5:], kalomithra.frame(texts).iloc[:, 5:])
+
+
+def test_input_columns_named_as_the_answers_are_refused_by_name():
+    births = generated_births(3).assign(error="", sun_longitude=0.0)
+    with pytest.raises(ValueError, match='the columns "sun_longitude", "error" are also the answer'):
+        kalomithra.frame(births)
+
+
+def test_the_birth_columns_give_the_moment_and_place_each_row_used():
+    # The Julian day of 1962-02-04 05:00:07.123 at +5:30, counted from J2000.0 (JD 2451545.0, 2000-01-01
+    # 12:00 UT) by Python's own calendar; Delhi's coordinates as the atlas gives them to the second.
+    universal = datetime.datetime(1962, 2, 4, 5, 0, 7, 123000) - datetime.timedelta(hours=5, minutes=30)
+    julian_day = 2451545.0 + (universal - datetime.datetime(2000, 1, 1, 12)).total_seconds() / 86400
+    row = kalomithra.frame(pd.DataFrame([DELHI])).iloc[0]
+    assert row["birth_place"] == "New Delhi, India"
+    assert row["birth_zone"] == 5.5
+    assert row["birth_julian_day"] == pytest.approx(julian_day, abs=1e-8)
+    assert (row["birth_longitude"], row["birth_latitude"]) == pytest.approx((77.22445, 28.63576), abs=1 / 3600)
+
+
+def test_names_are_categoricals_of_every_sign_and_nakshatra_in_order():
+    table = kalomithra.frame(generated_births(50), ["bodies", "vargas", "dasa"], vargas="D-9", levels=2,
+                             at="2026-12-12")
+    chart = kalomithra.chart(**BIRTH, bodies="all")
+    signs = {body["sign"]["index"]: body["sign"]["name"] for body in chart["bodies"] if not body.get("empty")}
+    nakshatras = {body["nakshatra"]["index"]: body["nakshatra"]["name"] for body in chart["bodies"]
+                  if not body.get("empty")}
+    for column in ("sun_sign", "moon_sign", "sun_d9"):
+        assert isinstance(table[column].dtype, pd.CategoricalDtype)
+        assert len(table[column].cat.categories) == 12
+        assert all(table[column].cat.categories[index] == name for index, name in signs.items())
+    assert len(table["moon_nakshatra"].cat.categories) == 27
+    assert all(table["moon_nakshatra"].cat.categories[index] == name for index, name in nakshatras.items())
+    assert isinstance(table["dasa_1"].dtype, pd.CategoricalDtype) and table["dasa_1"].notna().all()
+    assert table["moon_pada"].dtype == "Int8" and table["moon_retrograde"].dtype == "boolean"
+    assert table["error"].dtype == object
+
+
+def test_a_notice_is_a_warning_once_per_distinct_place(capfd):
+    births = pd.DataFrame([dict(DELHI, place=place) for place in ["Springfield"] * 30 + ["Chennai"] * 5 +
+                           ["Portland"] * 30])
+    with warnings.catch_warnings(record=True) as caught:
+        warnings.simplefilter("always")
+        table = kalomithra.frame(births)
+    told = [str(warning.message) for warning in caught if warning.category is kalomithra.KalomithraWarning]
+    assert len(told) == 2
+    assert told[0].startswith('kalomithra: place: "Springfield" names several places; took the most populous')
+    assert told[1].startswith('kalomithra: place: "Portland" names several places')
+    assert (table["error"] == "").all()
+    assert capfd.readouterr().err == ""
+
+
+def test_a_notice_of_a_function_is_a_warning(capfd):
+    with pytest.warns(kalomithra.KalomithraWarning, match='"Springfield" names several places'):
+        kalomithra.chart(**dict(BIRTH, place="Springfield"))
+    assert capfd.readouterr().err == ""
+
+
+def test_ctrl_c_stops_a_frame_between_births_and_the_next_goes_on():
+    small = generated_births(300)
+    start = time.perf_counter()
+    kalomithra.frame(small)
+    # Births enough for a minute at least, were the frame not stopped.
+    births = pd.concat([small] * int(60 / (time.perf_counter() - start) + 1), ignore_index=True)
+    # Python's own Ctrl+C handler, whatever the process that started the tests left (a background job
+    # ignores SIGINT), put back after. The signal comes from another process, as a terminal's does: a
+    # thread of this one would wait for the GIL the frame holds.
+    before = signal.signal(signal.SIGINT, signal.default_int_handler)
+    try:
+        sender = subprocess.Popen(["sh", "-c", f"sleep 1; kill -INT {os.getpid()}"])
+        started = time.perf_counter()
+        with pytest.raises(KeyboardInterrupt):
+            kalomithra.frame(births)
+        sender.wait()
+    finally:
+        signal.signal(signal.SIGINT, before)
+    # Stopped well before the frame's end.
+    assert time.perf_counter() - started < 20
+    pd.testing.assert_frame_equal(kalomithra.frame(small.head(3)), kalomithra.frame(small).head(3))
