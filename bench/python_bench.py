@@ -2,11 +2,14 @@
 
 frame: births a second of kalomithra.frame in this process (the body table only), beside core_bench's
 chart from nothing. dask: births a second of kalomithra.dask.frame on a local cluster of 1, 2, 4 and 8
-single-threaded worker processes, its speed-up over one, and the peak memory of each worker process.
-The built-in preferences are used, whatever the user's folder holds.
+single-threaded worker processes, its speed-up over one, and the peak memory of each worker process (its
+own VmHWM, not the peak its parent had when it was started). memory: the peak memory of a process that
+makes a frame of a million births (the body table), each of 3 runs a fresh process: its peak before the
+frame (the births' table) and after, and the frame's own size. The built-in preferences are used,
+whatever the user's folder holds.
 
-Usage: PYTHONPATH=build/python /usr/bin/python3 bench/python_bench.py [build folder] [frame|dask|all]
-       [births for dask, default 200000] [worker counts, default 1,2,4,8]
+Usage: PYTHONPATH=build/python /usr/bin/python3 bench/python_bench.py [build folder] [frame|dask|memory|all]
+       [births for dask and memory, default 200000 and 1000000] [worker counts, default 1,2,4,8]
 """
 import json
 import os
@@ -21,7 +24,7 @@ import pandas as pd
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build"
 which = sys.argv[2] if len(sys.argv) > 2 else "all"
-dask_births = int(sys.argv[3]) if len(sys.argv) > 3 else 200_000
+given_births = int(sys.argv[3]) if len(sys.argv) > 3 else None
 worker_counts = [int(n) for n in (sys.argv[4] if len(sys.argv) > 4 else "1,2,4,8").split(",")]
 
 configuration = tempfile.TemporaryDirectory()
@@ -64,12 +67,44 @@ def frame_bench():
               f"core_bench, chart from nothing {chart_rate:6.0f}/s; core_bench / frame {chart_rate / frame_rate:4.2f}x")
 
 
+def peak_memory():
+    """This process's own peak resident memory in bytes (VmHWM), which a process started by fork does not
+    take over from its parent as getrusage's ru_maxrss does."""
+    with open("/proc/self/status") as status:
+        line = next(line for line in status if line.startswith("VmHWM:"))
+    return int(line.split()[1]) * 1024
+
+
+def memory_run(count):
+    """In a process of its own: prints its peak before and after a frame of `count` births and the frame's
+    size, in bytes."""
+    table = births(count, seed=3)
+    before = peak_memory()
+    result = kalomithra.frame(table)
+    assert len(result) == count and (result["error"] == "").all()
+    print(before, peak_memory(), int(result.memory_usage(deep=True).sum()), len(result.columns))
+
+
+def memory_bench():
+    count = given_births or 1_000_000
+    runs = []
+    for _ in range(3):
+        done = subprocess.run([sys.executable, __file__, build, "memory-run", str(count)], capture_output=True,
+                              text=True, check=True)
+        runs.append([int(number) for number in done.stdout.split()])
+    before, after, size, columns = (statistics.median(run[i] for run in runs) for i in range(4))
+    mib = 1024 * 1024
+    print(f"frame of {count} births ({columns:.0f} columns), median of 3 processes: peak {after / mib:.0f} MiB, "
+          f"of which the births' table {before / mib:.0f} MiB and the frame's work {(after - before) / mib:.0f} MiB; "
+          f"the frame itself {size / mib:.0f} MiB")
+
+
 def dask_bench():
     import dask.dataframe as dd
     import distributed
     import kalomithra.dask
 
-    table = births(dask_births, seed=2)
+    table = births(given_births or 200_000, seed=2)
     base = None
     for workers in worker_counts:
         with distributed.LocalCluster(n_workers=workers, threads_per_worker=1, processes=True,
@@ -81,11 +116,11 @@ def dask_bench():
             result = frame.compute()
             seconds = time.perf_counter() - start
             assert len(result) == len(table) and (result["error"] == "").all()
-            peaks = client.run(lambda: __import__("resource").getrusage(0).ru_maxrss)
+            peaks = client.run(peak_memory)
         rate = len(table) / seconds
         base = base or rate
         print(f"dask.frame, {workers} worker processes: {rate:8.0f} births/s, {rate / base:5.2f}x one, "
-              f"peak memory a worker {statistics.median(peaks.values()) / 1024:.0f} MiB "
+              f"peak memory a worker {statistics.median(peaks.values()) / 1024 / 1024:.0f} MiB "
               f"({len(table)} births, {seconds:.1f} s)")
 
 
@@ -94,3 +129,7 @@ if __name__ == "__main__":  # the workers are processes that import this file
         frame_bench()
     if which in ("dask", "all"):
         dask_bench()
+    if which in ("memory", "all"):
+        memory_bench()
+    if which == "memory-run":
+        memory_run(given_births)
