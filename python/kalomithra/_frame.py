@@ -77,7 +77,8 @@ def _table(births):
     if isinstance(births, (str, bytes)) or not hasattr(births, "__iter__"):
         raise TypeError(f"kalomithra: births: expected a pandas DataFrame or rows of dicts; got "
                         f"{type(births).__name__}")
-    return pd.DataFrame(list(births))
+    # Each cell as it was given: pandas would read some columns of mixed values as datetimes.
+    return pd.DataFrame(list(births), dtype=object)
 
 
 def _check_columns(table):
