@@ -22,6 +22,7 @@
 #include "cli/panchanga_command.h"
 #include "cli/picture_command.h"
 #include "cli/places_command.h"
+#include "cli/serve_command.h"
 #include "cli/year_command.h"
 #include "document/dasa_codes.h"
 #include "document/tavro_doc.h"
@@ -357,10 +358,20 @@ int RunCommandLine(int argc, char** argv, const RunResults& results) {
                   "  kalomithra batch --input births.csv --sections bodies,vargas,dasa --vargas all --levels 3\n"
                   "  cat births.csv | kalomithra batch --jobs 4 > charts.jsonl");
 
+    ServeArguments serveArguments;
+    CLI::App* serve = app.add_subcommand("serve", "Every answer of these commands over HTTP, with a page for browsers");
+    AddServeOptions(*serve, serveArguments);
+    serve->footer("GET /v1/COMMAND?date=...&place=... or POST a JSON object of the same options; /openapi.json\n"
+                  "describes them. Examples:\n"
+                  "  kalomithra serve\n"
+                  "  kalomithra serve --bind 0.0.0.0 --port 8000 --workers 8 --timeout 5");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
+        if (!results.options) return app.exit(help);
+        results.options(app);
+        return kExitSuccess;
     } catch (const CLI::CallForAllHelp& help) {
         return app.exit(help);
     } catch (const CLI::CallForVersion& version) {
@@ -376,6 +387,10 @@ int RunCommandLine(int argc, char** argv, const RunResults& results) {
     }
 
     try {
+        if (serve->parsed()) {
+            EnsureServer(argv);
+            return Serve(serveArguments);
+        }
         if (picture->parsed()) EnsurePictureDrawer(argv, "picture");
         if (!batchRequest.picturesFolder.empty()) EnsurePictureDrawer(argv, "--pictures");
         const OutputFormat format = picture->parsed() ? OutputFormat::kText : ReadOutputFormat(common.format);

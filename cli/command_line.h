@@ -7,6 +7,10 @@
 #include "cli/batch.h"
 #include "cli/report.h"
 
+namespace CLI {
+class App;
+}
+
 // Where a run's results go. Left empty, as the program leaves them: the report written in the run's
 // format to standard output or --output, a batch computed and written line by line, a message and the
 // notices to standard error. The Python package takes each itself, so that it answers through the same
@@ -19,6 +23,9 @@ struct RunResults {
     std::function<void(const std::string& message)> message;
     // Each notice of the run (a line that tells without stopping it), in place of standard error.
     std::function<void(const std::string& line)> notice;
+    // The option table, handed over in place of the help that --help (of the program or of a command)
+    // prints from it: the web service makes its endpoints and its description of them from it.
+    std::function<void(const CLI::App& options)> options;
 };
 
 int RunCommandLine(int argc, char** argv, const RunResults& results = {});

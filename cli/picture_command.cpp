@@ -3,16 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
 #include <iterator>
 #include <filesystem>
-#include <unistd.h>
 
 #include "cli/chart_sections.h"
 #include "cli/cli_errors.h"
+#include "cli/program_beside.h"
 #include "core/text_format.h"
 #include "core/whole_file.h"
 
@@ -175,15 +172,11 @@ void SetPictureDrawer(PictureDrawer drawer) {
 
 void EnsurePictureDrawer(char** argv, const std::string& argument) {
     if (Drawer()) return;
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path drawing = self.parent_path() / "kalomithra-pictures";
-    if (error || ::access(drawing.c_str(), X_OK) != 0)
+    const std::filesystem::path drawing = ProgramBeside("kalomithra-pictures");
+    if (drawing.empty())
         throw InputError(argument, "chart pictures are not built in this kalomithra: it was built without Qt, "
                                    "and no kalomithra-pictures stands beside it");
-    std::fflush(nullptr);
-    ::execv(drawing.c_str(), argv);
-    throw ComputeError("cannot start " + drawing.string() + ": " + std::strerror(errno));
+    HandRunTo(drawing, argv);
 }
 
 std::string DrawPicture(CTavroDoc& document, const PictureRequest& request) {

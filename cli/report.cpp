@@ -216,7 +216,7 @@ struct Schema {
     std::vector<std::string> units;
 };
 
-const Schema& SchemaNamed(const std::string& name) {
+const Schema* FindSchema(const std::string& name) {
     const std::vector<std::string> birth = {"ayanamsa", "julian_day", "date", "time", "zone", "place"};
     const auto with = [&](std::vector<std::string> more) {
         more.insert(more.begin(), birth.begin(), birth.end());
@@ -235,11 +235,20 @@ const Schema& SchemaNamed(const std::string& name) {
         {"kalomithra-choices", 1, {}},
     };
     for (const Schema& schema : schemas)
-        if (name == schema.name) return schema;
+        if (name == schema.name) return &schema;
+    return nullptr;
+}
+
+const Schema& SchemaNamed(const std::string& name) {
+    if (const Schema* schema = FindSchema(name)) return *schema;
     throw std::logic_error("no schema " + name);
 }
 
 } // namespace
+
+bool IsSchemaName(const std::string& schema) {
+    return FindSchema(schema) != nullptr;
+}
 
 Json SchemaNameAndVersion(const char* schema) {
     return JsonObject({{"schema", schema}, {"version", SchemaNamed(schema).version}});

@@ -85,5 +85,7 @@ Json Named(int index, const char* name);
 // A JSON document's head: its schema's name, its version (each schema's own, raised when a member
 // changes meaning) and the units of its numbers.
 Json SchemaHead(const char* schema);
+// True when `schema` names one of the schemas ("kalomithra-chart").
+bool IsSchemaName(const std::string& schema);
 // The head without the units: a batch line's, whose units would be the same on every line.
 Json SchemaNameAndVersion(const char* schema);

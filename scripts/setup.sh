@@ -15,6 +15,9 @@ packages=(
   poppler-utils # the picture tests read a PDF's texts with pdftotext
   libcli11-dev nlohmann-json3-dev # the command line: its arguments and its JSON
   libhowardhinnant-date-dev tzdata # places' civil time from the system's zone database
+  libcpp-httplib-dev # kalomithra serve: the web service
+  chromium chromium-driver python3-selenium # the web service's page tried in a headless browser
+  wrk # bench/serve_bench.sh: the web service's requests a second
   python3-dev pybind11-dev python3-pandas python3-dask python3-distributed python3-pytest # the Python package
   fonts-noto-core fonts-noto-extra fonts-liberation fonts-liberation2 fonts-dejavu-core
 )

@@ -1,0 +1,33 @@
+#pragma once
+// The service's endpoints, read from the command line's own table of commands and options: /v1/chart
+// takes the options of `kalomithra chart`, named without their dashes, and a command added to the
+// command line is served without more.
+#include <string>
+#include <vector>
+
+// One option of a command as the service takes it: a parameter of the query or a member of a JSON body.
+struct EndpointOption {
+    std::string name; // "date", "partner-date"; a positional argument's own name ("name" of places)
+    std::string description;
+    std::string form; // what the value looks like, as the help writes it ("YYYY-MM-DD", "N"); empty for a flag
+    bool flag = false; // true or false
+    bool positional = false;
+    bool repeatable = false; // --set, given once a value
+};
+
+struct Endpoint {
+    std::string command; // "chart", served at /v1/chart
+    std::string description;
+    std::vector<EndpointOption> options;
+};
+
+// The endpoints: every command of the command line but `batch` (a stream of CSV rows) and `serve`, each
+// with its options but those the service does not take (IsRefusedOption).
+std::vector<Endpoint> ReadEndpoints();
+
+// The options that read or write files of the service's machine (--file, --ini, --output, ...) or print
+// the help or version in place of an answer: a request that names one is refused.
+bool IsRefusedOption(const std::string& name);
+
+// The endpoint of `command`, or none.
+const Endpoint* FindEndpoint(const std::vector<Endpoint>& endpoints, const std::string& command);

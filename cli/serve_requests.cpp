@@ -1,0 +1,129 @@
+#include "cli/serve_requests.h"
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+#include <regex>
+
+#include "cli/cli_errors.h"
+#include "cli/report.h"
+
+namespace {
+
+const std::string kJsonType = "application/json";
+
+struct FormatType {
+    const char* format;
+    const char* contentType;
+};
+constexpr FormatType kFormatTypes[] = {
+    {"json", "application/json"}, {"csv", "text/csv; charset=utf-8"}, {"text", "text/plain; charset=utf-8"},
+    {"svg", "image/svg+xml"},     {"png", "image/png"},               {"pdf", "application/pdf"},
+};
+
+std::string Lowered(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// A JSON value as the text typed for an option.
+std::string ValueText(const Json& value, const std::string& member) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+    if (value.is_number()) return value.dump();
+    throw InputError(member, "expected a text, a number, true or false, or a list of them; got " + value.dump());
+}
+
+void Refuse(const std::string& name) {
+    if (name == "help" || name == "version")
+        throw InputError("--" + name, "the service answers; /openapi.json describes its options");
+    throw InputError("--" + name, "the service reads and writes no files of its own machine; give the birth's "
+                                  "date, time and place, and the settings by name");
+}
+
+// True for a flag given, false for one not; throws for anything else.
+bool FlagValue(const std::string& name, const std::string& value) {
+    const std::string lowered = Lowered(value);
+    if (lowered.empty() || lowered == "true" || lowered == "1") return true;
+    if (lowered == "false" || lowered == "0") return false;
+    throw InputError("--" + name, "\"" + value + "\" is a switch; expected true or false");
+}
+
+} // namespace
+
+std::vector<RequestParameter> ParametersOfJson(const std::string& body) {
+    std::vector<RequestParameter> parameters;
+    if (body.find_first_not_of(" \t\r\n") == std::string::npos) return parameters;
+    const Json document = Json::parse(body, nullptr, false);
+    if (document.is_discarded() || !document.is_object())
+        throw InputError("body", "expected a JSON object of the command's options, as {\"date\": \"1962-02-04\"}");
+    for (const auto& [name, value] : document.items()) {
+        if (value.is_null()) continue;
+        if (name == "settings" && value.is_object()) {
+            for (const auto& [key, setting] : value.items())
+                parameters.push_back({"set", key + "=" + ValueText(setting, name)});
+        } else if (value.is_array()) {
+            std::string joined;
+            for (const Json& item : value) {
+                if (name == "set")
+                    parameters.push_back({name, ValueText(item, name)});
+                else
+                    joined += (joined.empty() ? "" : ",") + ValueText(item, name);
+            }
+            if (name != "set") parameters.push_back({name, joined});
+        } else {
+            parameters.push_back({name, ValueText(value, name)});
+        }
+    }
+    return parameters;
+}
+
+CommandRequest CommandRequestOf(const Endpoint& endpoint, const std::vector<RequestParameter>& parameters) {
+    CommandRequest request;
+    request.arguments.push_back(endpoint.command);
+    std::vector<std::string> positionals;
+    std::string format = endpoint.command == "picture" ? "svg" : "json";
+    bool formatGiven = false;
+    for (const RequestParameter& parameter : parameters) {
+        if (IsRefusedOption(parameter.name)) Refuse(parameter.name);
+        const auto option = std::ranges::find(endpoint.options, parameter.name, &EndpointOption::name);
+        if (option == endpoint.options.end())
+            throw InputError(parameter.name, "not an option of " + endpoint.command + "; /openapi.json lists them");
+        if (option->positional) {
+            positionals.push_back(parameter.value);
+        } else if (option->flag) {
+            if (FlagValue(parameter.name, parameter.value)) request.arguments.push_back("--" + parameter.name);
+        } else {
+            request.arguments.push_back("--" + parameter.name + "=" + parameter.value);
+        }
+        if (parameter.name == "format") {
+            format = Lowered(parameter.value);
+            formatGiven = true;
+        }
+    }
+    if (!formatGiven && endpoint.command != "picture") request.arguments.push_back("--format=json");
+    if (!positionals.empty()) request.arguments.push_back("--");
+    request.arguments.insert(request.arguments.end(), positionals.begin(), positionals.end());
+    const auto type = std::ranges::find_if(kFormatTypes, [&](const FormatType& t) { return format == t.format; });
+    // A format the command refuses is told by the command itself.
+    request.contentType = type == std::end(kFormatTypes) ? kJsonType : type->contentType;
+    return request;
+}
+
+std::string FieldOfMessage(const std::string& message) {
+    static const std::regex option("--([A-Za-z][A-Za-z0-9-]*)");
+    std::smatch found;
+    if (std::regex_search(message, found, option)) return found[1];
+    static const std::string prefix = "kalomithra: ";
+    const std::string rest = message.starts_with(prefix) ? message.substr(prefix.size()) : message;
+    const std::size_t colon = rest.find(':');
+    // A field of a body or a positional argument, as "body: expected ..." or "name is required".
+    if (colon != std::string::npos && rest.find(' ') > colon) return rest.substr(0, colon);
+    return "";
+}
+
+std::string ErrorDocument(const std::string& message) {
+    const std::string field = FieldOfMessage(message);
+    const Json error = JsonObject({{"field", field.empty() ? Json(nullptr) : Json(field)}, {"message", message}});
+    return JsonObject({{"error", error}}).dump(2) + "\n";
+}

@@ -1,0 +1,264 @@
+#include "cli/serve_workers.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/close_range.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+// The worker's end of its channel, the same in every worker.
+constexpr int kWorkerChannel = 3;
+
+using Clock = std::chrono::steady_clock;
+
+// Frames on a channel: a number as four bytes, a text as its length and its bytes.
+void PutNumber(std::string& frame, std::uint32_t number) {
+    frame.append(reinterpret_cast<const char*>(&number), sizeof number);
+}
+void PutText(std::string& frame, const std::string& text) {
+    PutNumber(frame, static_cast<std::uint32_t>(text.size()));
+    frame += text;
+}
+
+bool SendAll(int channel, const std::string& frame) {
+    std::size_t done = 0;
+    while (done < frame.size()) {
+        const ssize_t sent = ::send(channel, frame.data() + done, frame.size() - done, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent <= 0) return false;
+        done += static_cast<std::size_t>(sent);
+    }
+    return true;
+}
+
+// Reads a frame's pieces from a channel, until an optional deadline.
+class FrameReader {
+public:
+    explicit FrameReader(int channel, std::optional<Clock::time_point> deadline = std::nullopt)
+        : m_channel(channel), m_deadline(deadline) {}
+    enum class Outcome { kRead, kEnded, kLate };
+    Outcome Number(std::uint32_t& number) { return Bytes(reinterpret_cast<char*>(&number), sizeof number); }
+    Outcome Text(std::string& text) {
+        std::uint32_t size = 0;
+        if (const Outcome outcome = Number(size); outcome != Outcome::kRead) return outcome;
+        text.resize(size);
+        return Bytes(text.data(), size);
+    }
+
+private:
+    Outcome Bytes(char* into, std::size_t size) {
+        std::size_t done = 0;
+        while (done < size) {
+            if (m_deadline) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*m_deadline - Clock::now());
+                if (left.count() <= 0) return Outcome::kLate;
+                pollfd ready{m_channel, POLLIN, 0};
+                const int polled = ::poll(&ready, 1, static_cast<int>(left.count()));
+                if (polled < 0 && errno == EINTR) continue;
+                if (polled == 0) return Outcome::kLate;
+            }
+            const ssize_t got = ::recv(m_channel, into + done, size - done, 0);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return Outcome::kEnded;
+            done += static_cast<std::size_t>(got);
+        }
+        return Outcome::kRead;
+    }
+    int m_channel;
+    std::optional<Clock::time_point> m_deadline;
+};
+
+std::string RequestFrame(const std::vector<std::string>& arguments, const std::string& contentType) {
+    std::string frame;
+    PutText(frame, contentType);
+    PutNumber(frame, static_cast<std::uint32_t>(arguments.size()));
+    for (const std::string& argument : arguments) PutText(frame, argument);
+    return frame;
+}
+
+std::string AnswerFrame(const Answer& answer) {
+    std::string frame;
+    PutNumber(frame, static_cast<std::uint32_t>(answer.status));
+    PutText(frame, answer.contentType);
+    PutText(frame, answer.body);
+    PutNumber(frame, static_cast<std::uint32_t>(answer.notices.size()));
+    for (const std::string& notice : answer.notices) PutText(frame, notice);
+    return frame;
+}
+
+// A worker: reads a request, answers it, and again, until the service closes its end.
+[[noreturn]] void WorkerMain(const WorkerAnswer& answer) {
+    for (;;) {
+        FrameReader reader(kWorkerChannel);
+        std::string contentType;
+        std::uint32_t count = 0;
+        if (reader.Text(contentType) != FrameReader::Outcome::kRead ||
+            reader.Number(count) != FrameReader::Outcome::kRead)
+            ::_exit(0);
+        std::vector<std::string> arguments(count);
+        for (std::string& argument : arguments)
+            if (reader.Text(argument) != FrameReader::Outcome::kRead) ::_exit(0);
+        Answer answered;
+        try {
+            answered = answer(arguments, contentType);
+        } catch (const std::exception& error) {
+            answered = ErrorAnswer(500, std::string("kalomithra: ") + error.what());
+        }
+        if (!SendAll(kWorkerChannel, AnswerFrame(answered))) ::_exit(0);
+    }
+}
+
+// What ended a worker, for the answer of the request it held.
+std::string EndOf(int status) {
+    if (WIFSIGNALED(status)) return "was killed by signal " + std::to_string(WTERMSIG(status));
+    if (WIFEXITED(status)) return "ended with status " + std::to_string(WEXITSTATUS(status));
+    return "ended";
+}
+
+} // namespace
+
+WorkerPool::WorkerPool(int count, std::chrono::seconds timeout, int queue, WorkerAnswer answer)
+    : m_workers(static_cast<std::size_t>(count)), m_timeout(timeout), m_queue(queue), m_answer(std::move(answer)) {
+    for (Worker& worker : m_workers) Start(worker);
+}
+
+WorkerPool::~WorkerPool() {
+    for (Worker& worker : m_workers) Stop(worker, false);
+}
+
+void WorkerPool::Start(Worker& worker) {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        throw std::runtime_error(std::string("cannot make a worker's channel: ") + std::strerror(errno));
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(ends[0]);
+        ::close(ends[1]);
+        throw std::runtime_error(std::string("cannot start a worker: ") + std::strerror(errno));
+    }
+    if (pid == 0) {
+        // The service's threads stay behind: the worker runs the command line alone, and holds no
+        // descriptor of the service (its listening socket, its connections, the other workers' channels),
+        // which would keep them open.
+        sigset_t none;
+        sigemptyset(&none);
+        ::pthread_sigmask(SIG_SETMASK, &none, nullptr);
+        ::signal(SIGTERM, SIG_DFL);
+        ::signal(SIGINT, SIG_DFL);
+        if (::dup2(ends[1], kWorkerChannel) < 0) ::_exit(127);
+        ::fcntl(kWorkerChannel, F_SETFD, FD_CLOEXEC);
+        ::syscall(SYS_close_range, kWorkerChannel + 1, ~0U, 0);
+        WorkerMain(m_answer);
+    }
+    ::close(ends[1]);
+    std::lock_guard lock(m_mutex);
+    worker.pid = pid;
+    worker.channel = ends[0];
+}
+
+void WorkerPool::Stop(Worker& worker, bool kill) {
+    if (worker.channel >= 0) ::close(worker.channel);
+    worker.channel = -1;
+    if (worker.pid <= 0) return;
+    if (kill) ::kill(worker.pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    worker.pid = -1;
+}
+
+Answer WorkerPool::AskWorker(Worker& worker, const std::vector<std::string>& arguments,
+                             const std::string& contentType) {
+    const Clock::time_point deadline = Clock::now() + m_timeout;
+    FrameReader reader(worker.channel, deadline);
+    Answer answer;
+    std::uint32_t status = 0, notices = 0;
+    FrameReader::Outcome outcome = SendAll(worker.channel, RequestFrame(arguments, contentType))
+                                       ? reader.Number(status)
+                                       : FrameReader::Outcome::kEnded;
+    if (outcome == FrameReader::Outcome::kRead) outcome = reader.Text(answer.contentType);
+    if (outcome == FrameReader::Outcome::kRead) outcome = reader.Text(answer.body);
+    if (outcome == FrameReader::Outcome::kRead) outcome = reader.Number(notices);
+    for (std::uint32_t n = 0; n < notices && outcome == FrameReader::Outcome::kRead; ++n)
+        outcome = reader.Text(answer.notices.emplace_back());
+    if (outcome == FrameReader::Outcome::kRead) {
+        answer.status = static_cast<int>(status);
+        return answer;
+    }
+    // The worker is replaced whatever became of it, so that the next request finds a worker that waits.
+    const pid_t pid = worker.pid;
+    if (outcome == FrameReader::Outcome::kLate) ::kill(pid, SIGKILL);
+    int ended = 0;
+    ::close(worker.channel);
+    while (::waitpid(pid, &ended, 0) < 0 && errno == EINTR) {
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        worker.pid = -1;
+        worker.channel = -1;
+    }
+    Start(worker);
+    if (outcome == FrameReader::Outcome::kLate)
+        return ErrorAnswer(500, "kalomithra: the request took more than " + std::to_string(m_timeout.count()) +
+                                    " s of work and was stopped");
+    return ErrorAnswer(500, "kalomithra: the worker computing the request " + EndOf(ended));
+}
+
+Answer WorkerPool::Ask(const std::vector<std::string>& arguments, const std::string& contentType) {
+    Worker* worker = nullptr;
+    {
+        std::unique_lock lock(m_mutex);
+        const auto free = [&]() -> Worker* {
+            for (Worker& candidate : m_workers)
+                if (!candidate.busy) return &candidate;
+            return nullptr;
+        };
+        if (!free() && m_waiting >= m_queue)
+            return ErrorAnswer(503, "kalomithra: all " + std::to_string(Count()) + " workers are busy and " +
+                                        std::to_string(m_waiting) + " requests wait; try again later");
+        ++m_waiting;
+        const bool freed = m_freed.wait_for(lock, m_timeout, [&] { return free() != nullptr; });
+        --m_waiting;
+        if (!freed)
+            return ErrorAnswer(503, "kalomithra: no worker came free within " + std::to_string(m_timeout.count()) +
+                                        " s; try again later");
+        worker = free();
+        worker->busy = true;
+    }
+    Answer answer;
+    try {
+        answer = AskWorker(*worker, arguments, contentType);
+    } catch (const std::exception& error) {
+        answer = ErrorAnswer(500, std::string("kalomithra: ") + error.what());
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        worker->busy = false;
+    }
+    m_freed.notify_one();
+    return answer;
+}
+
+int WorkerPool::Busy() {
+    std::lock_guard lock(m_mutex);
+    return static_cast<int>(std::ranges::count(m_workers, true, &Worker::busy));
+}
+
+std::vector<pid_t> WorkerPool::Processes() {
+    std::lock_guard lock(m_mutex);
+    std::vector<pid_t> pids;
+    for (const Worker& worker : m_workers) pids.push_back(worker.pid);
+    return pids;
+}

@@ -1,0 +1,239 @@
+"""Every endpoint answers what the command line writes for the same options, byte for byte; a bad option
+is answered 400 with the command line's message; /openapi.json describes every command and option."""
+import json
+import pathlib
+import re
+import subprocess
+
+import pytest
+
+from conftest import PROGRAM, command_line_arguments, run_program
+
+# Three births: a zone typed, a place's civil time found, and coordinates north of the Arctic Circle.
+BIRTHS = {
+    "delhi-1962": {"date": "1962-02-04", "time": "05:00:07.123", "zone": "+5:30", "place": "New Delhi"},
+    "chennai-1990": {"date": "1990-05-15", "time": "10:15", "place": "Chennai"},
+    "tromso-1990": {"date": "1990-06-21", "time": "12:00", "zone": "+1", "lon": "18.96", "lat": "69.65"},
+}
+PARTNER = {"partner-date": "1992-11-02", "partner-time": "6:40", "partner-place": "New Delhi"}
+
+# Each endpoint's options beyond the birth, as a user would send them.
+ENDPOINTS = {
+    "chart": {"sections": "all"},
+    "dasa": {"levels": "3", "dasa": "chara dasa"},
+    "panchanga": {"month": True},
+    "ephemeris": {},
+    "eclipses": {"to": "2030-01-01"},
+    "match": dict(PARTNER, **{"first-is": "bride"}),
+    "year": {"age": "30", "sections": "bodies,vargas", "vargas": "D-9"},
+}
+
+
+@pytest.mark.parametrize("birth", BIRTHS)
+@pytest.mark.parametrize("command", ENDPOINTS)
+def test_each_endpoint_answers_the_command_lines_json(service, command, birth):
+    options = dict(BIRTHS[birth], **ENDPOINTS[command])
+    status, expected, errors = run_program(command, options)
+    assert status == 0, errors
+    for method in (service.get, service.post):
+        answered, headers, body = method(command, options)
+        assert answered == 200, body
+        assert headers["Content-Type"] == "application/json"
+        assert body == expected, f"{method.__name__} /v1/{command}"
+
+
+pictures_built = pytest.mark.skipif(not (pathlib.Path(PROGRAM).parent / "kalomithra-pictures").exists(),
+                                    reason="built without the window's drawing")
+
+
+@pictures_built
+@pytest.mark.parametrize("birth, options, content_type", [
+    ("delhi-1962", {}, "image/svg+xml"),
+    ("chennai-1990", {"chart": "north", "varga": "D-9", "format": "png"}, "image/png"),
+    ("tromso-1990", {"chart": "east", "varga": "D-60", "size": "300", "format": "svg"}, "image/svg+xml"),
+])
+def test_a_picture_is_the_command_lines_picture(service, birth, options, content_type):
+    options = dict(BIRTHS[birth], **options)
+    status, expected, errors = run_program("picture", options, format_=None)
+    assert status == 0, errors
+    answered, headers, body = service.get("picture", options)
+    assert answered == 200
+    assert headers["Content-Type"] == content_type
+    assert body == expected
+
+
+@pytest.mark.parametrize("name", ["Delhi", "San Fran", "Springfield"])
+def test_places_answers_the_command_lines_json(service, name):
+    status, expected, errors = run_program("places", {}, name)
+    assert status == 0, errors
+    assert service.get("places", {"name": name})[2] == expected
+    assert service.post("places", {"name": name})[2] == expected
+
+
+@pytest.mark.parametrize("command, options, positional", [
+    ("dasa", dict(BIRTHS["chennai-1990"], levels="2"), []),
+    ("panchanga", dict(BIRTHS["chennai-1990"], month=True), []),
+    ("places", {}, ["Delhi"]),
+])
+def test_csv_is_the_command_lines_csv(service, command, options, positional):
+    status, expected, errors = run_program(command, options, *positional, format_="csv")
+    assert status == 0, errors
+    answered, headers, body = service.get(command, dict(options, format="csv"), *positional)
+    assert answered == 200, body
+    assert headers["Content-Type"].startswith("text/csv")
+    assert body == expected
+
+
+def test_a_requests_settings_are_taken_away_after_it(start_service):
+    """One worker answers in turn a request with settings, one without, one with others: each as the
+    command line answers it alone."""
+    one = start_service("--workers", "1")
+    birth = BIRTHS["delhi-1962"]
+    cases = [
+        {"settings": {"TrueNodes": 1}, "ayanamsa": "raman", "houses": "placidus"},
+        {},
+        {"set": ["TrueNodes=1"], "nodes": "mean"},
+        {"ayanamsa": "kp"},
+        {},
+    ]
+    for extra in cases:
+        options = dict(birth, sections="bodies,houses", **extra)
+        settings = options.pop("settings", {})
+        expected_options = dict(options, set=options.get("set", []) + [f"{k}={v}" for k, v in settings.items()])
+        status, expected, errors = run_program("chart", expected_options)
+        assert status == 0, errors
+        assert one.post("chart", dict(options, **({"settings": settings} if settings else {})))[2] == expected, extra
+
+
+# A bad option of each kind: its field, and the options the command line refuses with the same message.
+BAD_OPTIONS = [
+    ("a date that is no date", "chart", {"date": "1990-13-15", "time": "10:15", "place": "Chennai"}, "date"),
+    ("a two-digit year", "chart", {"date": "23-02-28", "time": "10:15", "place": "Chennai"}, "date"),
+    ("a time of 25 hours", "chart", {"date": "1990-05-15", "time": "25:00", "place": "Chennai"}, "time"),
+    ("a zone of no form", "chart", {"date": "1990-05-15", "time": "10:15", "zone": "east", "place": "Chennai"}, "zone"),
+    ("a place the atlas lacks", "chart", {"date": "1990-05-15", "time": "10:15", "place": "Xqzzyville"}, "place"),
+    ("a place and coordinates", "chart",
+     {"date": "1990-05-15", "time": "10:15", "place": "Chennai", "lon": "80", "lat": "13"}, "lon"),
+    ("a latitude past the pole", "chart", {"date": "1990-05-15", "time": "10:15", "zone": "+1", "lon": "10", "lat": "95"},
+     "lat"),
+    ("an unknown section", "chart", {"date": "1990-05-15", "time": "10:15", "place": "Chennai", "sections": "moons"},
+     "sections"),
+    ("an unknown ayanamsa", "chart", {"date": "1990-05-15", "time": "10:15", "place": "Chennai", "ayanamsa": "nope"},
+     "ayanamsa"),
+    ("an unknown preference key", "chart",
+     {"date": "1990-05-15", "time": "10:15", "place": "Chennai", "set": ["TrueNode=1"]}, "set"),
+    ("a switch set to 2", "chart",
+     {"date": "1990-05-15", "time": "10:15", "place": "Chennai", "set": ["TrueNodes=2"]}, "set"),
+    ("levels out of range", "dasa", {"date": "1990-05-15", "time": "10:15", "place": "Chennai", "levels": "9"},
+     "levels"),
+    ("an unknown dasa", "dasa", {"date": "1990-05-15", "time": "10:15", "place": "Chennai", "dasa": "nodasa"}, "dasa"),
+    ("a span the wrong way", "dasa",
+     {"date": "1990-05-15", "time": "10:15", "place": "Chennai", "from": "2030-01-01", "to": "2020-01-01"}, "from"),
+    ("a missing age", "year", {"date": "1990-05-15", "time": "10:15", "place": "Chennai"}, "age"),
+    ("a format of no kind", "chart", {"date": "1990-05-15", "time": "10:15", "place": "Chennai", "format": "xml"},
+     "format"),
+    ("CSV of several tables", "chart", {"date": "1990-05-15", "time": "10:15", "place": "Chennai", "format": "csv"},
+     "format"),
+    ("an eclipse search that ends first", "eclipses",
+     {"date": "2026-01-01", "place": "Chennai", "to": "2025-01-01"}, "to"),
+    ("a picture of an unknown chart", "picture",
+     {"date": "1990-05-15", "time": "10:15", "place": "Chennai", "chart": "round"}, "chart"),
+]
+
+
+@pytest.mark.parametrize("what, command, options, field", BAD_OPTIONS, ids=[case[0] for case in BAD_OPTIONS])
+def test_a_bad_option_answers_400_with_the_command_lines_message(service, what, command, options, field):
+    status, _, errors = run_program(command, options, format_=None if "format" in options or command == "picture"
+                                    else "json")
+    assert status == 2, what
+    message = errors.splitlines()[-1]
+    for method in (service.get, service.post):
+        answered, headers, body = method(command, options)
+        assert answered == 400, body
+        assert headers["Content-Type"] == "application/json"
+        assert json.loads(body) == {"error": {"field": field, "message": message}}
+
+
+# What the service refuses itself: options the command line has no message for.
+SERVICE_REFUSALS = [
+    ("an option the command lacks", "GET", "/v1/chart?date=1990-05-15&colour=red", None, "colour"),
+    ("a switch that is neither", "GET", "/v1/panchanga?date=2026-12-12&place=Chennai&month=maybe", None, "month"),
+    ("a file of the service's machine", "GET", "/v1/chart?file=/etc/passwd", None, "file"),
+    ("the preferences of a file", "POST", "/v1/chart", b'{"ini": "/etc/passwd"}', "ini"),
+    ("output to a file", "POST", "/v1/dasa", b'{"output": "/tmp/x"}', "output"),
+    ("the help", "GET", "/v1/chart?help=true", None, "help"),
+    ("a body that is no JSON", "POST", "/v1/chart", b"date=1990-05-15", "body"),
+    ("a body that is a list", "POST", "/v1/chart", b"[1, 2]", "body"),
+    ("a member that is an object", "POST", "/v1/chart", b'{"date": {"y": 1990}}', "date"),
+]
+
+
+@pytest.mark.parametrize("what, method, path, body, field", SERVICE_REFUSALS, ids=[c[0] for c in SERVICE_REFUSALS])
+def test_the_service_refuses_what_it_does_not_take(service, what, method, path, body, field):
+    answered, _, document = service.request(method, path, body)
+    assert answered == 400, document
+    error = json.loads(document)["error"]
+    assert error["field"] == field
+    assert error["message"].startswith("kalomithra: ") and "\n" not in error["message"]
+
+
+def test_an_unknown_path_answers_404(service):
+    for path in ("/v1/horoscope", "/v2/chart", "/favicon.ico"):
+        answered, _, body = service.request("GET", path)
+        assert answered == 404
+        assert path in json.loads(body)["error"]["message"]
+
+
+def test_every_answer_names_the_version(service):
+    version = subprocess.run([PROGRAM, "--version"], capture_output=True, text=True).stdout.split()[-1]
+    for path in ("/", "/openapi.json", "/v1/health", "/v1/nothing", "/v1/places?name=Delhi"):
+        assert service.request("GET", path)[1]["Kalomithra-Version"] == version, path
+    health = json.loads(service.request("GET", "/v1/health")[2])
+    assert health["status"] == "ok" and health["version"] == version and health["workers"] == 2
+
+
+def help_of(*command):
+    return subprocess.run([PROGRAM, *command, "--help"], capture_output=True, text=True).stdout
+
+
+# Commands that are no answer to a request, and options the service does not take.
+UNSERVED_COMMANDS = {"batch", "serve"}
+UNSERVED_OPTIONS = {"help", "version", "file", "partner-file", "ini", "output"}
+
+
+def section_of(help_text, title):
+    """The lines of a help's section ("Options:") up to the blank line that ends it."""
+    if f"\n{title}:\n" not in help_text:
+        return ""
+    return help_text.split(f"\n{title}:\n", 1)[1].split("\n\n", 1)[0]
+
+
+def test_openapi_names_every_command_and_option_of_the_help(service):
+    answered, headers, body = service.request("GET", "/openapi.json")
+    assert answered == 200 and headers["Content-Type"] == "application/json"
+    document = json.loads(body)
+    assert document["openapi"].startswith("3.")
+    commands = re.findall(r"^  (\w[\w-]*)\s", section_of(help_of(), "Subcommands"), re.MULTILINE)
+    assert {"chart", "dasa", "places", "picture"} <= set(commands)
+    for command in set(commands) - UNSERVED_COMMANDS:
+        path = document["paths"][f"/v1/{command}"]
+        parameters = {parameter["name"] for parameter in path["get"]["parameters"]}
+        members = set(path["post"]["requestBody"]["content"]["application/json"]["schema"]["properties"])
+        described = help_of(command)
+        options = set(re.findall(r"^  (?:-\w,)?--([\w-]+)", section_of(described, "Options"), re.MULTILINE))
+        options |= set(re.findall(r"^  (\w+)", section_of(described, "Positionals"), re.MULTILINE))
+        options -= UNSERVED_OPTIONS
+        assert options, command
+        assert options <= parameters, command
+        assert options <= members, command
+        assert path["get"]["responses"]["400"]["content"]["application/json"]["schema"]["$ref"] == \
+            "#/components/schemas/error"
+    for command in UNSERVED_COMMANDS:
+        assert f"/v1/{command}" not in document["paths"]
+    assert "/v1/health" in document["paths"]
+    # The answers' schemas carry the units the answers themselves carry.
+    chart = json.loads(service.get("chart", BIRTHS["chennai-1990"])[2])
+    schema = document["components"]["schemas"]["kalomithra-chart"]
+    assert schema["properties"]["version"]["enum"] == [chart["version"]]
+    assert {key: unit["description"] for key, unit in schema["properties"]["units"]["properties"].items()} == \
+        chart["units"]
