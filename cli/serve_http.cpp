@@ -238,14 +238,17 @@ int ServeHttp(const ServeArguments& arguments) {
     server.DeepenBacklog();
     std::fprintf(stderr, "kalomithra: serving http://%s:%d/ with %d workers\n", arguments.bind.c_str(), port, workers);
 
-    std::atomic<bool> signalled = false;
-    std::thread stopper([&server, &stopping, &signalled] {
+    std::atomic<bool> signalled = false, ended = false;
+    std::thread stopper([&server, &stopping, &signalled, &ended] {
         int signal = 0;
         sigwait(&stopping, &signal);
         signalled = true;
+        // A signal that came before the server listened stops it once it does.
+        while (!server.is_running() && !ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         server.stop();
     });
     const bool listened = server.listen_after_bind();
+    ended = true;
     // Wakes the stopper when the server stopped by itself.
     if (!signalled) ::kill(::getpid(), SIGTERM);
     stopper.join();

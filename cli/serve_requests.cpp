@@ -4,6 +4,7 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <string_view>
 
 #include "cli/cli_errors.h"
 #include "cli/report.h"
@@ -11,6 +12,10 @@
 namespace {
 
 const std::string kJsonType = "application/json";
+// Made when the program starts, not when first used: a worker forked while a thread of the service
+// made it would find it half made.
+const std::regex kOptionInMessage("--([A-Za-z][A-Za-z0-9-]*)");
+constexpr std::string_view kMessagePrefix = "kalomithra: ";
 
 struct FormatType {
     const char* format;
@@ -111,11 +116,9 @@ CommandRequest CommandRequestOf(const Endpoint& endpoint, const std::vector<Requ
 }
 
 std::string FieldOfMessage(const std::string& message) {
-    static const std::regex option("--([A-Za-z][A-Za-z0-9-]*)");
     std::smatch found;
-    if (std::regex_search(message, found, option)) return found[1];
-    static const std::string prefix = "kalomithra: ";
-    const std::string rest = message.starts_with(prefix) ? message.substr(prefix.size()) : message;
+    if (std::regex_search(message, found, kOptionInMessage)) return found[1];
+    const std::string rest = message.starts_with(kMessagePrefix) ? message.substr(kMessagePrefix.size()) : message;
     const std::size_t colon = rest.find(':');
     // A field of a body or a positional argument, as "body: expected ..." or "name is required".
     if (colon != std::string::npos && rest.find(' ') > colon) return rest.substr(0, colon);
