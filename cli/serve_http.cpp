@@ -211,6 +211,9 @@ int ServeHttp(const ServeArguments& arguments) {
     server.set_error_handler(httplib::Server::HandlerWithResponse(
         [](const httplib::Request& request, httplib::Response& response) {
             if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+            // httplib says 404 for a method it routes nothing of.
+            if (response.status == 404 && request.method != "GET" && request.method != "POST" && request.method != "HEAD")
+                response.status = 405;
             response.set_content(ErrorDocument(MessageOfStatus(request, response.status)), kJsonType.c_str());
             return httplib::Server::HandlerResponse::Handled;
         }));

@@ -184,6 +184,22 @@ def test_an_unknown_path_answers_404(service):
         assert path in json.loads(body)["error"]["message"]
 
 
+def test_a_notice_of_the_command_line_comes_in_a_header(service):
+    options = {"date": "1990-05-15", "time": "10:15", "place": "Springfield"}
+    status, expected, errors = run_program("chart", options)
+    assert status == 0 and "several places" in errors
+    answered, headers, body = service.get("chart", options)
+    assert answered == 200 and body == expected
+    assert headers.get_all("Kalomithra-Notice") == errors.splitlines()
+
+
+def test_a_method_other_than_get_or_post_answers_405(service):
+    for method in ("PUT", "DELETE", "PATCH"):
+        answered, _, body = service.request(method, "/v1/chart", b"{}")
+        assert answered == 405, method
+        assert method in json.loads(body)["error"]["message"]
+
+
 def test_every_answer_names_the_version(service):
     version = subprocess.run([PROGRAM, "--version"], capture_output=True, text=True).stdout.split()[-1]
     for path in ("/", "/openapi.json", "/v1/health", "/v1/nothing", "/v1/places?name=Delhi"):
