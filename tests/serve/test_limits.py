@@ -48,7 +48,8 @@ def test_a_killed_worker_answers_500_and_the_next_request_is_answered(start_serv
 
 def test_a_request_past_its_time_is_stopped_and_answered_500(start_service):
     service = start_service("--workers", "1", "--timeout", "1")
-    flight = InFlight(service)
+    # Six levels: some twenty seconds of work, whatever the machine.
+    flight = InFlight(service, options=dict(LONG_REQUEST, levels="6"))
     status, document = flight.result()
     assert status == 500
     assert document["error"]["message"] == "kalomithra: the request took more than 1 s of work and was stopped"
@@ -88,6 +89,9 @@ def is_open(connection):
 
 def test_idle_connections_do_not_stop_others_and_are_closed(start_service):
     service = start_service("--workers", "2")
+    # A worker reads its files with its first request (the first free worker takes each): read before the
+    # idle connections' time runs.
+    assert service.get("chart", SHORT_REQUEST)[0] == 200
     idle = [idle_connection(service) for _ in range(300)]
     try:
         status, _, _ = service.get("chart", SHORT_REQUEST)
