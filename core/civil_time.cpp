@@ -9,8 +9,6 @@
 #include <optional>
 #include <vector>
 
-#include <date/tz.h>
-
 #include "core/julian_day.h"
 #include "core/zone_history.h"
 
@@ -23,13 +21,13 @@ constexpr double kSecondsPerDay = 86400.0;
 constexpr double kDegreesPerHour = 15.0; // the Earth turns 360 degrees in 24 hours
 
 // The database marks the time before a zone's first standard time "LMT".
-bool IsLocalMeanTime(const date::sys_info& period) {
+bool IsLocalMeanTime(const ZonePeriod& period) {
     return period.abbrev == "LMT";
 }
 
 // One period of a zone's history with the offset the place keeps in it.
 struct Period {
-    date::sys_info info;
+    ZonePeriod info;
     double zoneEast;         // hours
     double standardZoneEast; // hours: of the standard time nearest to it, for a daylight-saving time
     long long OffsetSeconds() const { return std::llround(zoneEast * 3600.0); }
@@ -42,11 +40,11 @@ struct Period {
     }
 };
 
-bool IsDaylight(const date::sys_info& info) {
-    return info.save != std::chrono::minutes(0);
+bool IsDaylight(const ZonePeriod& info) {
+    return info.daylight;
 }
 
-double ZoneEastOf(const date::sys_info& info, double longitudeEast) {
+double ZoneEastOf(const ZonePeriod& info, double longitudeEast) {
     return IsLocalMeanTime(info) ? longitudeEast / kDegreesPerHour
                                  : static_cast<double>(info.offset.count()) / 3600.0;
 }
@@ -57,9 +55,9 @@ constexpr int kMostChangesToStandardTime = 32;
 constexpr double kUsualDaylightSaving = 1.0; // hours ahead of standard time
 
 // The standard time a daylight-saving period is reckoned from: the one before it, else the one after.
-double StandardZoneEast(const ZoneHistory& zone, const date::sys_info& daylight, double longitudeEast) {
+double StandardZoneEast(const ZoneHistory& zone, const ZonePeriod& daylight, double longitudeEast) {
     for (auto step : {&ZoneHistory::Previous, &ZoneHistory::Next}) {
-        std::optional<date::sys_info> info = daylight;
+        std::optional<ZonePeriod> info = daylight;
         for (int i = 0; i < kMostChangesToStandardTime && info && IsDaylight(*info); ++i)
             info = (zone.*step)(*info);
         if (info && !IsDaylight(*info)) return ZoneEastOf(*info, longitudeEast);
@@ -67,7 +65,7 @@ double StandardZoneEast(const ZoneHistory& zone, const date::sys_info& daylight,
     return ZoneEastOf(daylight, longitudeEast) - kUsualDaylightSaving;
 }
 
-Period PeriodOf(const ZoneHistory& zone, const date::sys_info& info, double longitudeEast) {
+Period PeriodOf(const ZoneHistory& zone, const ZonePeriod& info, double longitudeEast) {
     const double zoneEast = ZoneEastOf(info, longitudeEast);
     return {info, zoneEast, IsDaylight(info) ? StandardZoneEast(zone, info, longitudeEast) : zoneEast};
 }
@@ -83,8 +81,8 @@ constexpr long long kWidestOffsetSeconds = 16 * 3600;
 // offset of it, as the place's own mean time may reach past its reference city's. In the order of time.
 std::vector<Period> PeriodsNear(const ZoneHistory& zone, long long local, double longitudeEast) {
     std::vector<Period> periods;
-    std::optional<date::sys_info> info = zone.PeriodAt(date::sys_seconds(Seconds(local - kWidestOffsetSeconds)));
-    for (; info && info->begin <= date::sys_seconds(Seconds(local + kWidestOffsetSeconds)); info = zone.Next(*info))
+    std::optional<ZonePeriod> info = zone.PeriodAt(std::chrono::sys_seconds(Seconds(local - kWidestOffsetSeconds)));
+    for (; info && info->begin <= std::chrono::sys_seconds(Seconds(local + kWidestOffsetSeconds)); info = zone.Next(*info))
         periods.push_back(PeriodOf(zone, *info, longitudeEast));
     return periods;
 }
@@ -118,7 +116,7 @@ bool IsNumeric(std::string_view abbreviation) {
 CivilTime CivilTimeAt(std::string_view zone, double longitudeEast, const LocalClock& clock) {
     const std::shared_ptr<const ZoneHistory> found = ZoneHistory::Find(zone);
     if (!found) return {};
-    const date::sys_days day = date::year{clock.year} / clock.month / clock.day;
+    const std::chrono::sys_days day = std::chrono::year{clock.year} / clock.month / clock.day;
     const long long local = static_cast<long long>(day.time_since_epoch().count()) * 86400 +
                             static_cast<long long>(std::floor(clock.seconds));
     return Resolve(PeriodsNear(*found, local, longitudeEast), local);
@@ -128,7 +126,7 @@ std::optional<CivilOffset> CivilOffsetAt(std::string_view zone, double longitude
     const std::shared_ptr<const ZoneHistory> found = ZoneHistory::Find(zone);
     if (!found) return std::nullopt;
     const auto universal = static_cast<long long>(std::floor((jdUt - kJulianDayUnixEpoch) * kSecondsPerDay));
-    return OffsetOf(PeriodOf(*found, found->PeriodAt(date::sys_seconds(Seconds(universal))), longitudeEast));
+    return OffsetOf(PeriodOf(*found, found->PeriodAt(std::chrono::sys_seconds(Seconds(universal))), longitudeEast));
 }
 
 bool IsKnownZone(std::string_view zone) {

@@ -1,6 +1,6 @@
 #pragma once
 // A place's civil time as history kept it: the offset from universal time that the system's zone
-// database (tzdata in /usr/share/zoneinfo, read through Howard Hinnant's date library) gives the
+// database (tzdata in /usr/share/zoneinfo, read through Abseil's time zone) gives the
 // place's IANA zone at a local date and time. Before a zone's first standard time the database gives
 // the local mean time of its reference city (Kolkata's for all of India); a place keeps its own
 // instead, its longitude / 15.

@@ -14,7 +14,7 @@ packages=(
   hyperfine time # bench/cli_bench.sh: a command-line process's wall and processor time, its peak memory
   poppler-utils # the picture tests read a PDF's texts with pdftotext
   libcli11-dev nlohmann-json3-dev # the command line: its arguments and its JSON
-  libhowardhinnant-date-dev tzdata # places' civil time from the system's zone database
+  libabsl-dev tzdata # places' civil time from the system's zone database
   libcpp-httplib-dev # kalomithra serve: the web service
   chromium chromium-driver python3-selenium # the web service's page tried in a headless browser
   wrk # bench/serve_bench.sh: the web service's requests a second

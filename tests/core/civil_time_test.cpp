@@ -62,6 +62,21 @@ TEST(CivilTime, AZoneTheDatabaseLacksIsSaidSo) {
     EXPECT_TRUE(IsKnownZone("Asia/Kolkata"));
 }
 
+// Only a zone of the database is read: not a file elsewhere, however the name reaches it, nor the
+// system's own zone or a fixed offset that the zone reader would make up.
+TEST(CivilTime, ANameIsAZoneOfTheDatabaseOrNone) {
+    for (const char* zone : {"America/Argentina/Buenos_Aires", "Etc/GMT+5", "Etc/GMT-14", "UTC", "EST5EDT"}) {
+        SCOPED_TRACE(zone);
+        EXPECT_TRUE(IsKnownZone(zone));
+    }
+    for (const char* zone : {"../../../../etc/passwd", "Asia/../Asia/Kolkata", "/usr/share/zoneinfo/Asia/Kolkata",
+                             "file:/usr/share/zoneinfo/UTC", "./UTC", "Asia//Kolkata", "Asia/Kolkata/",
+                             "localtime", "Fixed/UTC+05:30:00", "Asia/Kolkata\n", "Asia", "zone.tab"}) {
+        SCOPED_TRACE(zone);
+        EXPECT_FALSE(IsKnownZone(zone));
+    }
+}
+
 TEST(CivilTime, TheOffsetAtAUniversalMoment) {
     const struct {
         const char* zone;
