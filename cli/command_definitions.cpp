@@ -206,6 +206,14 @@ void AddBatchCommand(CLI::App& batch, CommandLineArguments& a) {
                  "  cat births.csv | kalomithra batch --jobs 4 > charts.jsonl");
 }
 
+void AddServeCommand(CLI::App& serve, CommandLineArguments& a) {
+    AddServeOptions(serve, a.serveArguments);
+    serve.footer("GET /v1/COMMAND?date=...&place=... or POST a JSON object of the same options; /openapi.json\n"
+                 "describes them. Examples:\n"
+                 "  kalomithra serve\n"
+                 "  kalomithra serve --bind 0.0.0.0 --port 8000 --workers 8 --timeout 5");
+}
+
 } // namespace
 
 const std::vector<CommandDefinition>& CommandDefinitions() {
@@ -221,6 +229,7 @@ const std::vector<CommandDefinition>& CommandDefinitions() {
         {"places", "Places of the atlas whose names begin with a text", AddPlacesCommand},
         {"picture", "A chart or chakra drawn as the window draws it, as SVG, PNG or PDF", AddPictureCommand},
         {"batch", "Births from CSV, one JSON object a line, in input order", AddBatchCommand},
+        {"serve", "Every answer of these commands over HTTP, with a page for browsers", AddServeCommand},
     };
     return definitions;
 }

@@ -11,6 +11,7 @@
 #include "cli/birth_input.h"
 #include "cli/choice_names.h"
 #include "cli/picture_command.h"
+#include "cli/serve_command.h"
 
 namespace CLI {
 class App;
@@ -50,6 +51,7 @@ struct CommandLineArguments {
     PictureArguments pictureArguments;                              // picture, batch --pictures
     std::string pictureFormat;                                      // batch --picture-format
     BatchRequest batchRequest;
+    ServeArguments serveArguments;
 };
 
 // One subcommand: its name, what it does, and how its options are added to it.

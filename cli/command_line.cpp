@@ -23,7 +23,6 @@
 #include "cli/panchanga_command.h"
 #include "cli/picture_command.h"
 #include "cli/places_command.h"
-#include "cli/serve_command.h"
 #include "cli/year_command.h"
 #include "document/dasa_codes.h"
 #include "document/tavro_doc.h"
@@ -154,14 +153,7 @@ int RunCommandLine(int argc, char** argv, const RunResults& results) {
     CLI::App* places = app.get_subcommand("places");
     CLI::App* picture = app.get_subcommand("picture");
     CLI::App* batch = app.get_subcommand("batch");
-
-    ServeArguments serveArguments;
-    CLI::App* serve = app.add_subcommand("serve", "Every answer of these commands over HTTP, with a page for browsers");
-    AddServeOptions(*serve, serveArguments);
-    serve->footer("GET /v1/COMMAND?date=...&place=... or POST a JSON object of the same options; /openapi.json\n"
-                  "describes them. Examples:\n"
-                  "  kalomithra serve\n"
-                  "  kalomithra serve --bind 0.0.0.0 --port 8000 --workers 8 --timeout 5");
+    CLI::App* serve = app.get_subcommand("serve");
 
     try {
         app.parse(argc, argv);
@@ -186,7 +178,7 @@ int RunCommandLine(int argc, char** argv, const RunResults& results) {
     try {
         if (serve->parsed()) {
             EnsureServer(argv);
-            return Serve(serveArguments);
+            return Serve(arguments.serveArguments);
         }
         if (picture->parsed()) EnsurePictureDrawer(argv, "picture");
         if (!batchRequest.picturesFolder.empty()) EnsurePictureDrawer(argv, "--pictures");
