@@ -8,16 +8,16 @@ from dask.dataframe.utils import clear_known_categories
 
 from . import _kalomithra
 from . import _notices
-from ._frame import compute
-from ._functions import command_function
-from ._options import arguments
+from ._frame import compute as _compute
+from ._functions import command_function as _command_function
+from ._options import arguments as _arguments
 from ._signatures import FRAME_REFUSED
 
 
 def _preferences(given):
     """The text of the preference file that puts in place the preferences a frame of the options `given`
     computes with, in this process: its preference file (or ini=) with settings= over it."""
-    return _kalomithra.preferences(["batch", *arguments("frame", given)])
+    return _kalomithra.preferences(["batch", *_arguments("frame", given)])
 
 
 def _own_preferences(given):
@@ -46,7 +46,7 @@ def _partition(births, sections, given, preferences, topic):
         with open(path, "w", encoding="utf-8") as file:
             file.write(preferences)
         options = {key: value for key, value in given.items() if key not in ("ini", "settings")}
-        table, notices = compute(births, sections, {**options, "ini": path})
+        table, notices = _compute(births, sections, {**options, "ini": path})
     finally:
         for name in os.listdir(folder):
             os.remove(os.path.join(folder, name))
@@ -79,7 +79,7 @@ def _notice_teller():
 def _frame(given):
     births = given.pop("births")
     sections = given.pop("sections", ("bodies",))
-    meta, _ = compute(births._meta, sections, given)
+    meta, _ = _compute(births._meta, sections, given)
     # The names a partition's rows give (dasa lords, places) are known once it is computed; the signs'
     # and nakshatras' are always all.
     meta = clear_known_categories(meta, cols=[column for column in meta.columns
@@ -93,7 +93,7 @@ def _frame(given):
     return births.map_partitions(_partition, sections, given, _preferences(given), topic, meta=meta), []
 
 
-frame = command_function("frame", _frame, """``kalomithra.frame`` of each partition of the Dask DataFrame ``births``, computed on the workers:
+frame = _command_function("frame", _frame, """``kalomithra.frame`` of each partition of the Dask DataFrame ``births``, computed on the workers:
     returns a Dask DataFrame whose ``compute()`` equals ``kalomithra.frame`` of the same rows, in their
     order. The options travel to the workers with each task, and with them this process's preferences
     (its preference file, or ``ini=``, with ``settings=`` over them): a worker's own preference file
