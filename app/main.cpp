@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/application.h"
+#include "core/inherited_descriptors.h"
 #include "display/chart_view.h"
 #include "views/chakras/chakra_view_registration.h"
 #include "views/forms/form_view_registration.h"
@@ -9,6 +10,7 @@
 #include "views/periods/period_view_registration.h"
 
 int main(int argc, char* argv[]) {
+    TakeInheritedDescriptors();
     QApplication qtApplication(argc, argv);
     RegisterChartViews();
     RegisterInfoViews();

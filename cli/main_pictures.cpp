@@ -2,8 +2,10 @@
 // `kalomithra` hands it (`picture`, `batch --pictures`).
 #include "cli/command_line.h"
 #include "cli/picture_command.h"
+#include "core/inherited_descriptors.h"
 
 int main(int argc, char** argv) {
+    TakeInheritedDescriptors();
     SetPictureDrawer(DrawPictureFile);
     const int status = RunCommandLine(argc, argv);
     ClosePictureDrawing();

@@ -5,7 +5,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <climits>
+#include <deque>
 #include <iterator>
+#include <optional>
 #include <filesystem>
 #include <random>
 #include <utility>
@@ -18,6 +21,7 @@
 #include <unistd.h>
 
 #include "core/file_identity.h"
+#include "core/inherited_descriptors.h"
 #include "core/removed_at_signal.h"
 
 namespace fs = std::filesystem;
@@ -38,6 +42,14 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
         if (m_fd >= 0) ::close(m_fd);
+    }
+    Descriptor(Descriptor&& other) noexcept : m_fd(other.Release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            if (m_fd >= 0) ::close(m_fd);
+            m_fd = other.Release();
+        }
+        return *this;
     }
     int get() const { return m_fd; }
     // Hands the descriptor over; it is no longer closed here.
@@ -67,47 +79,135 @@ std::string FolderOf(const std::string& path) {
     return folder.empty() ? "." : folder;
 }
 
-// True when the entry `path` (not followed), described by `entry`, belongs to a user other than this
-// process's and its folder's owner, in a folder anyone may write to that is marked sticky (as /tmp): such
-// a link the kernel follows for no one else (fs.protected_symlinks), such a fifo or file it opens for
-// no one else to create (fs.protected_fifos, fs.protected_regular); a planted one would take the write.
-bool OthersInSharedFolder(const std::string& path, const struct stat& entry) {
-    struct stat folder {};
-    if (::stat(FolderOf(path).c_str(), &folder) != 0) return false;
+// True when an entry described by `entry` belongs to a user other than this process's and its folder's
+// owner, in a folder (`folder`) anyone may write to that is marked sticky (as /tmp): such a link the
+// kernel follows for no one else (fs.protected_symlinks), such a fifo or file it opens for no one else to
+// create (fs.protected_fifos, fs.protected_regular); a planted one would take the write.
+bool OthersInSharedFolder(const struct stat& folder, const struct stat& entry) {
     constexpr mode_t kShared = S_ISVTX | S_IWOTH;
     return (folder.st_mode & kShared) == kShared && entry.st_uid != ::geteuid() && entry.st_uid != folder.st_uid;
 }
 
-// True when the link `path` lies under /proc, where the kernel makes links to what a process holds open
-// (/proc/self/fd/1, behind /dev/stdout): their text is no path to replace ("pipe:[123]").
-bool KernelMadeLink(const std::string& path) {
-    struct statfs system {};
-    return ::statfs(FolderOf(path).c_str(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Where a path leads after following symbolic links.
-struct LinkEnd {
-    std::string target;     // the file the path names (a dangling link gives its target)
-    bool kernelMade = false; // reached through a link under /proc: written only where it is
-    std::string failure;    // why the links are not followed; empty when they are
+// The path by which the open folder `fd` is reached again without a walk along its path: the kernel's
+// own link to what the process holds open, which no one can redirect.
+std::string PathOfOpenFolder(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+// The number N when `folder` is this process's own list of descriptors (/proc/self/fd, as /dev/fd and
+// /dev/stdout lead to) and `name` is N: the descriptor the process holds, not a file to open anew.
+std::optional<int> OwnDescriptorNamed(const struct stat& folder, const std::string& name) {
+    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos || name.size() > 9)
+        return std::nullopt;
+    for (const char* own : {"/proc/self/fd", "/proc/thread-self/fd"}) {
+        struct stat listed {};
+        if (::stat(own, &listed) == 0 && SameFile(listed, folder)) return std::stoi(name);
+    }
+    return std::nullopt;
+}
+
+// Where a path leads, each of its parts checked as the kernel's protected links check the last one: the
+// folder that holds the file (open, reached part by part without following a link that is not checked),
+// and the file's name in it.
+struct OutputPlace {
+    std::optional<Descriptor> folder;
+    std::string name;
+    std::string shown;          // the path as the messages name it, links followed
+    bool kernelMade = false;    // the name is a link the kernel makes under /proc: written where it leads
+    std::optional<int> ownDescriptor; // and that link is this process's own descriptor
+    std::string failure;        // why the path is refused; empty when it is not
 };
 
-LinkEnd FollowLinks(const std::string& path) {
-    std::string current = path;
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+// Splits a path into its parts, in order; empty parts and "." are dropped.
+std::deque<std::string> PartsOf(const std::string& path) {
+    std::deque<std::string> parts;
+    for (const auto& part : fs::path(path))
+        if (const std::string text = part.string(); !text.empty() && text != "." && text != "/") parts.push_back(text);
+    return parts;
+}
+
+OutputPlace FindOutputPlace(const std::string& path) {
+    OutputPlace place;
+    const auto refuse = [&place](std::string failure) {
+        place.failure = std::move(failure);
+        return std::move(place);
+    };
+    const auto openFolder = [](int at, const char* name, bool follow) {
+        return Descriptor(::openat(at, name, O_PATH | O_DIRECTORY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW)));
+    };
+    const bool absolute = !path.empty() && path.front() == '/';
+    Descriptor folder = openFolder(AT_FDCWD, absolute ? "/" : ".", true);
+    std::string shown = absolute ? "/" : "";
+    std::deque<std::string> parts = PartsOf(path);
+    const auto shownWith = [&shown](const std::string& part) {
+        return shown.empty() ? part : (shown.back() == '/' ? shown + part : shown + "/" + part);
+    };
+    const auto finish = [&](const std::string& name, const std::string& nameShown) {
+        place.folder.emplace(folder.Release());
+        place.name = name;
+        place.shown = nameShown;
+        return std::move(place);
+    };
+    int hops = 0;
+    while (!parts.empty()) {
+        if (folder.get() < 0) return refuse(Failure("Cannot create a file beside", path, errno));
+        const std::string part = std::move(parts.front());
+        parts.pop_front();
+        const bool last = parts.empty();
+        const std::string partShown = shownWith(part);
+        if (part == "..") {
+            if (last) return refuse(Failure("Cannot replace", partShown, EISDIR));
+            folder = openFolder(folder.get(), "..", false);
+            shown = partShown;
+            continue;
+        }
         struct stat entry {};
-        if (::lstat(current.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) return {current, false, {}};
-        if (KernelMadeLink(current)) return {current, true, {}};
-        if (OthersInSharedFolder(current, entry))
-            return {{}, false,
-                    "Cannot write through the link \"" + current +
-                        "\": another user owns it, in a folder anyone may write to; it is not followed"};
-        std::error_code ec;
-        const fs::path target = fs::read_symlink(current, ec);
-        if (ec) return {{}, false, Failure("Cannot follow the link", current, ec.value())};
-        current = target.is_absolute() ? target.string() : (fs::path(current).parent_path() / target).string();
+        if (::fstatat(folder.get(), part.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (last && errno == ENOENT) return finish(part, partShown); // a new file
+            return refuse(Failure("Cannot create a file beside", last ? partShown : path, errno));
+        }
+        struct stat holder {};
+        if (::fstat(folder.get(), &holder) != 0) return refuse(Failure("Cannot write", partShown, errno));
+        if (S_ISLNK(entry.st_mode)) {
+            struct statfs system {};
+            // Links the kernel makes under /proc ("self", a descriptor's "pipe:[123]") are no path to
+            // replace: the last one is written where it leads, one part way is followed as the kernel does.
+            if (::fstatfs(folder.get(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC) {
+                if (!last) {
+                    folder = openFolder(folder.get(), part.c_str(), true);
+                    shown = partShown;
+                    continue;
+                }
+                place.kernelMade = true;
+                place.ownDescriptor = OwnDescriptorNamed(holder, part);
+                return finish(part, partShown);
+            }
+            if (OthersInSharedFolder(holder, entry))
+                return refuse("Cannot write through the link \"" + partShown +
+                              "\": another user owns it, in a folder anyone may write to; it is not followed");
+            if (++hops > kMaxLinkHops) return refuse(Failure("Cannot follow the link", path, ELOOP));
+            std::string target(static_cast<std::size_t>(PATH_MAX), '\0');
+            const ssize_t length = ::readlinkat(folder.get(), part.c_str(), target.data(), target.size());
+            if (length < 0) return refuse(Failure("Cannot follow the link", partShown, errno));
+            target.resize(static_cast<std::size_t>(length));
+            std::deque<std::string> followed = PartsOf(target);
+            parts.insert(parts.begin(), followed.begin(), followed.end());
+            if (!target.empty() && target.front() == '/') {
+                folder = openFolder(AT_FDCWD, "/", true);
+                shown = "/";
+            }
+            continue;
+        }
+        if (last) return finish(part, partShown);
+        if (!S_ISDIR(entry.st_mode)) return refuse(Failure("Cannot create a file beside", path, ENOTDIR));
+        folder = openFolder(folder.get(), part.c_str(), false);
+        shown = partShown;
     }
-    return {{}, false, Failure("Cannot follow the link", path, ELOOP)};
+    return refuse(Failure("Cannot replace", path, EISDIR)); // the path ends in "..": a folder
 }
 
 // A new file beside `path` that no one else has: path.tmp-<random>, held by `temporary` until the write
@@ -175,6 +275,8 @@ int SyncFolder(const std::string& folder) {
 
 CWholeFileWriter::~CWholeFileWriter() {
     if (m_fd >= 0) ::close(m_fd);
+    m_temporary.Remove(); // reached through the folder's descriptor, closed next
+    if (m_folder >= 0) ::close(m_folder);
 }
 
 FileWriteResult CWholeFileWriter::Fail(const char* what, int error) {
@@ -186,33 +288,49 @@ FileWriteResult CWholeFileWriter::Fail(const char* what, int error) {
 
 FileWriteResult CWholeFileWriter::Open(const std::string& path, SpecialTarget special) {
     const auto refuse = [](std::string message) { return FileWriteResult{false, std::move(message), true}; };
-    const LinkEnd end = FollowLinks(path);
-    if (!end.failure.empty()) return refuse(end.failure);
-    m_target = end.target;
+    OutputPlace place = FindOutputPlace(path);
+    if (!place.failure.empty()) return refuse(place.failure);
+    m_target = place.shown;
+    m_folder = place.folder->Release();
+    m_name = place.name;
+    // The folder as checked, whatever its path leads to by now.
+    const std::string inFolder = PathOfOpenFolder(m_folder) + "/" + m_name;
 
+    if (place.ownDescriptor && !IsInheritedDescriptor(*place.ownDescriptor))
+        return refuse("Cannot write \"" + m_target + "\": the program was not started with that descriptor");
+    if (place.ownDescriptor) {
+        // The descriptor the process was given (/dev/stdout): written through a duplicate of it, so that
+        // the text goes where the shell's next write goes, and no file that took its number is opened.
+        m_fd = ::fcntl(*place.ownDescriptor, F_DUPFD_CLOEXEC, 0);
+        if (m_fd < 0) return refuse(Failure("Cannot write", m_target, errno));
+    } else if (place.kernelMade) {
+        // Another process's descriptor, as a shell's ">" opens it; one opened for appending has its
+        // end where the text goes.
+        m_fd = ::open(inFolder.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
+        if (m_fd < 0) return refuse(Failure("Cannot write", m_target, errno));
+    }
     struct stat existing {};
-    const bool exists = end.kernelMade ? ::stat(path.c_str(), &existing) == 0
-                                       : ::lstat(m_target.c_str(), &existing) == 0;
-    if (exists && !end.kernelMade && OthersInSharedFolder(m_target, existing))
+    const bool exists = m_fd >= 0 ? ::fstat(m_fd, &existing) == 0
+                                  : ::fstatat(m_folder, m_name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+    struct stat folder {};
+    if (exists && !place.kernelMade && ::fstat(m_folder, &folder) == 0 && OthersInSharedFolder(folder, existing))
         return refuse("Cannot write \"" + m_target +
                       "\": another user owns it, in a folder anyone may write to; it is not written over");
     if (exists && S_ISDIR(existing.st_mode)) return refuse(Failure("Cannot replace", m_target, EISDIR));
-    if (exists && (end.kernelMade || !S_ISREG(existing.st_mode))) {
+    if (exists && (place.kernelMade || !S_ISREG(existing.st_mode))) {
         const bool writable = S_ISFIFO(existing.st_mode) || S_ISCHR(existing.st_mode) || S_ISREG(existing.st_mode);
         if (special == SpecialTarget::kRefuse || !writable)
             return refuse("Cannot write \"" + m_target + "\": it is " + KindOfFile(existing.st_mode) +
                           ", which is not written over");
-        // As a shell's ">" opens it: a fifo waits for its reader. A kernel-made link may lead to a file
-        // a shell opened for appending, whose end is where the text goes.
-        m_fd = end.kernelMade ? ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC)
-                              : ::open(m_target.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+        // As a shell's ">" opens it: a fifo waits for its reader.
+        if (m_fd < 0) m_fd = ::openat(m_folder, m_name.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
         if (m_fd < 0) return refuse(Failure("Cannot write", m_target, errno));
         m_inPlace = true;
         return {};
     }
 
     // Removed also when a signal ends the program midway: nothing of the write outlives it.
-    m_fd = CreateTemporaryBeside(m_target, m_temporary);
+    m_fd = CreateTemporaryBeside(inFolder, m_temporary);
     if (m_fd < 0) return refuse(Failure("Cannot create a file beside", m_target, errno));
     if (exists) {
         KeepOwnerAndGroup(m_fd, existing);
@@ -251,15 +369,16 @@ FileWriteResult CWholeFileWriter::Commit() {
     if (locked.get() < 0 || ::close(fd) != 0) return Fail("Cannot write", errno);
     int renameError = 0;
     m_temporary.LetGo([&](const char* written) {
-        if (::rename(written, m_target.c_str()) == 0) return;
+        if (::renameat(AT_FDCWD, written, m_folder, m_name.c_str()) == 0) return;
         renameError = errno;
         ::unlink(written);
     });
     if (renameError != 0) return {false, Failure("Cannot replace", m_target, renameError)};
     // The rename itself lasts only once the folder's entry is on the disk.
-    const std::string folder = FolderOf(m_target);
-    if (const int error = SyncFolder(folder); error != 0) return {false, Failure("Cannot sync", folder, error)};
-    RemoveStaleTemporaries(folder, m_target);
+    const std::string folder = PathOfOpenFolder(m_folder);
+    if (const int error = SyncFolder(folder); error != 0)
+        return {false, Failure("Cannot sync", FolderOf(m_target), error)};
+    RemoveStaleTemporaries(folder, m_name);
     return {};
 }
 
@@ -268,6 +387,10 @@ FileWriteResult WriteFileWhole(const std::string& path, const std::string& text)
     if (FileWriteResult opened = writer.Open(path); !opened.ok) return opened;
     if (FileWriteResult written = writer.Append(text); !written.ok) return written;
     return writer.Commit();
+}
+
+std::string PathRefusal(const std::string& path) {
+    return FindOutputPlace(path).failure;
 }
 
 bool IsReadOnlyFile(const std::string& path) {

@@ -1,11 +1,20 @@
 #pragma once
 // A file written whole from pieces, for a text too long to hold at once (core/whole_file.h writes one
 // held whole the same way).
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "core/removed_at_signal.h"
 #include "core/whole_file.h"
+
+// What the temporary file's name adds to the target's at most: ".tmp-" and a 32-bit number.
+constexpr std::size_t kTemporaryNameSuffixBytes = 15;
+
+// Why a write at `path`, or into the folder `path`, would be refused by what its path passes through (a
+// link another user owns in a sticky folder anyone may write to, at any depth, a part that cannot be
+// looked at); empty when nothing on the way refuses it.
+std::string PathRefusal(const std::string& path);
 
 // The same write in pieces, for a text too long to hold whole: Open makes the temporary file beside the
 // target, Append adds to it, Commit puts it in place. A writer dropped before its Commit, or a failed
@@ -27,7 +36,9 @@ public:
 private:
     FileWriteResult Fail(const char* what, int error);
 
-    std::string m_target; // the file written, links followed
+    std::string m_target; // the file written, links followed, as messages name it
+    int m_folder = -1;    // the folder that holds it, each part of its path checked
+    std::string m_name;   // its name in that folder
     CRemovedAtSignal m_temporary;
     bool m_inPlace = false; // a device or fifo written where it is: no temporary file
     int m_fd = -1;
