@@ -71,14 +71,17 @@ StarCatalogueCheck UseEphemerisFolder(const std::string& folder) {
 }
 
 void InitialiseEphemeris() {
-    if (!StarCatalogueChecked()) UseCheckedStarCatalogue(EphemerisFolder());
+    if (!StarCatalogueChecked()) UseCheckedStarCatalogue(EphemerisFolder(), false);
     SetEphemerisPath(CheckedEphemerisFolder());
 }
 
 void GiveLibraryAnchorStarsOnly(bool only) {
     if (only == AnchorStarsOnly()) return;
     SetAnchorStarsOnly(only);
-    if (StarCatalogueChecked()) SetEphemerisPath(CheckedEphemerisFolder());
+    if (!StarCatalogueChecked()) return;
+    // A check that gave the anchor stars' lines alone is made again for the whole copy.
+    if (!only && CheckedStarFolder().empty()) UseCheckedStarCatalogue(CheckedEphemerisFolder(), false);
+    SetEphemerisPath(CheckedEphemerisFolder());
 }
 
 EphemerisFileProbes::~EphemerisFileProbes() {

@@ -57,11 +57,15 @@ void KeepCheckedStarCatalogueInCache(bool keep) {
     g_keptInCache = keep;
 }
 
-StarCatalogueCheck UseCheckedStarCatalogue(const std::string& ephemerisFolder) {
+StarCatalogueCheck UseCheckedStarCatalogue(const std::string& ephemerisFolder, bool textWanted) {
     swe_close(); // the library forgets the stars it has read, and its sidereal mode
     SetAyanamsaSettings(g_ayanamsaSettings);
     if (g_keptInCache) {
-        if (std::optional<CachedStarCatalogue> cached = CachedStarCatalogueOf(ephemerisFolder)) {
+        // The whole copy is read, and checked, only where it is used; without it the record names no
+        // folder of the whole copy, and GiveLibraryAnchorStarsOnly checks it before the library is
+        // pointed at it.
+        if (std::optional<CachedStarCatalogue> cached =
+                CachedStarCatalogueOf(ephemerisFolder, textWanted || !AnchorStarsOnly())) {
             RecordStarCatalogueCopy(ephemerisFolder, cached->check.fault, {cached->folder, cached->anchorsFolder}, {});
             return std::move(cached->check);
         }

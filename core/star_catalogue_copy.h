@@ -12,8 +12,10 @@
 // Checks the catalogue of `ephemerisFolder`, writes what the library may read of it to the private
 // folder and makes the library forget the stars it has read (swe_close; the sidereal mode of the
 // chosen ayanamsa is put back). The library reads the copy once its path is set again
-// (InitialiseEphemeris). Returns the check.
-StarCatalogueCheck UseCheckedStarCatalogue(const std::string& ephemerisFolder);
+// (InitialiseEphemeris). Returns the check; from the cache (KeepCheckedStarCatalogueInCache) its text
+// only when `textWanted`, and the whole copy only then or while the library is not given the anchor
+// stars alone (AnchorStarsOnly).
+StarCatalogueCheck UseCheckedStarCatalogue(const std::string& ephemerisFolder, bool textWanted = true);
 
 // Keeps the checked copy in the user's cache folder (star_catalogue_cache.h), checked once per installed
 // catalogue, in place of a check at every start into the private folder, which serves where the cache

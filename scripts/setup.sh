@@ -14,6 +14,7 @@ packages=(
   hyperfine time # bench/cli_bench.sh: a command-line process's wall and processor time, its peak memory
   poppler-utils # the picture tests read a PDF's texts with pdftotext
   libcli11-dev nlohmann-json3-dev # the command line: its arguments and its JSON
+  libxxhash-dev # the checksums of the cached star catalogue copy (its header alone, inlined)
   libabsl-dev tzdata # places' civil time from the system's zone database
   libcpp-httplib-dev # kalomithra serve: the web service
   chromium chromium-driver python3-selenium # the web service's page tried in a headless browser
