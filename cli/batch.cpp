@@ -7,17 +7,20 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "cli/batch_workers.h"
 #include "cli/birth_input.h"
 #include "cli/cli_errors.h"
 #include "cli/csv_reader.h"
+#include "cli/notices.h"
 #include "cli/output_sink.h"
 #include "cli/picture_command.h"
 #include "core/ayanamsa.h"
 #include "core/ephemeris_setup.h"
 #include "core/whole_file.h"
+#include "core/whole_file_writer.h"
 #include "document/tavro_doc.h"
 
 namespace {
@@ -48,8 +51,29 @@ private:
     int m_fd = STDIN_FILENO;
 };
 
+// True when the header is that of a text saved in UTF-16 ("Unicode text", as some spreadsheets save it):
+// it begins with the byte order mark, or holds the NUL that UTF-16 writes beside each ASCII letter.
+bool SavedAsUtf16(const CsvRecord& header) {
+    if (header.fields.empty()) return false;
+    const std::string& first = header.fields.front();
+    return first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF") ||
+           std::ranges::any_of(header.fields, [](const std::string& field) { return field.find('\0') != std::string::npos; });
+}
+
+// The answer written over the file its rows are read from would lose the rows not yet read.
+void RefuseOutputOverInput(const InputFile& input, const std::string& outputPath) {
+    struct stat read {}, written {};
+    if (outputPath.empty() || ::fstat(input.Get(), &read) != 0 || ::stat(outputPath.c_str(), &written) != 0) return;
+    if (read.st_dev == written.st_dev && read.st_ino == written.st_ino && S_ISREG(read.st_mode))
+        throw InputError("--output", "\"" + outputPath + "\" is the file the rows are read from; expected another file");
+}
+
 // The column of each known name in the header.
 std::map<std::string, std::size_t> HeaderColumns(const CsvRecord& header) {
+    if (SavedAsUtf16(header))
+        throw InputError("--input", "line " + std::to_string(header.line) +
+                                        ": the file is in UTF-16; expected UTF-8 (a spreadsheet writes it as \"CSV "
+                                        "UTF-8\"; iconv -f UTF-16 -t UTF-8 converts it)");
     if (!header.fault.empty()) throw InputError("--input", "line " + std::to_string(header.line) + ": " + header.fault);
     std::map<std::string, std::size_t> columns;
     for (std::size_t c = 0; c < header.fields.size(); ++c) {
@@ -119,15 +143,38 @@ BatchRow Row(const CsvRecord& record, const std::map<std::string, std::size_t>& 
 }
 
 Json ErrorObject(const std::string& field, const std::string& message) {
-    return {{"field", field.empty() ? Json(nullptr) : Json(field)}, {"message", message}};
+    return {{"field", field.empty() ? Json(nullptr) : Json(field)}, {"message", ShownToUser(message)}};
 }
 
-// One row's line: its chart, or what was wrong with it. Texts that are not UTF-8 are written with their
-// bad bytes replaced: every line is UTF-8, whatever the input held.
+// Between a row's line and the notices its birth gave (a place several places share): a byte no JSON
+// line holds.
+constexpr char kNoticesMark = '\0';
+
+// One row's line: its chart, or what was wrong with it, and the notices of its birth, each after
+// kNoticesMark, then the line end. Texts that are not UTF-8 are written with their bad bytes replaced:
+// every line is UTF-8, whatever the input held.
 std::string RowLine(CTavroDoc& document, const BatchRow& row, const BatchRequest& request) {
+    std::string notices;
+    const NoticeTaker taker([&notices](std::string notice) {
+        std::ranges::replace(notice, '\n', ' ');
+        notices += kNoticesMark + notice;
+    });
     std::string text = BatchLine(document, row, request).dump(-1, ' ', false, Json::error_handler_t::replace);
-    text += '\n';
-    return text;
+    return text + notices + '\n';
+}
+
+// Writes a row's line to the answer and tells each of its notices that no row before it gave: a batch of
+// ten thousand births in one town says once that its name is shared.
+void WriteRowLine(std::string_view line, OutputStream& sink) {
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    const std::size_t mark = line.find(kNoticesMark);
+    sink.Write(line.substr(0, mark));
+    sink.Write("\n");
+    for (std::size_t at = mark; at != std::string_view::npos;) {
+        const std::size_t next = line.find(kNoticesMark, at + 1);
+        TellNoticeOnce(std::string(line.substr(at + 1, next == std::string_view::npos ? next : next - at - 1)));
+        at = next;
+    }
 }
 
 } // namespace
@@ -176,12 +223,20 @@ void RunBatch(const BatchRequest& request, const std::string& outputPath) {
     const std::map<std::string, std::size_t> columns = HeaderColumns(record);
     const std::size_t headerSize = record.fields.size();
     if (!request.picturesFolder.empty()) {
+        // A link another user planted on the way is refused before a folder is made through it.
+        const auto refuseLinks = [&request] {
+            if (const std::string refusal = PathRefusal(request.picturesFolder); !refusal.empty())
+                throw InputError("--pictures", refusal);
+        };
         std::error_code error;
+        if (std::filesystem::exists(request.picturesFolder, error)) refuseLinks();
         std::filesystem::create_directories(request.picturesFolder, error);
         if (error)
             throw InputError("--pictures", "the folder \"" + request.picturesFolder + "\" cannot be made: " +
                                                error.message());
+        refuseLinks();
     }
+    RefuseOutputOverInput(input, outputPath);
     // Opened before any work: an output path that cannot be written is told at once.
     OutputStream sink(outputPath);
     const auto next = [&]() -> std::optional<BatchRow> {
@@ -190,7 +245,7 @@ void RunBatch(const BatchRequest& request, const std::string& outputPath) {
     };
     if (request.jobs <= 1) {
         CTavroDoc document;
-        while (const std::optional<BatchRow> row = next()) sink.Write(RowLine(document, *row, request));
+        while (const std::optional<BatchRow> row = next()) WriteRowLine(RowLine(document, *row, request), sink);
     } else {
         const auto startWorker = [&request]() -> RowComputer {
             // The library's files were opened by the parent: a worker reads them through descriptors of its own.
@@ -200,7 +255,7 @@ void RunBatch(const BatchRequest& request, const std::string& outputPath) {
             auto document = std::make_shared<CTavroDoc>();
             return [document, &request](const BatchRow& row) { return RowLine(*document, row, request); };
         };
-        ComputeInWorkers(request.jobs, next, startWorker, [&](std::string_view line) { sink.Write(line); });
+        ComputeInWorkers(request.jobs, next, startWorker, [&](std::string_view line) { WriteRowLine(line, sink); });
     }
     sink.Finish();
 }

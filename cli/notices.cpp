@@ -1,6 +1,9 @@
 #include "cli/notices.h"
 
 #include <iostream>
+#include <unordered_set>
+
+#include "cli/cli_errors.h"
 
 namespace {
 
@@ -12,12 +15,18 @@ std::function<void(const std::string& line)>& Taker() {
 } // namespace
 
 void TellNotice(const std::string& line) {
+    const std::string shown = ShownToUser(line);
     if (Taker()) {
-        Taker()(line);
+        Taker()(shown);
         return;
     }
     // One write of the line and its end: lines of processes sharing standard error are not spliced.
-    std::cerr << line + '\n' << std::flush;
+    std::cerr << shown + '\n' << std::flush;
+}
+
+void TellNoticeOnce(const std::string& line) {
+    static std::unordered_set<std::string> told;
+    if (told.insert(line).second) TellNotice(line);
 }
 
 NoticeTaker::NoticeTaker(std::function<void(const std::string& line)> take) : m_previous(std::move(Taker())) {

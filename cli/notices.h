@@ -5,8 +5,13 @@
 #include <functional>
 #include <string>
 
-// Tells `line` (without a line end): on standard error, or to the taker in place while one lives.
+// Tells `line` (without a line end; what was typed in it cut as ShownToUser cuts it): on standard
+// error, or to the taker in place while one lives.
 void TellNotice(const std::string& line);
+
+// Tells `line` as TellNotice does, unless this process told the same line by this function before: a
+// batch of ten thousand births in one town says once that its name is shared.
+void TellNoticeOnce(const std::string& line);
 
 // While it lives, the notices go to `take` in place of standard error: the Python package gathers
 // them, to give each as a warning of its own.

@@ -7,11 +7,13 @@
 #include <iterator>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/chart_sections.h"
 #include "cli/cli_errors.h"
 #include "cli/program_beside.h"
 #include "core/text_format.h"
-#include "core/whole_file.h"
+#include "core/whole_file_writer.h"
 
 namespace {
 
@@ -123,10 +125,27 @@ int Pixels(double side, const TypedSize& size, int dotsPerInch) {
     return static_cast<int>(pixels + 0.5);
 }
 
-std::string SafeName(const std::string& name) {
-    std::string safe = name;
-    for (char& c : safe)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-') c = '_';
+// The longest file name Linux's file systems take, in bytes (NAME_MAX), less what the temporary file
+// the picture is written to adds.
+constexpr std::size_t kLongestFileName = 255 - kTemporaryNameSuffixBytes;
+
+// A birth's name as a part of a file name of at most `room` bytes: its letters kept, whatever their
+// script (UTF-8), each ASCII character but a letter, a digit, '.', '_' and '-' made '_', and bytes that
+// are not UTF-8 made U+FFFD; cut to `room` between two characters.
+std::string SafeName(const std::string& name, std::size_t room) {
+    std::string ascii = name;
+    for (char& c : ascii)
+        if (static_cast<unsigned char>(c) < 0x80 && !std::isalnum(static_cast<unsigned char>(c)) && c != '.' &&
+            c != '_' && c != '-')
+            c = '_';
+    // With no quote, backslash or control character left, the JSON library changes only what is not UTF-8.
+    const std::string quoted = nlohmann::json(ascii).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string safe = quoted.substr(1, quoted.size() - 2);
+    if (safe.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(safe[cut]) & 0xC0) == 0x80) --cut;
+        safe.resize(cut);
+    }
     return safe;
 }
 
@@ -187,7 +206,8 @@ std::string WriteBatchPicture(CTavroDoc& document, const PictureRequest& request
                               int line, const std::string& name) {
     const auto ending = std::ranges::find_if(kEndings, [&](const Ending& e) { return e.value == request.format; });
     std::string file = std::to_string(line);
-    if (!name.empty()) file += "-" + SafeName(name);
+    const std::size_t room = kLongestFileName - file.size() - 1 - std::strlen(ending->ending);
+    if (!name.empty()) file += "-" + SafeName(name, room);
     const std::string path = (std::filesystem::path(folder) / (file + ending->ending)).string();
     const FileWriteResult written = WriteFileWhole(path, DrawPicture(document, request));
     if (!written.ok) throw ComputeError(written.message);

@@ -257,3 +257,45 @@ TEST_F(CliBatchTest, AWorkerThatCannotStartEndsTheBatchAndLeavesNoWorker) {
 }
 
 } // namespace
+
+namespace {
+
+// A notice about a typed place is told once however many rows type it, and every line of standard error
+// is whole with four processes writing: "names several places" came once a row, and two workers' lines
+// were spliced mid-line.
+TEST_F(CliBatchTest, ANoticeIsToldOnceForEachTypedPlaceEachLineWhole) {
+    std::string csv = "name,date,time,zone,place\n";
+    for (int i = 0; i < 400; ++i)
+        csv += "b" + std::to_string(i) + ",1962-02-04,05:00,," + (i % 2 == 0 ? "Springfield" : "Portland") + "\n";
+    const std::filesystem::path input = m_scratch.Write("shared-names.csv", csv);
+    for (const char* jobs : {"1", "4"}) {
+        SCOPED_TRACE(jobs);
+        const ProgramRun run = Run({"batch", "--input", input.string(), "--jobs", jobs, "--sections", "bodies"});
+        ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);
+        EXPECT_EQ(Lines(run.out).size(), 400u);
+        const std::vector<std::string> told = Lines(run.err);
+        ASSERT_EQ(told.size(), 2u) << run.err.substr(0, 2000);
+        EXPECT_TRUE(told[0].starts_with("kalomithra: place: \"Springfield\" names several places")) << told[0];
+        EXPECT_TRUE(told[1].starts_with("kalomithra: place: \"Portland\" names several places")) << told[1];
+    }
+}
+
+// A batch that would write its answer over the file it reads its rows from is refused before a row is
+// read, by any path to that file: written whole over it, the rows not yet read were lost.
+TEST_F(CliBatchTest, AnAnswerOverItsOwnInputIsRefused) {
+    const std::string csv = "name,date,time,zone,lon,lat\nA,1962-02-04,05:00,+5:30,77.2,28.6\n";
+    const std::filesystem::path input = m_scratch.Write("births.csv", csv);
+    std::filesystem::create_symlink(input, m_scratch.Path() / "link.csv");
+    for (const std::filesystem::path& output : {input, m_scratch.Path() / "link.csv", m_scratch.Path() / "." / "births.csv"}) {
+        SCOPED_TRACE(output);
+        const ProgramRun run = Run({"batch", "--input", input.string(), "--output", output.string()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("--output"), std::string::npos) << run.err;
+        EXPECT_EQ(ReadWholeFile(input), csv);
+        const ProgramRun fromStandardInput = Run({"batch", "--output", output.string()}, input.string());
+        EXPECT_EQ(fromStandardInput.status, 2);
+        EXPECT_EQ(ReadWholeFile(input), csv);
+    }
+}
+
+} // namespace

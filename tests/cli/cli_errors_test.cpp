@@ -147,3 +147,69 @@ TEST_F(CliErrorsTest, AReaderThatStopsEndsTheRunQuietly) {
 }
 
 } // namespace
+
+namespace {
+
+// The line a run tells on standard error for a typed text of `length` characters: it quotes some hundred
+// of them and says how many there were. A zone of 10,000 characters came back whole, a value of --set of
+// 100,000 too.
+TEST_F(CliErrorsTest, AMessageQuotesTheBeginningOfALongTextAndSaysItsLength) {
+    const std::string longText(100000, 'x');
+    const std::vector<std::string> delhi = {"--date", "1962-02-04", "--time", "05:00", "--place", "New Delhi"};
+    struct LongInput {
+        std::vector<std::string> arguments;
+        std::size_t length;
+    };
+    const LongInput cases[] = {
+        {With({"chart"}, delhi, {"--zone", longText.substr(0, 10000)}), 10000},
+        {With({"chart"}, delhi, {"--set", "TrueNodes=" + longText}), 100010},
+        {With({"chart"}, {"--date", longText.substr(0, 20000), "--time", "05:00", "--place", "New Delhi"}), 20000},
+    };
+    for (const LongInput& c : cases) {
+        SCOPED_TRACE(c.arguments[c.arguments.size() - 1].substr(0, 20));
+        const ProgramRun run = Run(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_LT(run.err.size(), 600u) << run.err.substr(0, 600);
+        EXPECT_EQ(Lines(run.err).size(), 1u);
+        EXPECT_NE(run.err.find(std::to_string(c.length) + " characters"), std::string::npos) << run.err.substr(0, 600);
+        EXPECT_NE(run.err.find(std::string(80, 'x')), std::string::npos) << run.err.substr(0, 600);
+    }
+}
+
+// A NUL or another control character in a field is shown, not let through: the message of a batch row
+// whose date held a NUL ended at it ("date: \"1962-02").
+TEST_F(CliErrorsTest, AControlCharacterInATypedTextIsShownAndCutsNothing) {
+    const std::filesystem::path input = m_scratch.Write(
+        "nul.csv", std::string("name,date,time,zone,lon,lat\nA,1962-02") + '\0' + "-04,05:00,+5:30,77.2,28.6\n");
+    const ProgramRun batch = Run({"batch", "--input", input.string()});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    const nlohmann::json row = nlohmann::json::parse(batch.out);
+    const std::string message = row.at("error").at("message");
+    EXPECT_NE(message.find("\"1962-02\\0-04\" is not a date"), std::string::npos) << message;
+
+    const ProgramRun chart = Run({"chart", "--date", "1962-02-04", "--time", "05:00", "--place", "New Delhi",
+                                  "--zone", "+5:30\x1b[2J"});
+    EXPECT_EQ(chart.status, 2);
+    EXPECT_NE(chart.err.find("\"+5:30\\x1B[2J\""), std::string::npos) << chart.err;
+}
+
+// A CSV saved as UTF-16 ("Unicode text") is named as such, not told as an unknown column of odd bytes.
+TEST_F(CliErrorsTest, AnInputInUtf16IsNamedAsSuch) {
+    const std::string text = "name,date,time,zone,lon,lat\nA,1962-02-04,05:00,+5:30,77.2,28.6\n";
+    std::string littleEndian = "\xFF\xFE", bigEndian = "\xFE\xFF", noMark;
+    for (const char c : text) {
+        littleEndian += std::string{c, '\0'};
+        bigEndian += std::string{'\0', c};
+        noMark += std::string{c, '\0'};
+    }
+    for (const std::string& saved : {littleEndian, bigEndian, noMark}) {
+        SCOPED_TRACE(saved.substr(0, 2));
+        const std::filesystem::path input = m_scratch.Write("utf16.csv", saved);
+        const ProgramRun run = Run({"batch", "--input", input.string()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("UTF-16"), std::string::npos) << run.err;
+        EXPECT_EQ(Lines(run.err).size(), 1u);
+    }
+}
+
+} // namespace

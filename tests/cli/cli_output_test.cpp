@@ -178,6 +178,38 @@ TEST_F(CliOutputTest, EachTargetIsWrittenWhereTheUserMeantOrRefused) {
         EXPECT_FALSE(fs::exists(target));
     }
 
+    {
+        // Another user's link part way along the path, in the sticky folder, to a folder of the user's:
+        // a write "into" it would land in the user's folder, over the user's file.
+        const fs::path victim = folder / "victim";
+        fs::create_directory(victim);
+        const fs::path precious = m_scratch.Write("victim/precious", "the user's own file\n");
+        ASSERT_TRUE(LinkAs(*other, victim, shared / "reports"));
+        ASSERT_TRUE(LinkAs(*other, "reports", shared / "relative"));
+        ASSERT_TRUE(LinkAs(*other, "../shared/reports", shared / "climbing"));
+        const fs::path deeper = folder / "deeper";
+        fs::create_directory(deeper);
+        fs::create_symlink(shared, deeper / "own-link-to-shared");
+        for (const fs::path& path : {shared / "reports" / "precious", shared / "relative" / "precious",
+                                     shared / "climbing" / "precious", shared / "reports" / "new.txt",
+                                     deeper / "own-link-to-shared" / "reports" / "precious",
+                                     shared / "reports" / ".." / "victim" / "precious"}) {
+            SCOPED_TRACE("another user's link part way: " + path.string());
+            const ProgramRun run = ChartTo(path);
+            EXPECT_EQ(run.status, 2) << run.err;
+            EXPECT_NE(run.err.find("another user owns it"), std::string::npos) << run.err;
+            EXPECT_EQ(ReadWholeFile(precious), "the user's own file\n");
+            EXPECT_EQ(std::distance(fs::directory_iterator(victim), fs::directory_iterator()), 1);
+        }
+        // The batch's pictures into that folder likewise: refused before a row is drawn.
+        const fs::path births = m_scratch.Write("births.csv", "name,date,time,zone,lon,lat\nA,1962-02-04,05:00,+5:30,77.2,28.6\n");
+        const ProgramRun batch = RunProgram(KH_CLI_PROGRAM, {"batch", "--input", births.string(), "--pictures",
+                                                             (shared / "reports").string(), "--ini", m_ini.string()});
+        EXPECT_EQ(batch.status, 2) << batch.err;
+        EXPECT_NE(batch.err.find("--pictures"), std::string::npos) << batch.err;
+        EXPECT_EQ(std::distance(fs::directory_iterator(victim), fs::directory_iterator()), 1);
+    }
+
     if (!RunsAs(*other, KH_CLI_PROGRAM, {"places", "Delhi", "--ini", m_ini.string()})) {
         std::cout << "The other user may not run the program from this checkout: the case of a folder it may "
                      "not write is left out.\n";

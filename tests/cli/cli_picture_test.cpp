@@ -101,3 +101,38 @@ TEST_F(CliPictureTest, WithoutTheDrawingProgramPicturesAreToldAsNotBuilt) {
 }
 
 } // namespace
+
+namespace {
+
+// A picture's file keeps every letter of the row's name, whatever its script, and a name longer than a
+// file name may be is cut between two letters: the row keeps its picture. "Émile Zola" became
+// "__mile_Zola", and a name of 300 characters lost its row ("File name too long").
+TEST_F(CliPictureTest, APicturesFileKeepsTheLettersOfItsNameAndFitsTheFileSystem) {
+    if (!PicturesBuilt()) GTEST_SKIP() << "built without the window's drawing";
+    std::string longName;
+    for (int i = 0; i < 150; ++i) longName += "\xC3\xA9"; // é, 300 bytes
+    const std::string input = m_scratch.Write("births.csv", "name,date,time,zone,lon,lat\n"
+                                                            "\xC3\x89mile Zola,1962-02-04,05:00,+5:30,77.2,28.6\n"
+                                                            "\xE0\xA4\xB0\xE0\xA4\xBE\xE0\xA4\xAE,1962-02-04,05:00,+5:30,77.2,28.6\n" +
+                                                                longName + ",1962-02-04,05:00,+5:30,77.2,28.6\n")
+                                  .string();
+    const std::filesystem::path folder = m_scratch.Path() / "drawn";
+    const ProgramRun run = Run({"batch", "--input", input, "--sections", "bodies", "--pictures", folder.string(),
+                                "--picture-format", "svg"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    // 255 bytes at most with the temporary file's ".tmp-" and ten digits, whole letters.
+    const std::string longFile = "4-" + longName.substr(0, 2 * 117) + ".svg";
+    const char* const kFiles[] = {"2-\xC3\x89mile_Zola.svg", "3-\xE0\xA4\xB0\xE0\xA4\xBE\xE0\xA4\xAE.svg", longFile.c_str()};
+    for (int line = 0; line < 3; ++line) {
+        SCOPED_TRACE(kFiles[line]);
+        const nlohmann::json row = nlohmann::json::parse(lines[static_cast<std::size_t>(line)]);
+        ASSERT_FALSE(row.contains("error")) << lines[static_cast<std::size_t>(line)];
+        EXPECT_EQ(row.at("picture"), (folder / kFiles[line]).string());
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / kFiles[line]));
+    }
+    EXPECT_LE(longFile.size() + 15, 255u);
+}
+
+} // namespace
