@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "display/chart_layout.h"
@@ -39,6 +43,14 @@ std::unique_ptr<QApplication>& Application() {
     return application;
 }
 
+// Where XDG_RUNTIME_DIR is unset (a service, a container), Qt makes a "runtime-<user>" folder in the
+// temporary folder and leaves it: the drawing's application is pointed at a folder of its own, made for
+// the user alone as Qt asks, and removed by ClosePictureDrawing after the application.
+std::optional<QTemporaryDir>& RuntimeFolder() {
+    static std::optional<QTemporaryDir> folder;
+    return folder;
+}
+
 // Made at the first picture, offscreen whatever display the user has: a picture needs none.
 void EnsureApplication() {
     if (QApplication::instance()) return;
@@ -46,6 +58,10 @@ void EnsureApplication() {
     static char name[] = "kalomithra";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        RuntimeFolder().emplace(QDir::tempPath() + "/kalomithra-runtime-XXXXXX");
+        if (RuntimeFolder()->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(RuntimeFolder()->path()));
+    }
     qInstallMessageHandler(QuietMessages);
     Application() = std::make_unique<QApplication>(argc, argv);
     RegisterChakraViews();
@@ -161,6 +177,7 @@ std::string WriteFile(const RecordingSurface& drawing, double factor, const Pict
 
 void ClosePictureDrawing() {
     Application().reset();
+    RuntimeFolder().reset();
 }
 
 std::string DrawPictureFile(CTavroDoc& document, const PictureRequest& request) {

@@ -5,7 +5,8 @@
 # The command line (cli) and the Python package (python) stand on top beside the window and take only
 # the layers without Qt: core platform analysis chart document settings (python also cli), never the
 # window's shell/ and no Qt header; of picture/, which draws with the window's code, only its headers,
-# which include neither Qt nor the window's layers.
+# which include neither Qt nor the window's layers. The layers they stand on (core, analysis, chart,
+# document, settings) include no Qt header either.
 # Usage: check_include_layers.sh <source root>. Prints each offending file, line and include.
 set -eu
 cd "${1:-.}"
@@ -32,6 +33,19 @@ for top in cli python; do
         exit 1
     fi
 done
+
+# The layers below the window's, which the command line and the Python package stand on: no Qt header.
+qt_bad=0
+for layer in core analysis chart document settings; do
+    [ -d "$layer" ] || continue
+    if grep -rHnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$layer" --include='*.h' --include='*.cpp'; then
+        qt_bad=1
+    fi
+done
+if [ $qt_bad -ne 0 ]; then
+    echo "core/, analysis/, chart/, document/ and settings/ include no Qt header: the command line stands on them." >&2
+    exit 1
+fi
 
 # The pictures' headers, which the command line includes: plain C++.
 if [ -d picture ]; then

@@ -1,16 +1,18 @@
 #!/bin/sh
 # Fails when a test program leaves something in its temporary folder: the tests that write there, and the
-# start and end of the Qt test programs (Qt makes a folder there when XDG_RUNTIME_DIR is unset), each run
-# with an empty TMPDIR and XDG_RUNTIME_DIR unset.
+# start and end of the Qt test programs and a picture of the drawing program (Qt makes a folder there when
+# XDG_RUNTIME_DIR is unset), each run with an empty TMPDIR and XDG_RUNTIME_DIR unset.
 # Usage: check_temporary_folder_left_empty.sh <folder of the test programs>. Prints what each run left.
 set -u
 bin=$1
 temporary=$(mktemp -d)
-trap 'rm -rf "$temporary"' EXIT
+# The command line's star cache, kept out of the user's own.
+cache=$(mktemp -d)
+trap 'rm -rf "$temporary" "$cache"' EXIT
 status=0
 
 run() {
-    env -u XDG_RUNTIME_DIR TMPDIR="$temporary" QT_QPA_PLATFORM=offscreen "$bin/$@" >/dev/null 2>&1 ||
+    env -u XDG_RUNTIME_DIR TMPDIR="$temporary" XDG_CACHE_HOME="$cache" QT_QPA_PLATFORM=offscreen "$bin/$@" >/dev/null 2>&1 ||
         { echo "$*: failed"; status=1; }
     left=$(ls -A "$temporary")
     if [ -n "$left" ]; then
@@ -23,4 +25,8 @@ run() {
 run core_tests --gtest_filter='Atlas*:DataFolder.*:EphemerisPath.*:PrivateFolder.*:StarCatalogue*'
 [ -x "$bin/gui_tests" ] && run gui_tests --gtest_filter=-*
 [ -x "$bin/views_tests" ] && run views_tests --gtest_filter='ApplicationStartTest.*'
+# The drawing program, a picture of a birth by its coordinates to the null device.
+[ -x "$bin/kalomithra-pictures" ] &&
+    run kalomithra-pictures picture --date 1962-02-04 --time 05:00 --zone +5:30 --lon 77.2 --lat 28.6 \
+        --output /dev/null --format svg
 exit $status

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/ephemeris_setup.h"
+#include "tests/scratch_home.h"
 
 int main(int argc, char** argv) {
+    const ScratchHome home;
     testing::InitGoogleTest(&argc, argv);
     InitialiseEphemeris();
     const int rc = RUN_ALL_TESTS();
