@@ -2,8 +2,10 @@
 // run.
 #include "cli/command_line.h"
 #include "cli/serve_http.h"
+#include "core/inherited_descriptors.h"
 
 int main(int argc, char** argv) {
+    TakeInheritedDescriptors();
     SetServer(ServeHttp);
     return RunCommandLine(argc, argv);
 }
