@@ -34,9 +34,9 @@ def function_stub(name, signature):
 
 
 def main(signatures_file, folder):
-    spec = importlib.util.spec_from_file_location("signatures", signatures_file)
-    signatures = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(signatures)
+    found = importlib.util.spec_from_file_location("signatures", signatures_file)
+    signatures = importlib.util.module_from_spec(found)
+    found.loader.exec_module(signatures)
     package = HEAD + "__version__: str\n\n\nclass KalomithraWarning(UserWarning): ...\n\n\n"
     package += "\n\n".join(function_stub(name, signatures.signature(name)) for name in signatures.COMMANDS)
     dask = HEAD.replace("import numpy\n", "import dask.dataframe\nimport numpy\n")
