@@ -1,6 +1,7 @@
 #include "cli/birth_input.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -42,26 +43,21 @@ bool ReadDouble(const std::string& text, double& value) {
            used == static_cast<int>(text.size()) && std::isfinite(value);
 }
 
-// "+5:30", "-4", "+5.5": hours east of Greenwich.
+// "+5:30", "+0:34:39", "-4", "+5.5": hours east of Greenwich, as the program writes zones.
 double ReadZoneEast(const std::string& text, const std::string& argument) {
-    const auto bad = [&] {
-        return InputError(argument, "\"" + text + "\" is not a time zone; expected hours east of Greenwich as "
-                                    "+5:30, -4 or +5.5, or auto (from the atlas)");
-    };
-    double hours = 0.0;
-    const auto colon = text.find(':');
-    if (colon == std::string::npos) {
-        if (!ReadDouble(text, hours)) throw bad();
-    } else {
-        double minutes = 0.0;
-        const std::string hourText = text.substr(0, colon);
-        if (!ReadDouble(hourText, hours) || hours != std::trunc(hours) ||
-            !ReadDouble(text.substr(colon + 1), minutes) || minutes < 0 || minutes >= 60)
-            throw bad();
-        hours = (hourText.find('-') != std::string::npos ? -1 : 1) * (std::fabs(hours) + minutes / 60.0);
-    }
-    if (std::fabs(hours) > kMaxZoneHours) throw bad();
-    return hours;
+    const auto hours = ReadOffsetText(text);
+    if (!hours || std::fabs(*hours) > kMaxZoneHours)
+        throw InputError(argument, "\"" + text + "\" is not a time zone; expected hours east of Greenwich as "
+                                   "+5:30, +0:34:39, -4 or +5.5, an IANA name (Asia/Kolkata), auto (from the atlas) or lmt "
+                                   "(the place's mean time)");
+    return *hours;
+}
+
+// A zone typed as one of its names, in any case.
+bool IsZoneName(const std::string& text, std::string_view name) {
+    return std::ranges::equal(text, name, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
 }
 
 double ReadDegrees(const std::string& text, const std::string& argument, double limit, const char* what) {
@@ -211,8 +207,9 @@ void AddBirthOptions(CLI::App& command, BirthArguments& birth, const std::string
     command.add_option(option("time"), birth.time, whose + "Birth time, HH:MM[:SS[.fff]], 24-hour clock")
         ->option_text("TIME");
     command.add_option(option("zone"), birth.zone,
-                       whose + "Time zone, hours east: +5:30, -4; an IANA name, Asia/Kolkata; or auto from the atlas "
-                               "(default with a place; with --lon/--lat the nearest place's)")
+                       whose + "Time zone, hours east: +5:30, +0:34:39, -4; an IANA name, Asia/Kolkata; auto from the "
+                               "atlas (default with a place; with --lon/--lat the nearest place's); or lmt, the "
+                               "place's own mean time")
         ->option_text("ZONE");
     command.add_option(option("place"), birth.place, whose + "Birth place from the atlas: \"New Delhi\", \"Bombay\", \"Delhi, India\" or "
                                "\"Springfield, Illinois\"; of several, the most populous")
@@ -263,15 +260,18 @@ BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style, const st
         latitude.SplitDegrees();
     }
 
-    const bool autoZone = birth.zone == "auto" || (birth.zone.empty() && place);
+    const bool autoZone = IsZoneName(birth.zone, "auto") || (birth.zone.empty() && place);
+    // The place's own mean time, at any date: its longitude / 15.
+    const bool meanTime = IsZoneName(birth.zone, "lmt");
     if (!autoZone && birth.zone.empty()) throw InputError(name("zone"), "missing; expected hours east, as +5:30");
     // A zone of the zone database by its IANA name: its civil time at the moment.
-    const bool namedZone = !autoZone && !birth.zone.empty() && std::isalpha(static_cast<unsigned char>(birth.zone[0])) &&
-                           IsKnownZone(birth.zone);
+    const bool namedZone = !autoZone && !meanTime && !birth.zone.empty() &&
+                           std::isalpha(static_cast<unsigned char>(birth.zone[0])) && IsKnownZone(birth.zone);
     // The place whose zone an automatic zone takes: the birth's own, or the atlas's nearest to it.
     const std::optional<AtlasMatch> zonePlace =
         !autoZone || place ? place : NearestPlaceForZone(-longitude.m_dValue, latitude.m_dValue, name("zone"));
     double zoneEast = autoZone || namedZone ? (zonePlace ? zonePlace->dStandardZone : 0.0)
+                      : meanTime            ? -longitude.m_dValue / 15.0
                                             : ReadZoneEast(birth.zone, name("zone"));
 
     LocalMoment moment;
@@ -307,7 +307,7 @@ BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style, const st
         daylight = offset.daylight;
         standardZone = offset.standardZoneEast;
         daylightZone = daylight ? zoneEast : standardZone;
-    } else if (place) {
+    } else if (place && !meanTime) {
         daylight = ObservesDaylightSaving(place->dStandardZone, place->dDaylightZone) &&
                    zoneEast == place->dDaylightZone;
     }

@@ -17,7 +17,7 @@ struct BirthArguments {
     std::string file;  // a chart file (.tvd)
     std::string date;  // "1962-02-04"
     std::string time;  // "05:00:07.123": seconds kept as typed
-    std::string zone;  // "+5:30", "-4", "+5.5" (hours east of Greenwich) or "auto"
+    std::string zone;  // "+5:30", "+0:34:39", "-4", "+5.5" (hours east of Greenwich), "auto" or "lmt"
     std::string place; // an atlas name, "New Delhi" or "Delhi, India"
     std::string lon;   // decimal degrees, east positive
     std::string lat;   // decimal degrees, north positive

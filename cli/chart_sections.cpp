@@ -95,10 +95,12 @@ Json StateOf(int index, const char* const* names) {
 void AddBirthSection(const CChart& chart, Report& report) {
     const CLocalDateTime& when = chart.m_dateTime;
     const double zoneEast = -when.m_zone.m_dHours;
-    // A zone that is the place's civil time is named with its abbreviation then.
+    // A zone that is the place's civil time is named with its abbreviation then, the place's own mean
+    // time as such.
     const auto civil = ChartCivilZoneOf(chart);
-    const std::string zone =
-        OffsetText(zoneEast) + (civil ? "  " + CivilOffsetName(civil->place.zone, civil->offset) : std::string());
+    const std::string zoneName = ChartZoneName(chart, civil ? std::optional(civil->place) : std::nullopt);
+    const std::string zone = OffsetText(zoneEast) + (zoneName.empty() ? "" : "  " + zoneName);
+    const bool meanTime = civil ? civil->offset.abbreviation == kLocalMeanTime : IsLocalMeanTimeZone(chart);
     const std::string time = FormatText("%d:%02d:%06.3f", when.m_time.m_nHours, when.m_time.m_nMinutes,
                                         when.m_time.m_dSeconds);
     const double longitude = -chart.m_longitude.m_dValue, latitude = chart.m_latitude.m_dValue;
@@ -122,7 +124,9 @@ void AddBirthSection(const CChart& chart, Report& report) {
                             {"time", time.size() < 12 ? "0" + time : time},
                             {"zone", zoneEast},
                             {"zone_name", civil ? Json(civil->place.zone) : Json()},
-                            {"zone_abbreviation", civil ? Json(civil->offset.abbreviation) : Json()},
+                            {"zone_abbreviation", civil      ? Json(civil->offset.abbreviation)
+                                                  : meanTime ? Json(kLocalMeanTime)
+                                                             : Json()},
                             {"place", chart.m_strCity},
                             {"region", chart.m_strState},
                             {"longitude", longitude},

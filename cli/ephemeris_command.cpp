@@ -95,11 +95,12 @@ Json Aspect(const CMovementEvent& event) {
 
 // The day rows: the table's texts, and in the JSON each day's date, weekday, sunrise and sunset, the
 // sidereal time at the place's mean noon and the longitudes at 5:30 in the morning.
-void AddDays(const CChart& chart, const std::vector<CPanchangaDay>& month, Report& report) {
+void AddDays(const CChart& chart, const std::vector<CPanchangaDay>& month, const std::optional<PlaceZone>& followed,
+             Report& report) {
     std::string ephemeris;
-    Check(FormatMonthlyEphemeris(chart, month, ephemeris));
+    Check(FormatMonthlyEphemeris(chart, month, ephemeris, followed));
     std::vector<CEphemerisDay> days;
-    Check(ComputeMonthlyEphemeris(chart, month.size(), days));
+    Check(ComputeMonthlyEphemeris(chart, month.size(), days, followed));
 
     // The table's title line, then its heading row and a row a day.
     ReportTable table;
@@ -132,7 +133,7 @@ void AddDays(const CChart& chart, const std::vector<CPanchangaDay>& month, Repor
                                    {"sunrise", day.m_bSunrise ? LocalMoment(day.m_sunrise) : Json(nullptr)},
                                    {"sunset", day.m_bSunset ? LocalMoment(day.m_sunset) : Json(nullptr)},
                                    {"sidereal_time", days[d].siderealHours},
-                                   {"positions_at", Moment(days[d].morningJdUt, -date.m_zone.m_dHours)},
+                                   {"positions_at", Moment(days[d].morningJdUt, -days[d].zoneWest)},
                                    {"longitude", std::move(longitudes)}}));
     }
     report.json["days"] = std::move(rows);
@@ -144,8 +145,8 @@ Report EphemerisReport(const CTavroDoc& document) {
     const CChart& chart = document.m_natalChart;
     const CLocalDateTime& date = chart.m_dateTime;
     std::vector<CPanchangaDay> month;
-    Check(ComputePanchangaDays(chart, DaysInMonth(date.m_nMonth, date.m_nYear), true, month, {},
-                               FollowedChartZone(chart)));
+    const std::optional<PlaceZone> followed = FollowedChartZone(chart);
+    Check(ComputePanchangaDays(chart, DaysInMonth(date.m_nMonth, date.m_nYear), true, month, {}, followed));
     CPlanetaryMovements movements;
     Check(ComputePlanetaryMovements(chart, movements));
 
@@ -153,7 +154,7 @@ Report EphemerisReport(const CTavroDoc& document) {
     report.json = SchemaHead("kalomithra-ephemeris");
     AddBirthSection(chart, report);
     report.tables.clear(); // the place and zone go into the JSON
-    AddDays(chart, month, report);
+    AddDays(chart, month, followed, report);
     const auto civil = ChartCivilZoneOf(chart);
     AddEvents("sign_entries", "Sign entries", movements.signEntries, chart, civil, Entry(g_signNames), report);
     AddEvents("nakshatra_entries", "Nakshatra entries", movements.nakshatraEntries, chart, civil,

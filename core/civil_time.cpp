@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -22,12 +23,35 @@ constexpr double kDegreesPerHour = 15.0; // the Earth turns 360 degrees in 24 ho
 
 // The database marks the time before a zone's first standard time "LMT".
 bool IsLocalMeanTime(const ZonePeriod& period) {
-    return period.abbrev == "LMT";
+    return period.abbrev == kLocalMeanTime;
+}
+
+bool IsDaylight(const ZonePeriod& info) {
+    return info.daylight;
+}
+
+// Standard times are whole minutes from Greenwich; an offset with seconds is the mean time of a city.
+bool HasSeconds(const ZonePeriod& info) {
+    return info.offset.count() % 60 != 0;
+}
+
+// Whether a period is, for a place of its zone, the place's own mean time: the time before the zone's
+// first standard time, and the zone's early entries that are the mean time of another city, which the
+// database gives every place of the zone (Asia/Kolkata's Howrah and Madras times before 1906, +5:53:20
+// and +5:21:10), where births were told in their own town's time. A summer time of those years stays as
+// the database has it.
+bool IsPlacesMeanTime(const ZoneHistory& zone, const ZonePeriod& info) {
+    if (IsLocalMeanTime(info)) return true;
+    if (IsDaylight(info) || !HasSeconds(info)) return false;
+    for (auto earlier = zone.Previous(info); earlier; earlier = zone.Previous(*earlier))
+        if (!IsLocalMeanTime(*earlier) && !HasSeconds(*earlier)) return false;
+    return true;
 }
 
 // One period of a zone's history with the offset the place keeps in it.
 struct Period {
     ZonePeriod info;
+    bool meanTime;           // the place's own mean time (IsPlacesMeanTime)
     double zoneEast;         // hours
     double standardZoneEast; // hours: of the standard time nearest to it, for a daylight-saving time
     long long OffsetSeconds() const { return std::llround(zoneEast * 3600.0); }
@@ -40,13 +64,9 @@ struct Period {
     }
 };
 
-bool IsDaylight(const ZonePeriod& info) {
-    return info.daylight;
-}
-
-double ZoneEastOf(const ZonePeriod& info, double longitudeEast) {
-    return IsLocalMeanTime(info) ? longitudeEast / kDegreesPerHour
-                                 : static_cast<double>(info.offset.count()) / 3600.0;
+double ZoneEastOf(const ZoneHistory& zone, const ZonePeriod& info, double longitudeEast) {
+    return IsPlacesMeanTime(zone, info) ? longitudeEast / kDegreesPerHour
+                                        : static_cast<double>(info.offset.count()) / 3600.0;
 }
 
 // Daylight-saving times follow one another for years at a time (Britain's war), but no zone has gone
@@ -60,18 +80,26 @@ double StandardZoneEast(const ZoneHistory& zone, const ZonePeriod& daylight, dou
         std::optional<ZonePeriod> info = daylight;
         for (int i = 0; i < kMostChangesToStandardTime && info && IsDaylight(*info); ++i)
             info = (zone.*step)(*info);
-        if (info && !IsDaylight(*info)) return ZoneEastOf(*info, longitudeEast);
+        if (info && !IsDaylight(*info)) return ZoneEastOf(zone, *info, longitudeEast);
     }
-    return ZoneEastOf(daylight, longitudeEast) - kUsualDaylightSaving;
+    return ZoneEastOf(zone, daylight, longitudeEast) - kUsualDaylightSaving;
 }
 
 Period PeriodOf(const ZoneHistory& zone, const ZonePeriod& info, double longitudeEast) {
-    const double zoneEast = ZoneEastOf(info, longitudeEast);
-    return {info, zoneEast, IsDaylight(info) ? StandardZoneEast(zone, info, longitudeEast) : zoneEast};
+    const double zoneEast = ZoneEastOf(zone, info, longitudeEast);
+    return {info, IsPlacesMeanTime(zone, info), zoneEast,
+            IsDaylight(info) ? StandardZoneEast(zone, info, longitudeEast) : zoneEast};
 }
 
+// The Second World War, 1 September 1939 to 2 September 1945: the clocks put forward then were war times.
+constexpr std::chrono::sys_days kWarBegins = std::chrono::year{1939} / 9 / 1;
+constexpr std::chrono::sys_days kWarEnds = std::chrono::year{1945} / 9 / 2;
+
 CivilOffset OffsetOf(const Period& period) {
-    return {period.zoneEast, period.info.abbrev, IsDaylight(period.info), period.standardZoneEast};
+    const bool daylight = IsDaylight(period.info);
+    return {period.zoneEast, period.meanTime ? kLocalMeanTime : period.info.abbrev, daylight,
+            period.standardZoneEast,
+            daylight && period.info.begin >= kWarBegins && period.info.begin < kWarEnds};
 }
 
 // The widest offset from universal time in the zone database: Manila's mean time before 1845, -15:56.
@@ -142,11 +170,16 @@ LocalClock LocalClockOf(int year, int month, int day, double hours, int calendar
     return clock;
 }
 
-std::string CivilOffsetName(std::string_view zone, const CivilOffset& offset) {
-    if (offset.abbreviation == "LMT") return "local mean time";
-    const std::string kind = IsNumeric(offset.abbreviation)
-                                 ? (offset.daylight ? "daylight saving" : "standard time")
-                                 : offset.abbreviation;
+std::string LocalMeanTimeName(std::string_view place) {
+    return place.empty() ? "local mean time" : "local mean time of " + std::string(place);
+}
+
+std::string CivilOffsetName(std::string_view zone, const CivilOffset& offset, std::string_view place) {
+    if (offset.abbreviation == kLocalMeanTime) return LocalMeanTimeName(place);
+    const std::string kind = !IsNumeric(offset.abbreviation) ? offset.abbreviation
+                             : offset.warTime                  ? "war time"
+                             : offset.daylight                 ? "daylight saving"
+                                                               : "standard time";
     return std::string(zone) + ", " + kind;
 }
 
@@ -160,4 +193,45 @@ std::string OffsetText(double zoneEast) {
         std::snprintf(text, sizeof text, "%c%lld:%02lld:%02lld", zoneEast < 0 ? '-' : '+', seconds / 3600,
                       seconds / 60 % 60, seconds % 60);
     return text;
+}
+
+namespace {
+
+// A whole text read as a finite number: digits with a decimal point or not, no sign.
+std::optional<double> UnsignedNumber(std::string_view text) {
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front()))) return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// Minutes or seconds of an offset: two digits at most, below 60, whole unless `fraction`.
+std::optional<double> Sixtieths(std::string_view text, bool fraction) {
+    const std::size_t digits = text.substr(0, text.find('.')).size();
+    const auto value = UnsignedNumber(text);
+    if (!value || digits > 2 || *value >= 60 || (!fraction && *value != std::floor(*value))) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<double> ReadOffsetText(std::string_view text) {
+    const bool west = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    std::vector<std::string_view> fields;
+    for (std::size_t colon; (colon = text.find(':')) != std::string_view::npos; text.remove_prefix(colon + 1))
+        fields.push_back(text.substr(0, colon));
+    fields.push_back(text);
+    if (fields.size() > 3) return std::nullopt;
+    const auto hours = UnsignedNumber(fields[0]);
+    if (!hours || (fields.size() > 1 && *hours != std::floor(*hours))) return std::nullopt;
+    double value = *hours;
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        // Only the last field may have a fraction: "+5:30.5" is half a minute, "+5:30.5:10" nothing.
+        const auto part = Sixtieths(fields[i], i + 1 == fields.size());
+        if (!part) return std::nullopt;
+        value += *part / (i == 1 ? 60.0 : 3600.0);
+    }
+    return west ? -value : value;
 }

@@ -2,11 +2,15 @@
 // A place's civil time as history kept it: the offset from universal time that the system's zone
 // database (tzdata in /usr/share/zoneinfo, read through Abseil's time zone) gives the
 // place's IANA zone at a local date and time. Before a zone's first standard time the database gives
-// the local mean time of its reference city (Kolkata's for all of India); a place keeps its own
-// instead, its longitude / 15.
+// the local mean time of its reference city, and its early entries may be the mean time of another
+// city (Kolkata's, then Madras's for all of India until 1906); a place keeps its own instead, its
+// longitude / 15.
 #include <optional>
 #include <string>
 #include <string_view>
+
+// The abbreviation of a place's own mean time.
+inline constexpr char kLocalMeanTime[] = "LMT";
 
 // One offset a local clock reading can stand for.
 struct CivilOffset {
@@ -14,6 +18,7 @@ struct CivilOffset {
     std::string abbreviation;    // the database's ("IST", "BST", "+0630"); "LMT" for the place's mean time
     bool daylight = false;       // a daylight-saving time (summer or war time) rather than standard time
     double standardZoneEast = 0; // hours east: the zone's standard time then (zoneEast itself for one)
+    bool warTime = false;        // a daylight-saving time begun in the Second World War
 };
 
 enum class CivilTimeFound {
@@ -53,8 +58,16 @@ LocalClock LocalClockOf(int year, int month, int day, double hours, int calendar
 
 // How a zone and its offset are named beside the offset: "Asia/Kolkata, IST", "Europe/London, BST",
 // "Asia/Kolkata, daylight saving" (the database's abbreviation when it is a name, not a number, and
-// "daylight saving" where it is a number), "local mean time" for the place's own mean time.
-std::string CivilOffsetName(std::string_view zone, const CivilOffset& offset);
+// "daylight saving" where it is a number, "war time" for one of the Second World War: India's +6:30),
+// "local mean time" for the place's own mean time ("local mean time of Porbandar" given the place's
+// name `place`).
+std::string CivilOffsetName(std::string_view zone, const CivilOffset& offset, std::string_view place = {});
+// A place's own mean time by name: "local mean time", "local mean time of Porbandar".
+std::string LocalMeanTimeName(std::string_view place);
 
 // An offset as signed hours and minutes, seconds where it has them: "+5:30", "-3:30", "+5:21:10".
 std::string OffsetText(double zoneEast);
+// An offset read back from a text as OffsetText writes it or as people write one: hours and minutes
+// with seconds or not ("+5:30", "-4:00", "+0:34:39", "+5:30:00"), or decimal hours ("5.5", "-4"); the
+// sign may be left out for east. Hours east; nothing for any other text. The range is the caller's.
+std::optional<double> ReadOffsetText(std::string_view text);

@@ -56,3 +56,16 @@ double ZoneWestAt(const CChartCore& chart, const std::optional<PlaceZone>& follo
     const auto offset = CivilOffsetAt(followed->zone, followed->longitudeEast, jdUt);
     return offset ? -offset->zoneEast : chart.m_dateTime.m_zone.m_dHours;
 }
+
+bool IsLocalMeanTimeZone(const CChartCore& chart) {
+    return std::fabs(chart.m_dateTime.m_zone.m_dHours - chart.m_longitude.m_dValue / 15.0) <= kSameZoneHours;
+}
+
+std::string ChartZoneName(const CChartRecord& chart, const std::optional<PlaceZone>& followed) {
+    // A chart never given a place name holds "Unknown" or nothing.
+    const std::string place = chart.m_strCity == "Unknown" ? std::string() : chart.m_strCity;
+    if (followed)
+        if (const auto offset = CivilOffsetAt(followed->zone, followed->longitudeEast, chart.GetJulianDay()))
+            return CivilOffsetName(followed->zone, *offset, place);
+    return IsLocalMeanTimeZone(chart) ? LocalMeanTimeName(place) : std::string();
+}

@@ -29,6 +29,14 @@ std::optional<PlaceZone> ChartPlaceZone(const CChartRecord& chart);
 // zone typed by hand, a file's zone from the region rules).
 std::optional<PlaceZone> FollowedChartZone(const CChartRecord& chart);
 
+// Whether the zone of `chart` is its place's own mean time, its longitude / 15.
+bool IsLocalMeanTimeZone(const CChartCore& chart);
+
+// What the zone of `chart` is, as the chart's header and the birth section name it beside the offset:
+// "Asia/Kolkata, IST" for its place's civil time then (CivilOffsetName), "local mean time of Porbandar"
+// for the place's own mean time; empty for a zone of its own. `followed` is FollowedChartZone(chart).
+std::string ChartZoneName(const CChartRecord& chart, const std::optional<PlaceZone>& followed);
+
 // The zone (hours, positive west) in which the moment `jdUt` (UT Julian day) of `chart` is told: the
 // civil time of `followed` then, or the chart's own zone where `followed` is nothing.
 double ZoneWestAt(const CChartCore& chart, const std::optional<PlaceZone>& followed, double jdUt);

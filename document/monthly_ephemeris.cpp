@@ -114,17 +114,21 @@ std::string LongitudeDms(double longitude) {
     return FormatText("%03d:%02d:%02d", v.degrees, v.minutes, static_cast<int>(v.seconds));
 }
 
-CalcStatus ComputeMonthlyEphemeris(const CChartCore& chart, std::size_t dayCount, std::vector<CEphemerisDay>& days) {
+CalcStatus ComputeMonthlyEphemeris(const CChartCore& chart, std::size_t dayCount, std::vector<CEphemerisDay>& days,
+                                   const std::optional<PlaceZone>& followed) {
     const CLocalDateTime& date = chart.m_dateTime;
-    const double firstMorning =
-        JulianDay(date.m_nYear, date.m_nMonth, 1, kMorningHours + date.m_zone.m_dHours);
     // Local mean time: the zone of the place's own meridian (hours, positive west like the longitude).
     const double meanTimeZone = chart.m_longitude.m_dValue / 15.0;
     days.assign(dayCount, {});
     CChartCore morning, noon;
     for (std::size_t i = 0; i < dayCount; ++i) {
         CEphemerisDay& day = days[i];
-        day.morningJdUt = firstMorning + static_cast<double>(i);
+        const int dayOfMonth = static_cast<int>(i) + 1;
+        // The clocks change at night: the offset at 5:30 of the chart's zone is the one of 5:30 that day.
+        const double chartMorning =
+            JulianDay(date.m_nYear, date.m_nMonth, dayOfMonth, kMorningHours + date.m_zone.m_dHours);
+        day.zoneWest = ZoneWestAt(chart, followed, chartMorning);
+        day.morningJdUt = JulianDay(date.m_nYear, date.m_nMonth, dayOfMonth, kMorningHours + day.zoneWest);
         if (CalcStatus status = chart.SetFromJulianDay(day.morningJdUt, morning); !status.ok()) return status;
         chart.JulianDayToDate(day.morningJdUt + kMorningToNoonDays, noon);
         noon.m_dateTime.m_zone.m_dHours = meanTimeZone;
@@ -138,10 +142,11 @@ CalcStatus ComputeMonthlyEphemeris(const CChartCore& chart, std::size_t dayCount
 }
 
 CalcStatus FormatMonthlyEphemeris(const CChartCore& chart, const std::vector<CPanchangaDay>& month,
-                                  std::string& text) {
+                                  std::string& text, const std::optional<PlaceZone>& followed) {
     const CLocalDateTime& date = chart.m_dateTime;
     std::vector<CEphemerisDay> days;
-    if (CalcStatus status = ComputeMonthlyEphemeris(chart, month.size(), days); !status.ok()) return status;
+    if (CalcStatus status = ComputeMonthlyEphemeris(chart, month.size(), days, followed); !status.ok())
+        return status;
     std::string table = FormatText("\nMonthly Ephemeris for %s, %d (at 5:30 am everyday):\n",
                                    g_monthNames[date.m_nMonth - 1], date.m_nYear);
     table += "\nDate\tDay\tSunrise\tSunset   \tSidTime    \tSun    \tMoon   \tMars   \tMercury \tJupiter  "

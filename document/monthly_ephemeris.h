@@ -2,9 +2,11 @@
 // Two monthly tables of the chart's month at the chart's place, as tab-separated text: the ephemeris
 // (each day's sunrise, sunset, sidereal time and the longitudes of the Sun to Rahu at 5:30 in the
 // morning) and the planetary movements (sign and nakshatra ingresses, conjunctions, oppositions and the
-// sign distances of pairs of bodies, in order of time). Times are local times of the chart's zone;
-// longitudes are sidereal degrees in the chart's zodiac.
+// sign distances of pairs of bodies, in order of time). Times are local times of the chart's zone, or of
+// each day's own where the ephemeris follows the place's civil time; longitudes are sidereal degrees in
+// the chart's zodiac.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,18 +21,23 @@ std::string LongitudeDms(double longitude);
 
 // What the ephemeris gives of a day besides the panchanga's weekday, sunrise and sunset.
 struct CEphemerisDay {
-    double morningJdUt = 0.0;   // 5:30 in the morning of the chart's zone, UT Julian day
+    double morningJdUt = 0.0;   // 5:30 in the morning of the day's zone, UT Julian day
+    double zoneWest = 0.0;      // the day's zone, hours, positive west
     double siderealHours = 0.0; // local sidereal time at the place's mean noon, hours 0-24
     std::array<double, 8> longitude{}; // [body - 1], the Sun (1) to Rahu (8) at the morning, sidereal degrees
 };
 
-// The ephemeris of `dayCount` days of the month of `chart` from its 1st.
-CalcStatus ComputeMonthlyEphemeris(const CChartCore& chart, std::size_t dayCount, std::vector<CEphemerisDay>& days);
+// The ephemeris of `dayCount` days of the month of `chart` from its 1st, each day's morning in the chart's
+// zone, or with `followed` (FollowedChartZone) in the civil time of its own date, across a change of the
+// clocks.
+CalcStatus ComputeMonthlyEphemeris(const CChartCore& chart, std::size_t dayCount, std::vector<CEphemerisDay>& days,
+                                   const std::optional<PlaceZone>& followed = std::nullopt);
 
 // The ephemeris of the month of `chart` (from its 1st, `month` the days from there as ComputePanchangaDays
-// gives them: their weekdays, sunrises and sunsets), one row per day.
+// gives them: their weekdays, sunrises and sunsets), one row per day; its mornings as
+// ComputeMonthlyEphemeris takes them with `followed`.
 CalcStatus FormatMonthlyEphemeris(const CChartCore& chart, const std::vector<CPanchangaDay>& month,
-                                  std::string& text);
+                                  std::string& text, const std::optional<PlaceZone>& followed = std::nullopt);
 
 // One line of the movements: its text and its moment (UT Julian day).
 struct CMovementEvent {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "chart/sunrise_days.h"
+#include "core/chart_helpers.h"
 #include "core/julian_day.h"
 #include "core/planet_tables.h"
 #include "core/rise_set.h"
@@ -241,6 +242,32 @@ CChartCore PlaceOfDay(const CChartCore& place, const std::optional<PlaceZone>& f
     return day;
 }
 
+void TellInOwnOffsets(CPanchangaDay& day, const CChartCore& place, const std::optional<PlaceZone>& followed) {
+    if (!followed) return;
+    const auto tell = [&](CLocalDateTime& moment) {
+        moment.ChangeZone(ZoneWestAt(place, followed, JulianDayOf(moment)));
+    };
+    const auto tellSpan = [&](auto& span) {
+        tell(span.m_start);
+        tell(span.m_end);
+    };
+    for (CLimbEnds* limb : {&day.m_tithi, &day.m_nakshatra, &day.m_yoga}) {
+        tell(limb->m_firstEnd);
+        for (int i = 0; i < limb->m_nCount; ++i) tell(limb->m_end[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < day.m_nKaranaCount; ++i) tell(day.m_karanaEnd[static_cast<std::size_t>(i)]);
+    if (day.m_nMoonSignCount > 0) tell(day.m_moonSignEnd);
+    for (CPanchangaSpan* span : {&day.m_rahuKala, &day.m_gulikaKala, &day.m_yamaGanda}) tellSpan(*span);
+    for (int i = 0; i < day.m_nVarjyaCount; ++i) tellSpan(day.m_varjya[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < day.m_nDurmuhurtaCount; ++i) tellSpan(day.m_durmuhurta[static_cast<std::size_t>(i)]);
+    tell(day.m_sunrise);
+    tell(day.m_sunset);
+    if (day.m_bMoonrise) tell(day.m_moonrise);
+    if (day.m_bMoonset) tell(day.m_moonset);
+    for (CPanchangaPeriod& hora : day.m_hora) tellSpan(hora);
+    for (CPanchangaPeriod& choghadiya : day.m_choghadiya) tellSpan(choghadiya);
+}
+
 CalcStatus ComputePanchangaDays(const CChartCore& chart, int count, bool fromFirstOfMonth,
                                 std::vector<CPanchangaDay>& days, const PanchangaProgress& progress,
                                 const std::optional<PlaceZone>& followed) {
@@ -252,6 +279,7 @@ CalcStatus ComputePanchangaDays(const CChartCore& chart, int count, bool fromFir
         if (CalcStatus status = CastPanchangaDayChart(PlaceOfDay(chart, followed, noon), noon, work); !status.ok())
             return status;
         if (CalcStatus status = ComputePanchangaDay(work, days[i], true); !status.ok()) return status;
+        TellInOwnOffsets(days[i], chart, followed);
         if (progress && !progress(i + 1, count)) return CalcStatus{kSearchCancelledMessage};
     }
     return {};

@@ -10,7 +10,8 @@
 // (36 seconds) after the day's start; an end belongs to the day when it falls at or after that moment
 // and before the same moment of the next day, so that every end is listed on exactly one day. Periods
 // counted from a sunrise or sunset that does not happen are not known (shown "-"). Every moment is a local date and time in the zone of the chart the
-// day was cast for (hours, positive west). Indices are 0-based as in the name tables of
+// day was cast for (hours, positive west), or, in a run that follows the place's civil time, in that of
+// its own instant (TellInOwnOffsets). Indices are 0-based as in the name tables of
 // core/calendar_names.h and core/zodiac_names.h.
 #include <array>
 #include <cstdint>
@@ -119,6 +120,11 @@ using PanchangaProgress = std::function<bool(int done, int total)>;
 CalcStatus ComputePanchangaDays(const CChartCore& chart, int count, bool fromFirstOfMonth,
                                 std::vector<CPanchangaDay>& days, const PanchangaProgress& progress = {},
                                 const std::optional<PlaceZone>& followed = std::nullopt);
+
+// Tells every moment of `day` (its date's own excepted) in the civil time of `followed` at its own instant:
+// a moment after a change of the clocks but before the next sunrise in the new offset, not in that of
+// the day's noon. Nothing changes where `followed` is nothing. `place` is the run's chart.
+void TellInOwnOffsets(CPanchangaDay& day, const CChartCore& place, const std::optional<PlaceZone>& followed);
 
 // `place` in the zone of the civil day whose noon is `jdUtNoon` (UT Julian day): the civil time of
 // `followed` then, or its own zone where `followed` is nothing.

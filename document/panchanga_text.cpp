@@ -258,6 +258,7 @@ CalcStatus FormatPanchangaTableDP(const CChartCore& chart, int year, int month, 
         if (CalcStatus status = CastPanchangaDayChart(PlaceOfDay(chart, followed, noon), noon, work); !status.ok())
             return status;
         if (CalcStatus status = ComputePanchangaDay(work, record, false); !status.ok()) return status;
+        TellInOwnOffsets(record, chart, followed);
         if (CalcStatus status = TableRow(work, record, table); !status.ok()) return status;
         if (progress && !progress(i + 1, count)) return CalcStatus{kSearchCancelledMessage};
     }

@@ -185,6 +185,8 @@ CalcStatus CTavroDoc::CalculateDasa() {
 void CTavroDoc::SyncChartPlace() {
     m_workChart.m_strCity = m_natalChart.m_strCity;
     m_workChart.m_strState = m_natalChart.m_strState;
+    // With its place's region a work chart at the birth's place is told in the place's civil time by name.
+    m_workChart.m_nPlaceCode = m_natalChart.m_nPlaceCode;
     if (g_birthTimeUndo.Count() == 0) g_birthTimeUndo.Push(m_natalChart.GetJulianDay());
 }
 

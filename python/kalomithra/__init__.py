@@ -48,7 +48,8 @@ def _answering(command, doc):
 chart = _answering("chart", """The chart of a birth, as ``kalomithra chart --format json`` writes it.
 
     The birth: ``date=`` ("YYYY-MM-DD"), ``time=`` ("HH:MM[:SS[.fff]]", local time), ``zone=`` ("+5:30",
-    hours east; "auto", the default with a place, takes the atlas's zone for the date), and ``place=``
+    "+0:34:39", hours east; "auto", the default with a place, takes the atlas's zone for the date; "lmt"
+    the place's own mean time), and ``place=``
     (an atlas name) or ``lon=``, ``lat=`` (decimal degrees, east and north positive); or ``file=`` (a
     .tvd chart file); or ``now=True``. The sections: ``sections=`` (a list or "bodies,houses" or "all"),
     ``bodies=`` ("shown" or "all"), ``vargas=`` ("D-9,D-10" or "all"), ``dasa=`` (code or name),

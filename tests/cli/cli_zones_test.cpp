@@ -85,11 +85,12 @@ TEST_F(CliZonesTest, ADoubledHourIsRefusedWithBothOffsetsAndATypedZoneChooses) {
 TEST_F(CliZonesTest, TheBirthSectionAndPlacesNameTheZone) {
     const ProgramRun war = Run({"chart", "--date", "1943-06-15", "--time", "12:00", "--place", "New Delhi"});
     ASSERT_EQ(war.status, 0) << war.err;
-    EXPECT_EQ(RowValue(war.out, "Zone"), "+6:30  Asia/Kolkata, daylight saving");
+    EXPECT_EQ(RowValue(war.out, "Zone"), "+6:30  Asia/Kolkata, war time");
 
-    const ProgramRun madras = Run({"chart", "--date", "1900-01-01", "--time", "12:00", "--place", "Chennai"});
-    ASSERT_EQ(madras.status, 0) << madras.err;
-    EXPECT_EQ(RowValue(madras.out, "Zone"), "+5:21:10  Asia/Kolkata, MMT");
+    // Before India's standard time, the place's own mean time (the zone database has Madras time).
+    const ProgramRun chennai = Run({"chart", "--date", "1900-01-01", "--time", "12:00", "--place", "Chennai"});
+    ASSERT_EQ(chennai.status, 0) << chennai.err;
+    EXPECT_EQ(RowValue(chennai.out, "Zone"), "+5:21:07  local mean time of Chennai");
 
     // A zone typed that is not the place's civil time then is not named.
     const ProgramRun typed =
@@ -184,13 +185,87 @@ TEST_F(CliZonesTest, AMonthsPanchangaWritesEachDayInItsOwnCivilTime) {
     EXPECT_EQ(sunriseHour("March 28, 2027:"), "6:") << text.out;
 }
 
+// Every moment object (civil date, time, zone and Julian day) in a JSON answer.
+void CollectMoments(const Json& json, std::vector<Json>& moments) {
+    if (json.is_object() && json.contains("julian_day") && json.contains("zone") && json.contains("time")) {
+        moments.push_back(json);
+        return;
+    }
+    if (json.is_structured())
+        for (const Json& item : json) CollectMoments(item, moments);
+}
+
+// New York's months of 2025 with a change of the clocks (9 March, 2:00 EST to 3:00 EDT, 7:00 UT; 2
+// November, 2:00 EDT to 1:00 EST, 6:00 UT; `zdump -v -c 2025,2026 America/New_York`): every moment of
+// the panchanga, a yoga's end before the next sunrise as well as a sunrise, in the offset of its own
+// instant, and the table's lines with those times.
+TEST_F(CliZonesTest, EveryMomentOfAMonthsPanchangaIsToldInTheOffsetOfItsOwnInstant) {
+    constexpr double kDaylightStarts = 2460743.5 + 7.0 / 24; // 2025-03-09 7:00 UT
+    constexpr double kDaylightEnds = 2460981.5 + 6.0 / 24;   // 2025-11-02 6:00 UT
+    for (const char* date : {"2025-03-01", "2025-11-01"}) {
+        SCOPED_TRACE(date);
+        const std::vector<std::string> month = {"panchanga", "--month", "--date", date, "--time", "12:00",
+                                                "--place", "New York City, New York"};
+        const ProgramRun json = Run(With(month, {}, {"--format", "json"}));
+        const ProgramRun text = Run(month);
+        ASSERT_EQ(json.status, 0) << json.err;
+        ASSERT_EQ(text.status, 0) << text.err;
+        std::vector<Json> moments;
+        CollectMoments(Json::parse(json.out).at("days"), moments);
+        ASSERT_GT(moments.size(), 30u * 15);
+        int daylight = 0, standard = 0;
+        for (const Json& moment : moments) {
+            SCOPED_TRACE(moment.dump());
+            const double jdUt = moment.at("julian_day");
+            const double hoursEast = jdUt >= kDaylightStarts && jdUt < kDaylightEnds ? -4 : -5;
+            (hoursEast == -4 ? daylight : standard) += 1;
+            ASSERT_EQ(moment.at("zone").get<double>(), hoursEast);
+            const long long seconds = std::llround(std::fmod(jdUt + 0.5 + hoursEast / 24 + 1, 1.0) * 86400) % 86400;
+            EXPECT_EQ(moment.at("time"), TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds / 60 % 60) + ":" +
+                                             TwoDigits(seconds % 60));
+        }
+        EXPECT_GT(daylight, 0);
+        EXPECT_GT(standard, 0);
+        // The yoga of 8 March ends at 9:24:35 UT, the next morning after the clocks went forward: 5:24 EDT.
+        if (std::string(date) == "2025-03-01") {
+            EXPECT_TRUE(Holds(text.out, "Soubhagya yoga till 5:24*")) << text.out;
+        }
+    }
+}
+
+// The ephemeris of New York's March 2025 gives each day's positions at 5:30 of that day's civil time:
+// in EST to the 8th, in EDT from the 9th, when the clocks went forward at 2:00.
+TEST_F(CliZonesTest, EachEphemerisDaysPositionsAreAtItsOwnCivilMorning) {
+    const ProgramRun run = Run({"ephemeris", "--date", "2025-03-01", "--place", "New York City, New York", "--format", "json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json days = Json::parse(run.out).at("days");
+    ASSERT_EQ(days.size(), 31u);
+    for (std::size_t d = 0; d < days.size(); ++d) {
+        const Json& at = days[d].at("positions_at");
+        SCOPED_TRACE(at.dump());
+        const double hoursEast = d + 1 < 9 ? -5 : -4;
+        EXPECT_EQ(at.at("date"), days[d].at("date"));
+        EXPECT_EQ(at.at("time"), "05:30:00");
+        EXPECT_EQ(at.at("zone").get<double>(), hoursEast);
+        // 5:30 local is 10:30 UT in EST, 9:30 UT in EDT: the Julian day's fraction from midnight UT.
+        const double hoursUt = std::fmod(at.at("julian_day").get<double>() + 0.5, 1.0) * 24;
+        EXPECT_NEAR(hoursUt, 5.5 - hoursEast, 1e-6);
+    }
+}
+
 // A birth in London in January 1970, when British summer time was kept all year (+1:00): its Tajaka and
 // Tithi Pravesha charts of January 2000 are told in Greenwich time (+0:00), the civil time of their own
-// date, with the same universal moment.
+// date, with the same universal moment, and named so.
 TEST_F(CliZonesTest, TheYearChartsAreToldInTheCivilTimeOfTheirOwnDate) {
-    const ProgramRun run = Run({"year", "--date", "1970-01-15", "--time", "12:00", "--place", "London, United Kingdom",
-                                "--age", "30", "--sections", "bodies", "--format", "json"});
+    const std::vector<std::string> arguments = {"year", "--date", "1970-01-15", "--time", "12:00", "--place",
+                                                "London, United Kingdom", "--age", "30", "--sections", "bodies"};
+    const ProgramRun run = Run(With(arguments, {}, {"--format", "json"}));
     ASSERT_EQ(run.status, 0) << run.err;
+    const ProgramRun text = Run(arguments);
+    ASSERT_EQ(text.status, 0) << text.err;
+    std::size_t named = 0;
+    for (const std::string& line : Lines(text.out)) named += line.rfind("Zone ", 0) == 0 && Holds(line, "+0:00  Europe/London, GMT");
+    EXPECT_EQ(named, 2u) << text.out; // the Tajaka's and the Tithi Pravesha's moments
     const Json year = Json::parse(run.out);
     EXPECT_EQ(year.at("birth").at("zone").get<double>(), 1.0);
     for (const char* chart : {"tajaka", "tithi_pravesha"}) {
@@ -198,6 +273,8 @@ TEST_F(CliZonesTest, TheYearChartsAreToldInTheCivilTimeOfTheirOwnDate) {
         SCOPED_TRACE(moment.dump());
         ASSERT_EQ(moment.at("date").get<std::string>().substr(0, 7), "2000-01");
         EXPECT_EQ(moment.at("zone").get<double>(), 0.0);
+        EXPECT_EQ(moment.at("zone_name"), "Europe/London");
+        EXPECT_EQ(moment.at("zone_abbreviation"), "GMT");
         const double jdUt = moment.at("julian_day");
         // The time is written to the millisecond: its whole seconds.
         const auto seconds = static_cast<long long>(std::fmod(jdUt + 0.5, 1.0) * 86400);

@@ -2,8 +2,8 @@
 // Historical local moments and the civil time the zone database gives them, as `zdump -v` shows the
 // transitions of tzdata: war times, permanent summer times, zones changed since, clocks put forward
 // (a skipped local time) and back (a doubled one), and local mean time before a zone's first standard
-// time, which is the place's own: its longitude / 15. The dialog's, the command line's and the
-// zone module's tests read the same table.
+// time, and where the database's early entries are another city's mean time, which is the place's own:
+// its longitude / 15. The dialog's, the command line's and the zone module's tests read the same table.
 // Moments after 2037, past the last transition tzdata's compiled files list, follow the rule each file
 // ends with, as `zdump -v -c 2040,2051 Europe/London America/New_York Australia/Sydney America/Santiago`
 // shows them.
@@ -30,8 +30,6 @@ inline constexpr double kChennai = 80.27847, kMumbai = 72.88261, kLondon = -0.12
 
 inline const std::vector<CivilTimeCase>& CivilTimeCases() {
     using F = CivilTimeFound;
-    constexpr double kMmt = 19270 / 3600.0; // Madras time, +5:21:10
-    constexpr double kHmt = 21200 / 3600.0; // Howrah mean time, +5:53:20
     static const std::vector<CivilTimeCase> cases = {
         {"India's war time", "Asia/Kolkata", "New Delhi, India", 77.23149, 1943, 6, 15, 12, 0, F::kUnique,
          6.5, 0, "+0630", true},
@@ -43,12 +41,14 @@ inline const std::vector<CivilTimeCase>& CivilTimeCases() {
          F::kSkipped, 5.5, 6.5, "IST", false},
         {"war time pauses at midnight", "Asia/Kolkata", "Chennai, India", kChennai, 1942, 5, 14, 23, 30,
          F::kDoubled, 6.5, 5.5, "+0630", true},
-        {"Madras time", "Asia/Kolkata", "Chennai, India", kChennai, 1900, 1, 1, 12, 0, F::kUnique, kMmt, 0,
-         "MMT", false},
-        {"Madras time to standard time", "Asia/Kolkata", "Chennai, India", kChennai, 1906, 1, 1, 0, 5,
-         F::kSkipped, kMmt, 5.5, "MMT", false},
-        {"Howrah mean time", "Asia/Kolkata", "Chennai, India", kChennai, 1865, 1, 1, 12, 0, F::kUnique, kHmt,
-         0, "HMT", false},
+        // The database's Madras time (+5:21:10, 1870-1905) and Howrah mean time (+5:53:20, 1854-1869) are
+        // other cities' mean times: a place keeps its own until India's standard time of 1906.
+        {"Chennai's own mean time in the years of Madras time", "Asia/Kolkata", "Chennai, India", kChennai, 1900,
+         1, 1, 12, 0, F::kUnique, kChennai / 15, 0, "LMT", false},
+        {"Chennai's own mean time to standard time", "Asia/Kolkata", "Chennai, India", kChennai, 1906, 1, 1, 0,
+         5, F::kSkipped, kChennai / 15, 5.5, "LMT", false},
+        {"Chennai's own mean time in the years of Howrah time", "Asia/Kolkata", "Chennai, India", kChennai, 1865,
+         1, 1, 12, 0, F::kUnique, kChennai / 15, 0, "LMT", false},
         {"Chennai's own mean time", "Asia/Kolkata", "Chennai, India", kChennai, 1800, 1, 1, 12, 0, F::kUnique,
          kChennai / 15, 0, "LMT", false},
         {"Mumbai's own mean time", "Asia/Kolkata", "Mumbai, India", kMumbai, 1850, 3, 1, 6, 0, F::kUnique,

@@ -24,16 +24,38 @@ TEST(CivilTime, HistoricalMomentsTakeTheOffsetTheZoneDatabaseGivesThem) {
     }
 }
 
-// The place's own mean time reaches past its zone's reference city's: in Chennai, 32 minutes west of
-// Kolkata, the change to Howrah time in 1854 put the clocks forward half an hour, where the database
-// has Kolkata's clocks put back 8 seconds.
+// The place's own mean time reaches past its zone's reference city's: India's standard time began at
+// 18:38:50 UT on 31 December 1905 (0:08:50 IST), where the database has Madras time (+5:21:10) put
+// forward 9 minutes. Mumbai's clocks (+4:51:32) went forward from 23:30:22, Kolkata's (+5:53:27) back
+// from 0:32:18, and Chennai's (+5:21:07) forward from 23:59:57.
 TEST(CivilTime, ThePlacesOwnMeanTimeMeetsTheFirstStandardTimeWithItsOwnGap) {
-    const CivilTime chennai = CivilTimeAt("Asia/Kolkata", kChennai, {1854, 6, 27, 23.75 * 3600});
-    EXPECT_EQ(chennai.found, CivilTimeFound::kSkipped);
-    EXPECT_NEAR(chennai.offset.zoneEast, kChennai / 15, kSameOffset);
-    EXPECT_NEAR(chennai.other.zoneEast, 21200 / 3600.0, kSameOffset);
-    const CivilTime kolkata = CivilTimeAt("Asia/Kolkata", 88.3697, {1854, 6, 27, 23 * 3600 + 59 * 60 + 55});
-    EXPECT_EQ(kolkata.found, CivilTimeFound::kDoubled);
+    constexpr double kKolkata = 88.36306;
+    const struct {
+        const char* place;
+        double longitude;
+        int year, month, day, hour, minute;
+        CivilTimeFound found;
+    } changes[] = {
+        {"Mumbai", kMumbai, 1905, 12, 31, 23, 20, CivilTimeFound::kUnique},
+        {"Mumbai", kMumbai, 1905, 12, 31, 23, 45, CivilTimeFound::kSkipped},
+        {"Mumbai", kMumbai, 1906, 1, 1, 0, 10, CivilTimeFound::kUnique},
+        {"Kolkata", kKolkata, 1906, 1, 1, 0, 5, CivilTimeFound::kUnique},
+        {"Kolkata", kKolkata, 1906, 1, 1, 0, 20, CivilTimeFound::kDoubled},
+        {"Kolkata", kKolkata, 1906, 1, 1, 0, 40, CivilTimeFound::kUnique},
+        {"Chennai", kChennai, 1906, 1, 1, 0, 5, CivilTimeFound::kSkipped},
+        {"Chennai", kChennai, 1906, 1, 1, 0, 9, CivilTimeFound::kUnique},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(std::string(c.place) + " " + std::to_string(c.day) + " " + std::to_string(c.hour * 100 + c.minute));
+        const CivilTime civil =
+            CivilTimeAt("Asia/Kolkata", c.longitude, {c.year, c.month, c.day, c.hour * 3600.0 + c.minute * 60.0});
+        EXPECT_EQ(civil.found, c.found);
+        if (civil.found == CivilTimeFound::kUnique) continue;
+        // Doubled or skipped, the first offset is the one the clocks left: the place's mean time.
+        EXPECT_NEAR(civil.offset.zoneEast, c.longitude / 15, kSameOffset);
+        EXPECT_EQ(civil.offset.abbreviation, "LMT");
+        EXPECT_NEAR(civil.other.zoneEast, 5.5, kSameOffset);
+    }
 }
 
 TEST(CivilTime, TheEdgesOfAChangeBelongToTheTimeThatBegins) {
@@ -77,6 +99,24 @@ TEST(CivilTime, ANameIsAZoneOfTheDatabaseOrNone) {
     }
 }
 
+// India's +6:30 of 1941-1945 was a war time; Britain's named one keeps its name, as a daylight-saving
+// time of peace does.
+TEST(CivilTime, DaylightSavingBegunInTheSecondWorldWarIsAWarTime) {
+    const struct {
+        const char* zone;
+        int year;
+        const char* name;
+    } moments[] = {{"Asia/Kolkata", 1943, "Asia/Kolkata, war time"},
+                   {"Europe/London", 1944, "Europe/London, BDST"},
+                   {"Asia/Dhaka", 2009, "Asia/Dhaka, daylight saving"}};
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.zone);
+        const CivilTime civil = CivilTimeAt(m.zone, 0, {m.year, 7, 1, 12 * 3600.0});
+        ASSERT_EQ(civil.found, CivilTimeFound::kUnique);
+        EXPECT_EQ(CivilOffsetName(m.zone, civil.offset), m.name);
+    }
+}
+
 TEST(CivilTime, TheOffsetAtAUniversalMoment) {
     const struct {
         const char* zone;
@@ -114,6 +154,8 @@ TEST(CivilTime, ALocalClockFromAJulianCalendarDate) {
 
 TEST(CivilTime, NamesAndOffsetTexts) {
     EXPECT_EQ(CivilOffsetName("Asia/Kolkata", {6.5, "+0630", true}), "Asia/Kolkata, daylight saving");
+    EXPECT_EQ(CivilOffsetName("Asia/Kolkata", {6.5, "+0630", true, 5.5, true}), "Asia/Kolkata, war time");
+    EXPECT_EQ(CivilOffsetName("Asia/Kolkata", {5.35, "LMT", false}, "Chennai"), "local mean time of Chennai");
     EXPECT_EQ(CivilOffsetName("Europe/London", {1, "BST", true}), "Europe/London, BST");
     EXPECT_EQ(CivilOffsetName("Asia/Kathmandu", {5.75, "+0545", false}), "Asia/Kathmandu, standard time");
     EXPECT_EQ(CivilOffsetName("Asia/Kolkata", {5.35, "LMT", false}), "local mean time");
@@ -122,6 +164,33 @@ TEST(CivilTime, NamesAndOffsetTexts) {
     EXPECT_EQ(OffsetText(0), "+0:00");
     EXPECT_EQ(OffsetText(19270 / 3600.0), "+5:21:10");
     EXPECT_EQ(OffsetText(kLondon / 15), "-0:00:30");
+}
+
+// Zones as OffsetText writes them, and as people write them, read back.
+TEST(CivilTime, OffsetTextsReadBack) {
+    const struct {
+        const char* text;
+        double hours;
+    } read[] = {{"+5:30", 5.5},       {"+5:30:00", 5.5},         {"-4:00", -4},          {"-4", -4},
+                {"5.5", 5.5},         {"+0:34:39", 2079 / 3600.0}, {"-0:25:21", -1521 / 3600.0},
+                {"+5:21:10", 19270 / 3600.0}, {"0", 0},          {"+14:00", 14},         {"-3:30", -3.5}};
+    for (const auto& r : read) {
+        SCOPED_TRACE(r.text);
+        const auto hours = ReadOffsetText(r.text);
+        ASSERT_TRUE(hours);
+        EXPECT_NEAR(*hours, r.hours, 1e-12);
+    }
+    for (const double hours : {5.5, -3.5, 19270 / 3600.0, kLondon / 15, -1521 / 3600.0}) {
+        SCOPED_TRACE(hours);
+        const auto back = ReadOffsetText(OffsetText(hours));
+        ASSERT_TRUE(back);
+        EXPECT_NEAR(*back, hours, 0.5 / 3600); // OffsetText writes whole seconds
+    }
+    for (const char* bad : {"", "+", "5:", ":30", "5:60", "5:30:60", "5:3:0:0", "5.5:30", "5:30.5:10", "+-5",
+                            "five", "5:30 ", " 5:30", "0x5", "5e1", "inf", "nan", "5:+30"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(ReadOffsetText(bad));
+    }
 }
 
 } // namespace

@@ -41,6 +41,17 @@ def test_each_command_equals_the_command_lines_json(command, options):
     assert getattr(kalomithra, command)(**options) == program_json(command, options)
 
 
+@pytest.mark.parametrize("zone", ["lmt", "+0:34:39", "+5:30:00", "-4:00"])
+def test_a_zone_typed_as_the_program_writes_it_or_as_lmt(zone):
+    options = dict(date="2000-01-01", time="12:00", zone=zone, place="Porbandar", sections="bodies")
+    answer = kalomithra.chart(**options)
+    assert answer == program_json("chart", options)
+    if zone == "lmt":
+        # The place's own mean time: its longitude / 15.
+        assert answer["birth"]["zone"] == pytest.approx(answer["birth"]["longitude"] / 15, abs=1e-6)
+        assert answer["birth"]["zone_abbreviation"] == "LMT"
+
+
 def test_places_equal_the_command_lines_json():
     assert kalomithra.places("Delhi") == program_json("places", {}, "Delhi")
 

@@ -80,7 +80,7 @@ void CPanchangaView::OnCopyMonthlyEphemerisJD() {
     const PanchangaRun& month = ComputeMonth(kMonthDays);
     if (!month.error.empty()) return CopyResult(CalcStatus{month.error}, "");
     std::string text;
-    const CalcStatus status = FormatMonthlyEphemeris(*chart, month.days, text);
+    const CalcStatus status = FormatMonthlyEphemeris(*chart, month.days, text, FollowedChartZone(*chart));
     CopyResult(status, text);
 }
 

@@ -68,7 +68,7 @@ TEST_F(BirthDataDlgTest, APlacePickedTakesItsCivilTimeAtTheEnteredDateAndFollows
     EXPECT_EQ(Text(BirthField::kZoneHours), "6");
     EXPECT_EQ(Text(BirthField::kZoneMinutes), "30");
     EXPECT_EQ(m_dialog.ZoneKindLabel()->text(), "Daylight Saving");
-    EXPECT_EQ(m_dialog.ZoneNoteLabel()->text(), "+6:30, Asia/Kolkata, daylight saving");
+    EXPECT_EQ(m_dialog.ZoneNoteLabel()->text(), "+6:30, Asia/Kolkata, war time");
 
     Type(BirthField::kYear, "1946");
     EXPECT_EQ(Text(BirthField::kZoneHours), "5");
