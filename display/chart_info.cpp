@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "chart/chart.h"
+#include "core/civil_time.h"
+#include "core/place_zone.h"
 #include "core/printed_angle.h"
 #include "display/chart_colors.h"
 #include "display/chart_info_values.h"
@@ -52,6 +54,9 @@ std::string FormatInfoTime(const CChart& chart) {
 }
 
 std::string FormatInfoZone(const CChart& chart) {
+    // A zone that is the place's civil time, or its own mean time, is named after its offset.
+    if (const std::string name = ChartZoneName(chart, FollowedChartZone(chart)); !name.empty())
+        return OffsetText(-chart.m_dateTime.m_zone.m_dHours) + " " + name;
     const CHmsTime& zone = chart.m_dateTime.m_zone;
     const PrintedDms v = ToWholeSeconds(zone.m_nHours, zone.m_nMinutes, zone.m_dSeconds);
     char text[64];

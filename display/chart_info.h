@@ -16,7 +16,9 @@ std::string FormatMonthDate(const CLocalDateTime& moment);
 std::string FormatInfoDate(const CChart& chart);
 // "6:30:00", or with TimeDisplayWithAmPm "6:30:00 am".
 std::string FormatInfoTime(const CChart& chart);
-// "5:30:00 (East of GMT)": the zone to the nearest second, west when the zone is zero or positive.
+// "5:30:00 (East of GMT)": the zone to the nearest second, west when the zone is zero or positive; a
+// zone that is the place's civil time or its own mean time as its offset and name, "+6:30 Asia/Kolkata,
+// daylight saving", "+4:38:26 local mean time of Porbandar" (ChartZoneName).
 std::string FormatInfoZone(const CChart& chart);
 // "77 E 12' 36\", 28 N 36' 36\"": longitude and latitude to the nearest second.
 std::string FormatInfoCoordinates(const CChart& chart);

@@ -97,7 +97,8 @@ void CTavroDoc::ResetForIncomingChart() {
     g_dCompressionDays = kMeanTropicalYearDays;
     g_bZoneOverride = false;
     g_dBirthZone = m_natalChart.m_dateTime.m_zone.m_dHours;
-    g_transitMoment.m_zone = m_natalChart.m_dateTime.m_zone;
+    // The shared moment keeps its instant, told in the incoming birth's zone.
+    g_transitMoment.ChangeZone(m_natalChart.m_dateTime.m_zone.m_dHours);
     g_nBasicInfoSelection = 0;
     g_nBhavaReferenceBody = 0;
     m_dasaTree.nLevel = 0;

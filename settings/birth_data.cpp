@@ -8,7 +8,9 @@
 #include "core/chart_core.h"
 #include "core/dst_rules.h"
 #include "core/julian_day.h"
+#include "core/place_zone.h"
 #include "core/region_table.h"
+#include "core/text_format.h"
 #include "settings/field_checks.h"
 #include "settings/display_options.h"
 #include "settings/zone_following.h"
@@ -64,8 +66,8 @@ constexpr int kHoursInDay = 24;
 constexpr int kLongitudeLimit = 180;
 constexpr int kLatitudeLimit = 90;
 
-// Hundredths of a minute: what the zone minutes field shows.
-constexpr double kZoneMinuteSteps = 100.0;
+// Seconds: what the zone minutes field shows.
+constexpr double kZoneMinuteSteps = 60.0;
 // Zones closer than this are the same zone (the fields hold a zone to a few digits of a minute).
 constexpr double kSameZoneHours = 1e-6;
 
@@ -178,6 +180,7 @@ bool DaylightSavingInForce(BirthDataMembers& m) {
 
 void ShowZoneInEffect(BirthDataMembers& m, bool daylight) {
     m.m_bDaylight = daylight;
+    m.m_bLocalMeanTime = false;
     const double zone = daylight ? m.m_dDstZone : m.m_dStdZone;
     SetZoneFields(m, zone);
     m.m_strZoneNote.clear();
@@ -264,6 +267,22 @@ void SetZoneFields(BirthDataMembers& m, double zoneEast, bool keepSeconds) {
                                    : zone.m_nMinutes + (zone.m_dSeconds >= 30 ? 1 : 0);
 }
 
+std::string ZoneMinutesText(double minutes) {
+    const long long seconds = std::llround(minutes * 60.0);
+    if (seconds % 60 == 0) return std::to_string(seconds / 60);
+    return FormatText("%lld:%02lld", seconds / 60, seconds % 60);
+}
+
+std::optional<double> ReadZoneMinutesText(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos) return ParseNumber(text);
+    const auto minutes = ParseInteger(text.substr(0, colon));
+    const auto seconds = ParseInteger(text.substr(colon + 1));
+    if (!minutes || !seconds || *minutes < 0 || *minutes >= 60 || *seconds < 0 || *seconds >= 60) return std::nullopt;
+    // As BirthDataFromChart counts them, in seconds: the same minutes read back bit for bit.
+    return static_cast<double>(*minutes * 60 + *seconds) / kZoneMinuteSteps;
+}
+
 std::optional<CivilTime> DecideDaylightSaving(BirthDataMembers& m) {
     return Decide(m, true);
 }
@@ -274,13 +293,14 @@ std::optional<CivilTime> DecideDaylightSavingAgain(BirthDataMembers& m) {
 
 void UseCivilOffset(BirthDataMembers& m, const CivilOffset& offset) {
     m.m_bDaylight = offset.daylight;
+    m.m_bLocalMeanTime = offset.abbreviation == kLocalMeanTime;
     // The chart keeps the zone in effect as one of its standard and daylight zones: those of the
     // place at that date, the daylight one of a standard time as far ahead as the atlas's.
     const double saving = m.m_dDstZone - m.m_dStdZone;
     m.m_dStdZone = offset.standardZoneEast;
     m.m_dDstZone = offset.daylight ? offset.zoneEast : offset.zoneEast + saving;
     SetZoneFields(m, offset.zoneEast, true);
-    m.m_strZoneNote = CivilOffsetNote(m.m_strZoneName, offset);
+    m.m_strZoneNote = CivilOffsetNote(m.m_strZoneName, offset, m.m_strChartCity);
 }
 
 ZoneQuestion AskWhichOffset(const BirthDataMembers& m, const CivilTime& civil) {
@@ -341,6 +361,14 @@ BirthDataMembers BirthDataFromChart(const CChart& chart, bool withAmPm,
     m.m_nRegion = m.m_nChartRegion = chart.m_nPlaceCode;
     m.m_bDaylight = chart.m_bDst != 0;
     m.m_bUseLmt = 0;
+    // A zone that is its place's civil time keeps following the zone database's rules, as when the place
+    // was chosen: a changed date or time takes the place's offset then, or asks about a doubtful one.
+    if (const auto followed = FollowedChartZone(chart))
+        if (const auto offset = CivilOffsetAt(followed->zone, followed->longitudeEast, chart.GetJulianDay())) {
+            m.m_strZoneName = followed->zone;
+            m.m_bLocalMeanTime = offset->abbreviation == kLocalMeanTime;
+            m.m_strZoneNote = CivilOffsetNote(m.m_strZoneName, *offset, m.m_strChartCity);
+        }
     return m;
 }
 

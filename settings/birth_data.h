@@ -6,6 +6,7 @@
 // positive WEST. Longitudes likewise: the dialog has an E/W choice, the chart positive west.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/angle_time.h"
 #include "core/civil_time.h"
@@ -61,6 +62,8 @@ struct BirthDataMembers {
     std::string m_strZoneName;
     // What the zone in effect is, shown beside it: "+6:30, Asia/Kolkata, daylight saving".
     std::string m_strZoneNote;
+    // The zone in effect is the place's own mean time (the zone database's, before standard time).
+    bool m_bLocalMeanTime = false;
 };
 
 // The edit boxes, in the order they are checked.
@@ -99,6 +102,12 @@ double TypedZoneEast(const BirthDataMembers& m);
 // whole hours and whole minutes, a minute more when the remaining seconds are 30 or more; with
 // `keepSeconds` the seconds stay as a fraction of the minutes (a local mean time, Madras time).
 void SetZoneFields(BirthDataMembers& m, double zoneEast, bool keepSeconds = false);
+
+// The zone minutes box: whole minutes, and the seconds after a colon where the zone has them ("30",
+// "38:26"; seconds rounded to the whole), and back; the box also takes decimal minutes ("21.5"). Nothing
+// for a text that is neither, or minutes or seconds of 60 or more.
+std::string ZoneMinutesText(double minutes);
+std::optional<double> ReadZoneMinutesText(std::string_view text);
 
 // Decides the zone in effect for the chosen place at the entered moment (the process-wide calendar
 // flag set from the calendar choice) and writes it into the zone fields, with its note. A place with

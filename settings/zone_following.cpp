@@ -16,8 +16,8 @@ std::optional<CivilTime> PlaceCivilTime(const PlaceZone& place, int year, int mo
     return civil;
 }
 
-std::string CivilOffsetNote(const std::string& zone, const CivilOffset& offset) {
-    return OffsetText(offset.zoneEast) + ", " + CivilOffsetName(zone, offset);
+std::string CivilOffsetNote(const std::string& zone, const CivilOffset& offset, const std::string& place) {
+    return OffsetText(offset.zoneEast) + ", " + CivilOffsetName(zone, offset, place);
 }
 
 std::string DoubtfulTimeNote(const std::string& zone, const CivilTime& civil) {

@@ -14,8 +14,9 @@
 std::optional<CivilTime> PlaceCivilTime(const PlaceZone& place, int year, int month, int day, double hours,
                                         int calendar);
 
-// An offset of `zone` as the note beside the zone fields names it: "+6:30, Asia/Kolkata, daylight saving".
-std::string CivilOffsetNote(const std::string& zone, const CivilOffset& offset);
+// An offset of `zone` as the note beside the zone fields names it: "+6:30, Asia/Kolkata, daylight saving",
+// "+4:38:26, local mean time of Porbandar" (the place's name `place`, where given).
+std::string CivilOffsetNote(const std::string& zone, const CivilOffset& offset, const std::string& place = {});
 // The note while a doubled or skipped time is typed: "this time happened twice here: +1:00
 // (Europe/London, BST), then +0:00 (Europe/London, GMT)".
 std::string DoubtfulTimeNote(const std::string& zone, const CivilTime& civil);

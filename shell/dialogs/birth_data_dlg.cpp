@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/civil_time.h"
 #include "core/data_folder.h"
 #include "core/region_table.h"
 #include "settings/field_checks.h"
@@ -99,6 +100,10 @@ void CBirthDataDlg::BuildControls() {
     m_status = new QLabel("Search result(s):", this);
     m_zoneKind = new QLabel(this);
     m_zoneNote = new QLabel(this);
+    // A doubled or skipped hour's note names both offsets: it wraps onto a second line, which is kept for
+    // it (the dialog does not grow for a wrapped label), rather than being cut at the edge.
+    m_zoneNote->setWordWrap(true);
+    m_zoneNote->setMinimumHeight(2 * m_zoneNote->fontMetrics().lineSpacing());
     m_useLmt = new QCheckBox("Use LMT instead and ignore the above (useful for old dates)", this);
 
     auto* grid = new QGridLayout;
@@ -156,12 +161,23 @@ void CBirthDataDlg::LoadControls() {
     SelectIndex(m_countryList, g_nLastCountrySelection);
     WriteControls(false);
     ShowZoneKind();
+    // The moment as loaded keeps the offset it has: only a changed one is asked about.
+    m_answered = AnsweredMoment(*this);
 }
 
 std::optional<BirthField> CBirthDataDlg::ReadControls(BirthDataMembers& m) const {
+    // The hours box takes a whole zone as the program writes one ("+5:30", "-4:00", "+0:34:39", "5.5"),
+    // which stands for the zone boxes and the side.
+    const std::string zoneText = Edit(BirthField::kZoneHours)->text().trimmed().toStdString();
+    const std::optional<double> wholeZone = ParseInteger(zoneText) ? std::nullopt : ReadOffsetText(zoneText);
     for (const EditBinding& b : kEditBindings) {
         const std::string text = Edit(b.field)->text().toStdString();
-        if (b.intMember) {
+        if (wholeZone && (b.field == BirthField::kZoneHours || b.field == BirthField::kZoneMinutes)) continue;
+        if (b.field == BirthField::kZoneMinutes) {
+            const auto value = ReadZoneMinutesText(text);
+            if (!value) return b.field;
+            m.m_dZoneMinutes = *value;
+        } else if (b.intMember) {
             const auto value = ParseInteger(text);
             if (!value) return b.field;
             m.*b.intMember = *value;
@@ -181,6 +197,7 @@ std::optional<BirthField> CBirthDataDlg::ReadControls(BirthDataMembers& m) const
     m.m_bUseLmt = m_useLmt->isChecked() ? 1 : 0;
     m.m_strCity = m_city->text().trimmed().toStdString();
     if (m.m_strCity == "Unknown") m.m_strCity.clear();
+    if (wholeZone) SetZoneFields(m, *wholeZone, true);
     return std::nullopt;
 }
 
@@ -236,8 +253,9 @@ void CBirthDataDlg::WriteControls(bool zoneFieldsOnly) {
     m_bWriting = true;
     for (const EditBinding& b : kEditBindings) {
         if (zoneFieldsOnly && !IsZoneOrCoordinate(b.field)) continue;
-        Edit(b.field)->setText(b.intMember ? NumberText(this->*b.intMember)
-                                           : NumberText(this->*b.doubleMember));
+        Edit(b.field)->setText(b.field == BirthField::kZoneMinutes ? QString::fromStdString(ZoneMinutesText(m_dZoneMinutes))
+                               : b.intMember                       ? NumberText(this->*b.intMember)
+                                                                   : NumberText(this->*b.doubleMember));
     }
     SelectIndex(m_zoneSide, m_nZoneSide);
     SelectIndex(m_lonSide, m_nLonSide);
@@ -254,7 +272,7 @@ void CBirthDataDlg::WriteControls(bool zoneFieldsOnly) {
 }
 
 void CBirthDataDlg::ShowZoneKind() {
-    m_zoneKind->setText(m_bDaylight ? "Daylight Saving" : "Standard Time");
+    m_zoneKind->setText(m_bLocalMeanTime ? "Local Mean Time" : m_bDaylight ? "Daylight Saving" : "Standard Time");
     m_zoneNote->setText(QString::fromStdString(m_strZoneNote));
 }
 
@@ -356,6 +374,7 @@ void CBirthDataDlg::OnZoneChanged() {
     // A zone typed by hand is no longer the place's: it stays as typed whatever the date.
     m_strZoneName.clear();
     m_strZoneNote.clear();
+    m_bLocalMeanTime = false;
     ShowZoneKind();
 }
 

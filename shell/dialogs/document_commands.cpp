@@ -25,10 +25,9 @@ namespace {
 
 constexpr int kUserPointSlot = 1; // extra point slot of the user's special point (body 103)
 
-// The zone that g_transitMoment follows (hours, positive west).
+// The zone that g_transitMoment follows (hours, positive west): the moment keeps its instant, told in it.
 void SetTransitZone(double zoneWest) {
-    g_transitMoment.m_zone.m_dHours = zoneWest;
-    g_transitMoment.m_zone.SplitHours();
+    g_transitMoment.ChangeZone(zoneWest);
 }
 
 // After a calculation option changed: the natal chart recomputed (the refresh of natal and event

@@ -396,6 +396,25 @@ CChart DelhiChart() {
     return chart;
 }
 
+// The zone minutes box writes whole minutes and seconds and reads them back, and decimal minutes too.
+TEST(BirthDataFields, TheZoneMinutesBoxHoldsMinutesAndSeconds) {
+    const struct {
+        double minutes;
+        const char* text;
+    } shown[] = {{30, "30"}, {0, "0"}, {38 + 26 / 60.0, "38:26"}, {21 + 10.998 / 60, "21:11"}, {0.5, "0:30"}};
+    for (const auto& s : shown) {
+        SCOPED_TRACE(s.text);
+        EXPECT_EQ(ZoneMinutesText(s.minutes), s.text);
+        EXPECT_NEAR(*ReadZoneMinutesText(s.text), s.minutes, 0.5 / 60);
+    }
+    EXPECT_DOUBLE_EQ(*ReadZoneMinutesText("21.5"), 21.5);
+    EXPECT_DOUBLE_EQ(*ReadZoneMinutesText("8:05"), 8 + 5 / 60.0);
+    for (const char* bad : {"", "60:00", "8:60", "8:", ":30", "8:5.5", "-1:00", "8:-5", "x"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(ReadZoneMinutesText(bad));
+    }
+}
+
 // The chart after OK on its birth data as loaded into the dialog, `edit` made to them.
 CChart AfterEdit(const CChart& loaded, void (*edit)(BirthDataMembers&)) {
     CChart chart = loaded;
@@ -412,7 +431,7 @@ TEST(BirthDataTransfer, AnEditedBoxTakesEffectAndEveryOtherKeepsTheChartsExactVa
     const BirthDataMembers shown = BirthDataFromChart(loaded, false);
     EXPECT_DOUBLE_EQ(shown.m_dSecond, 7.123);
     EXPECT_EQ(shown.m_nZoneHours, 5);
-    EXPECT_DOUBLE_EQ(shown.m_dZoneMinutes, 21.18);
+    EXPECT_DOUBLE_EQ(shown.m_dZoneMinutes, 21 + 11 / 60.0); // 21 min 10.998 s, to the second
     EXPECT_DOUBLE_EQ(shown.m_dLonSec, 31.014);
     EXPECT_DOUBLE_EQ(shown.m_dLatSec, 50.436);
 

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,10 +26,17 @@
 #include "../display/label_layout_surface.h"
 #include "application_fixture.h"
 #include "chart/chart.h"
+#include "core/atlas.h"
+#include "core/atlas_match.h"
 #include "core/body_names.h"
+#include "core/chart_helpers.h"
+#include "core/data_folder.h"
 #include "core/option_snapshot.h"
 #include "core/region_table.h"
+#include "display/chart_info.h"
 #include "display/entry_chart_view.h"
+#include "document/chart_file.h"
+#include "document/document_state.h"
 #include "display/print_pages.h"
 #include "platform/frame_wnd.h"
 #include "platform/print_job.h"
@@ -670,7 +679,7 @@ const std::string kDelhiChartText =
 
 // Edit > Birthdata (Ctrl+D) answered OK without an edit, then File > Save: the chart file comes back
 // byte for byte; the boxes show the seconds to the thousandth, as the file holds them, and the zone's
-// 21.1833 minutes to the hundredth.
+// 21 minutes 10.998 seconds to the second.
 TEST_F(ApplicationWindowsTest, BirthDataLeftUneditedIsSavedAsItWasRead) {
     const std::string path = WriteChartFile("delhi.tvd", kDelhiChartText);
     ASSERT_TRUE(m_application.InitInstance({QString::fromStdString(path)}));
@@ -687,7 +696,7 @@ TEST_F(ApplicationWindowsTest, BirthDataLeftUneditedIsSavedAsItWasRead) {
         });
         birthData->trigger();
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"7.123", "21.18", "31.014", "50.436"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"7.123", "21:11", "31.014", "50.436"}));
     MenuItem("&File", "&Save")->trigger();
     EXPECT_EQ(ReadWhole(path), kDelhiChartText);
 }
@@ -758,6 +767,122 @@ TEST_F(ApplicationWindowsTest, ADoubledHourAtThePlacePickedAsksWhichOffsetIsMean
         EXPECT_EQ(note.rfind(zoneWest < 0 ? "+1:00, Europe/London, BST" : "+0:00, Europe/London, GMT", 0), 0u)
             << note;
     }
+}
+
+// A chart file of a birth at the atlas place `city` of `region` (a region code) at a local date and time
+// (hours) in the zone `zoneEast` (hours east), with the atlas's coordinates and zones, as the window
+// saves one for a place picked.
+std::string AtlasBirthText(const char* city, const char* region, int year, int month, int day, double hours,
+                           double zoneEast) {
+    std::array<AtlasMatch, 100> found;
+    int count = 0;
+    FindPlaceInAtlas(city, region, count, found, AtlasFilePath());
+    const auto place = std::find_if(found.begin(), found.begin() + count,
+                                    [&](const AtlasMatch& p) { return std::string(p.szName) == city; });
+    EXPECT_NE(place, found.begin() + count) << city;
+    if (place == found.begin() + count) return {};
+    ChartFileValues values;
+    values.count = kChartFileValueCount;
+    values.year = year, values.month = month, values.day = day;
+    CHmsTime time, zone;
+    time.m_dHours = hours;
+    time.SplitHours();
+    zone.m_dHours = -zoneEast;
+    zone.SplitHours();
+    CDmsAngle longitude, latitude; // positive west, positive north
+    longitude.m_dValue = -AtlasLongitudeEast(*place);
+    longitude.SplitDegrees();
+    latitude.m_dValue = AtlasLatitudeNorth(*place);
+    latitude.SplitDegrees();
+    values.packedTime = PackHms(time);
+    values.packedZone = PackHms(zone);
+    values.packedLongitude = PackDms(longitude);
+    values.packedLatitude = PackDms(latitude);
+    values.standardZone = -place->dStandardZone;
+    values.daylightZone = -place->dDaylightZone;
+    values.dstFlag = zoneEast != place->dStandardZone;
+    values.placeCode = place->nRegion;
+    values.city = place->szName;
+    values.state = g_regionTable[place->nRegion].name;
+    values.pressure = 1013.25, values.temperature = 25;
+    return FormatChartText(values);
+}
+
+// A New York birth of 1 March 2021 at noon (EST), saved and opened again: its header names the zone,
+// and Edit > Birthdata shows the zone line of the place and follows its rules. The date typed as
+// 14 March at 2:30, an hour the clocks skipped (2:00 EST became 3:00 EDT), is told beside the zone and
+// asked about on OK; answered No, it is read in EDT. Opened again with no edit, nothing is asked.
+TEST_F(ApplicationWindowsTest, TheReopenedBirthDataDialogKeepsTheZonesRules) {
+    const std::string path =
+        WriteChartFile("new-york.tvd", AtlasBirthText("New York City", "USNY", 2021, 3, 1, 12, -5));
+    ASSERT_TRUE(m_application.InitInstance({QString::fromStdString(path)}));
+    const CChart& natal = m_application.Document()->m_natalChart;
+    EXPECT_EQ(FormatInfoZone(natal), "-5:00 America/New_York, EST");
+    const auto type = [](CBirthDataDlg& dialog, BirthField field, const char* text) {
+        dialog.Edit(field)->setText(text);
+        emit dialog.Edit(field)->textEdited(text);
+    };
+    std::string opened, skipped;
+    bool noteFits = false;
+    m_answer = MessageResult::kNo;
+    {
+        const ModalAnswer<CBirthDataDlg> ok([&](CBirthDataDlg& dialog) {
+            opened = dialog.ZoneNoteLabel()->text().toStdString();
+            type(dialog, BirthField::kDay, "14");
+            type(dialog, BirthField::kHour, "2");
+            type(dialog, BirthField::kMinute, "30");
+            skipped = dialog.ZoneNoteLabel()->text().toStdString();
+            // The note names both offsets whole: the lines it wraps into fit its height.
+            dialog.layout()->activate();
+            const QLabel* note = dialog.ZoneNoteLabel();
+            noteFits = note->height() >= note->heightForWidth(note->width());
+            dialog.accept();
+        });
+        MenuItem("&Edit", "&Birthdata")->trigger();
+    }
+    EXPECT_EQ(opened, "-5:00, America/New_York, EST");
+    EXPECT_EQ(skipped, "this time did not exist here: -5:00 (America/New_York, EST), then -4:00 "
+                       "(America/New_York, EDT)");
+    EXPECT_TRUE(noteFits);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].rfind("Enter Birthdata: The clocks in America/New_York were put forward over this time", 0),
+              0u)
+        << m_messages[0];
+    EXPECT_EQ(natal.m_dateTime.m_nDay, 14);
+    EXPECT_EQ(natal.m_dateTime.m_zone.m_dHours, 4.0);
+
+    m_messages.clear();
+    {
+        const ModalAnswer<CBirthDataDlg> ok([&](CBirthDataDlg& dialog) { dialog.accept(); });
+        MenuItem("&Edit", "&Birthdata")->trigger();
+    }
+    EXPECT_EQ(m_messages, std::vector<std::string>{});
+    EXPECT_EQ(natal.m_dateTime.m_zone.m_dHours, 4.0);
+}
+
+// The shared transit moment (10:15 UT on 1 June 2024) keeps its instant while the birth changes: the
+// birth's zone typed from -5:00 to +5:30, it is told in the new zone, 15:45.
+TEST_F(ApplicationWindowsTest, AChangeOfBirthKeepsTheTransitMomentsInstant) {
+    const std::string path =
+        WriteChartFile("new-york.tvd", AtlasBirthText("New York City", "USNY", 2021, 3, 1, 12, -5));
+    ASSERT_TRUE(m_application.InitInstance({QString::fromStdString(path)}));
+    g_transitMoment.m_nYear = 2024, g_transitMoment.m_nMonth = 6, g_transitMoment.m_nDay = 1;
+    g_transitMoment.m_time.m_dHours = 5.25;
+    g_transitMoment.m_time.SplitHours();
+    ASSERT_EQ(g_transitMoment.m_zone.m_dHours, 5.0);
+    const double instant = JulianDayOf(g_transitMoment);
+    {
+        const ModalAnswer<CBirthDataDlg> ok([](CBirthDataDlg& dialog) {
+            dialog.Edit(BirthField::kZoneHours)->setText("+5:30");
+            emit dialog.Edit(BirthField::kZoneHours)->textEdited("+5:30");
+            dialog.accept();
+        });
+        MenuItem("&Edit", "&Birthdata")->trigger();
+    }
+    EXPECT_EQ(m_application.Document()->m_natalChart.m_dateTime.m_zone.m_dHours, -5.5);
+    EXPECT_EQ(g_transitMoment.m_zone.m_dHours, -5.5);
+    EXPECT_NEAR(JulianDayOf(g_transitMoment), instant, 1e-9);
+    EXPECT_NEAR(g_transitMoment.m_time.m_dHours, 15.75, 1e-9);
 }
 
 // File > Save alone writes a chart file back as it was read, with what it holds finer than the program

@@ -26,6 +26,12 @@ BirthDataMembers MayMorning() {
     return m;
 }
 
+// The longitude the dialog holds, degrees east.
+double LongitudeEastOf(const BirthDataMembers& m) {
+    const double degrees = m.m_nLonDeg + m.m_nLonMin / 60.0 + m.m_dLonSec / 3600.0;
+    return m.m_nLonSide == 0 ? degrees : -degrees;
+}
+
 class BirthDataDlgTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -83,6 +89,76 @@ TEST_F(BirthDataDlgTest, APlacePickedTakesItsCivilTimeAtTheEnteredDateAndFollows
     m_dialog.accept();
     EXPECT_EQ(m_dialog.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(TypedZoneEast(m_dialog), 6.5);
+}
+
+// Places picked for births before India's standard time of 1906 take their own mean time, their
+// longitude / 15, shown as whole minutes and seconds and named so; Kathmandu before Nepal's standard
+// time (1920) too. The zone database gives Madras time (+5:21:10) for all of India from 1870.
+TEST_F(BirthDataDlgTest, BirthsBeforeStandardTimeTakeThePlacesOwnMeanTime) {
+    const struct {
+        const char* city;
+        const char* region;
+        const char* year;
+        int month; // 0 January
+        const char* hours;
+        const char* minutes; // the zone minutes box: the longitude / 15 to the second
+        const char* note;
+    } births[] = {
+        {"Porbandar", "IN", "1869", 9, "4", "38:26", "+4:38:26, local mean time of Porbandar"},
+        {"Jaipur", "IN", "1870", 5, "5", "3:09", "+5:03:09, local mean time of Jaipur"},
+        {"Chennai", "IN", "1700", 0, "5", "21:07", "+5:21:07, local mean time of Chennai"},
+        {"Kolkata", "IN", "1900", 0, "5", "53:27", "+5:53:27, local mean time of Kolkata"},
+        {"Kathmandu", "NP", "1900", 0, "5", "41:17", "+5:41:17, local mean time of Kathmandu"},
+    };
+    for (const auto& b : births) {
+        SCOPED_TRACE(b.city);
+        static_cast<BirthDataMembers&>(m_dialog) = MayMorning();
+        m_dialog.ShowModeless();
+        m_dialog.MonthCombo()->setCurrentIndex(b.month);
+        emit m_dialog.MonthCombo()->activated(b.month);
+        Type(BirthField::kYear, b.year);
+        SearchCountry(b.city, b.region);
+        EXPECT_EQ(Text(BirthField::kZoneHours), b.hours);
+        EXPECT_EQ(Text(BirthField::kZoneMinutes), b.minutes);
+        EXPECT_EQ(m_dialog.ZoneSideCombo()->currentText(), "East of GMT");
+        EXPECT_EQ(m_dialog.ZoneKindLabel()->text(), "Local Mean Time");
+        EXPECT_EQ(m_dialog.ZoneNoteLabel()->text().toStdString(), b.note);
+        m_dialog.accept();
+        ASSERT_EQ(m_dialog.result(), QDialog::Accepted);
+        EXPECT_NEAR(TypedZoneEast(m_dialog), LongitudeEastOf(m_dialog) / 15, 0.5 / 3600);
+    }
+}
+
+// A zone as the program writes it, typed into the hours box, stands for the hours, the minutes with
+// their seconds and the side; the minutes box takes minutes and seconds too.
+TEST_F(BirthDataDlgTest, ZonesAsTheProgramWritesThemAreTakenBack) {
+    const struct {
+        BirthField field;
+        const char* typed;
+        double zoneEast;
+    } zones[] = {
+        {BirthField::kZoneHours, "+0:34:39", 2079 / 3600.0}, {BirthField::kZoneHours, "+5:30:00", 5.5},
+        {BirthField::kZoneHours, "-4:00", -4},               {BirthField::kZoneHours, "5.5", 5.5},
+        {BirthField::kZoneHours, "-0:25:21", -1521 / 3600.0}, {BirthField::kZoneMinutes, "21:10", 19270 / 3600.0},
+    };
+    for (const auto& z : zones) {
+        SCOPED_TRACE(z.typed);
+        static_cast<BirthDataMembers&>(m_dialog) = MayMorning();
+        m_dialog.ShowModeless();
+        Type(BirthField::kZoneHours, "5");
+        Type(z.field, z.typed);
+        m_dialog.accept();
+        ASSERT_EQ(m_dialog.result(), QDialog::Accepted);
+        EXPECT_TRUE(m_messages.texts.empty());
+        EXPECT_NEAR(TypedZoneEast(m_dialog), z.zoneEast, 1e-9);
+    }
+    static_cast<BirthDataMembers&>(m_dialog) = MayMorning();
+    m_dialog.ShowModeless();
+    m_messages.texts.clear();
+    Type(BirthField::kZoneMinutes, "30:60");
+    m_dialog.accept();
+    EXPECT_EQ(m_messages.texts.size(), 1u);
+    EXPECT_TRUE(m_dialog.isVisible());
 }
 
 TEST_F(BirthDataDlgTest, ChennaiFromTheAtlasFillsCoordinatesAndZone) {
