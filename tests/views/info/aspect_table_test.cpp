@@ -20,7 +20,7 @@
 #include "shell/extra_frames.h"
 #include "tests/analysis/analysis_test_support.h"
 #include "tests/golden_image.h"
-#include "views/info/aspect_table_cells.h"
+#include "chart/aspect_table_cells.h"
 #include "views/info/info_view_registration.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "views/info/aspect_table_cells.h"
+#include "chart/aspect_table_cells.h"
 
 #include "chart/chart.h"
 #include "core/angle_time.h"
@@ -36,33 +36,37 @@ int AspectValue(double aspected, double aspecting, int planet, double fullValue)
                             kRoundingAllowance);
 }
 
-bool ComputeAspectTable(CChart& chart, int varga, int houseReference, double fullValue, AspectTable& table) {
-    if (varga < 0 || varga >= kVargaColumnCount) varga = 0;
-    if (houseReference < kLagna || houseReference > kLastReference) houseReference = kLagna;
-    const CChart* vargaChart = chart.GetVargaChart(varga);
-    if (!vargaChart) return false;
-    const RelationTable& relation = chart.m_compoundRelation[RelationColumn(varga)];
+void FillAspectTable(const CChart& vargaChart, const RelationTable& relation, int varga, int houseReference,
+                     double fullValue, AspectTable& table) {
     for (int p = kSun; p <= kKetu; ++p) {
         AspectTableRow& row = table.rows[p - 1];
-        const double aspecting = vargaChart->m_bodies[p].m_dLongitude;
-        const int sign = vargaChart->m_bodies[p].m_nSign;
+        const double aspecting = vargaChart.m_bodies[p].m_dLongitude;
+        const int sign = vargaChart.m_bodies[p].m_nSign;
         row.exalted = IsExaltedIn(p, sign);
         row.debilitated = IsDebilitatedIn(p, sign);
         row.moolatrikona = IsInMoolatrikona(p, sign);
         row.ownSignRelation = relation[p - 1][kPlainSignLords[sign] - 1];
-        row.combust = vargaChart->IsCombust(p);
+        row.combust = vargaChart.IsCombust(p);
         for (int q = kSun; q <= kKetu; ++q) {
             row.planetRelation[q - 1] = relation[p - 1][q - 1];
             row.planetValue[q - 1] =
-                q == p ? kBlankCell
-                       : AspectValue(vargaChart->m_bodies[q].m_dLongitude, aspecting, p, fullValue);
+                q == p ? kBlankCell : AspectValue(vargaChart.m_bodies[q].m_dLongitude, aspecting, p, fullValue);
         }
         for (int h = 1; h <= 12; ++h) {
-            const double point = AspectTableHousePoint(*vargaChart, varga, houseReference, h);
+            const double point = AspectTableHousePoint(vargaChart, varga, houseReference, h);
             const int houseSign = static_cast<int>(point / 30.0) % 12;
             row.houseValue[h - 1] = AspectValue(point, aspecting, p, fullValue);
             row.houseRelation[h - 1] = relation[p - 1][kPlainSignLords[houseSign] - 1];
         }
     }
+}
+
+bool ComputeAspectTable(CChart& chart, int varga, int houseReference, double fullValue, AspectTable& table) {
+    if (varga < 0 || varga >= kVargaColumnCount) varga = 0;
+    if (houseReference < kLagna || houseReference > kLastReference) houseReference = kLagna;
+    const CChart* vargaChart = chart.GetVargaChart(varga);
+    if (!vargaChart) return false;
+    FillAspectTable(*vargaChart, chart.m_compoundRelation[RelationColumn(varga)], varga, houseReference, fullValue,
+                    table);
     return true;
 }

@@ -5,6 +5,8 @@
 // the varga chart's, degrees.
 #include <array>
 
+#include "core/chart_record.h"
+
 class CChart;
 
 inline constexpr int kAspectPlanets = 9;
@@ -36,6 +38,11 @@ double AspectTableHousePoint(const CChart& vargaChart, int varga, int houseRefer
 // The value shown for an aspect: DrishtiStrength x fullValue / 100, rounded half up (exact halves up
 // despite the per-cent form's rounding error).
 int AspectValue(double aspected, double aspecting, int planet, double fullValue);
+// The table of `vargaChart`, the chart of varga column `varga` (0-28), with the compound relationships
+// `relation` of that column; houses counted from body `houseReference` (0-9), a full aspect shown as
+// `fullValue`.
+void FillAspectTable(const CChart& vargaChart, const RelationTable& relation, int varga, int houseReference,
+                     double fullValue, AspectTable& table);
 // The table of the varga column `varga` (out of range: D-1) of `chart`, houses counted from body
 // `houseReference` (out of 0-9: the lagna), a full aspect shown as `fullValue`. False when the varga
 // chart cannot be calculated.
