@@ -120,6 +120,24 @@ void AddEphemerisCommand(CLI::App& ephemeris, CommandLineArguments& a) {
                      "  kalomithra ephemeris --date 2027-03-01 --place London --format json --output march.json");
 }
 
+void AddTransitsCommand(CLI::App& transits, CommandLineArguments& a) {
+    AddBirthOptions(transits, a.birth);
+    transits.add_option("--from", a.transitsFrom, "From this date, YYYY-MM-DD[ HH:MM], in the birth's zone")
+        ->required()
+        ->option_text("DATE");
+    transits.add_option("--to", a.transitsTo, "Until this date, YYYY-MM-DD[ HH:MM] (default: a year on)")
+        ->option_text("DATE");
+    AddChoiceOptions(transits, a.common);
+    AddCommonOptions(transits, a.common, "text (default), json or csv");
+    transits.footer("Each graha's sign and nakshatra entries (with its stay: the gochara period), its passages over\n"
+                    "the natal bodies and house cusps, the stations of Mars to Saturn and the Sade Sati, each judged\n"
+                    "from the natal Moon and lagna (vedha), by tara, kakshya, natal ashtakavarga and murthi.\n"
+                    "Examples:\n"
+                    "  kalomithra transits --date 1962-02-04 --time 05:00:07 --zone +5:30 --place \"New Delhi\" \\\n"
+                    "      --from 2027-01-01 --to 2028-01-01\n"
+                    "  kalomithra transits --file birth.tvd --from 2027-01-01 --format csv --output transits.csv");
+}
+
 void AddYearCommand(CLI::App& year, CommandLineArguments& a) {
     AddBirthOptions(year, a.birth);
     year.add_option("--age", a.age, "Completed years of life: the year chart of this birthday")
@@ -222,6 +240,8 @@ const std::vector<CommandDefinition>& CommandDefinitions() {
         {"dasa", "The periods of a dasa system, level under level, with the balance at birth", AddDasaCommand},
         {"panchanga", "The panchanga of a day, or of its month, at a place", AddPanchangaCommand},
         {"ephemeris", "The month's positions and planetary movements at a place", AddEphemerisCommand},
+        {"transits", "The transits of a span against a birth: entries, passages, stations and Sade Sati, judged",
+         AddTransitsCommand},
         {"year", "The Tajaka year chart of an age and the Tithi Pravesha chart of that year", AddYearCommand},
         {"eclipses", "Solar and lunar eclipses from a date, each marked as seen from the place or not",
          AddEclipsesCommand},

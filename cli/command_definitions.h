@@ -46,6 +46,7 @@ struct CommandLineArguments {
     bool wholeMonth = false;                                        // panchanga --month
     int age = 0;                                                    // year --age
     std::string eclipsesTo;                                         // eclipses --to
+    std::string transitsFrom, transitsTo;                           // transits --from, --to
     std::string firstIs = "bridegroom";                             // match --first-is
     std::string placeText;                                          // places NAME
     PictureArguments pictureArguments;                              // picture, batch --pictures

@@ -23,11 +23,21 @@
 #include "cli/panchanga_command.h"
 #include "cli/picture_command.h"
 #include "cli/places_command.h"
+#include "cli/transits_command.h"
 #include "cli/year_command.h"
 #include "document/dasa_codes.h"
 #include "document/tavro_doc.h"
 
 namespace {
+
+// A span of --from and --to (their texts and UT Julian days): refused when it ends before it starts.
+void CheckSpan(const std::string& from, double fromJd, const std::string& to, double toJd) {
+    if (fromJd > toJd)
+        throw InputError("--from", "\"" + from + "\" comes after --to \"" + to + "\"; expected the span's start first");
+}
+
+// The longest span of a transit listing, days: a lifetime, which lists some 150,000 transits.
+constexpr double kLongestTransitSpan = 120 * 365.25;
 
 DasaListing ReadDasaRequest(const CTavroDoc& document, const SectionArguments& arguments) {
     DasaListing request;
@@ -38,9 +48,7 @@ DasaListing ReadDasaRequest(const CTavroDoc& document, const SectionArguments& a
     if (!arguments.at.empty()) request.atJd = ReadDasaMoment(document, arguments.at, "--at");
     if (!arguments.at.empty() && (request.fromJd || request.toJd))
         throw InputError("--at", "cannot go with --from or --to; give the moment, or the span");
-    if (request.fromJd && request.toJd && *request.fromJd > *request.toJd)
-        throw InputError("--from", "\"" + arguments.from + "\" comes after --to \"" + arguments.to +
-                                       "\"; expected the span's start first");
+    if (request.fromJd && request.toJd) CheckSpan(arguments.from, *request.fromJd, arguments.to, *request.toJd);
     return request;
 }
 
@@ -149,6 +157,7 @@ int RunCommandLine(int argc, char** argv, const RunResults& results) {
     CLI::App* panchanga = app.get_subcommand("panchanga");
     CLI::App* ephemeris = app.get_subcommand("ephemeris");
     CLI::App* eclipses = app.get_subcommand("eclipses");
+    CLI::App* transits = app.get_subcommand("transits");
     CLI::App* match = app.get_subcommand("match");
     CLI::App* places = app.get_subcommand("places");
     CLI::App* picture = app.get_subcommand("picture");
@@ -240,6 +249,15 @@ int RunCommandLine(int argc, char** argv, const RunResults& results) {
                 report = PanchangaReport(document, arguments.wholeMonth);
             } else if (ephemeris->parsed()) {
                 report = EphemerisReport(document);
+            } else if (transits->parsed()) {
+                const double fromJd = ReadDasaMoment(document, arguments.transitsFrom, "--from");
+                const double toJd = arguments.transitsTo.empty() ? fromJd + 365.25
+                                                                 : ReadDasaMoment(document, arguments.transitsTo, "--to");
+                CheckSpan(arguments.transitsFrom, fromJd, arguments.transitsTo, toJd);
+                if (toJd - fromJd > kLongestTransitSpan)
+                    throw InputError("--to", "\"" + arguments.transitsTo + "\" lies more than 120 years after --from; "
+                                             "expected a shorter span");
+                report = TransitsReport(document, fromJd, toJd);
             } else if (eclipses->parsed()) {
                 const double fromJd = document.m_natalChart.GetJulianDay();
                 const double toJd = arguments.eclipsesTo.empty() ? fromJd + 365.25 : ReadDasaMoment(document, arguments.eclipsesTo, "--to");

@@ -206,6 +206,12 @@ const std::pair<const char*, const char*> kUnits[] = {
     {"score", "gunanka points, the ashta koota total that the program's table of totals gives the bride's and the "
               "bridegroom's nakshatra-sign groups (not a sum of koota scores, which are not given)"},
     {"group", "the nakshatra-sign group, 0 to 35: a nakshatra, or the part of one, within one sign, in zodiac order"},
+    {"transit", "of a transiting graha: from_moon and from_lagna the house its sign is counted from the natal Moon's "
+                "and lagna's, 1 to 12, good or bad for it, and vedha when a good house is obstructed; tara counted "
+                "from the natal Moon's nakshatra, 0 Janma to 8 Parama Mitra; kakshya the lord of the eighth of the "
+                "sign (3 deg 45') it stands in, good when that lord gave it a bindu in its natal ashtakavarga; bindus "
+                "its points in that ashtakavarga for the sign, 0 to 8 (null for Rahu and Ketu); murthi of a sign "
+                "entry, from the Moon's sign then counted from the natal Moon's"},
     {"index", "counted from 0: signs from Aries, nakshatras from Aswini, tithis from Sukla Pratipat, yogas from "
               "Vishkambha, karanas from Bava, weekdays from Sunday"},
 };
@@ -230,6 +236,7 @@ const Schema* FindSchema(const std::string& name) {
         {"kalomithra-ephemeris", 3, with({"longitude", "sidereal_time", "house", "index"})},
         {"kalomithra-eclipses", 3, birth},
         {"kalomithra-match", 2, {"score", "group", "index"}},
+        {"kalomithra-transits", 1, with({"longitude", "transit", "index"})},
         {"kalomithra-places", 2, {"place", "altitude_m", "zone"}},
         {"kalomithra-dasa-systems", 1, {}},
         {"kalomithra-choices", 1, {}},

@@ -16,12 +16,12 @@
 #include "core/printed_angle.h"
 #include "core/text_format.h"
 #include "core/zodiac_names.h"
+#include "document/period_crossings.h"
 
 namespace {
 
 constexpr double kMorningHours = 5.5;            // the ephemeris' daily moment, 5:30 of the chart's zone
 constexpr double kMorningToNoonDays = 0.2708333; // 6.5 hours: 5:30 to 12:00
-constexpr double kSecondDays = 1.0 / 86400.0;
 constexpr double kLastSecondOfCircle = 360.0 - 1.0 / 3600.0; // degrees
 
 // Local clock time "%d:%02d:%02d" of a UT Julian day in the chart's zone, and the day of the month
@@ -34,28 +34,18 @@ std::string ClockTime(const CChartCore& chart, double jdUt, int& dayOfMonth) {
     return shown.m_time.FormatHms();
 }
 
-// The body's ingresses into divisions of `width` degrees within [start, end], each searched from the
-// last one as the first crossing of either edge of the division the body then stands in, so that a
-// body moving back (a retrograde planet, the nodes) is followed as well as one moving on.
+// The body's ingresses into divisions of `width` degrees within [start, end].
 CalcStatus CollectIngresses(const CChartCore& chart, int body, double width, const char* const* names,
                             double start, double end, std::vector<CMovementEvent>& out) {
-    CChartCore from;
-    chart.JulianDayToDate(start, from);
-    for (;;) {
-        const SearchResult exit = from.FindDivisionExit(body, width, false);
-        if (!exit.found()) {
-            if (exit.outcome == SearchOutcome::kFailed) return exit.status;
-            return {}; // stays in its division beyond the month
-        }
-        if (exit.jdUt > end) return {};
-        if (CalcStatus status = chart.SetFromJulianDay(exit.jdUt, from); !status.ok()) return status;
-        const int division = static_cast<int>(std::floor(from.m_bodies[body].m_dLongitude / width));
+    return ForEachDivisionEntry(chart, body, width, start, end, [&](double jdUt, const CChartCore& at) {
+        const int division = static_cast<int>(std::floor(at.m_bodies[body].m_dLongitude / width));
         int day = 0;
-        const std::string time = ClockTime(chart, exit.jdUt, day);
+        const std::string time = ClockTime(chart, jdUt, day);
         out.push_back({FormatText("\n%s\tenters\t%s\t%d\t%s", ChosenPlanetNames()[body], names[division], day,
                                   time.c_str()),
-                       exit.jdUt, body, division});
-    }
+                       jdUt, body, division});
+        return true;
+    });
 }
 
 // Inserts an event after every event at or before its moment.
@@ -78,26 +68,16 @@ struct AspectText {
 CalcStatus CollectSeparations(const CChartCore& chart, int a, int b, double angle, double start, double end,
                               std::initializer_list<AspectText> texts, std::vector<CMovementEvent>& events) {
     const char* const* names = ChosenPlanetAbbrevs();
-    CChartCore from;
-    chart.JulianDayToDate(start, from);
-    for (;;) {
-        const SearchResult found = from.LocateLongitudeTime(SeparationRequest(a, b, angle, false));
-        if (!found.found()) {
-            if (found.outcome == SearchOutcome::kFailed) return found.status;
-            return {};
-        }
-        if (found.jdUt > end) return {};
+    return ForEachLongitudeCrossing(chart, SeparationRequest(a, b, angle, false), start, end, [&](double jdUt) {
         int day = 0;
-        const std::string time = ClockTime(chart, found.jdUt, day);
+        const std::string time = ClockTime(chart, jdUt, day);
         for (const auto& [label, swapped, house] : texts) {
             const int first = swapped ? b : a, second = swapped ? a : b;
             InsertEventSorted(events, {FormatText("\n%s\t%s\t%s\t%d\t%s", names[first], label, names[second], day,
                                                   time.c_str()),
-                                       found.jdUt, first, 0, second, house});
+                                       jdUt, first, 0, second, house});
         }
-        // On from a second past the crossing, so that it is not found again.
-        chart.JulianDayToDate(found.jdUt + kSecondDays, from);
-    }
+    });
 }
 
 bool IsInnerPair(int a, int b) {

@@ -1,4 +1,5 @@
 #include "document/transit_calendar.h"
+#include "document/transit_moment.h"
 
 #include <algorithm>
 #include <memory>
@@ -65,15 +66,17 @@ class MurthiTracker {
 public:
     explicit MurthiTracker(int natalMoonSign) : m_natalMoonSign(natalMoonSign) {}
 
-    CalcStatus Update(const CChart& probe, const std::array<int, 10>& fromMoon, CalendarRow& row) {
+    // `row` holds the planets' houses from the natal Moon.
+    CalcStatus Update(const CChart& probe, CalendarRow& row) {
         for (int p = kSun; p <= kRahu; ++p) {
             if (p == kMoon) continue;
             Entry& entry = m_entries[p];
             const int d1Sign = probe.m_bodies[p].m_nSign;
-            if (entry.d1Sign != d1Sign || entry.houseFromMoon != fromMoon[p]) {
+            const int fromMoon = row.planets[p - 1].houseFromMoon;
+            if (entry.d1Sign != d1Sign || entry.houseFromMoon != fromMoon) {
                 const SignEntryMurthi found = FindSignEntryMurthi(probe, p, m_natalMoonSign);
                 if (!found.status.ok()) return found.status;
-                entry = Entry{d1Sign, fromMoon[p], found.found ? found.murthi : -1, found.jdUt};
+                entry = Entry{d1Sign, fromMoon, found.found ? found.murthi : -1, found.jdUt};
             }
             row.planets[p - 1].murthi = entry.murthi;
             row.planets[p - 1].entryJdUt = entry.jdUt;
@@ -118,6 +121,37 @@ TransitCalendarRequest CalendarRequestFromSettings() {
     return request;
 }
 
+CalcStatus JudgeTransitMoment(const CChart& natal, double jdUt, int natalColumn, int transitColumn, CChart& probe,
+                              CalendarRow& row) {
+    natalColumn = FixedColumn(natalColumn);
+    transitColumn = FixedColumn(transitColumn);
+    if (CalcStatus status = CastStep(natal, jdUt, transitColumn, probe); !status.ok()) return status;
+    row.moment = probe.m_dateTime;
+    row.jdUt = jdUt;
+    const StepPlaces places = PlacesOf(probe, transitColumn, natal.m_vargaSign.Sign(kMoon, natalColumn),
+                                       natal.m_vargaSign.Sign(kLagna, natalColumn));
+    const VedhaMarks vedhaFromMoon(places.fromMoon);
+    const VedhaMarks vedhaFromLagna(places.fromLagna);
+    const CAshtakavarga& ashtakavarga = natal.m_ashtakavarga;
+    for (int p = kSun; p <= kKetu; ++p) {
+        CalendarCell& cell = row.planets[p - 1];
+        cell.houseFromMoon = places.fromMoon[p];
+        cell.goodFromMoon = IsGoodTransitHouse(p, cell.houseFromMoon);
+        cell.vedhaFromMoon = cell.goodFromMoon && vedhaFromMoon.IsObstructed(p);
+        cell.houseFromLagna = places.fromLagna[p];
+        cell.goodFromLagna = IsGoodTransitHouse(p, cell.houseFromLagna);
+        cell.vedhaFromLagna = cell.goodFromLagna && vedhaFromLagna.IsObstructed(p);
+        cell.tara = TaraIndex(probe.m_nakshatra[p], natal.m_nakshatra[kMoon]);
+        cell.goodTara = IsGoodTara(cell.tara);
+        cell.kakshyaLord = KakshyaLord(KakshyaIndex(probe.m_bodies[p].m_dLongitude));
+        const int sign = places.transitSign[p];
+        cell.bindus = TransitBindus(ashtakavarga, natalColumn, p, sign).value_or(-1);
+        const std::optional<bool> good = IsGoodKakshya(ashtakavarga, natalColumn, p, sign, cell.kakshyaLord);
+        cell.goodKakshya = good ? (*good ? 1 : 0) : -1;
+    }
+    return {};
+}
+
 TransitCalendar ComputeTransitCalendar(const CChart& natal, const TransitCalendarRequest& request,
                                        const CalendarProgress& progress) {
     TransitCalendar calendar;
@@ -126,12 +160,7 @@ TransitCalendar ComputeTransitCalendar(const CChart& natal, const TransitCalenda
         calendar.cancelled = true;
         return calendar;
     }
-    const int natalColumn = FixedColumn(request.natalColumn);
-    const int transitColumn = FixedColumn(request.transitColumn);
-    const int moonSign = natal.m_vargaSign.Sign(kMoon, natalColumn);
-    const int lagnaSign = natal.m_vargaSign.Sign(kLagna, natalColumn);
     const int murthiMoonSign = natal.m_vargaSign.Sign(kMoon, FixedColumn(request.murthiColumn));
-    const CAshtakavarga& ashtakavarga = natal.m_ashtakavarga;
 
     CChartCore start = natal;
     start.m_dateTime = request.start;
@@ -144,34 +173,12 @@ TransitCalendar ComputeTransitCalendar(const CChart& natal, const TransitCalenda
     calendar.rows.reserve(static_cast<size_t>(count));
     for (int s = 0; s < count; ++s) {
         const double jd = startJd + s * request.stepDays;
-        if (CalcStatus status = CastStep(natal, jd, transitColumn, *probe); !status.ok()) {
+        CalendarRow row;
+        if (CalcStatus status = JudgeTransitMoment(natal, jd, request.natalColumn, request.transitColumn, *probe, row); !status.ok()) {
             calendar.status = status;
             return calendar;
         }
-        CalendarRow row;
-        row.moment = probe->m_dateTime;
-        row.jdUt = jd;
-        const StepPlaces places = PlacesOf(*probe, transitColumn, moonSign, lagnaSign);
-        const VedhaMarks vedhaFromMoon(places.fromMoon);
-        const VedhaMarks vedhaFromLagna(places.fromLagna);
-        for (int p = kSun; p <= kKetu; ++p) {
-            CalendarCell& cell = row.planets[p - 1];
-            cell.houseFromMoon = places.fromMoon[p];
-            cell.goodFromMoon = IsGoodTransitHouse(p, cell.houseFromMoon);
-            cell.vedhaFromMoon = cell.goodFromMoon && vedhaFromMoon.IsObstructed(p);
-            cell.houseFromLagna = places.fromLagna[p];
-            cell.goodFromLagna = IsGoodTransitHouse(p, cell.houseFromLagna);
-            cell.vedhaFromLagna = cell.goodFromLagna && vedhaFromLagna.IsObstructed(p);
-            cell.tara = TaraIndex(probe->m_nakshatra[p], natal.m_nakshatra[kMoon]);
-            cell.goodTara = IsGoodTara(cell.tara);
-            cell.kakshyaLord = KakshyaLord(KakshyaIndex(probe->m_bodies[p].m_dLongitude));
-            const int sign = places.transitSign[p];
-            cell.bindus = TransitBindus(ashtakavarga, natalColumn, p, sign).value_or(-1);
-            const std::optional<bool> good =
-                IsGoodKakshya(ashtakavarga, natalColumn, p, sign, cell.kakshyaLord);
-            cell.goodKakshya = good ? (*good ? 1 : 0) : -1;
-        }
-        if (CalcStatus status = murthis.Update(*probe, places.fromMoon, row); !status.ok()) {
+        if (CalcStatus status = murthis.Update(*probe, row); !status.ok()) {
             calendar.status = status;
             return calendar;
         }

@@ -77,6 +77,13 @@ eclipses = _answering("eclipses", """Solar and lunar eclipses from the moment gi
 ephemeris = _answering("ephemeris", """The month's daily positions and planetary movements at a place, as ``kalomithra ephemeris
     --format json`` writes them; the date names the month.""")
 
+transits = _answering("transits", """A birth's transits from ``from_=`` to ``to=`` (dates "YYYY-MM-DD[ HH:MM]" in the birth's zone;
+    ``to`` a year on by default), as ``kalomithra transits --format json`` writes them: each graha's sign
+    and nakshatra entries with the stay each begins, its passages over the natal bodies and house cusps,
+    the stations and the Sade Sati, each judged from the natal Moon and lagna, by tara, kakshya, natal
+    ashtakavarga and murthi; each moment in the civil time of its date (Julian days UT beside it). The
+    birth as for ``chart``.""")
+
 def _places(given):
     name = given.pop("name")
     if not isinstance(name, str):
@@ -90,5 +97,5 @@ places = _command_function("places", _places, """The places of the atlas whose n
     writes them (longitude and latitude in decimal degrees, east and north positive; zones in hours
     east).""")
 
-__all__ = ["chart", "dasa", "panchanga", "year", "match", "eclipses", "ephemeris", "places", "picture", "frame",
-           "KalomithraWarning"]
+__all__ = ["chart", "dasa", "panchanga", "year", "match", "eclipses", "ephemeris", "transits", "places", "picture",
+           "frame", "KalomithraWarning"]

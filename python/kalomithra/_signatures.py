@@ -66,6 +66,7 @@ COMMANDS = {
     "match": ((), BIRTH + PARTNER + _options(("first_is", TEXT)) + CHOICES + PREFERENCES, "dict[str, Any]"),
     "eclipses": ((), BIRTH + _options(("to", MOMENT)) + PREFERENCES, "dict[str, Any]"),
     "ephemeris": ((), BIRTH + CHOICES + PREFERENCES, "dict[str, Any]"),
+    "transits": ((), BIRTH + _options(("from_", MOMENT), ("to", MOMENT)) + CHOICES + PREFERENCES, "dict[str, Any]"),
     "places": ((("name", TEXT.annotation, inspect.Parameter.empty),), PREFERENCES, "dict[str, Any]"),
     "picture": ((), BIRTH + PICTURE + CHOICES + PREFERENCES, "bytes | None"),
     "frame": ((("births", "pandas.DataFrame | Iterable[Mapping[str, object]]", inspect.Parameter.empty),

@@ -34,6 +34,7 @@ def test_chart_of_every_section_equals_the_command_lines_json(birth):
                        first_is="bride")),
         ("eclipses", dict(date="2026-01-01", place="New Delhi", to="2028-01-01")),
         ("ephemeris", dict(date="2027-01-01", place="London, United Kingdom")),
+        ("transits", dict(DELHI_1962, from_="2027-01-01", to="2027-04-01")),
     ],
     ids=lambda value: value if isinstance(value, str) else None,
 )

@@ -14,7 +14,8 @@ import kalomithra.dask
 from conftest import run_program
 
 DELHI_1962 = dict(date="1962-02-04", time="05:00:07.123", zone="+5:30", place="New Delhi")
-FUNCTIONS = ["chart", "dasa", "panchanga", "year", "match", "eclipses", "ephemeris", "places", "picture", "frame"]
+FUNCTIONS = ["chart", "dasa", "panchanga", "year", "match", "eclipses", "ephemeris", "transits", "places", "picture",
+             "frame"]
 # The options of the command line that the Python functions answer for themselves, or cannot use.
 NOT_KEYWORDS = {"help", "version", "format", "output"}
 FRAME_NOT_KEYWORDS = NOT_KEYWORDS | {"input", "jobs", "pictures", "chart", "varga", "size", "dpi", "picture-format",
