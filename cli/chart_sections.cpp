@@ -7,9 +7,11 @@
 
 #include "analysis/yoga_catalogue.h"
 #include "chart/chart.h"
+#include "cli/body_facts.h"
 #include "cli/chart_zone.h"
 #include "cli/choice_names.h"
 #include "cli/cli_errors.h"
+#include "cli/relation_sections.h"
 #include "core/bodies_to_show.h"
 #include "core/body_names.h"
 #include "core/calendar_names.h"
@@ -19,6 +21,12 @@
 #include "core/zodiac_names.h"
 #include "document/tavro_doc.h"
 #include "settings/body_table_rows.h"
+
+void PutSection(Report& report, const char* key, ReportTable table, Json json, const char* rows) {
+    table.jsonRows = std::string("/") + key + (rows ? std::string("/") + rows : std::string());
+    if (report.tablesWanted) report.tables.push_back(std::move(table));
+    report.json[key] = std::move(json);
+}
 
 namespace {
 
@@ -61,14 +69,6 @@ std::string ChartBodyName(const ChartBody& body) {
 }
 
 namespace {
-
-// A section's table and its JSON member, into the report; the table's CSV rows are the member, or its
-// member `rows` ("planets").
-void Put(Report& report, const char* key, ReportTable table, Json json, const char* rows = nullptr) {
-    table.jsonRows = std::string("/") + key + (rows ? std::string("/") + rows : std::string());
-    if (report.tablesWanted) report.tables.push_back(std::move(table));
-    report.json[key] = std::move(json);
-}
 
 Json SignOf(int sign) {
     return JsonObject({{"index", sign}, {"name", g_signNames[sign]}});
@@ -120,7 +120,7 @@ void AddBirthSection(const CChart& chart, Report& report) {
                   {"Ayanamsa name", AyanamsaInForce()},
                   {"Nodes", NodesInForce()},
                   {"Houses", HousesInForce()}};
-    Put(report, "birth", std::move(table), {{"date", when.FormatDate()},
+    PutSection(report, "birth", std::move(table), {{"date", when.FormatDate()},
                             {"time", time.size() < 12 ? "0" + time : time},
                             {"zone", zoneEast},
                             {"zone_name", civil ? Json(civil->place.zone) : Json()},
@@ -140,35 +140,81 @@ void AddBirthSection(const CChart& chart, Report& report) {
 
 namespace {
 
-// Points as rows of the body table under `title`, and their JSON array under `key`.
-void PutPoints(const std::vector<ChartBody>& points, const char* key, const char* title, Report& report) {
+// A body named by its number and whole name, as a lord.
+Json LordOf(const std::optional<int>& body) {
+    return body ? JsonObject({{"index", *body}, {"name", g_pszPlanetNames[*body]}}) : Json();
+}
+
+// The texts of the columns after the body table's: house, lords, and what a graha stands in.
+std::vector<std::string> FactTexts(const BodyFacts& facts) {
+    const auto lord = [](const std::optional<int>& body) { return body ? g_pszPlanetNamesAlt[*body] : ""; };
+    std::vector<std::string> texts = {std::to_string(facts.house), lord(facts.nakshatraLord), lord(facts.subLord)};
+    if (!facts.graha) {
+        texts.resize(texts.size() + 6);
+        return texts;
+    }
+    const GrahaFacts& graha = *facts.graha;
+    texts.insert(texts.end(), {kDignityNames[graha.dignity], FormatText("%.4f", graha.speed),
+                               FormatText("%.4f", graha.latitude), FormatText("%.4f", graha.declination),
+                               graha.combust ? (*graha.combust ? "yes" : "no") : "",
+                               graha.warWins ? "wins" : graha.warLoses ? "loses" : ""});
+    return texts;
+}
+
+// The members of a body's JSON object after its navamsa.
+void AddFactMembers(const BodyFacts& facts, Json& body) {
+    body["house"] = facts.house;
+    body["nakshatra_lord"] = LordOf(facts.nakshatraLord);
+    body["sub_lord"] = LordOf(facts.subLord);
+    if (!facts.graha) return;
+    const GrahaFacts& graha = *facts.graha;
+    body["dignity"] = kDignityNames[graha.dignity];
+    body["speed"] = graha.speed;
+    body["latitude"] = graha.latitude;
+    body["declination"] = graha.declination;
+    body["combust"] = graha.combust ? Json(*graha.combust) : Json();
+    body["planetary_war"] = JsonObject({{"wins", graha.warWins}, {"loses", graha.warLoses}});
+}
+
+// Points of `chart` as rows of the body table under `title`, and their JSON array under `key`.
+void PutPoints(const CChart& chart, const std::vector<ChartBody>& points, const char* key, const char* title,
+               Report& report) {
     ReportTable table;
     table.title = title;
-    table.columns = {"Body", "Longitude", "Nakshatra", "Pada", "Rasi", "Navamsa"};
+    table.columns = {"Body",     "Longitude", "Nakshatra", "Pada",        "Rasi",    "Navamsa", "House", "Lord",
+                     "Sub lord", "Dignity",   "Speed",     "Latitude",    "Declination", "Combust", "War"};
+    const ChartBodyFacts factsOfChart(chart);
     Json bodies = Json::array();
     for (const ChartBody& numbered : points) {
         const ListedPoint& point = numbered.point;
         if (numbered.empty) {
-            table.rows.push_back({point.label, "", "", "", "", ""});
+            table.rows.push_back(std::vector<std::string>(table.columns.size()));
+            table.rows.back().front() = point.label;
             bodies.push_back(JsonObject({{"body", numbered.body}, {"name", point.label}, {"empty", true}}));
             continue;
         }
-        if (report.tablesWanted) table.rows.push_back(LongitudeRowTexts(point));
-        bodies.push_back(
-            JsonObject({{"body", numbered.body},
-                        {"name", ChartBodyName(numbered)},
-                        {"longitude", point.position.m_dLongitude},
-                        {"retrograde", static_cast<bool>(point.position.m_bRetrograde)},
-                        {"sign", SignOf(point.rasi)},
-                        {"nakshatra", JsonObject({{"index", point.nakshatra}, {"name", g_nakshatraNames[point.nakshatra]}})},
-                        {"pada", point.pada + 1},
-                        {"navamsa", SignOf(point.navamsa)}}));
+        const BodyFacts facts = factsOfChart.Of(numbered);
+        if (report.tablesWanted) {
+            std::vector<std::string> row = LongitudeRowTexts(point);
+            for (std::string& text : FactTexts(facts)) row.push_back(std::move(text));
+            table.rows.push_back(std::move(row));
+        }
+        Json body = JsonObject({{"body", numbered.body},
+                                {"name", ChartBodyName(numbered)},
+                                {"longitude", point.position.m_dLongitude},
+                                {"retrograde", static_cast<bool>(point.position.m_bRetrograde)},
+                                {"sign", SignOf(point.rasi)},
+                                {"nakshatra", JsonObject({{"index", point.nakshatra}, {"name", g_nakshatraNames[point.nakshatra]}})},
+                                {"pada", point.pada + 1},
+                                {"navamsa", SignOf(point.navamsa)}});
+        AddFactMembers(facts, body);
+        bodies.push_back(std::move(body));
     }
-    Put(report, key, std::move(table), std::move(bodies));
+    PutSection(report, key, std::move(table), std::move(bodies));
 }
 
 void AddBodies(const CChart& chart, const ChartRequest& request, Report& report) {
-    PutPoints(ChartBodies(chart, request.allBodies), "bodies", "Bodies", report);
+    PutPoints(chart, ChartBodies(chart, request.allBodies), "bodies", "Bodies", report);
 }
 
 // The bodies of these ranges, whatever groups the user shows.
@@ -177,7 +223,7 @@ void AddBodyRanges(const CChart& chart, const BodyRange (&ranges)[N], const char
     std::vector<ChartBody> points;
     for (const BodyRange& range : ranges)
         for (int body = range.first; body <= range.last; ++body) points.push_back({body, BodyPoint(chart, body)});
-    PutPoints(points, key, title, report);
+    PutPoints(chart, points, key, title, report);
 }
 
 // The bhava arudhas AL .. UL and the graha arudhas.
@@ -201,7 +247,7 @@ void AddArudhas(const CChart& chart, const ChartRequest&, Report& report) {
             table.rows.push_back({g_pszPlanetNames[body], g_signAbbrevs[point.rasi]});
             arudhas.push_back(JsonObject({{"body", body}, {"name", g_pszPlanetNames[body]}, {"sign", SignOf(point.rasi)}}));
         }
-    Put(report, "arudhas", std::move(table), std::move(arudhas));
+    PutSection(report, "arudhas", std::move(table), std::move(arudhas));
 }
 void AddSpecialLagnas(const CChart& chart, const ChartRequest&, Report& report) {
     AddBodyRanges(chart, kSpecialLagnaBodies, "special_lagnas", "Special lagnas", report);
@@ -277,25 +323,30 @@ void AddYogas(const CChart& chart, const ChartRequest&, Report& report) {
                                    {"results", record.m_strResults},
                                    {"definition", record.m_strDefinition}}));
     }
-    Put(report, "yogas", std::move(table), std::move(list));
+    PutSection(report, "yogas", std::move(table), std::move(list));
 }
 
+// Each house with the KP lords of its cusp (its middle with HouseCuspsInMiddle, else its start).
 void AddHouses(const CChart& chart, const ChartRequest&, Report& report) {
     ReportTable table;
     table.title = "Houses";
-    table.columns = {"House", "Start", "Middle", "End"};
+    table.columns = {"House", "Start", "Middle", "End", "Cusp lord", "Cusp sub lord"};
     Json houses = Json::array();
     for (int h = 0; h < 12; ++h) {
         const CBhava& bhava = chart.m_bhava[static_cast<std::size_t>(h)];
+        const int lord = chart.m_cuspStarLord[0][h], subLord = chart.m_cuspStarLord[1][h];
         table.rows.push_back({g_houseOrdinals[h], FormatSignLongitude(bhava.m_start.m_dLongitude),
                               FormatSignLongitude(bhava.m_middle.m_dLongitude),
-                              FormatSignLongitude(bhava.m_end.m_dLongitude)});
+                              FormatSignLongitude(bhava.m_end.m_dLongitude), g_pszPlanetNamesAlt[lord],
+                              g_pszPlanetNamesAlt[subLord]});
         houses.push_back(JsonObject({{"house", h + 1},
                                      {"start", Position(bhava.m_start.m_dLongitude)},
                                      {"middle", Position(bhava.m_middle.m_dLongitude)},
-                                     {"end", Position(bhava.m_end.m_dLongitude)}}));
+                                     {"end", Position(bhava.m_end.m_dLongitude)},
+                                     {"nakshatra_lord", LordOf(lord)},
+                                     {"sub_lord", LordOf(subLord)}}));
     }
-    Put(report, "houses", std::move(table), std::move(houses));
+    PutSection(report, "houses", std::move(table), std::move(houses));
 }
 
 void AddVargas(const CChart& chart, const ChartRequest& request, Report& report) {
@@ -332,7 +383,7 @@ void AddVargas(const CChart& chart, const ChartRequest& request, Report& report)
         bodies.push_back(
             JsonObject({{"body", body}, {"name", ChartBodyName(numbered)}, {"signs", std::move(signs)}}));
     }
-    Put(report, "vargas", std::move(table), {{"columns", std::move(columns)}, {"bodies", std::move(bodies)}},
+    PutSection(report, "vargas", std::move(table), {{"columns", std::move(columns)}, {"bodies", std::move(bodies)}},
         "bodies");
 }
 
@@ -350,7 +401,7 @@ void AddKarakas(const CChart& chart, const ChartRequest&, Report& report) {
                                       {"name", g_pszPlanetNames[planet]},
                                       {"meaning", g_charaKarakaMeanings[k]}}));
     }
-    Put(report, "karakas", std::move(table), std::move(karakas));
+    PutSection(report, "karakas", std::move(table), std::move(karakas));
 }
 
 void AddSahams(const CChart& chart, const ChartRequest&, Report& report) {
@@ -369,7 +420,7 @@ void AddSahams(const CChart& chart, const ChartRequest&, Report& report) {
                                      {"nakshatra", JsonObject({{"index", nakshatra}, {"name", g_nakshatraNames[nakshatra]}})},
                                      {"meaning", g_sahamaMeanings[s]}}));
     }
-    Put(report, "sahams", std::move(table), std::move(sahams));
+    PutSection(report, "sahams", std::move(table), std::move(sahams));
 }
 
 void AddAshtakavarga(const CChart& chart, const ChartRequest&, Report& report) {
@@ -390,7 +441,7 @@ void AddAshtakavarga(const CChart& chart, const ChartRequest&, Report& report) {
     };
     for (int p = 0; p < kAshtakavargaPoints; ++p) addRow(kAshtakavargaPointNames[p], p, av.m_bhinna[0][p]);
     addRow("Sarva", nullptr, av.m_sarva[0]);
-    Put(report, "ashtakavarga", std::move(table), std::move(rows));
+    PutSection(report, "ashtakavarga", std::move(table), std::move(rows));
 }
 
 void AddShadbala(const CChart& chart, const ChartRequest&, Report& report) {
@@ -496,6 +547,8 @@ const std::vector<std::pair<std::string, SectionWriter>>& Sections() {
         {"shadbala", OfChart<AddShadbala>()},
         {"avasthas", OfChart<AddAvasthas>()},
         {"yogas", OfChart<AddYogas>()},
+        {"aspects", OfChart<AddAspects>()},
+        {"relationships", OfChart<AddRelationships>()},
         {"panchanga", OfChart<AddPanchanga>()},
         {"dasa", [](CTavroDoc& document, const CChart&, const ChartRequest& request,
                     Report& report) { AddDasaSection(document, request.dasa, report); }},

@@ -44,6 +44,10 @@ std::vector<ChartBody> ChartBodies(const CChart& chart, bool allBodies);
 // The body's name in the bodies section: the planet's name ("Sun"), an extra point's label.
 std::string ChartBodyName(const ChartBody& body);
 
+// A section's table and its JSON member `key` into the report (the table only where tables are
+// wanted); the table's CSV rows are the member, or its member `rows` ("planets").
+void PutSection(Report& report, const char* key, ReportTable table, Json json, const char* rows = nullptr);
+
 // The birth of the chart: a table and the JSON "birth" member.
 void AddBirthSection(const CChart& chart, Report& report);
 

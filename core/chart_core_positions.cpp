@@ -247,7 +247,9 @@ CalcStatus CChartCore::CalcBodyTopo(int body, double jdUt, CBodyCoordinates& coo
     CountEphemerisCall(EphemerisCall::kBody);
     if (swe_calc(jdEt, EphemerisBody(body), flags, ecliptic, error) < 0) return CalcFailure(error);
     CountEphemerisCall(EphemerisCall::kBody);
-    if (swe_calc(jdEt, EphemerisBody(body), flags | kFlagEquatorial, equatorial, error) < 0) {
+    // The equator of date, which no zodiac moves: the library's sidereal bit would project it on the
+    // sidereal plane.
+    if (swe_calc(jdEt, EphemerisBody(body), (flags & ~kFlagSidereal) | kFlagEquatorial, equatorial, error) < 0) {
         return CalcFailure(error);
     }
     if (!AllFinite(ecliptic, 3) || !AllFinite(equatorial, 2))

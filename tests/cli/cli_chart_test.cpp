@@ -50,7 +50,9 @@ TEST_F(CliChartTest, TextRowsOfTheBodyTableAreTheWindowsRowsInTheirColumns) {
         const auto title = std::ranges::find(lines, "Bodies");
         ASSERT_NE(title, lines.end());
         const std::string& header = *(title + 1);
-        const std::vector<std::string> headings = {"Body", "Longitude", "Nakshatra", "Pada", "Rasi", "Navamsa"};
+        // The window's columns, then what the body stands in.
+        const std::vector<std::string> headings = {"Body",  "Longitude", "Nakshatra", "Pada",     "Rasi",
+                                                   "Navamsa", "House",   "Lord",      "Sub lord", "Dignity"};
         std::vector<std::size_t> starts;
         for (const std::string& heading : headings) starts.push_back(header.find(heading));
         ASSERT_TRUE(std::ranges::is_sorted(starts) && starts.back() != std::string::npos) << header;
@@ -58,7 +60,7 @@ TEST_F(CliChartTest, TextRowsOfTheBodyTableAreTheWindowsRowsInTheirColumns) {
         ASSERT_GT(expected.size(), 10u);
         for (std::size_t r = 0; r < expected.size(); ++r) {
             const std::string& line = *(title + 2 + static_cast<std::ptrdiff_t>(r));
-            for (std::size_t k = 0; k < headings.size(); ++k) {
+            for (std::size_t k = 0; k < expected[r].size(); ++k) {
                 // Each cell stands where its heading starts, followed by blanks up to the next.
                 const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : line.size();
                 std::string cell = line.substr(starts[k], end - starts[k]);
@@ -87,7 +89,9 @@ TEST_F(CliChartTest, CsvRowsOfTheBodyTableAreTheBodiesNumbersAndNames) {
         EXPECT_EQ(records[0].fields,
                   (std::vector<std::string>{"body", "name", "longitude", "retrograde", "sign_index", "sign_name",
                                             "nakshatra_index", "nakshatra_name", "pada", "navamsa_index",
-                                            "navamsa_name"}));
+                                            "navamsa_name", "house", "nakshatra_lord_index", "nakshatra_lord_name",
+                                            "sub_lord_index", "sub_lord_name", "dignity", "speed", "latitude",
+                                            "declination", "combust", "planetary_war_wins", "planetary_war_loses"}));
         ASSERT_EQ(records.size(), ListedPoints(chart, true).size() + 1);
         for (std::size_t r = 1; r < records.size(); ++r) {
             const std::vector<std::string>& f = records[r].fields;

@@ -53,7 +53,9 @@ TEST_F(CliRowsTest, BodyRowsAreTheBodyTablesRows) {
             const std::string& line = *(title + 2 + r);
             for (int c = 0; c < view.ColumnCount(); ++c) {
                 const std::size_t start = starts[static_cast<std::size_t>(c)];
-                const std::size_t end = c + 1 < view.ColumnCount() ? starts[static_cast<std::size_t>(c) + 1] : line.size();
+                // The window's last column ends where the text goes on with what the body stands in.
+                const std::size_t end =
+                    c + 1 < view.ColumnCount() ? starts[static_cast<std::size_t>(c) + 1] : heading.find("House");
                 std::string cell = line.substr(std::min(start, line.size()), end - std::min(start, end));
                 cell.erase(cell.find_last_not_of(' ') + 1);
                 std::string want = view.CellText(r, c);
