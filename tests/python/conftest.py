@@ -32,15 +32,17 @@ def scratch():
 
 
 def command_line_arguments(options):
-    """--key=value for each option, as a user may type them (flags alone, --set KEY=VALUE per setting)."""
+    """--key=value for each option, as a user may type them (flags alone, --set KEY=VALUE per setting; a
+    keyword's trailing underscore, as in from_, left out)."""
     arguments = []
     for key, value in options.items():
+        name = "--" + key.rstrip("_").replace("_", "-")
         if key == "settings":
             arguments += [f"--set={name}={setting}" for name, setting in value.items()]
         elif value is True:
-            arguments.append("--" + key.replace("_", "-"))
+            arguments.append(name)
         else:
-            arguments.append(f"--{key.replace('_', '-')}={value}")
+            arguments.append(f"{name}={value}")
     return arguments
 
 

@@ -83,3 +83,13 @@ def test_a_bad_argument_raises_the_command_lines_message(options):
 def test_the_command_lines_own_options_are_refused():
     with pytest.raises(ValueError, match="--format"):
         kalomithra.chart(**DELHI_1962, format="csv")
+
+
+def test_transits_find_the_suns_entry_where_swetest_does():
+    """Makara Sankranti of 2027: the Sun's sidereal (Lahiri) longitude reaches 270 degrees at 2461420.147394
+    UT, where swetest -ut -p0 -sid1 -true steps across it, halved to a millisecond."""
+    answer = kalomithra.transits(**DELHI_1962, from_="2027-01-10", to="2027-01-20", ayanamsa="lahiri")
+    entry = next(row for row in answer["transits"]
+                 if row["kind"] == "sign_entry" and row["body"]["name"] == "Sun" and row["sign"]["name"] == "Capricorn")
+    assert abs(entry["moment"]["julian_day"] - 2461420.147394) < 2 / 86400
+    assert entry["moment"]["date"] == "2027-01-14" and entry["moment"]["zone"] == 5.5
