@@ -8,6 +8,7 @@
 #include <pybind11/numpy.h>
 
 #include "chart/chart.h"
+#include "core/body_names.h"
 #include "core/zodiac_names.h"
 #include "python/json_objects.h"
 
@@ -26,6 +27,31 @@ std::string PlainLabel(const std::string& label) {
     std::string plain = label.substr(0, label.find(" ("));
     plain.erase(std::remove(plain.begin(), plain.end(), '-'), plain.end());
     return ColumnName(plain);
+}
+
+// What a body's object in a line's bodies says it stands in, as the chart's facts hold it.
+BodyFacts FactsOfLine(const Json& body) {
+    BodyFacts facts;
+    facts.house = body.at("house").get<int>();
+    const auto lord = [&](const char* key) {
+        const Json& named = body.at(key);
+        return named.is_null() ? std::nullopt : std::optional<int>(named.at("index").get<int>());
+    };
+    facts.nakshatraLord = lord("nakshatra_lord");
+    facts.subLord = lord("sub_lord");
+    if (!body.contains("dignity")) return facts;
+    GrahaFacts graha;
+    const std::string& dignity = body.at("dignity").get_ref<const std::string&>();
+    graha.dignity = static_cast<int>(std::find(std::begin(kDignityNames), std::end(kDignityNames), dignity) -
+                                     std::begin(kDignityNames));
+    graha.speed = body.at("speed").get<double>();
+    graha.latitude = body.at("latitude").get<double>();
+    graha.declination = body.at("declination").get<double>();
+    if (!body.at("combust").is_null()) graha.combust = body.at("combust").get<bool>();
+    graha.warWins = body.at("planetary_war").at("wins").get<bool>();
+    graha.warLoses = body.at("planetary_war").at("loses").get<bool>();
+    facts.graha = graha;
+    return facts;
 }
 
 } // namespace
@@ -54,6 +80,8 @@ FrameColumns::FrameColumns(std::size_t rows, bool dasaAt, std::vector<std::strin
     : m_capacity(rows), m_dasaAt(dasaAt) {
     for (const std::string& sign : signNames) m_signTexts.push_back(TextId(sign));
     for (const char* nakshatra : g_nakshatraNames) m_nakshatraTexts.push_back(TextId(nakshatra));
+    for (int body = kLagna; body <= kKetu; ++body) m_planetTexts.push_back(TextId(g_pszPlanetNames[body]));
+    for (const char* dignity : kDignityNames) m_dignityTexts.push_back(TextId(dignity));
 }
 
 std::int32_t FrameColumns::TextId(const std::string& text) {
@@ -117,7 +145,15 @@ const FrameColumns::BodyColumns& FrameColumns::BodyColumnsOf(int body, const std
         columns = {name,
                    {At(column + "_longitude", Kind::kNumber), At(column + "_sign", Kind::kName, m_signTexts),
                     At(column + "_nakshatra", Kind::kName, m_nakshatraTexts), At(column + "_pada", Kind::kSmall),
-                    At(column + "_retrograde", Kind::kFlag)}};
+                    At(column + "_retrograde", Kind::kFlag)},
+                   {At(column + "_house", Kind::kSmall), At(column + "_nakshatra_lord", Kind::kName, m_planetTexts),
+                    At(column + "_sub_lord", Kind::kName, m_planetTexts)}};
+        if (body >= kSun && body <= kKetu)
+            columns.facts.insert(columns.facts.end(),
+                                 {At(column + "_dignity", Kind::kName, m_dignityTexts), At(column + "_speed", Kind::kNumber),
+                                  At(column + "_latitude", Kind::kNumber), At(column + "_declination", Kind::kNumber),
+                                  At(column + "_combust", Kind::kFlag), At(column + "_war_wins", Kind::kFlag),
+                                  At(column + "_war_loses", Kind::kFlag)});
     }
     return columns;
 }
@@ -159,12 +195,37 @@ void FrameColumns::SetBody(const BodyColumns& body, double longitude, int sign, 
     m_columns[body.columns[0]].numbers.push_back(longitude);
     SetName(body.columns[1], m_signTexts.at(sign));
     SetName(body.columns[2], m_nakshatraTexts.at(nakshatra));
-    Column& padas = m_columns[body.columns[3]];
-    padas.smalls.push_back(static_cast<std::int8_t>(pada));
-    padas.missing.push_back(false);
-    Column& flags = m_columns[body.columns[4]];
-    flags.flags.push_back(retrograde);
+    SetSmall(body.columns[3], pada);
+    SetFlag(body.columns[4], retrograde);
+}
+
+void FrameColumns::SetSmall(std::size_t column, int value) {
+    Column& smalls = m_columns[column];
+    smalls.smalls.push_back(static_cast<std::int8_t>(value));
+    smalls.missing.push_back(false);
+}
+
+void FrameColumns::SetFlag(std::size_t column, bool value) {
+    Column& flags = m_columns[column];
+    flags.flags.push_back(value);
     flags.missing.push_back(false);
+}
+
+// The columns the body has and the facts give; a lord or combustion not given stays missing.
+void FrameColumns::SetFacts(const BodyColumns& body, const BodyFacts& facts) {
+    const std::vector<std::size_t>& columns = body.facts;
+    SetSmall(columns[0], facts.house);
+    if (facts.nakshatraLord) SetName(columns[1], m_planetTexts.at(*facts.nakshatraLord));
+    if (facts.subLord) SetName(columns[2], m_planetTexts.at(*facts.subLord));
+    if (!facts.graha || columns.size() < 10) return;
+    const GrahaFacts& graha = *facts.graha;
+    SetName(columns[3], m_dignityTexts.at(graha.dignity));
+    m_columns[columns[4]].numbers.push_back(graha.speed);
+    m_columns[columns[5]].numbers.push_back(graha.latitude);
+    m_columns[columns[6]].numbers.push_back(graha.declination);
+    if (graha.combust) SetFlag(columns[7], *graha.combust);
+    SetFlag(columns[8], graha.warWins);
+    SetFlag(columns[9], graha.warLoses);
 }
 
 void FrameColumns::EndRow(const std::string& error) {
@@ -184,12 +245,15 @@ void FrameColumns::AddBodies(const CChart& chart, const std::vector<ChartBody>& 
     // As the birth section writes them: degrees east and north, hours east.
     SetBirth(place, -chart.m_longitude.m_dValue, chart.m_latitude.m_dValue, -chart.m_dateTime.m_zone.m_dHours,
              chart.GetJulianDay());
+    const ChartBodyFacts factsOfChart(chart);
     for (const ChartBody& body : bodies) {
         if (body.empty) continue;
         const ListedPoint& point = body.point;
         // As the bodies section writes them: the pada counted from 1.
-        SetBody(BodyColumnsOf(body.body, ChartBodyName(body)), point.position.m_dLongitude, point.rasi,
-                point.nakshatra, point.pada + 1, point.position.m_bRetrograde);
+        const BodyColumns& columns = BodyColumnsOf(body.body, ChartBodyName(body));
+        SetBody(columns, point.position.m_dLongitude, point.rasi, point.nakshatra, point.pada + 1,
+                point.position.m_bRetrograde);
+        SetFacts(columns, factsOfChart.Of(body));
     }
     EndRow("");
 }
@@ -213,9 +277,11 @@ void FrameColumns::Add(const Json& line) {
             const std::string& name = body.at("name").get_ref<const std::string&>();
             bodyNames[number] = ColumnName(name);
             if (body.contains("empty")) continue;
-            SetBody(BodyColumnsOf(number, name), body.at("longitude").get<double>(),
-                    body.at("sign").at("index").get<int>(), body.at("nakshatra").at("index").get<int>(),
-                    body.at("pada").get<int>(), body.at("retrograde").get<bool>());
+            const BodyColumns& columns = BodyColumnsOf(number, name);
+            SetBody(columns, body.at("longitude").get<double>(), body.at("sign").at("index").get<int>(),
+                    body.at("nakshatra").at("index").get<int>(), body.at("pada").get<int>(),
+                    body.at("retrograde").get<bool>());
+            SetFacts(columns, FactsOfLine(body));
         }
     }
     for (const auto& [key, value] : line.items()) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "cli/body_facts.h"
 #include "cli/chart_sections.h"
 #include "cli/report.h"
 
@@ -21,8 +22,9 @@ public:
     FrameColumns(std::size_t rows, bool dasaAt, std::vector<std::string> signNames);
 
     // One birth's line: the birth's place, longitude, latitude, zone and Julian day (birth_place ...
-    // birth_julian_day); for each body <body>_longitude, _sign, _nakshatra, _pada and _retrograde (names
-    // in lower case, spaces as "_"); <body>_<varga> for each varga column ("d9"); dasa_<level>; every
+    // birth_julian_day); for each body <body>_longitude, _sign, _nakshatra, _pada, _retrograde, _house,
+    // _nakshatra_lord and _sub_lord, and for a graha _dignity, _speed, _latitude, _declination, _combust,
+    // _war_wins and _war_loses (names in lower case, spaces as "_"); <body>_<varga> for each varga column ("d9"); dasa_<level>; every
     // other section but the head as one column of its object; and "error", empty for a good line, else
     // the line's message (and its other columns missing).
     void Add(const Json& line);
@@ -56,10 +58,13 @@ private:
         std::size_t Size() const;
         void AddMissing();
     };
-    // A body's five columns (longitude, sign, nakshatra, pada, retrograde) under its name as written.
+    // A body's five columns (longitude, sign, nakshatra, pada, retrograde) under its name as written,
+    // and those of what it stands in: house, nakshatra lord and sub lord, and for a graha its dignity,
+    // speed, latitude, declination, combustion and planetary war (won, lost).
     struct BodyColumns {
         std::string name;
         std::array<std::size_t, 5> columns;
+        std::vector<std::size_t> facts;
     };
 
     // The column of the line being added, made (missing on the lines before) when first met; a column
@@ -71,6 +76,9 @@ private:
     void SetNumber(const std::string& column, double value);
     void SetBirth(const std::string& place, double longitude, double latitude, double zone, double julianDay);
     void SetBody(const BodyColumns& body, double longitude, int sign, int nakshatra, int pada, bool retrograde);
+    void SetFacts(const BodyColumns& body, const BodyFacts& facts);
+    void SetSmall(std::size_t column, int value);
+    void SetFlag(std::size_t column, bool value);
     // Closes the row with its error (empty for a good one): missing where it gave a column nothing.
     void EndRow(const std::string& error);
     // The id of a text, each distinct text made a Python text once.
@@ -81,6 +89,8 @@ private:
     bool m_dasaAt;
     std::vector<std::int32_t> m_signTexts;
     std::vector<std::int32_t> m_nakshatraTexts;
+    std::vector<std::int32_t> m_planetTexts;  // Lagna .. Ketu, by body number
+    std::vector<std::int32_t> m_dignityTexts; // as kDignityNames
     std::size_t m_rows = 0;
     std::vector<std::string> m_names;
     std::vector<Column> m_columns;

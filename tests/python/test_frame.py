@@ -42,6 +42,14 @@ def expected_row(line, sign_names):
         row.update({f"{name}_longitude": body["longitude"], f"{name}_sign": body["sign"]["name"],
                     f"{name}_nakshatra": body["nakshatra"]["name"], f"{name}_pada": body["pada"],
                     f"{name}_retrograde": body["retrograde"]})
+        row.update({f"{name}_house": body["house"],
+                    f"{name}_nakshatra_lord": (body["nakshatra_lord"] or {}).get("name"),
+                    f"{name}_sub_lord": (body["sub_lord"] or {}).get("name")})
+        if "dignity" in body:
+            row.update({f"{name}_dignity": body["dignity"], f"{name}_speed": body["speed"],
+                        f"{name}_latitude": body["latitude"], f"{name}_declination": body["declination"],
+                        f"{name}_combust": body["combust"], f"{name}_war_wins": body["planetary_war"]["wins"],
+                        f"{name}_war_loses": body["planetary_war"]["loses"]})
     for body in line.get("vargas", {}).get("bodies", ()):
         d9, d60 = body["signs"]
         row[f"{names[body['body']]}_d9"] = sign_names[d9]
@@ -73,7 +81,8 @@ def test_a_thousand_births_equal_the_batchs_lines(sections, options, scratch):
         expected = expected_row(line, sign_names)
         assert len(expected) > 50
         for column, value in expected.items():
-            assert row[column] == value, (line["line"], column)
+            # A graha that cannot be combust (the Sun, the Moon, the nodes) is missing there.
+            assert pd.isna(row[column]) if value is None else row[column] == value, (line["line"], column)
     assert (table["error"] != "").sum() == 1
     # Nothing more than the sections and the birth give; the births by coordinates name no place.
     assert len(table.columns) == len(births.columns) + len(expected) + 1

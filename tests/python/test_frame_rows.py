@@ -139,3 +139,24 @@ def test_ctrl_c_stops_a_frame_between_births_and_the_next_goes_on():
     # Stopped well before the frame's end.
     assert time.perf_counter() - started < 20
     pd.testing.assert_frame_equal(kalomithra.frame(small.head(3)), kalomithra.frame(small).head(3))
+
+
+@pytest.mark.parametrize("sections", [["bodies"], ["bodies", "panchanga"]], ids=["bodies_alone", "from_the_line"])
+def test_each_body_has_what_it_stands_in_as_the_chart_gives_it(sections):
+    row = kalomithra.frame(pd.DataFrame([DELHI]), sections).iloc[0]
+    chart = kalomithra.chart(**BIRTH)
+    for body in chart["bodies"]:
+        column = body["name"].lower().replace(" ", "_")
+        assert row[f"{column}_house"] == body["house"], column
+        assert row[f"{column}_sub_lord"] == body["sub_lord"]["name"], column
+        if "dignity" not in body:
+            assert f"{column}_dignity" not in row.index
+            continue
+        assert row[f"{column}_dignity"] == body["dignity"], column
+        for number in ("speed", "latitude", "declination"):
+            assert row[f"{column}_{number}"] == body[number], (column, number)
+        combust = row[f"{column}_combust"]
+        assert pd.isna(combust) if body["combust"] is None else combust == body["combust"], column
+        assert row[f"{column}_war_wins"] == body["planetary_war"]["wins"], column
+    # Within six degrees of the Sun, Jupiter is combust; retrograde Mercury is not.
+    assert row["jupiter_combust"] and not row["mercury_combust"]
