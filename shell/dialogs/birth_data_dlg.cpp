@@ -62,6 +62,36 @@ QString HitLine(const AtlasMatch& hit) {
                              hit.nLatitudeDegrees, hit.bNorth ? 'N' : 'S', hit.nLatitudeMinutes);
 }
 
+// The controls of `layout` that Tab visits, in reading order, after `stops`.
+void CollectTabStops(QLayout& layout, QList<QWidget*>& stops) {
+    const auto take = [&stops](QLayoutItem* item) {
+        if (!item) return;
+        if (QWidget* widget = item->widget()) {
+            // A box of buttons takes no focus itself: its buttons do, in their order.
+            QList<QWidget*> own{widget};
+            if (!(widget->focusPolicy() & Qt::TabFocus)) own = widget->findChildren<QWidget*>();
+            for (QWidget* stop : own)
+                if ((stop->focusPolicy() & Qt::TabFocus) && !stops.contains(stop)) stops.push_back(stop);
+        } else if (QLayout* inner = item->layout()) {
+            CollectTabStops(*inner, stops);
+        }
+    };
+    if (auto* grid = qobject_cast<QGridLayout*>(&layout)) {
+        for (int row = 0; row < grid->rowCount(); ++row)
+            for (int column = 0; column < grid->columnCount(); ++column) take(grid->itemAtPosition(row, column));
+        return;
+    }
+    for (int k = 0; k < layout.count(); ++k) take(layout.itemAt(k));
+}
+
+// Tab visits the controls of `layout` as they are read: a grid row by row, each row from the left, a box
+// layout in its order, a layout within another where it stands.
+void SetTabOrderAsLaidOut(QLayout& layout) {
+    QList<QWidget*> stops;
+    CollectTabStops(layout, stops);
+    for (qsizetype k = 1; k < stops.size(); ++k) QWidget::setTabOrder(stops[k - 1], stops[k]);
+}
+
 } // namespace
 
 KH_DIALOG_HELP(CBirthDataDlg, "birth-data.html");
@@ -115,17 +145,17 @@ void CBirthDataDlg::BuildControls() {
         line->addStretch();
         grid->addLayout(line, row++, 1);
     };
-    addRow("Date", {m_month, edit(BirthField::kDay), edit(BirthField::kYear), m_calendar});
+    addRow("Date", {edit(BirthField::kDay), m_month, edit(BirthField::kYear), m_calendar});
     addRow("Time",
            {edit(BirthField::kHour), edit(BirthField::kMinute), edit(BirthField::kSecond), m_timeFormat});
+    addRow("Time zone",
+           {edit(BirthField::kZoneHours), edit(BirthField::kZoneMinutes), m_zoneSide, m_zoneKind});
+    grid->addWidget(m_zoneNote, row++, 1);
     addRow("City", {m_city});
     addRow("US state", {m_stateList, m_searchUsa});
     addRow("Country", {m_countryList, m_searchWorld});
     grid->addWidget(m_status, row++, 0, 1, 2);
     addRow("Place", {m_resultList});
-    addRow("Time zone",
-           {edit(BirthField::kZoneHours), edit(BirthField::kZoneMinutes), m_zoneSide, m_zoneKind});
-    grid->addWidget(m_zoneNote, row++, 1);
     addRow("Longitude",
            {edit(BirthField::kLonDeg), edit(BirthField::kLonMin), edit(BirthField::kLonSec), m_lonSide});
     addRow("Latitude",
@@ -139,6 +169,8 @@ void CBirthDataDlg::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     AddOkCancel(layout);
+    // Qt's Tab order is that of the controls' making; the form is read row by row.
+    SetTabOrderAsLaidOut(*layout);
 
     connect(m_resultList, &QComboBox::activated, this, &CBirthDataDlg::OnSelectPlace);
     connect(m_city, &QLineEdit::textEdited, this, &CBirthDataDlg::OnCityChanged);

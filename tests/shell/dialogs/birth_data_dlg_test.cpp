@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -327,3 +329,35 @@ TEST_F(BirthDataDlgTest, ATimeTypedSavedAndReopenedReadsAsTyped) {
 }
 
 } // namespace
+
+// Tab goes through the form as it reads: the date (day, month, year), the time, the zone, the place
+// search, the place found and its coordinates.
+TEST_F(BirthDataDlgTest, TabFollowsTheForm) {
+    const auto edit = [this](BirthField field) -> QWidget* { return m_dialog.Edit(field); };
+    const std::vector<QWidget*> form = {
+        edit(BirthField::kDay),       m_dialog.MonthCombo(),         edit(BirthField::kYear),
+        edit(BirthField::kHour),      edit(BirthField::kMinute),     edit(BirthField::kSecond),
+        m_dialog.TimeFormatCombo(),   edit(BirthField::kZoneHours),  edit(BirthField::kZoneMinutes),
+        m_dialog.ZoneSideCombo(),     m_dialog.CityEdit(),           m_dialog.StateList(),
+        m_dialog.SearchUsaButton(),   m_dialog.CountryList(),        m_dialog.SearchWorldButton(),
+        m_dialog.ResultList(),        edit(BirthField::kLonDeg),     edit(BirthField::kLonMin),
+        edit(BirthField::kLonSec),    m_dialog.LonSideCombo(),       edit(BirthField::kLatDeg),
+        edit(BirthField::kLatMin),    edit(BirthField::kLatSec),     m_dialog.LatSideCombo(),
+    };
+    // The controls Tab stops at from the day on, as many as the dialog has, of them those listed above.
+    std::vector<QWidget*> visited;
+    QWidget* stop = form.front();
+    for (int k = 0; k < 100; ++k) {
+        if (std::find(form.begin(), form.end(), stop) != form.end() &&
+            std::find(visited.begin(), visited.end(), stop) == visited.end())
+            visited.push_back(stop);
+        do {
+            stop = stop->nextInFocusChain();
+        } while (!((stop->focusPolicy() & Qt::TabFocus) && stop->isVisible() && stop->isEnabled()));
+    }
+    // Each by its place in the form, for the message.
+    std::vector<long> expected, got;
+    for (std::size_t k = 0; k < form.size(); ++k) expected.push_back(static_cast<long>(k));
+    for (QWidget* w : visited) got.push_back(std::find(form.begin(), form.end(), w) - form.begin());
+    EXPECT_EQ(got, expected) << "the form's controls by their place in it, in the order Tab visits them";
+}
