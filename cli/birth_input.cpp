@@ -217,6 +217,17 @@ void AddBirthOptions(CLI::App& command, BirthArguments& birth, const std::string
     command.add_option(option("lon"), birth.lon, whose + "Longitude, decimal degrees, east positive")->option_text("DEG");
     command.add_option(option("lat"), birth.lat, whose + "Latitude, decimal degrees, north positive")->option_text("DEG");
     command.add_flag(option("now"), birth.now, whose + "The present moment instead of a date and time");
+    command.add_option(option("save"), birth.save, whose + "Keep the birth as a chart file, as the window saves it")
+        ->option_text("FILE.tvd");
+}
+
+void SaveBirth(CTavroDoc& document, const BirthArguments& birth, const std::string& prefix) {
+    if (birth.save.empty()) return;
+    const std::string option = "--" + prefix + "save";
+    if (!birth.save.ends_with(".tvd"))
+        throw InputError(option, "\"" + birth.save + "\" does not end in .tvd; expected a chart file's name, as birth.tvd");
+    if (const DocumentStatus status = document.OnSaveDocument(birth.save); !status.ok())
+        throw InputError(option, status.error);
 }
 
 BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style, const std::string& prefix) {

@@ -22,13 +22,14 @@ struct BirthArguments {
     std::string lon;   // decimal degrees, east positive
     std::string lat;   // decimal degrees, north positive
     bool now = false;  // the present moment
+    std::string save;  // where to keep the birth as a chart file (.tvd), or empty
 };
 
 // How the arguments are named in messages: "--date" on the command line, "date" in a batch's columns.
 enum class ArgumentStyle { kOption, kColumn };
 
-// Adds --file, --date, --time, --zone, --place, --lon, --lat and --now to `command`; with a prefix, as
-// "partner-", --partner-file ... for a second birth.
+// Adds --file, --date, --time, --zone, --place, --lon, --lat, --now and --save to `command`; with a
+// prefix, as "partner-", --partner-file ... for a second birth.
 void AddBirthOptions(CLI::App& command, BirthArguments& birth, const std::string& prefix = "");
 
 // The birth as the text of a chart file, with the name messages give it (the file's path, or "the typed
@@ -42,3 +43,8 @@ BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style = Argumen
 
 // The document's natal chart cast for the birth; throws ComputeError when it cannot be calculated.
 void CastBirth(CTavroDoc& document, const BirthValues& birth);
+
+// Where `birth` asks for it (--save), the cast document written as the window saves it, a chart file
+// written whole or not at all; throws InputError naming the option for a path that does not end in
+// ".tvd" or cannot take the file.
+void SaveBirth(CTavroDoc& document, const BirthArguments& birth, const std::string& prefix = "");

@@ -119,7 +119,8 @@ void AddBirthSection(const CChart& chart, Report& report) {
                   {"Ayanamsa", FormatText("%.6f", chart.m_ayanamsa.m_dValue)},
                   {"Ayanamsa name", AyanamsaInForce()},
                   {"Nodes", NodesInForce()},
-                  {"Houses", HousesInForce()}};
+                  {"Houses", HousesInForce()},
+                  {"Positions", PositionsInForce()}};
     PutSection(report, "birth", std::move(table), {{"date", when.FormatDate()},
                             {"time", time.size() < 12 ? "0" + time : time},
                             {"zone", zoneEast},
@@ -135,7 +136,8 @@ void AddBirthSection(const CChart& chart, Report& report) {
                             {"ayanamsa", chart.m_ayanamsa.m_dValue},
                             {"ayanamsa_name", AyanamsaInForce()},
                             {"nodes", NodesInForce()},
-                            {"houses", HousesInForce()}});
+                            {"houses", HousesInForce()},
+                            {"positions", PositionsInForce()}});
 }
 
 namespace {
@@ -349,16 +351,23 @@ void AddHouses(const CChart& chart, const ChartRequest&, Report& report) {
     PutSection(report, "houses", std::move(table), std::move(houses));
 }
 
+// A column's label; the user's own vargas, while the preferences define none, say so (their columns
+// then hold the rasi signs).
+std::string VargaLabel(int column) {
+    if (!g_strVargaLabels[column].empty()) return g_strVargaLabels[column];
+    return column == kCustomColumn ? "D-N (not set)" : "Dm x Dn (not set)";
+}
+
 void AddVargas(const CChart& chart, const ChartRequest& request, Report& report) {
     ReportTable table;
     table.title = "Varga signs";
     table.columns = {"Body"};
     Json columns = Json::array();
     for (int column : request.vargaColumns) {
-        // The user's own vargas are unlabelled until named.
-        table.columns.push_back(g_strVargaLabels[column].empty() ? "Column " + std::to_string(column)
-                                                                 : g_strVargaLabels[column]);
-        columns.push_back({{"column", column}, {"label", g_strVargaLabels[column]}, {"name", g_vargaNames[column]}});
+        const std::string label = VargaLabel(column);
+        table.columns.push_back(label);
+        table.csvHeadings.emplace_back("signs_" + std::to_string(table.columns.size() - 1), label);
+        columns.push_back({{"column", column}, {"label", label}, {"name", g_vargaNames[column]}});
     }
     Json bodies = Json::array();
     for (const ChartBody& numbered : ChartBodies(chart, request.allBodies)) {

@@ -46,6 +46,10 @@ void AddChoiceOptions(CLI::App& command, CommonArguments& common) {
         ->option_text("NAME");
     command.add_option("--nodes", common.named.nodes, "Rahu and Ketu from the mean or the true lunar node")
         ->option_text("mean|true");
+    command.add_option("--positions", common.named.positions,
+                       "True (geometric, the default) or apparent positions (with light-time and aberration, "
+                       "as swetest gives by default)")
+        ->option_text("true|apparent");
 }
 
 void AddDasaOptions(CLI::App& command, SectionArguments& arguments, CommonArguments& common) {
@@ -59,7 +63,8 @@ void AddDasaOptions(CLI::App& command, SectionArguments& arguments, CommonArgume
     command.add_option("--to", arguments.to, "Only periods beginning before this date, YYYY-MM-DD[ HH:MM]")
         ->option_text("DATE");
     command.add_option("--year", common.named.year,
-                       "The dasa's year by name: true-sidereal (default), mean-tropical, savana, ...; list")
+                       "The dasa's year by name or in days: true-sidereal (default), mean-tropical, savana, 360, "
+                       "365.25, ...; list")
         ->option_text("NAME");
 }
 
@@ -84,7 +89,7 @@ void AddChartCommand(CLI::App& chart, CommandLineArguments& a) {
     AddChoiceOptions(chart, a.common);
     AddCommonOptions(chart, a.common);
     chart.footer("Examples:\n"
-                 "  kalomithra chart --date 1962-02-04 --time 05:00:07.123 --zone +5:30 --place \"New Delhi\"\n"
+                 "  kalomithra chart --date 1962-02-04 --time 05:00:07.123 --zone +5:30 --place \"New Delhi\" --save birth.tvd\n"
                  "  kalomithra chart --file birth.tvd --sections bodies,vargas --vargas all --format json");
 }
 
@@ -172,13 +177,15 @@ void AddMatchCommand(CLI::App& match, CommandLineArguments& a) {
         ->check(CLI::IsMember({"bridegroom", "bride"}))
         ->option_text("WHO");
     AddCommonOptions(match, a.common);
-    match.footer("The score is the ashta koota total (the gunanka) from the program's table of totals for the\n"
-                 "bride's and the bridegroom's nakshatra-sign groups: the eight kootas are not scored one by one,\n"
-                 "so no per-koota scores are given.\n"
+    match.footer("The table score is the ashta koota total (the gunanka) from the program's table of totals for\n"
+                 "the bride's and the bridegroom's nakshatra-sign groups, as the window's matching gives it; the\n"
+                 "koota total adds the eight kootas scored one by one by the classical rules, each listed with its\n"
+                 "points and maximum. The two may differ. Each partner's Kuja dosha (Mars counted from the lagna,\n"
+                 "the Moon and Venus) is given with the cancellations that stand.\n"
                  "Examples:\n"
-                 "  kalomithra match --file him.tvd --partner-file her.tvd\n"
-                 "  kalomithra match --date 1990-05-15 --time 10:15 --place Chennai --partner-date 1992-11-02 \\\n"
-                 "      --partner-time 6:40 --partner-place \"New Delhi\" --first-is bride --format json");
+                 "  kalomithra match --date 1990-05-15 --time 10:15 --place Chennai --save him.tvd \\\n"
+                 "      --partner-date 1992-11-02 --partner-time 6:40 --partner-place \"New Delhi\" --partner-save her.tvd\n"
+                 "  kalomithra match --file her.tvd --partner-file him.tvd --first-is bride --format json");
 }
 
 void AddPlacesCommand(CLI::App& places, CommandLineArguments& a) {
@@ -192,11 +199,12 @@ void AddPictureCommand(CLI::App& picture, CommandLineArguments& a) {
     AddPictureOptions(picture, a.pictureArguments);
     AddChoiceOptions(picture, a.common);
     AddCommonOptions(picture, a.common, "svg, png or pdf (default: the ending of --output, else svg)");
-    picture.footer("No display is needed. Examples:\n"
+    picture.footer("No display is needed. The birth's data (name, date, time, zone, place and ayanamsa, as the\n"
+                   "window's printed chart gives them) stand under the figure unless --no-data.\nExamples:\n"
                    "  kalomithra picture --date 1962-02-04 --time 05:00:07 --zone +5:30 --place \"New Delhi\" \\\n"
                    "      --output rasi.svg\n"
                    "  kalomithra picture --date 1990-05-15 --time 10:15 --place Chennai --chart north --varga D-9 \\\n"
-                   "      --size 120mm --output navamsa.pdf");
+                   "      --size 120mm --theme dark --output navamsa.pdf");
 }
 
 void AddBatchCommand(CLI::App& batch, CommandLineArguments& a) {
@@ -245,7 +253,7 @@ const std::vector<CommandDefinition>& CommandDefinitions() {
         {"year", "The Tajaka year chart of an age and the Tithi Pravesha chart of that year", AddYearCommand},
         {"eclipses", "Solar and lunar eclipses from a date, each marked as seen from the place or not",
          AddEclipsesCommand},
-        {"match", "Two births' ashta koota score out of 36 and its level", AddMatchCommand},
+        {"match", "Two births' ashta koota scores out of 36, koota by koota, and Kuja dosha", AddMatchCommand},
         {"places", "Places of the atlas whose names begin with a text", AddPlacesCommand},
         {"picture", "A chart or chakra drawn as the window draws it, as SVG, PNG or PDF", AddPictureCommand},
         {"batch", "Births from CSV, one JSON object a line, in input order", AddBatchCommand},

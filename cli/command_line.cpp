@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <filesystem>
 #include <charconv>
 #include <optional>
 #include <iostream>
@@ -86,13 +87,15 @@ Report ChoiceList(const ChoiceKind& kind) {
     report.json = SchemaNameAndVersion("kalomithra-choices");
     report.json["option"] = kind.option;
     ReportTable table;
-    table.columns = {"Name", "Other name", "Value", "Meaning"};
+    table.columns = {"Name", "Other names", "Value", "Meaning"};
     table.jsonRows = "/choices";
     Json list = Json::array();
     for (const NamedChoice& choice : kind.choices) {
-        table.rows.push_back({choice.name, choice.otherName, std::to_string(choice.value), choice.title});
+        std::string others;
+        for (const char* other : choice.otherNames) others += (others.empty() ? "" : ", ") + std::string(other);
+        table.rows.push_back({choice.name, others, std::to_string(choice.value), choice.title});
         list.push_back(JsonObject({{"name", choice.name},
-                                   {"other_name", *choice.otherName ? Json(choice.otherName) : Json(nullptr)},
+                                   {"other_names", Json(choice.otherNames)},
                                    {"value", choice.value},
                                    {"title", choice.title}}));
     }
@@ -106,6 +109,7 @@ std::optional<Report> RequestedList(const NamedOptions& named, const std::string
     if (named.ayanamsa == "list") return ChoiceList(AyanamsaChoices());
     if (named.houses == "list") return ChoiceList(HouseChoices());
     if (named.nodes == "list") return ChoiceList(NodeChoices());
+    if (named.positions == "list") return ChoiceList(PositionChoices());
     if (named.year == "list") return ChoiceList(YearChoices());
     if (dasa == "list") return DasaList();
     return std::nullopt;
@@ -228,10 +232,13 @@ int RunCommandLine(int argc, char** argv, const RunResults& results) {
             const BirthValues values = ReadBirth(birth);
             CTavroDoc document;
             CastBirth(document, values);
+            SaveBirth(document, birth);
             if (picture->parsed()) {
                 // The format's default is the ending of --output, not text.
                 const std::string given = picture->get_option("--format")->empty() ? "" : common.format;
-                const PictureRequest request = ReadPictureRequest(arguments.pictureArguments, given, common.output, "--format");
+                PictureRequest request = ReadPictureRequest(arguments.pictureArguments, given, common.output, "--format");
+                // A chart file's birth is named by the file, as the window's title names it.
+                if (!birth.file.empty()) request.name = std::filesystem::path(birth.file).stem().string();
                 WriteOutput(DrawPicture(document, request), common.output);
                 return kExitSuccess;
             }
@@ -244,6 +251,7 @@ int RunCommandLine(int argc, char** argv, const RunResults& results) {
                 const BirthValues partnerValues = ReadBirth(arguments.partnerBirth, ArgumentStyle::kOption, "partner-");
                 CTavroDoc partner;
                 CastBirth(partner, partnerValues);
+                SaveBirth(partner, arguments.partnerBirth, "partner-");
                 report = MatchReport(document, partner, arguments.firstIs == "bridegroom");
             } else if (panchanga->parsed()) {
                 report = PanchangaReport(document, arguments.wholeMonth);

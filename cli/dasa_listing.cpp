@@ -11,8 +11,10 @@
 #include "cli/cli_errors.h"
 #include "cli/moment_text.h"
 #include "cli/output_sink.h"
+#include "core/body_names.h"
 #include "core/julian_day.h"
 #include "core/text_format.h"
+#include "core/zodiac_names.h"
 #include "document/dasa_codes.h"
 #include "document/dasa_page_rows.h"
 #include "document/document_options.h"
@@ -105,6 +107,26 @@ const std::vector<std::string> kPeriodColumns = {"Level",    "Period",          
                                                  "Start time", "End",           "End time",
                                                  "Start (JD UT)", "End (JD UT)"};
 
+// A lord's whole name in English for the short name or abbreviation the dasa page writes ("Rah" is
+// Rahu, "Ar" Aries); a text of no name table, a label, is left as it is.
+std::string WholeLordName(const std::string& piece) {
+    for (const char* const* table : {g_planetShortNames, g_planetAbbrevs, g_planetShortNamesSanskrit,
+                                     g_planetAbbrevsSanskrit, g_planetNamesSanskrit})
+        for (int body = 0; body < kNamedBodyCount; ++body)
+            if (Trimmed(table[body]) == piece) return g_planetNames[body];
+    for (const char* const* table : {g_signAbbrevs, g_signNamesSanskrit})
+        for (int sign = 0; sign < kSignCount; ++sign)
+            if (Trimmed(table[sign]) == piece) return g_signNames[sign];
+    return piece;
+}
+
+// A period's name with its lords named whole ("Rahu:Jupiter" for "Rah:Jup"), as every answer names them.
+std::string WholePeriodName(const std::string& name) {
+    std::string whole;
+    for (const std::string& piece : Split(name, ':')) whole += (whole.empty() ? "" : ":") + WholeLordName(piece);
+    return whole;
+}
+
 // One period in each of the forms the formats write.
 struct PeriodForms {
     std::string line;               // text: the dasa page's row, indented by its level
@@ -127,7 +149,7 @@ PeriodForms FormsOf(const ListedPeriod& item, double zoneEast, bool withTable) {
     CDasaPeriod unmarked = p;
     unmarked.MarkLevel(nullptr);
     forms.json = JsonObject({{"level", item.level + 1},
-                             {"name", unmarked.Name()},
+                             {"name", WholePeriodName(unmarked.Name())},
                              {"lord", p.nLord},
                              {"lord_is_body", p.bPlanet},
                              {"start", Bound(startDate, startTime, zoneEast, p.dStartJd)},
@@ -155,10 +177,12 @@ DasaHead StartDasa(CTavroDoc& document, const DasaListing& request) {
     if (!tree.strNote.empty()) head.title += " (" + tree.strNote + ")";
     head.title += ":";
     const std::string year = ChoiceName(YearChoices(), tree.nYearKind);
+    const bool daysTyped = tree.nYearKind == kYearUserDefined;
     head.json = {{"code", request.code}, {"name", tree.strName}, {"note", tree.strNote}, {"levels", request.levels},
-                 {"year", year}};
+                 {"year", year}, {"year_days", daysTyped ? Json(tree.dUserYearDays) : Json()}};
     // What the periods were reckoned with, said once above them.
-    head.lines.push_back("Ayanamsa " + AyanamsaInForce() + ", " + NodesInForce() + " nodes, " + year + " years");
+    head.lines.push_back("Ayanamsa " + AyanamsaInForce() + ", " + NodesInForce() + " nodes, " + PositionsInForce() +
+                         " positions, " + (daysTyped ? FormatText("%g-day", tree.dUserYearDays) : year) + " years");
 
     // The balance: the part of the first period still to run at birth.
     tree.nSelected.fill(0);

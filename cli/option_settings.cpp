@@ -9,35 +9,20 @@
 
 #include "cli/choice_names.h"
 #include "cli/cli_errors.h"
+#include "cli/nearest_names.h"
 #include "cli/notices.h"
 #include "core/ayanamsa.h"
+#include "core/custom_varga_names.h"
 #include "core/ephemeris_setup.h"
 #include "core/star_catalogue_copy.h"
 #include "core/whole_file.h"
+#include "document/varga_labels.h"
 #include "settings/field_checks.h"
 #include "settings/ephemeris_range.h"
 #include "settings/preference_keys.h"
 #include "settings/preferences.h"
 
 namespace {
-
-// Edit distance of two texts, letters compared in any case.
-std::size_t Distance(const std::string& a, const std::string& b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
-                              std::tolower(static_cast<unsigned char>(b[j - 1]));
-            const std::size_t next = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
-            diagonal = row[j];
-            row[j] = next;
-        }
-    }
-    return row[b.size()];
-}
 
 std::size_t LongestKeyLength() {
     static const std::size_t longest =
@@ -107,7 +92,7 @@ std::string ExpectedForm(const PreferenceKey& key, std::string_view value) {
 std::string NamedOptionHint(const std::string& name) {
     std::string folded;
     for (char c : name) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const ChoiceKind* kind : {&AyanamsaChoices(), &HouseChoices(), &NodeChoices(), &YearChoices()}) {
+    for (const ChoiceKind* kind : {&AyanamsaChoices(), &HouseChoices(), &NodeChoices(), &PositionChoices(), &YearChoices()}) {
         const std::string what = kind->what;
         if (folded.find(what.substr(0, what.find(' '))) != std::string::npos)
             return std::string("; the ") + kind->what + " is also taken by name: " + kind->option + " NAME (" +
@@ -147,13 +132,9 @@ void CheckSetting(const std::string& setting) {
 } // namespace
 
 std::vector<std::string> NearestKeys(const std::string& key, std::size_t count) {
-    std::vector<std::pair<std::size_t, std::string>> ranked;
-    for (const PreferenceKey& candidate : PreferenceKeys()) ranked.emplace_back(Distance(key, candidate.key), candidate.key);
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> nearest;
-    for (std::size_t i = 0; i < std::min(count, ranked.size()); ++i) nearest.push_back(ranked[i].second);
-    return nearest;
+    std::vector<std::string> keys;
+    for (const PreferenceKey& candidate : PreferenceKeys()) keys.push_back(candidate.key);
+    return NearestNames(key, keys, count);
 }
 
 void PrepareOptions(const std::string& iniFile, const std::vector<std::string>& settings) {
@@ -189,6 +170,10 @@ void PrepareOptions(const std::string& iniFile, const std::vector<std::string>& 
         ApplyPreferenceLines(lines, refused);
         if (!refused.empty()) throw InputError("--set", refused.front());
     }
+    // The vargas' labels as a document names them (the variants in force), and the user's own vargas'
+    // from them: the same whatever this process cast before.
+    BuildVargaLabels();
+    BuildCustomVargaNames();
     if (const auto anchor = StarAnchorOf(g_ayanamsaSettings.m_nAyanamsaId);
         anchor && std::none_of(std::begin(kAnchorStars), std::end(kAnchorStars),
                                [&anchor](const AnchorStar& star) { return anchor->star == star.star; }))

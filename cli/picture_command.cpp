@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/chart_sections.h"
+#include "cli/choice_names.h"
 #include "cli/cli_errors.h"
 #include "cli/program_beside.h"
 #include "core/text_format.h"
@@ -166,6 +167,10 @@ void AddPictureOptions(CLI::App& command, PictureArguments& arguments) {
                        "otherwise (default 96)")
         ->check(CLI::Range(36, 2400))
         ->option_text("N");
+    command.add_flag("--no-data", arguments.noData, "Leave out the birth's data under the figure");
+    command.add_option("--theme", arguments.theme, "light (default) or dark: light lines and texts on a dark ground")
+        ->check(CLI::IsMember({"light", "dark"}))
+        ->option_text("THEME");
 }
 
 PictureRequest ReadPictureRequest(const PictureArguments& arguments, const std::string& format,
@@ -182,6 +187,9 @@ PictureRequest ReadPictureRequest(const PictureArguments& arguments, const std::
                                                     : kScreenDotsPerInch;
     request.width = Pixels(size.width, size, request.dotsPerInch);
     request.height = Pixels(size.height, size, request.dotsPerInch);
+    request.birthData = !arguments.noData;
+    request.dark = arguments.theme == "dark";
+    request.ayanamsa = AyanamsaInForce();
     return request;
 }
 
@@ -209,7 +217,9 @@ std::string WriteBatchPicture(CTavroDoc& document, const PictureRequest& request
     const std::size_t room = kLongestFileName - file.size() - 1 - std::strlen(ending->ending);
     if (!name.empty()) file += "-" + SafeName(name, room);
     const std::string path = (std::filesystem::path(folder) / (file + ending->ending)).string();
-    const FileWriteResult written = WriteFileWhole(path, DrawPicture(document, request));
+    PictureRequest named = request;
+    named.name = name;
+    const FileWriteResult written = WriteFileWhole(path, DrawPicture(document, named));
     if (!written.ok) throw ComputeError(written.message);
     return path;
 }

@@ -18,14 +18,17 @@ struct PictureArguments {
     std::string varga = "D-1";
     std::string size = "600";
     int dotsPerInch = 0; // 0: not given
+    bool noData = false; // --no-data: the picture without the birth's data
+    std::string theme = "light";
 };
 
-// Adds --chart, --varga, --size and --dpi to `command`.
+// Adds --chart, --varga, --size, --dpi, --no-data and --theme to `command`.
 void AddPictureOptions(CLI::App& command, PictureArguments& arguments);
 
 // The picture asked for. `format` is svg, png, pdf, or empty for the ending of `outputPath` (svg when
 // there is none); `formatOption` names the option in messages. The document's varga labels must be in
-// place (a document made). Throws InputError naming the option at fault.
+// place (a document made), and the options in force (the data name the ayanamsa). Throws InputError
+// naming the option at fault.
 PictureRequest ReadPictureRequest(const PictureArguments& arguments, const std::string& format,
                                   const std::string& outputPath, const std::string& formatOption);
 
@@ -42,7 +45,7 @@ void EnsurePictureDrawer(char** argv, const std::string& argument);
 std::string DrawPicture(CTavroDoc& document, const PictureRequest& request);
 
 // A batch row's picture written whole into `folder` as "<line>-<name>.<ending>", the name's characters
-// other than letters, digits, '.', '_' and '-' made '_'; returns its path. Throws ComputeError when it
-// cannot be written.
+// other than letters, digits, '.', '_' and '-' made '_', its data naming the row's name; returns its
+// path. Throws ComputeError when it cannot be written.
 std::string WriteBatchPicture(CTavroDoc& document, const PictureRequest& request, const std::string& folder,
                               int line, const std::string& name);

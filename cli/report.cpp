@@ -104,7 +104,7 @@ FlatRow FlatCells(const Json& row) {
     return cells;
 }
 
-std::string CsvOfRows(const Json& rows) {
+std::string CsvOfRows(const Json& rows, const std::vector<std::pair<std::string, std::string>>& headings) {
     std::vector<FlatRow> flat;
     if (rows.is_array()) {
         for (const Json& row : rows) flat.push_back(FlatCells(row));
@@ -133,7 +133,12 @@ std::string CsvOfRows(const Json& rows) {
                    return std::ranges::all_of(row, [&](const auto& cell) { return cell.first != path || cell.second.empty(); });
                });
     });
-    std::string text = CsvRow(columns);
+    std::vector<std::string> heading = columns;
+    for (std::string& path : heading)
+        if (const auto named = std::ranges::find(headings, path, [](const auto& pair) { return pair.first; });
+            named != headings.end())
+            path = named->second;
+    std::string text = CsvRow(heading);
     for (const FlatRow& row : flat) {
         std::vector<std::string> cells(columns.size());
         for (const auto& [path, cell] : row)
@@ -166,7 +171,7 @@ std::string FormatReport(const Report& report, OutputFormat format) {
                                              " (" + titles + "); ask for one section, or for --format json or text");
         if (tables.empty()) return {};
         if (tables.front()->jsonRows.empty()) throw std::logic_error("table \"" + tables.front()->title + "\" has no JSON rows");
-        return CsvOfRows(report.json.at(Json::json_pointer(tables.front()->jsonRows)));
+        return CsvOfRows(report.json.at(Json::json_pointer(tables.front()->jsonRows)), tables.front()->csvHeadings);
     }
     std::string text;
     for (std::size_t t = 0; t < report.tables.size(); ++t) text += (t ? "\n" : "") + TextTable(report.tables[t]);
@@ -204,7 +209,12 @@ const std::pair<const char*, const char*> kUnits[] = {
               "1 (conjunction) to 12; degrees, the other's longitude less the body's"},
     {"fraction_left", "part of the unit still to run at the moment, 0 to 1"},
     {"score", "gunanka points, the ashta koota total that the program's table of totals gives the bride's and the "
-              "bridegroom's nakshatra-sign groups (not a sum of koota scores, which are not given)"},
+              "bridegroom's nakshatra-sign groups, as the window's matching gives it (not the koota_total)"},
+    {"points", "a koota's points by its classical rule, 0 to its maximum (halves in vashya, tara and graha maitri); "
+               "koota_total, the eight kootas' points added, out of 36"},
+    {"kuja_dosha", "Mars's house counted sign by sign from the lagna, the Moon and Venus, 1 to 12; afflicted in the "
+                   "1st, 2nd, 4th, 7th, 8th and 12th unless the house's exception holds; present unless a "
+                   "cancellation stands"},
     {"group", "the nakshatra-sign group, 0 to 35: a nakshatra, or the part of one, within one sign, in zodiac order"},
     {"transit", "of a transiting graha: from_moon and from_lagna the house its sign is counted from the natal Moon's "
                 "and lagna's, 1 to 12, good or bad for it, and vedha when a good house is obstructed; tara counted "
@@ -229,17 +239,17 @@ const Schema* FindSchema(const std::string& name) {
         return more;
     };
     static const std::vector<Schema> schemas = {
-        {"kalomithra-chart", 2, with({"longitude", "shadbala", "fraction_left", "index"})},
-        {"kalomithra-year", 2, with({"longitude", "shadbala", "fraction_left", "index"})},
-        {"kalomithra-dasa", 2, with({"fraction_left"})},
+        {"kalomithra-chart", 3, with({"longitude", "shadbala", "fraction_left", "index"})},
+        {"kalomithra-year", 3, with({"longitude", "shadbala", "fraction_left", "index"})},
+        {"kalomithra-dasa", 3, with({"fraction_left"})},
         {"kalomithra-panchanga", 3, with({"index"})},
         {"kalomithra-ephemeris", 3, with({"longitude", "sidereal_time", "house", "index"})},
         {"kalomithra-eclipses", 3, birth},
-        {"kalomithra-match", 2, {"score", "group", "index"}},
+        {"kalomithra-match", 2, {"score", "points", "kuja_dosha", "group", "index"}},
         {"kalomithra-transits", 1, with({"longitude", "transit", "index"})},
         {"kalomithra-places", 2, {"place", "altitude_m", "zone"}},
         {"kalomithra-dasa-systems", 1, {}},
-        {"kalomithra-choices", 1, {}},
+        {"kalomithra-choices", 2, {}},
     };
     for (const Schema& schema : schemas)
         if (name == schema.name) return &schema;

@@ -34,6 +34,8 @@ struct ReportTable {
     // The JSON pointer ("/bodies") of this table's rows in the report's JSON: an array of objects, or one
     // object, which a CSV writes flat (CsvOfRows) in place of the texts above.
     std::string jsonRows;
+    // A CSV's heading for a flat path of those rows, where the path says less ("signs_1" is "D-9").
+    std::vector<std::pair<std::string, std::string>> csvHeadings;
 };
 
 // The pieces of `text` between `separator`s: a view's lines ('\n') or a spreadsheet row's cells ('\t').
@@ -65,8 +67,9 @@ std::string CsvRow(const std::vector<std::string>& cells);
 using FlatRow = std::vector<std::pair<std::string, std::string>>;
 FlatRow FlatCells(const Json& row);
 // `rows` (an array of objects, or one object) as a CSV table: a heading row of every path that some row
-// has, each where it first comes after the path before it, then a line a row (RFC 4180 quoting).
-std::string CsvOfRows(const Json& rows);
+// has, each where it first comes after the path before it (or its heading of `headings`), then a line a
+// row (RFC 4180 quoting).
+std::string CsvOfRows(const Json& rows, const std::vector<std::pair<std::string, std::string>>& headings = {});
 
 // Without the blanks, tabs and line ends around it: no cell or name carries the padding of a view.
 std::string Trimmed(const std::string& text);

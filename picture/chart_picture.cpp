@@ -18,6 +18,8 @@
 #include "display/chart_layout.h"
 #include "display/chart_view.h"
 #include "document/tavro_doc.h"
+#include "picture/birth_data_block.h"
+#include "picture/picture_theme.h"
 #include "platform/recording_surface.h"
 #include "shell/display_fonts.h"
 #include "shell/pane_state.h"
@@ -68,9 +70,13 @@ void EnsureApplication() {
     CreateDisplayFonts();
 }
 
-// A chart in the style of `form`, drawn by the chart view's renderer into the largest square of `size`
-// at the chart scale a pane of that side has in the window.
-void RecordChart(RecordingSurface& surface, CTavroDoc& document, const PictureRequest& request) {
+// The outermost line of a chart's double frame lies 3 pixels outside its square: a picture keeps two
+// pixels more round the square, so that every side of the frame is drawn clear of the picture's edge.
+constexpr int kFrameMargin = 5;
+
+// A chart in the style of `form`, drawn by the chart view's renderer into the largest square of `area`
+// (the picture above the birth data) at the chart scale a pane of that side has in the window.
+void RecordChart(RecordingSurface& surface, CTavroDoc& document, const PictureRequest& request, Size area) {
     const int savedStyle = g_nChartStyle;
     const bool savedTwoStyles = g_bUseTwoChartStyles;
     const int savedVarga = g_nPaneVarga[kPicturePane];
@@ -79,10 +85,10 @@ void RecordChart(RecordingSurface& surface, CTavroDoc& document, const PictureRe
     CChartView view;
     view.OnInitialUpdate();
     g_nPaneVarga[kPicturePane] = request.varga;
-    const double scale = std::min(request.width, request.height) / 360.0;
+    const double scale = (std::min(area.cx, area.cy) - 2 * kFrameMargin) / 360.0;
     SetChartScale(scale);
     const int side = ChartSideAtScale(scale);
-    const Point origin{(request.width - side) / 2, (request.height - side) / 2};
+    const Point origin{(area.cx - side) / 2, (area.cy - side) / 2};
     view.DrawChart(surface, Rect{origin.x, origin.y, origin.x + side, origin.y + side}, request.varga,
                    document.m_natalChart, kPicturePane, true);
     g_nChartStyle = savedStyle;
@@ -108,27 +114,41 @@ void RecordChakra(RecordingSurface& surface, CTavroDoc& document, const PictureR
     view->OnDraw(surface);
 }
 
-// The window a chakra is laid out in: the picture's size, made smaller by the factor returned where the
-// pane's figure would stop growing, so that the figure, enlarged by it, fills the picture.
-double ChakraEnlargement(const PictureRequest& request) {
+// The window a chakra is laid out in: the picture's `area`, made smaller by the factor returned where
+// the pane's figure would stop growing, so that the figure, enlarged by it, fills the area.
+double ChakraEnlargement(Size area) {
     // A chakra's side is 18/19 of the window's smaller dimension, at most kChakraMaxSide.
     const double largestWindow = kChakraMaxSide * 19.0 / 18.0;
-    return std::max(1.0, std::min(request.width, request.height) / largestWindow);
+    return std::max(1.0, std::min(area.cx, area.cy) / largestWindow);
 }
 
-// The recorded drawing replayed onto `painter` (already on its device), enlarged by `factor`, over white.
-void Replay(const RecordingSurface& drawing, QPainter& painter, double factor, QSizeF area) {
-    painter.fillRect(QRectF(QPointF(0, 0), area), Qt::white);
-    painter.scale(factor, factor);
+// A picture's drawing: the figure, recorded at its own scale and enlarged by `factor`, and the birth's
+// data block, recorded at the picture's pixels, over the ground.
+struct PictureDrawing {
+    RecordingSurface figure;
+    double factor = 1.0;
+    RecordingSurface data;
+    ColorRef ground = Rgb(255, 255, 255);
+};
+
+// The drawing replayed onto `painter` (already on its device), `dots` device dots to a picture's pixel.
+void Replay(const PictureDrawing& drawing, QPainter& painter, double dots, QSizeF area) {
+    const ColorRef ground = drawing.ground;
+    painter.fillRect(QRectF(QPointF(0, 0), area), QColor(RedOf(ground), GreenOf(ground), BlueOf(ground)));
     PainterSurface surface(painter);
-    drawing.Replay(surface);
+    painter.save();
+    painter.scale(dots * drawing.factor, dots * drawing.factor);
+    drawing.figure.Replay(surface);
+    painter.restore();
+    painter.scale(dots, dots);
+    drawing.data.Replay(surface);
 }
 
 std::string Bytes(const QByteArray& data) {
     return std::string(data.constData(), static_cast<std::size_t>(data.size()));
 }
 
-std::string WriteFile(const RecordingSurface& drawing, double factor, const PictureRequest& request) {
+std::string WriteFile(const PictureDrawing& drawing, const PictureRequest& request) {
     const QSize size(request.width, request.height);
     QByteArray data;
     QBuffer buffer(&data);
@@ -142,7 +162,7 @@ std::string WriteFile(const RecordingSurface& drawing, double factor, const Pict
         svg.setResolution(request.dotsPerInch);
         svg.setTitle("Kalomithra Hora");
         QPainter painter(&svg);
-        Replay(drawing, painter, factor, size);
+        Replay(drawing, painter, 1.0, size);
         break;
     }
     case PictureFileFormat::kPng: {
@@ -153,7 +173,7 @@ std::string WriteFile(const RecordingSurface& drawing, double factor, const Pict
         image.setDotsPerMeterY(dotsPerMetre);
         {
             QPainter painter(&image);
-            Replay(drawing, painter, factor, size);
+            Replay(drawing, painter, 1.0, size);
         }
         if (!image.save(&buffer, "PNG")) throw std::runtime_error("the PNG picture could not be made");
         break;
@@ -166,7 +186,7 @@ std::string WriteFile(const RecordingSurface& drawing, double factor, const Pict
         pdf.setCreator("Kalomithra Hora");
         QPainter painter(&pdf);
         // The page is measured in the writer's dots, a whole number of them: the drawing fills it.
-        Replay(drawing, painter, factor * pdf.width() / request.width, QSizeF(pdf.width(), pdf.height()));
+        Replay(drawing, painter, static_cast<double>(pdf.width()) / request.width, QSizeF(pdf.width(), pdf.height()));
         break;
     }
     }
@@ -182,14 +202,17 @@ void ClosePictureDrawing() {
 
 std::string DrawPictureFile(CTavroDoc& document, const PictureRequest& request) {
     EnsureApplication();
-    RecordingSurface drawing;
-    double factor = 1.0;
+    const PictureTheme theme(request.dark);
+    PictureDrawing drawing;
+    drawing.ground = theme.Ground();
+    const int dataHeight = request.birthData ? RecordBirthData(drawing.data, document.m_natalChart, request) : 0;
+    const Size area{request.width, request.height - dataHeight};
     if (request.form.paneClass.empty()) {
-        RecordChart(drawing, document, request);
+        RecordChart(drawing.figure, document, request, area);
     } else {
-        factor = ChakraEnlargement(request);
-        const Size window{static_cast<int>(request.width / factor), static_cast<int>(request.height / factor)};
-        RecordChakra(drawing, document, request, window);
+        drawing.factor = ChakraEnlargement(area);
+        const Size window{static_cast<int>(area.cx / drawing.factor), static_cast<int>(area.cy / drawing.factor)};
+        RecordChakra(drawing.figure, document, request, window);
     }
-    return WriteFile(drawing, factor, request);
+    return WriteFile(drawing, request);
 }

@@ -37,12 +37,17 @@ struct PictureRequest {
     int height = 600;      // pixels
     int dotsPerInch = 96;  // the resolution a size in millimetres was given at: the picture's size on paper
     PictureFileFormat format = PictureFileFormat::kSvg;
+    bool birthData = true; // the birth's data under the figure, as the window's printed chart has it
+    bool dark = false;     // the colours turned to light on a dark ground
+    std::string name;      // the birth's name for its data, or empty
+    std::string ayanamsa;  // the name of the ayanamsa in force, for the data
 };
 
 // The picture of `request` for the natal chart of `document` (calculated), as the bytes of its file. The
-// drawing is the window's at the picture's size in pixels: a chart fills the largest square that fits,
-// a chakra is laid out as its pane would be in a window of that size (enlarged as a whole where the
-// pane's figure stops growing). Makes an offscreen application at its first call; throws
+// drawing is the window's at the picture's size in pixels: a chart fills the largest square that fits
+// with its whole frame, a chakra is laid out as its pane would be in a window of that size (enlarged as
+// a whole where the pane's figure stops growing); the birth's data, when asked for, stand in a block
+// below the figure, which then takes the room above it. Makes an offscreen application at its first call; throws
 // std::runtime_error when the picture cannot be drawn.
 std::string DrawPictureFile(CTavroDoc& document, const PictureRequest& request);
 

@@ -43,18 +43,18 @@ def _options(*pairs):
 def _birth(prefix=""):
     return _options((prefix + "file", PATH), (prefix + "date", DATE), (prefix + "time", TIME),
                     (prefix + "zone", ZONE), (prefix + "place", TEXT), (prefix + "lon", DEGREES),
-                    (prefix + "lat", DEGREES), (prefix + "now", FLAG))
+                    (prefix + "lat", DEGREES), (prefix + "now", FLAG), (prefix + "save", PATH))
 
 
 BIRTH = _birth()
 PARTNER = _birth("partner_")
-CHOICES = _options(("ayanamsa", TEXT), ("houses", TEXT), ("nodes", TEXT))
+CHOICES = _options(("ayanamsa", TEXT), ("houses", TEXT), ("nodes", TEXT), ("positions", TEXT))
 PREFERENCES = _options(("ini", PATH), ("settings", SETTINGS))
 SECTIONS = _options(("sections", LIST), ("bodies", TEXT), ("vargas", LIST))
 DASA = _options(("dasa", TEXT), ("levels", WHOLE), ("from_", MOMENT), ("to", MOMENT), ("year", TEXT))
 AT = _options(("at", MOMENT))
-PICTURE = _options(("chart", TEXT), ("varga", TEXT), ("size", SIZE), ("dpi", WHOLE), ("format", TEXT),
-                   ("output", PATH))
+PICTURE = _options(("chart", TEXT), ("varga", TEXT), ("size", SIZE), ("dpi", WHOLE), ("no_data", FLAG),
+                   ("theme", TEXT), ("format", TEXT), ("output", PATH))
 
 # Each function: its subcommand, the parameters before its options (name, annotation, default), its
 # options, and what it returns.
@@ -84,7 +84,7 @@ FRAME_REFUSED = {
     "input": "a frame takes its births as its first argument, a DataFrame or rows of dicts",
     "pictures": "a frame draws no pictures; draw them with kalomithra.picture",
     **{name: "a frame draws no pictures; draw them with kalomithra.picture"
-       for name in ("chart", "varga", "size", "dpi", "picture_format")},
+       for name in ("chart", "varga", "size", "dpi", "no_data", "theme", "picture_format")},
     **REFUSED,
 }
 

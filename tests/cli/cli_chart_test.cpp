@@ -125,7 +125,7 @@ TEST_F(CliChartTest, JsonHoldsEverySectionTheVersionAndTheChartsOwnLongitudes) {
         ASSERT_EQ(run.status, 0) << run.err;
         const Json json = Json::parse(run.out);
         EXPECT_EQ(json.at("schema"), "kalomithra-chart");
-        EXPECT_EQ(json.at("version"), 2);
+        EXPECT_EQ(json.at("version"), 3);
         EXPECT_TRUE(json.at("units").contains("longitude"));
         EXPECT_TRUE(json.contains("birth"));
         for (const std::string& section : ChartSectionNames()) EXPECT_TRUE(json.contains(section)) << section;

@@ -81,10 +81,10 @@ TEST_F(CliErrorsTest, EachBadInputIsToldOnOneLineWithStatusTwoAndNoOutputFile) {
         {"a time of day past the clock", With({"dasa"}, delhi, {"--at", "2030-01-01 24:00"}), "--at", "not a time of day"},
         {"jobs that are no number", {"batch", "--jobs", "abc"}, "--jobs", "\"abc\" is not a number"},
         {"an age that is no number", With({"year"}, delhi, {"--age", "thirty"}), "--age", "is not a number"},
-        {"unknown ayanamsa", With({"chart"}, delhi, {"--ayanamsa", "lahari"}), "--ayanamsa", "true-lahiri"},
+        {"unknown ayanamsa", With({"chart"}, delhi, {"--ayanamsa", "lahari"}), "--ayanamsa", "did you mean lahiri"},
         {"unknown house system", With({"chart"}, delhi, {"--houses", "placid"}), "--houses", "placidus"},
         {"nodes neither mean nor true", With({"chart"}, delhi, {"--nodes", "both"}), "--nodes", "mean, true"},
-        {"unknown year kind", With({"dasa"}, delhi, {"--year", "lunar"}), "--year", "true-sidereal"},
+        {"unknown year kind", With({"dasa"}, delhi, {"--year", "lunar"}), "--year", "\"--year list\" lists them"},
         {"missing preference file", With({"chart"}, delhi, {"--ini", (m_scratch.Path() / "none.ini").string()}), "--ini",
          "no preference file"},
     };

@@ -9,14 +9,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-class CliOptionsTest : public CliTest {
-protected:
-    Json JsonOf(const std::vector<std::string>& arguments) const {
-        const ProgramRun run = Run(arguments);
-        EXPECT_EQ(run.status, 0) << run.err;
-        return run.status == 0 ? Json::parse(run.out) : Json();
-    }
-};
+class CliOptionsTest : public CliTest {};
 
 TEST_F(CliOptionsTest, AChoiceByNameIsTheSettingItStandsForAndIsNamedInTheAnswer) {
     struct Case {
@@ -69,11 +62,11 @@ TEST_F(CliOptionsTest, TheAyanamsaByNameIsTheSwissEphemerissOwn) {
 TEST_F(CliOptionsTest, TheDefaultChoicesAreNamedInTheText) {
     const ProgramRun chart = Run(With({"chart"}, kCrowdedBirth, {"--sections", "bodies"}));
     ASSERT_EQ(chart.status, 0) << chart.err;
-    EXPECT_NE(chart.out.find("\nAyanamsa name  true-lahiri\nNodes          mean\nHouses         equal\n"), std::string::npos)
+    EXPECT_NE(chart.out.find("\nAyanamsa name  true-lahiri\nNodes          mean\nHouses         equal\nPositions      true\n"), std::string::npos)
         << chart.out;
     const ProgramRun dasa = Run(With({"dasa"}, kCrowdedBirth, {"--levels", "1"}));
     ASSERT_EQ(dasa.status, 0) << dasa.err;
-    EXPECT_EQ(Lines(dasa.out).at(1), "Ayanamsa true-lahiri, mean nodes, true-sidereal years");
+    EXPECT_EQ(Lines(dasa.out).at(1), "Ayanamsa true-lahiri, mean nodes, true positions, true-sidereal years");
 }
 
 TEST_F(CliOptionsTest, EveryListedAyanamsaIsTakenByItsNameInCapitals) {
@@ -121,11 +114,11 @@ TEST_F(CliOptionsTest, PeriodsRunningAtATimeOfDayHoldThatMoment) {
     ASSERT_EQ(periods.size(), 6u);
     // 14:30 at New Delhi, zone +5:30: 9:00 UT of 1 January 2030.
     const double at = 2462502.5 + 9.0 / 24.0;
-    // Named by their lords alone, as the listing names them: the text's level marks ("Sat MD") are not
-    // part of a name (Saturn's maha dasa, Rahu's antardasa, Venus's pratyantardasa then).
-    EXPECT_EQ(periods[0].at("name"), "Sat");
-    EXPECT_EQ(periods[1].at("name"), "Rah");
-    EXPECT_EQ(periods[2].at("name"), "Ven");
+    // Named by their lords alone, whole: the text's level marks ("Sat MD") are not part of a name
+    // (Saturn's maha dasa, Rahu's antardasa, Venus's pratyantardasa then).
+    EXPECT_EQ(periods[0].at("name"), "Saturn");
+    EXPECT_EQ(periods[1].at("name"), "Rahu");
+    EXPECT_EQ(periods[2].at("name"), "Venus");
     for (const Json& period : periods) {
         EXPECT_LE(period.at("start").at("julian_day").get<double>(), at) << period.dump();
         EXPECT_GE(period.at("end").at("julian_day").get<double>(), at) << period.dump();

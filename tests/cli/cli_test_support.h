@@ -23,6 +23,12 @@ protected:
         arguments.push_back(m_ini.string());
         return RunProgram(KH_CLI_PROGRAM, arguments, input);
     }
+    // The JSON the program answers `arguments` with; a run that fails is a test failure.
+    nlohmann::json JsonOf(const std::vector<std::string>& arguments) const {
+        const ProgramRun run = Run(arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.status == 0 ? nlohmann::json::parse(run.out) : nlohmann::json();
+    }
     // The arguments of a subcommand and a birth, and more.
     static std::vector<std::string> With(std::vector<std::string> first, const std::vector<std::string>& birth,
                                          const std::vector<std::string>& more = {}) {

@@ -18,8 +18,8 @@ FUNCTIONS = ["chart", "dasa", "panchanga", "year", "match", "eclipses", "ephemer
              "frame"]
 # The options of the command line that the Python functions answer for themselves, or cannot use.
 NOT_KEYWORDS = {"help", "version", "format", "output"}
-FRAME_NOT_KEYWORDS = NOT_KEYWORDS | {"input", "jobs", "pictures", "chart", "varga", "size", "dpi", "picture-format",
-                                     "sections"}
+FRAME_NOT_KEYWORDS = NOT_KEYWORDS | {"input", "jobs", "pictures", "chart", "varga", "size", "dpi", "no-data", "theme",
+                                     "picture-format", "sections"}
 
 
 def command_line_options(command):

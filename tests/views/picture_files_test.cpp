@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int kFrameMargin = 5; // pixels a picture keeps round a chart's square: its frame lies 3 outside
+
 class PictureFilesTest : public ApplicationStartTest {
 protected:
     // The window on the crowded birth, its Basics chart view's first pane recorded showing the rasi chart.
@@ -28,7 +30,8 @@ protected:
         ASSERT_EQ(g_nChartStyle, 0) << "the South Indian style is the built-in one";
         CChartView& view = *g_pChartView;
         view.RecalcLayout(Size{view.viewport()->width(), view.viewport()->height()});
-        m_side = static_cast<int>(std::lround(g_dChartScale * 360));
+        // The picture keeps kFrameMargin pixels round the chart's square for its frame.
+        m_side = static_cast<int>(std::lround(g_dChartScale * 360)) + 2 * kFrameMargin;
         ASSERT_GT(m_side, 100);
         const int drawn = view.PaneRect(0).Width();
         m_origin = Point{(m_side - drawn) / 2, (m_side - drawn) / 2};
@@ -36,12 +39,12 @@ protected:
                        m_application.Document()->m_natalChart, 0, true);
     }
 
-    // The picture of the chart at the window's scale, as `format`; its file's bytes.
+    // The picture of the chart alone at the window's scale, as `format`; its file's bytes.
     std::string Picture(const std::string& format) {
         const std::string path = m_scratch.Path() / ("rasi." + format);
         const ProgramRun run =
             RunProgram(KH_CLI_PROGRAM, {"picture", "--file", m_chartFile, "--ini", m_ini.string(), "--chart", "south",
-                                        "--varga", "D-1", "--size", std::to_string(m_side), "--output", path});
+                                        "--varga", "D-1", "--size", std::to_string(m_side), "--no-data", "--output", path});
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_TRUE(run.err.empty()) << run.err;
         return ReadWholeFile(path);
