@@ -8,7 +8,8 @@
 #   pos N BODY SIDEREAL_LONGITUDE       (mode 1, bodies 1-8 and 10-12; Ketu is Rahu + 180)
 #   cusp N HOUSE SIDEREAL_LONGITUDE     (mode 1; house 0 is the ascendant)
 #   trop N 1 TROPICAL_LONGITUDE         (the Sun, no sidereal mode)
-#   coord N BODY LON LAT DIST RA DEC    (cases 0 and 7: mode-1 ecliptic and equatorial coordinates)
+#   coord N BODY LON LAT DIST RA DEC    (cases 0 and 7: mode-1 ecliptic coordinates; right ascension and
+#                                        declination on the equator of date, which no ayanamsa moves)
 set -euo pipefail
 cd "$(dirname "$0")"
 out=positions_swetest.txt
@@ -47,10 +48,13 @@ declare -A bodyOf=([Sun]=1 [Moon]=2 [Mars]=3 [Mercury]=4 [Jupiter]=5 [Venus]=6 [
     echo "# $cmd"
     echo "trop $n 1 $($cmd | awk '{print $NF}')"
     if [ $n = 0 ] || [ $n = 7 ]; then
-      cmd="swetest -bj$jd -ut -p0142536$node $topoarg -sid1 -true -fPlbRad -head -ep"
+      cmd="swetest -bj$jd -ut -p0142536$node $topoarg -sid1 -true -fPlbR -head -ep"
+      equator="swetest -bj$jd -ut -p0142536$node $topoarg -true -fad -head -ep"
       echo "# $cmd"
-      $cmd | awk -v n=$n 'BEGIN { split("1 2 3 4 5 6 7 8", body, " ") }
-                          { printf "coord %d %s %s %s %s %s %s\n", n, body[NR], $(NF-4), $(NF-3), $(NF-2), $(NF-1), $NF }'
+      echo "# $equator"
+      paste -d' ' <($cmd) <($equator) |
+        awk -v n=$n 'BEGIN { split("1 2 3 4 5 6 7 8", body, " ") }
+                     { printf "coord %d %s %s %s %s %s %s\n", n, body[NR], $(NF-4), $(NF-3), $(NF-2), $(NF-1), $NF }'
     fi
     n=$((n + 1))
   done
