@@ -189,9 +189,17 @@ void AddMatchCommand(CLI::App& match, CommandLineArguments& a) {
 }
 
 void AddPlacesCommand(CLI::App& places, CommandLineArguments& a) {
-    places.add_option("name", a.placeText, "The beginning of the place's name")->required();
+    places.add_option("name", a.placeText,
+                      "The place's name or its beginning, with its country or state after a comma if you like")
+        ->required();
+    places.add_option("--limit", a.placesLimit, "List at most N places (default 25); the rest are counted")
+        ->check(CLI::PositiveNumber)
+        ->option_text("N");
     AddCommonOptions(places, a.common);
-    places.footer("Examples:\n  kalomithra places Delhi\n  kalomithra places \"San Fran\" --format json");
+    places.footer("The places whose name or other name equals the text come first, then those whose names begin\n"
+                  "with it; among equals the most populous first.\n"
+                  "Examples:\n  kalomithra places Delhi\n  kalomithra places \"St. Petersburg, Russia\"\n"
+                  "  kalomithra places \"San Fran\" --limit 5 --format json");
 }
 
 void AddPictureCommand(CLI::App& picture, CommandLineArguments& a) {
@@ -254,7 +262,8 @@ const std::vector<CommandDefinition>& CommandDefinitions() {
         {"eclipses", "Solar and lunar eclipses from a date, each marked as seen from the place or not",
          AddEclipsesCommand},
         {"match", "Two births' ashta koota scores out of 36, koota by koota, and Kuja dosha", AddMatchCommand},
-        {"places", "Places of the atlas whose names begin with a text", AddPlacesCommand},
+        {"places", "Places of the atlas named by a text or whose names begin with it, the place --place takes first",
+         AddPlacesCommand},
         {"picture", "A chart or chakra drawn as the window draws it, as SVG, PNG or PDF", AddPictureCommand},
         {"batch", "Births from CSV, one JSON object a line, in input order", AddBatchCommand},
         {"serve", "Every answer of these commands over HTTP, with a page for browsers", AddServeCommand},

@@ -2,6 +2,7 @@
 // The subcommands of `kalomithra` and their options: one table, from which the parser and the help are
 // made. A run builds the options of the subcommand it asks for alone; building all of them (the birth
 // options nine times over) was half the cost of `kalomithra --version`.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "cli/birth_input.h"
 #include "cli/choice_names.h"
 #include "cli/picture_command.h"
+#include "cli/places_command.h"
 #include "cli/serve_command.h"
 
 namespace CLI {
@@ -49,6 +51,7 @@ struct CommandLineArguments {
     std::string transitsFrom, transitsTo;                           // transits --from, --to
     std::string firstIs = "bridegroom";                             // match --first-is
     std::string placeText;                                          // places NAME
+    std::size_t placesLimit = kDefaultPlacesLimit;                  // places --limit
     PictureArguments pictureArguments;                              // picture, batch --pictures
     std::string pictureFormat;                                      // batch --picture-format
     BatchRequest batchRequest;

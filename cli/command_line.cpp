@@ -210,7 +210,12 @@ int RunCommandLine(int argc, char** argv, const RunResults& results) {
             throw InputError("--format", "batch writes JSON lines; expected json");
         PrepareOptions(common.ini, common.settings);
         if (places->parsed()) {
-            Deliver(PlacesReport(arguments.placeText), format, common.output, results);
+            Report list = PlacesReport(arguments.placeText, arguments.placesLimit);
+            // A CSV is the one table: the count past the limit is told beside it.
+            if (const std::size_t more = list.json.at("more"); format == OutputFormat::kCsv && more > 0)
+                std::cerr << "kalomithra: places: " << more << " more past --limit " << arguments.placesLimit
+                          << '\n';
+            Deliver(std::move(list), format, common.output, results);
         } else if (dasa->parsed() && arguments.listDasas) {
             Deliver(DasaList(), format, common.output, results);
         } else if (batch->parsed()) {

@@ -3,6 +3,7 @@
 #include "cli/cli_errors.h"
 #include "cli/notices.h"
 #include "core/data_folder.h"
+#include "core/place_folding.h"
 #include "core/region_table.h"
 
 namespace {
@@ -29,22 +30,24 @@ void TellChoice(const PlaceChoice& choice, const std::string& text, const std::s
                                : std::string("; give --lon and --lat for another")));
 }
 
+// A text that folds to no key would begin every name in the atlas.
+void RefuseNoName(const std::string& text, const std::string& argument) {
+    if (FoldPlaceName(text).empty())
+        throw InputError(argument, "expected a place name, as \"New Delhi\" or \"Delhi, India\"");
+}
+
 } // namespace
 
-std::vector<AtlasMatch> SearchPlaces(const std::string& text, const std::string& argument) {
-    std::vector<AtlasMatch> matches(kMaxPlaces);
-    int count = 0;
-    const AtlasResult result = FindPlaceInAtlas(text, "ALL", count, matches, AtlasFilePath());
-    if (result == AtlasResult::Missing || result == AtlasResult::Corrupted) throw UnreadableAtlas(result, argument);
-    // A search that only matched once the text was shortened found other names.
-    if (result == AtlasResult::Shortened) count = 0;
-    matches.resize(static_cast<std::size_t>(count));
-    return matches;
+PlaceSearch SearchPlaces(const std::string& text, std::size_t limit, const std::string& argument) {
+    RefuseNoName(text, argument);
+    const PlaceSearch search = SearchAtlasFile(text, "ALL", limit, false, AtlasFilePath());
+    if (search.result == AtlasResult::Missing || search.result == AtlasResult::Corrupted)
+        throw UnreadableAtlas(search.result, argument);
+    return search;
 }
 
 AtlasMatch FindOnePlace(const std::string& text, const std::string& argument) {
-    if (PlaceReadings(text).front().name.empty())
-        throw InputError(argument, "expected a place name, as \"New Delhi\" or \"Delhi, India\"");
+    RefuseNoName(text, argument);
     const PlaceChoice choice = ChooseAtlasPlace(text, AtlasFilePath());
     if (choice.result == AtlasResult::Missing || choice.result == AtlasResult::Corrupted)
         throw UnreadableAtlas(choice.result, argument);

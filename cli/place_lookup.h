@@ -1,14 +1,14 @@
 #pragma once
 // Places of the atlas for the command line: the look-up of `places` and the one place a birth names.
+#include <cstddef>
 #include <string>
-#include <vector>
 
 #include "core/atlas.h"
 
-// The places whose names or other names begin with `text` (any case), in atlas order; at most
-// kMaxPlaces. Throws InputError naming `argument` when the atlas cannot be read.
-inline constexpr int kMaxPlaces = 500;
-std::vector<AtlasMatch> SearchPlaces(const std::string& text, const std::string& argument);
+// The places whose names or other names equal or begin with `text`, best first as PlaceSearch ranks
+// them, at most `limit`, with how many matched in all. Throws InputError naming `argument` when the text
+// names no place (empty, or of no Latin letter) or the atlas cannot be read.
+PlaceSearch SearchPlaces(const std::string& text, std::size_t limit, const std::string& argument);
 
 // The one place `text` names: "New Delhi", "Bombay" (another name of Mumbai), or with its country or
 // state after a comma, as the program writes a place: "Delhi, India", "Springfield, Illinois, USA",

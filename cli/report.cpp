@@ -203,6 +203,7 @@ const std::pair<const char*, const char*> kUnits[] = {
     {"zone", "hours east of Greenwich"},
     {"place", "decimal degrees: longitude east positive, latitude north positive"},
     {"altitude_m", "metres above sea level"},
+    {"population", "inhabitants, as the GeoNames list of places gives them (0 where it gives none)"},
     {"shadbala", "virupas (60 to a rupa); the fields ending in _rupas in rupas, percent_strength in per cent"},
     {"sidereal_time", "hours, 0 to 24: the local sidereal time at the place's mean noon"},
     {"house", "of two bodies a whole number of signs apart, the sign the other stands in counted from the body's, "
@@ -247,7 +248,7 @@ const Schema* FindSchema(const std::string& name) {
         {"kalomithra-eclipses", 3, birth},
         {"kalomithra-match", 2, {"score", "points", "kuja_dosha", "group", "index"}},
         {"kalomithra-transits", 1, with({"longitude", "transit", "index"})},
-        {"kalomithra-places", 2, {"place", "altitude_m", "zone"}},
+        {"kalomithra-places", 3, {"place", "altitude_m", "zone", "population"}},
         {"kalomithra-dasa-systems", 1, {}},
         {"kalomithra-choices", 2, {}},
     };

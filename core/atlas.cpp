@@ -1,10 +1,11 @@
 #include "core/atlas.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
+#include <utility>
 #include <numbers>
 
+#include "core/place_folding.h"
 #include "core/whole_file.h"
 
 namespace {
@@ -13,14 +14,18 @@ constexpr double kEarthRadiusKm = 6371.0088; // mean radius (IUGG)
 // Far above any atlas (the generated one holds some 12 MB).
 constexpr FileSizeLimit kAtlasSizeLimit{std::uint64_t{1} << 30, "an atlas file"};
 
-// The regions' names and codes are short: a text after a comma longer than the longest of them names
-// no region, so a reading is looked for only after the last commas of a text.
-std::size_t LongestRegionText() {
-    static const std::size_t longest = [] {
+using RegionOtherNames = std::vector<std::pair<std::string, int>>;
+
+// The regions' names are short: a text after a comma longer than the longest of them names no region,
+// so a reading is looked for only after the last commas of a text.
+std::size_t LongestRegionText(const RegionOtherNames& otherNames) {
+    static const std::size_t longestInTable = [] {
         std::size_t most = 0;
         for (const RegionRow& row : g_regionTable) most = std::max(most, row.name.size());
         return most;
     }();
+    std::size_t longest = longestInTable;
+    for (const auto& [name, row] : otherNames) longest = std::max(longest, name.size());
     return longest;
 }
 
@@ -30,99 +35,123 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
+// The region rows a selector of SearchAtlas chooses; none for an unknown code.
+RegionRows SelectedRows(std::string_view selector) {
+    RegionRows rows;
+    const auto take = [&](int first, int last) {
+        for (int row = first; row < last; ++row) rows.set(static_cast<std::size_t>(row));
+    };
+    if (selector == "ALL")
+        rows.set();
+    else if (selector == "WORLD")
+        take(0, kCountryCount);
+    else if (selector == "US" || selector == "USA")
+        take(kFirstUsStateRow, kRegionCount);
+    else if (const auto row = FindRegionRow(selector))
+        take(*row, *row + 1);
+    return rows;
 }
 
-// The region rows [first, last) a selector of FindPlaceInAtlas chooses; empty for an unknown code.
-struct RowSpan {
-    int first = 0, last = kRegionCount;
-    bool Holds(int row) const { return row >= first && row < last; }
+// A reading's name as the index keys it, and the keys it is looked for by: its key, and where its last
+// word may be begun rather than abbreviated ("St" of "Stockholm"), that word as typed too.
+struct ReadingKeys {
+    std::string key;
+    std::string asBegun;
+    const PlaceReading* reading;
 };
 
-RowSpan SelectedRows(std::string_view selector) {
-    if (selector == "ALL") return {};
-    if (selector == "WORLD") return {0, kCountryCount};
-    if (selector == "US" || selector == "USA") return {kFirstUsStateRow, kRegionCount};
-    const auto row = FindRegionRow(selector);
-    return row ? RowSpan{*row, *row + 1} : RowSpan{0, 0};
-}
-
-bool InReadingsRegion(const PlaceReading& reading, int row) {
-    return reading.region.empty() || RegionNamedBy(row, reading.region);
-}
-
-// The places of `keys` of the index, with their facts, that lie in the reading's region and in `rows`.
-std::vector<AtlasIndex::PlaceFacts> PlacesIn(const AtlasIndex& index, AtlasIndex::KeyRange keys,
-                                             const PlaceReading& reading, const RowSpan& rows) {
-    std::vector<AtlasIndex::PlaceFacts> facts = index.Facts(index.PlacesOf(keys));
-    std::erase_if(facts, [&](const AtlasIndex::PlaceFacts& f) {
-        return !rows.Holds(f.region) || !InReadingsRegion(reading, f.region);
-    });
-    return facts;
-}
-
-// The distinct places whose names begin with a reading's name, in file order.
-std::vector<std::uint32_t> PlacesBeginningWith(const AtlasIndex& index, std::span<const PlaceReading> readings,
-                                               const RowSpan& rows) {
-    std::vector<std::uint32_t> places;
+std::vector<ReadingKeys> KeysOf(std::span<const PlaceReading> readings) {
+    std::vector<ReadingKeys> keys;
     for (const PlaceReading& reading : readings) {
-        if (reading.name.size() > index.LongestKey()) continue;
-        for (const auto& f : PlacesIn(index, index.Beginning(reading.name), reading, rows)) places.push_back(f.place);
+        std::string key = FoldPlaceName(reading.name);
+        // A text of no Latin letter names no place; an empty one begins every name.
+        if (key.empty() && !reading.name.empty()) continue;
+        keys.push_back({std::move(key), FoldedAsBegun(reading.name), &reading});
     }
-    std::sort(places.begin(), places.end());
-    places.erase(std::unique(places.begin(), places.end()), places.end());
-    return places;
+    return keys;
 }
 
-AtlasResult Search(std::string_view searchText, std::string_view regionSelector, int& matchCount,
-                   std::span<AtlasMatch> matches, const AtlasIndex& index) {
-    const RowSpan rows = SelectedRows(regionSelector);
-    std::vector<PlaceReading> readings = PlaceReadings(searchText);
-    std::vector<std::uint32_t> places = PlacesBeginningWith(index, readings, rows);
-    bool shortened = false;
-    // A name longer than any in the atlas finds nothing until it is cut to the longest: the search
-    // goes on from there rather than one character at a time.
-    while (places.empty()) {
-        bool anyLeft = false;
-        for (PlaceReading& reading : readings) {
-            if (reading.name.empty()) continue;
-            reading.name = reading.name.substr(0, std::min(reading.name.size() - 1, index.LongestKey()));
-            anyLeft = anyLeft || !reading.name.empty();
-        }
-        if (!anyLeft) return AtlasResult::Shortened;
-        shortened = true;
-        places = PlacesBeginningWith(index, readings, rows);
-    }
-    const std::size_t count = std::min(places.size(), matches.size());
-    for (std::size_t i = 0; i < count; ++i) matches[i] = index.Place(places[i]);
-    matchCount = static_cast<int>(count);
-    if (shortened) return AtlasResult::Shortened;
-    return count == matches.size() ? AtlasResult::MaximumReached : AtlasResult::Finished;
+// A place found, ranked: a name equal to the text first, then the most populous, then file order.
+struct Ranked {
+    AtlasIndex::PlaceFacts facts;
+    bool nameEqual = false;
+    std::string_view readingName;
+};
+
+bool RankedBefore(const Ranked& a, const Ranked& b) {
+    if (a.nameEqual != b.nameEqual) return a.nameEqual;
+    if (a.facts.population != b.facts.population) return a.facts.population > b.facts.population;
+    return a.facts.place < b.facts.place;
 }
 
-// The distinct places whose keys in each reading's range lie in the reading's region, the most
-// populous first (equals in file order), each with the name of the reading that found it.
-std::vector<std::pair<AtlasIndex::PlaceFacts, std::string_view>> Named(
-    const AtlasIndex& index, std::span<const PlaceReading> readings,
-    AtlasIndex::KeyRange (AtlasIndex::*range)(std::string_view) const) {
-    std::vector<std::pair<AtlasIndex::PlaceFacts, std::string_view>> places;
-    for (const PlaceReading& reading : readings) {
-        if (reading.name.empty() || reading.name.size() > index.LongestKey()) continue;
-        for (const auto& f : PlacesIn(index, (index.*range)(reading.name), reading, RowSpan{}))
-            places.emplace_back(f, reading.name);
-    }
-    const auto before = [](const auto& a, const auto& b) {
-        return a.first.population != b.first.population ? a.first.population > b.first.population
-                                                        : a.first.place < b.first.place;
+// The distinct places whose keys equal or begin with a reading's keys, in the reading's regions and in
+// `rows`, best first.
+std::vector<Ranked> RankedPlaces(const AtlasIndex& index, std::span<const ReadingKeys> keys, const RegionRows& rows) {
+    std::vector<Ranked> places;
+    const auto add = [&](const ReadingKeys& k, AtlasIndex::KeyRange range, bool nameEqual) {
+        for (const auto& f : index.Facts(index.PlacesOf(range)))
+            if (rows.test(static_cast<std::size_t>(f.region)) && k.reading->regions.test(static_cast<std::size_t>(f.region)))
+                places.push_back({f, nameEqual, k.reading->name});
     };
-    std::sort(places.begin(), places.end(), before);
-    places.erase(std::unique(places.begin(), places.end(),
-                             [](const auto& a, const auto& b) { return a.first.place == b.first.place; }),
-                 places.end());
+    for (const ReadingKeys& k : keys) {
+        if (k.key.size() > index.LongestKey()) continue;
+        add(k, index.Equal(k.key), true);
+        add(k, index.Beginning(k.key), false);
+        if (!k.asBegun.empty()) add(k, index.Beginning(k.asBegun), false);
+    }
+    std::sort(places.begin(), places.end(), RankedBefore);
+    // Each place's best finding comes first among its own.
+    std::vector<bool> seen(index.PlaceCount());
+    std::erase_if(places, [&](const Ranked& r) {
+        const bool again = seen[r.facts.place];
+        seen[r.facts.place] = true;
+        return again;
+    });
     return places;
+}
+
+// RankedPlaces, where `shorten` allows it of the keys shortened one character at a time until some place
+// begins with them; `shortened` tells whether they were.
+std::vector<Ranked> RankedOrShortened(const AtlasIndex& index, std::vector<ReadingKeys> keys, const RegionRows& rows,
+                                      bool shorten, bool& shortened) {
+    shortened = false;
+    std::vector<Ranked> places = RankedPlaces(index, keys, rows);
+    // A name longer than any in the atlas finds nothing until it is cut to the longest: the search goes
+    // on from there rather than one character at a time.
+    while (places.empty() && shorten) {
+        bool anyLeft = false;
+        for (ReadingKeys& k : keys) {
+            k.asBegun.clear();
+            if (k.key.empty()) continue;
+            k.key.resize(std::min(k.key.size() - 1, index.LongestKey()));
+            while (!k.key.empty() && k.key.back() == ' ') k.key.pop_back();
+            anyLeft = anyLeft || !k.key.empty();
+        }
+        // A key shortened to nothing would begin every name.
+        std::erase_if(keys, [](const ReadingKeys& k) { return k.key.empty(); });
+        if (!anyLeft) break;
+        shortened = true;
+        places = RankedPlaces(index, keys, rows);
+        // What begins with a shortened text is not equal to the text typed.
+        for (Ranked& r : places) r.nameEqual = false;
+    }
+    return places;
+}
+
+PlaceSearch Search(std::string_view text, std::string_view regionSelector, std::size_t limit, bool shorten,
+                   const AtlasIndex& index) {
+    const std::vector<PlaceReading> readings = PlaceReadings(text, index.RegionNames());
+    bool shortened = false;
+    const std::vector<Ranked> ranked =
+        RankedOrShortened(index, KeysOf(readings), SelectedRows(regionSelector), shorten, shortened);
+    PlaceSearch search;
+    search.total = ranked.size();
+    for (std::size_t i = 0; i < std::min(limit, ranked.size()); ++i)
+        search.places.push_back({index.Place(ranked[i].facts.place), ranked[i].facts.population, ranked[i].nameEqual});
+    search.result = shortened || (shorten && ranked.empty()) ? AtlasResult::Shortened
+                    : ranked.size() > limit                  ? AtlasResult::MaximumReached
+                                                             : AtlasResult::Finished;
+    return search;
 }
 
 // The outcome of a look-up that could not read the atlas.
@@ -147,41 +176,63 @@ double CentralAngle(double lon1, double lat1, double lon2, double lat2) {
 
 } // namespace
 
-bool RegionNamedBy(int row, std::string_view typed) {
-    const RegionRow& region = g_regionTable[row];
-    if (EqualIgnoringCase(region.name, typed) || EqualIgnoringCase(region.code, typed)) return true;
-    if (row < kFirstUsStateRow) return false;
+RegionRows RegionsNamedBy(std::string_view typed, const RegionOtherNames& otherNames) {
+    RegionRows rows;
+    const std::string key = FoldPlaceName(typed);
+    if (key.empty()) return rows;
     constexpr std::string_view kUsa = ", USA";
-    const std::string_view state = region.name.substr(0, region.name.find(kUsa));
-    return EqualIgnoringCase(state, typed) || EqualIgnoringCase(typed, "USA") || EqualIgnoringCase(typed, "US");
+    const bool allStates = key == "USA" || key == "US";
+    for (int row = 0; row < kRegionCount; ++row) {
+        const RegionRow& region = g_regionTable[static_cast<std::size_t>(row)];
+        bool named = key == FoldPlaceName(region.name) || key == FoldPlaceName(region.code);
+        if (row >= kFirstUsStateRow)
+            named = named || allStates || key == FoldPlaceName(region.name.substr(0, region.name.find(kUsa))) ||
+                    key == FoldPlaceName(region.code.substr(2));
+        rows.set(static_cast<std::size_t>(row), named);
+    }
+    for (const auto& [name, row] : otherNames)
+        if (name == key) rows.set(static_cast<std::size_t>(row));
+    return rows;
 }
 
-std::vector<PlaceReading> PlaceReadings(std::string_view text) {
-    std::vector<PlaceReading> readings{{Trimmed(text), {}}};
-    const std::size_t longestRegion = LongestRegionText();
+std::vector<PlaceReading> PlaceReadings(std::string_view text, const RegionOtherNames& otherNames) {
+    std::vector<PlaceReading> readings{{Trimmed(text), RegionRows().set()}};
+    const std::size_t longestRegion = LongestRegionText(otherNames);
     for (std::size_t comma = text.rfind(','); comma != std::string_view::npos && comma > 0;
          comma = text.rfind(',', comma - 1)) {
         const std::string_view region = Trimmed(text.substr(comma + 1));
         if (region.size() > longestRegion) break;
         const std::string_view name = Trimmed(text.substr(0, comma));
-        bool named = false;
-        for (int row = 0; row < kRegionCount && !named; ++row) named = RegionNamedBy(row, region);
-        if (named && !name.empty()) readings.push_back({name, region});
+        const RegionRows rows = RegionsNamedBy(region, otherNames);
+        if (rows.any() && !name.empty()) readings.push_back({name, rows});
     }
     return readings;
 }
 
+PlaceSearch SearchAtlas(std::string_view text, std::string_view regionSelector, std::size_t limit, bool shorten,
+                        const AtlasBytes& atlasFile) {
+    const std::optional<AtlasIndex> index = AtlasIndex::Read(atlasFile);
+    if (!index) return Unread<PlaceSearch>(AtlasResult::Corrupted);
+    try {
+        return Search(text, regionSelector, limit, shorten, *index);
+    } catch (const AtlasDamage&) {
+        return Unread<PlaceSearch>(AtlasResult::Corrupted);
+    }
+}
+
+PlaceSearch SearchAtlasFile(std::string_view text, std::string_view regionSelector, std::size_t limit,
+                            bool shorten, const std::string& atlasPath) {
+    const AtlasFileBytes atlas(atlasPath);
+    if (!atlas.Opened()) return Unread<PlaceSearch>(AtlasResult::Missing);
+    return SearchAtlas(text, regionSelector, limit, shorten, atlas);
+}
+
 AtlasResult SearchOpenAtlas(std::string_view searchText, std::string_view regionSelector, int& matchCount,
                             std::span<AtlasMatch> matches, const AtlasBytes& atlasFile) {
-    matchCount = 0;
-    const std::optional<AtlasIndex> index = AtlasIndex::Read(atlasFile);
-    if (!index) return AtlasResult::Corrupted;
-    try {
-        return Search(searchText, regionSelector, matchCount, matches, *index);
-    } catch (const AtlasDamage&) {
-        matchCount = 0;
-        return AtlasResult::Corrupted;
-    }
+    const PlaceSearch search = SearchAtlas(searchText, regionSelector, matches.size(), true, atlasFile);
+    matchCount = static_cast<int>(search.places.size());
+    for (std::size_t i = 0; i < search.places.size(); ++i) matches[i] = search.places[i].place;
+    return search.result;
 }
 
 AtlasResult FindPlaceInAtlas(std::string_view searchText, std::string_view regionSelector, int& matchCount,
@@ -203,16 +254,19 @@ PlaceChoice ChoosePlaceInOpenAtlas(std::string_view text, const AtlasBytes& atla
     const std::optional<AtlasIndex> index = AtlasIndex::Read(atlasFile);
     if (!index) return Unread<PlaceChoice>(AtlasResult::Corrupted);
     choice.longestName = index->LongestKey();
-    const std::vector<PlaceReading> readings = PlaceReadings(text);
-    choice.tooLong = std::all_of(readings.begin(), readings.end(),
-                                 [&](const PlaceReading& r) { return r.name.size() > choice.longestName; });
+    const std::vector<PlaceReading> readings = PlaceReadings(text, index->RegionNames());
+    const std::vector<ReadingKeys> keys = KeysOf(readings);
+    choice.tooLong = !keys.empty() && std::all_of(keys.begin(), keys.end(), [&](const ReadingKeys& k) {
+        return k.key.size() > choice.longestName;
+    });
     if (choice.tooLong) return choice;
     try {
-        auto named = Named(*index, readings, &AtlasIndex::Equal);
-        if (named.empty()) named = Named(*index, readings, &AtlasIndex::Beginning);
-        if (named.empty()) return choice;
-        choice.name = named.front().second;
-        for (const auto& [facts, name] : named) choice.places.push_back({facts.place, facts.population, facts.region});
+        std::vector<Ranked> ranked = RankedPlaces(*index, keys, RegionRows().set());
+        if (ranked.empty()) return choice;
+        // The first rank alone: the places named so, else those whose names begin so.
+        std::erase_if(ranked, [&](const Ranked& r) { return r.nameEqual != ranked.front().nameEqual; });
+        choice.name = ranked.front().readingName;
+        for (const Ranked& r : ranked) choice.places.push_back({r.facts.place, r.facts.population, r.facts.region});
         choice.taken = index->Place(choice.places.front().number);
         const auto other = std::find_if(choice.places.begin(), choice.places.end(),
                                         [&](const AtlasPlace& p) { return p.region != choice.places.front().region; });

@@ -3,10 +3,11 @@
 //
 // File layout, all integers big-endian:
 //   0    15 bytes  magic "Kalomithra Hora"
-//   15   4         format version, 3
+//   15   4         format version, 4
 //   19   4         file position of the zone-name table
 //   23   4         file position of the name index
-//   27   73        free (not read)
+//   27   4         file position of the region-name table
+//   31   69        free (not read)
 //   100  4 x 308   per region-table row: file position of a node chain holding that region's node
 // Node: size (4; top two bits are flags, low 30 bits the node's length with its header; 0 = last of
 // the chain), key length (1), key (the region code), then for the region's node its letter groups.
@@ -16,17 +17,22 @@
 // in the zone-name table). A byte with bit 7 set where a record would start ends the list; with bit 6
 // also set it ends the region's block.
 // Zone-name table: the number of names (2), then each name as its length (1) and its ASCII text.
+// Region-name table: the number of names (2), then each other name of a region as its region row (2),
+// its length (1) and its text as a FoldPlaceName key.
 // Name index: place count (4), key count (4), the longest key in bytes (1); for each place, in the
 // order of the file's records, its record's position (4), population (4) and region row (2); for each
 // key, in the order of CompareAtlasKeys, the offset of its text in the text pool (4) and its place's
 // number (4; the top bit set for one of the place's other names); the text pool, each text as its
-// length (1) and its bytes (the place's name as its record writes it, other names in UTF-8).
+// length (1) and its bytes (the FoldPlaceName key of the place's name or other name; a name is keyed
+// once, a place's own name before its other names).
 // The search reads the records through the index alone, a few bytes at a time.
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/atlas_index.h"
@@ -35,18 +41,63 @@
 
 enum class AtlasResult {
     Finished = 0,       // the search ran through; the count says how many places matched
-    MaximumReached = 1, // the matches are full: more places may match
+    MaximumReached = 1, // more places matched than the search was to give
     Shortened = 2,      // places were found only after the search text was shortened
     Corrupted = 3,      // not an atlas file (magic or version wrong) or a damaged one
     Missing = 4,        // the file cannot be opened
 };
 
-// Finds the places whose names or other names begin with `searchText` (ASCII letters in any case) in
-// the regions of `regionSelector`: "ALL" every row, "WORLD" the countries, "US" or "USA" the US states,
-// any other text the one row with that code. The text may name the place's region after a comma, as
-// PlaceReadings reads it. Fills `matches` from the start, in the order of the file (by region row, then
-// name); at most matches.size() places. When nothing matches, the text is shortened by one character
-// at a time until something does.
+// The region rows, one bit each.
+using RegionRows = std::bitset<kRegionCount>;
+
+// The rows `typed` names, compared as FoldPlaceName keys: a row's name or code, a US state's name
+// without ", USA" or its postal code ("TN"), "USA" or "US" for every US state, and the other names of
+// regions the atlas keeps (`otherNames`, AtlasIndex::RegionNames: "Russian Federation", "UK").
+RegionRows RegionsNamedBy(std::string_view typed, const std::vector<std::pair<std::string, int>>& otherNames);
+
+// One way to read a typed place: a name, and the regions the text after a comma names ("Springfield,
+// Illinois"), every row where the reading names none.
+struct PlaceReading {
+    std::string_view name;
+    RegionRows regions;
+};
+
+// Every reading of `text` (spaces round each part dropped): the whole text as a name in any region, and
+// the text before a comma as a name where all after it names a region ("Springfield, Illinois, USA" is
+// also read as "Springfield" in "Illinois, USA"). A region name is short: only the last commas are tried.
+std::vector<PlaceReading> PlaceReadings(std::string_view text,
+                                        const std::vector<std::pair<std::string, int>>& otherNames);
+
+// A place the search found, with what ranks it.
+struct FoundPlace {
+    AtlasMatch place;
+    std::uint32_t population = 0; // as the atlas's source gives it, 0 where unknown
+    bool nameEqual = false;        // its name or another name equals the text; else one begins with it
+};
+
+// The places a typed text names, best first: a place whose name or other name equals the text (as
+// FoldPlaceName keys) before one whose name only begins with it; among equals the most populous first,
+// then in file order. The text may name the place's region after a comma, in any common form ("St.
+// Petersburg, Russian Federation", "Springfield, IL, USA"), as PlaceReadings reads it.
+struct PlaceSearch {
+    // Finished, or MaximumReached where more places matched than the search's limit; Shortened where
+    // places were found only after the text was shortened (a search asked to shorten it); Missing or
+    // Corrupted: nothing was looked up.
+    AtlasResult result = AtlasResult::Finished;
+    std::vector<FoundPlace> places; // at most the search's limit
+    std::size_t total = 0;          // the places that matched, listed or not
+};
+
+// Searches the regions of `regionSelector`: "ALL" every row, "WORLD" the countries, "US" or "USA" the US
+// states, any other text the one row with that code. With `shorten`, a text that matches nothing is
+// shortened one character at a time until something does.
+PlaceSearch SearchAtlas(std::string_view text, std::string_view regionSelector, std::size_t limit, bool shorten,
+                        const AtlasBytes& atlasFile);
+PlaceSearch SearchAtlasFile(std::string_view text, std::string_view regionSelector, std::size_t limit,
+                            bool shorten, const std::string& atlasPath);
+
+// SearchAtlasFile with shortening into `matches` (at most matches.size() places), for the callers that
+// keep a fixed array: MaximumReached where more matched.
 AtlasResult FindPlaceInAtlas(std::string_view searchText, std::string_view regionSelector, int& matchCount,
                              std::span<AtlasMatch> matches, const std::string& atlasPath);
 
@@ -57,22 +108,6 @@ AtlasResult SearchOpenAtlas(std::string_view searchText, std::string_view region
 // Whether the atlas file at `atlasPath` can serve searches: Missing when it cannot be opened (or is
 // no regular file), Corrupted when its header or its index is damaged, else Finished.
 AtlasResult CheckAtlasFile(const std::string& atlasPath);
-
-// One way to read a typed place: a name, and the text after a comma that names the place's region
-// ("Springfield, Illinois"), empty for any region.
-struct PlaceReading {
-    std::string_view name;
-    std::string_view region;
-};
-
-// Whether `typed` names region row `row`, in any case: the row's name or code, a US state's name
-// without ", USA", or "USA" or "US" for every US state.
-bool RegionNamedBy(int row, std::string_view typed);
-
-// Every reading of `text` (spaces round each part dropped): the whole text as a name, and the text
-// before a comma as a name where all after it names a region ("Springfield, Illinois, USA" is also
-// read as "Springfield" in "Illinois, USA"). A region name is short: only the last commas are tried.
-std::vector<PlaceReading> PlaceReadings(std::string_view text);
 
 // A place the atlas has: its number in the file, its population and region row.
 struct AtlasPlace {
@@ -86,8 +121,8 @@ struct PlaceChoice {
     AtlasResult result = AtlasResult::Finished; // Missing or Corrupted: nothing was looked up
     std::size_t longestName = 0;                // of the atlas, in bytes
     bool tooLong = false;                       // every reading's name is longer: nothing was looked up
-    // The places whose name or other name equals a reading's name, else those whose names begin
-    // with it (in the reading's region); the most populous first, equals in file order.
+    // The places of the search's first rank: those whose name or other name equals a reading's name,
+    // else those whose names begin with it; the best first, as PlaceSearch orders them.
     std::vector<AtlasPlace> places;
     std::string_view name; // the name of the reading that found the first place
     AtlasMatch taken;      // the first place, when there is one

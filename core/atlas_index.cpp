@@ -7,12 +7,14 @@
 namespace {
 
 constexpr std::string_view kAtlasMagic = "Kalomithra Hora";
-constexpr std::uint32_t kAtlasVersion = 3;
+constexpr std::uint32_t kAtlasVersion = 4;
 constexpr std::uint64_t kVersionPosition = 15;
 constexpr std::uint64_t kZoneTablePointerPosition = 19;
 constexpr std::uint64_t kIndexPointerPosition = 23;
+constexpr std::uint64_t kRegionNamesPointerPosition = 27;
 constexpr std::uint64_t kIndexHeadSize = 9;   // place count, key count, longest key
 constexpr std::uint64_t kPlaceEntrySize = 10; // record position, population, region row
+constexpr std::size_t kPlaceRegionAt = 8;      // the region row's bytes in a place entry
 constexpr std::uint64_t kKeyEntrySize = 8;    // text offset in the pool, place number
 constexpr std::uint32_t kOtherNameBit = 0x80000000;
 constexpr std::size_t kPlaceDataSize = 14; // the last two the place's zone number
@@ -55,6 +57,15 @@ std::optional<AtlasIndex> AtlasIndex::Read(const AtlasBytes& file) {
             const std::size_t length = BigEndian(index.Bytes(zone, 1), 0, 1);
             name = index.Bytes(zone + 1, length);
             zone += 1 + length;
+        }
+        std::uint64_t regionName = index.Word(kRegionNamesPointerPosition);
+        index.m_regionNames.resize(BigEndian(index.Bytes(regionName, 2), 0, 2));
+        regionName += 2;
+        for (auto& [name, row] : index.m_regionNames) {
+            const std::string_view head = index.Bytes(regionName, 3);
+            row = RegionOf(head, 0);
+            name = index.Bytes(regionName + 3, BigEndian(head, 2, 1));
+            regionName += 3 + name.size();
         }
         const std::uint64_t head = index.Word(kIndexPointerPosition);
         const std::string_view counts = index.Bytes(head, kIndexHeadSize);
@@ -138,8 +149,8 @@ std::uint64_t AtlasIndex::PlaceEntry(std::uint32_t place) const {
     return m_places + place * kPlaceEntrySize;
 }
 
-int AtlasIndex::RegionOf(std::string_view entry) {
-    const int row = static_cast<int>(BigEndian(entry, 8, 2));
+int AtlasIndex::RegionOf(std::string_view bytes, std::size_t at) {
+    const int row = static_cast<int>(BigEndian(bytes, at, 2));
     if (row >= kRegionCount) throw AtlasDamage();
     return row;
 }
@@ -155,14 +166,14 @@ std::vector<AtlasIndex::PlaceFacts> AtlasIndex::Facts(const std::vector<std::uin
         const std::uint64_t entry = PlaceEntry(place);
         const std::string_view bytes =
             table.empty() ? Bytes(entry, kPlaceEntrySize) : std::string_view(table).substr(entry - m_places, kPlaceEntrySize);
-        facts.push_back({place, RegionOf(bytes), BigEndian(bytes, 4, 4)});
+        facts.push_back({place, RegionOf(bytes, kPlaceRegionAt), BigEndian(bytes, 4, 4)});
     }
     return facts;
 }
 
 AtlasMatch AtlasIndex::Place(std::uint32_t place) const {
     const std::string_view entry = Bytes(PlaceEntry(place), kPlaceEntrySize);
-    const int row = RegionOf(entry);
+    const int row = RegionOf(entry, kPlaceRegionAt);
     const std::string_view record = m_file->Read(BigEndian(entry, 0, 4), kLongestRecord);
     if (record.empty()) throw AtlasDamage();
     const std::size_t nameLength = BigEndian(record, 0, 1);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/atlas_bytes.h"
@@ -46,6 +47,10 @@ public:
     // The places of the keys, read together.
     std::vector<std::uint32_t> PlacesOf(KeyRange keys) const;
 
+    // The other names of regions the atlas keeps ("Russian Federation", "UK"), each a FoldPlaceName key
+    // with its region row.
+    const std::vector<std::pair<std::string, int>>& RegionNames() const { return m_regionNames; }
+
     // A place by its number in the file (0 to PlaceCount() - 1): its record decoded, its region row, its
     // population as the file's source gives it (0 where unknown).
     AtlasMatch Place(std::uint32_t place) const;
@@ -62,11 +67,12 @@ private:
     // Exactly `count` bytes from `position`, else AtlasDamage.
     std::string_view Bytes(std::uint64_t position, std::size_t count) const;
     std::uint64_t PlaceEntry(std::uint32_t place) const;
-    // The region row of a place entry's bytes.
-    static int RegionOf(std::string_view entry);
+    // The region row in the two bytes at `at`, else AtlasDamage.
+    static int RegionOf(std::string_view bytes, std::size_t at);
 
     const AtlasBytes* m_file = nullptr;
     std::vector<std::string> m_zones; // the zone-name table, by number
+    std::vector<std::pair<std::string, int>> m_regionNames;
     std::uint32_t m_placeCount = 0, m_keyCount = 0;
     std::size_t m_longestKey = 0;
     std::uint64_t m_places = 0, m_keys = 0, m_pool = 0; // file positions of the three tables

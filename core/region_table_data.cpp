@@ -304,7 +304,7 @@ const std::array<RegionRow, kRegionCount> g_regionTable = {{
     {"USRI", "Rhode Island, USA", -5.0, -4.0},
     {"USSC", "South Carolina, USA", -5.0, -4.0},
     {"USSD", "South Dakota, USA", -6.0, -5.0},
-    {"USTN", "Tennesse, USA", -6.0, -5.0},
+    {"USTN", "Tennessee, USA", -6.0, -5.0},
     {"USTX", "Texas, USA", -6.0, -5.0},
     {"USUT", "Utah, USA", -7.0, -6.0},
     {"USVA", "Virginia, USA", -5.0, -4.0},

@@ -19,6 +19,7 @@ packages=(
   libcpp-httplib-dev # kalomithra serve: the web service
   chromium chromium-driver python3-selenium # the web service's page tried in a headless browser
   wrk # bench/serve_bench.sh: the web service's requests a second
+  libutf8proc-dev # typed place names folded as the atlas keys them
   python3-dev pybind11-dev python3-pandas python3-dask python3-distributed python3-pytest # the Python package
   fonts-noto-core fonts-noto-extra fonts-liberation fonts-liberation2 fonts-dejavu-core
 )
@@ -48,7 +49,7 @@ cmake --build "$build_dir"
 atlas_tool=tools/atlas
 atlas_file="$build_dir/tvcore/atlas/tvworld.adb"
 atlas_stamp="$build_dir/tvworld.adb.inputs"
-atlas_inputs=$(cat "$atlas_tool"/*.js "$atlas_tool"/package-lock.json core/region_table_data.cpp | sha256sum | cut -d' ' -f1)
+atlas_inputs=$(cat "$atlas_tool"/*.js "$atlas_tool"/package-lock.json core/region_table_data.cpp core/place_folding.cpp | sha256sum | cut -d' ' -f1)
 if [ ! -f "$atlas_file" ] || [ ! -d "$atlas_tool/node_modules" ] ||
   [ "$(cat "$atlas_stamp" 2>/dev/null)" != "$atlas_inputs" ]; then
   (cd "$atlas_tool" && npm ci --no-audit --no-fund --loglevel=error)

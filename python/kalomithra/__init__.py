@@ -93,9 +93,10 @@ def _places(given):
                                _checked_text("name", name)])
 
 
-places = _command_function("places", _places, """The places of the atlas whose names begin with ``name``, as ``kalomithra places --format json``
-    writes them (longitude and latitude in decimal degrees, east and north positive; zones in hours
-    east).""")
+places = _command_function("places", _places, """The places of the atlas named ``name`` or whose names begin with it, best
+    first (the place a chart's ``place=`` takes first), as ``kalomithra places --format json`` writes them
+    (longitude and latitude in decimal degrees, east and north positive; zones in hours east; population in
+    inhabitants); ``limit=`` lists at most that many, and ``more`` counts the rest.""")
 
 __all__ = ["chart", "dasa", "panchanga", "year", "match", "eclipses", "ephemeris", "transits", "places", "picture",
            "frame", "KalomithraWarning"]

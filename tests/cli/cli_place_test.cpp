@@ -1,7 +1,11 @@
 // Places typed as people type them, through the built program and the generated atlas: names several
 // places share, the forms the program writes read back, other names, names of any length, and the zone
 // of the nearest place for typed coordinates.
+#include <string>
+#include <vector>
+
 #include "tests/cli/cli_test_support.h"
+#include "tests/core/typed_places.h"
 
 namespace {
 
@@ -54,6 +58,81 @@ TEST_F(CliPlaceTest, TypedPlacesFindThePlacePeopleMean) {
         EXPECT_EQ(birth.at("place"), c.place);
         EXPECT_EQ(birth.at("region"), c.region);
         EXPECT_EQ(run.err.find("names several places") != std::string::npos, c.several) << run.err;
+    }
+}
+
+// The table of places as people type them that the window's and Python's tests read too: each is the
+// place `--place` takes and the first that `places` lists.
+TEST_F(CliPlaceTest, TheSharedTableOfTypedPlacesFindsThePlaceMeant) {
+    const std::vector<TypedPlace> table = ReadTypedPlaces(KH_TYPED_PLACES);
+    ASSERT_GE(table.size(), 40u);
+    const std::vector<ProgramRun> charts =
+        RunSideBySide(table.size(), [&](std::size_t i) { return ChartAt(table[i].typed); });
+    const std::vector<ProgramRun> listings = RunSideBySide(table.size(), [&](std::size_t i) {
+        return Run({"places", table[i].typed, "--limit", "1", "--format", "json"});
+    });
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const TypedPlace& row = table[i];
+        SCOPED_TRACE(row.typed);
+        ASSERT_EQ(charts[i].status, 0) << charts[i].err;
+        const Json birth = Json::parse(charts[i].out).at("birth");
+        EXPECT_EQ(birth.at("place").get<std::string>() + ", " + birth.at("region").get<std::string>(), row.place);
+        EXPECT_EQ(birth.at("zone_name"), row.zone);
+        ASSERT_EQ(listings[i].status, 0) << listings[i].err;
+        const Json first = Json::parse(listings[i].out).at("places").at(0);
+        EXPECT_EQ(first.at("name").get<std::string>() + ", " + first.at("region").get<std::string>(), row.place);
+        EXPECT_EQ(first.at("zone_name"), row.zone);
+    }
+}
+
+// The listing ranks as --place takes: the places named so, most populous first, then those whose
+// names begin so; with the population of each, and the count of those past the limit.
+TEST_F(CliPlaceTest, PlacesListsByRankWithPopulationAndCountsThoseItLeavesOut) {
+    const ProgramRun json = Run({"places", "Springfield", "--limit", "3", "--format", "json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const Json answer = Json::parse(json.out);
+    const Json& places = answer.at("places");
+    ASSERT_EQ(places.size(), 3u);
+    EXPECT_EQ(places[0].at("region"), "Missouri, USA"); // what --place "Springfield" takes
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        EXPECT_TRUE(places[i].at("name_equal").get<bool>());
+        if (i > 0) {
+            EXPECT_GE(places[i - 1].at("population"), places[i].at("population"));
+        }
+    }
+    EXPECT_GT(answer.at("more").get<int>(), 10); // some twenty more towns of the name
+    const int all = answer.at("more").get<int>() + 3;
+
+    const ProgramRun text = Run({"places", "Springfield", "--limit", "3"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    const std::vector<std::string> lines = Lines(text.out);
+    ASSERT_EQ(lines.size(), 6u); // heading, three places, a blank line, the count
+    EXPECT_NE(lines[0].find("Population"), std::string::npos);
+    EXPECT_NE(lines[1].find("166810"), std::string::npos) << lines[1]; // Springfield, Missouri
+    EXPECT_EQ(lines[5], std::to_string(all - 3) + " more places match past --limit 3; --limit " +
+                            std::to_string(all) + " lists them all");
+
+    const ProgramRun csv = Run({"places", "Springfield", "--limit", "3", "--format", "csv"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(Lines(csv.out).size(), 4u);
+    EXPECT_NE(Lines(csv.out)[0].find("population"), std::string::npos);
+    EXPECT_EQ(csv.err, "kalomithra: places: " + std::to_string(all - 3) + " more past --limit 3\n");
+
+    const ProgramRun whole = Run({"places", "Springfield", "--limit", std::to_string(all), "--format", "json"});
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    EXPECT_EQ(Json::parse(whole.out).at("more"), 0);
+    EXPECT_EQ(Json::parse(whole.out).at("places").size(), static_cast<std::size_t>(all));
+}
+
+TEST_F(CliPlaceTest, PlacesRefusesATextThatNamesNoPlaceAndABadLimit) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"places", ""}, {"places", "  "}, {"places", "\xe6\x9d\xb1\xe4\xba\xac"},
+          {"places", "Delhi", "--limit", "0"}, {"places", "Delhi", "--limit", "x"}}) {
+        SCOPED_TRACE(arguments[1]);
+        const ProgramRun run = Run(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
     }
 }
 

@@ -145,7 +145,7 @@ TEST_F(CliSchemasTest, EachSchemaSaysTheUnitsOfItsOwnNumbers) {
         return more;
     };
     const Case cases[] = {
-        {{"places", "Chennai"}, "kalomithra-places", {"place", "altitude_m", "zone"}},
+        {{"places", "Chennai"}, "kalomithra-places", {"place", "altitude_m", "zone", "population"}},
         {With({"dasa"}, kCrowdedBirth), "kalomithra-dasa", with({"fraction_left"})},
         {{"eclipses", "--date", "2026-01-01", "--place", "New Delhi"}, "kalomithra-eclipses", birthUnits},
         {With({"chart"}, kCrowdedBirth), "kalomithra-chart", with({"longitude", "shadbala", "fraction_left", "index"})},

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <unistd.h>
 
 #include "core/atlas_index.h"
+#include "core/place_folding.h"
 #include "core/region_table.h"
 
 namespace {
@@ -94,8 +96,12 @@ std::string NameIndex(const std::vector<WrittenPlace>& written) {
     };
     std::vector<Key> keys;
     for (std::uint32_t number = 0; number < written.size(); ++number) {
-        keys.push_back({written[number].place->name, number});
-        for (const std::string& other : written[number].place->otherNames) keys.push_back({other, number | 0x80000000u});
+        const std::string nameKey = FoldPlaceName(written[number].place->name);
+        keys.push_back({nameKey, number});
+        std::set<std::string> otherKeys;
+        for (const std::string& other : written[number].place->otherNames) otherKeys.insert(FoldPlaceName(other));
+        otherKeys.erase(nameKey);
+        for (const std::string& key : otherKeys) keys.push_back({key, number | 0x80000000u});
     }
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         const int order = CompareAtlasKeys(a.text, b.text);
@@ -124,6 +130,11 @@ std::string NameIndex(const std::vector<WrittenPlace>& written) {
 
 } // namespace
 
+AtlasBuilder& AtlasBuilder::NameRegion(std::string_view name, std::string_view regionCode) {
+    m_regionNames.emplace_back(name, regionCode);
+    return *this;
+}
+
 AtlasBuilder& AtlasBuilder::Add(std::string_view regionCode, TestPlace place) {
     m_places[std::string(regionCode)].push_back(std::move(place));
     return *this;
@@ -137,7 +148,7 @@ std::string AtlasBuilder::Build() const {
     for (auto& [zone, n] : zones) n = number++;
 
     std::string out = "Kalomithra Hora";
-    AppendBigEndian32(out, 3);
+    AppendBigEndian32(out, 4);
     out.resize(kAtlasOffsetTable + 4 * kRegionCount, '\0');
     std::vector<std::uint32_t> nodeOf(kRegionCount, 0);
     std::vector<WrittenPlace> written;
@@ -163,6 +174,14 @@ std::string AtlasBuilder::Build() const {
     for (const auto& [zone, n] : zones) {
         AppendByte(out, static_cast<int>(zone.size()));
         out += zone;
+    }
+    WriteBigEndian32(out, kAtlasRegionNamesPointer, static_cast<std::uint32_t>(out.size()));
+    AppendBigEndian16(out, static_cast<int>(m_regionNames.size()));
+    for (const auto& [name, code] : m_regionNames) {
+        const std::string key = FoldPlaceName(name);
+        AppendBigEndian16(out, *FindRegionRow(code));
+        AppendByte(out, static_cast<int>(key.size()));
+        out += key;
     }
     WriteBigEndian32(out, kAtlasIndexPointer, static_cast<std::uint32_t>(out.size()));
     return out + NameIndex(written);

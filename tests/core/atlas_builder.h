@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct TestPlace {
@@ -16,7 +17,7 @@ struct TestPlace {
     std::string zone = "Etc/UTC";              // IANA zone name
     int firstValue = 0, secondValue = 0;
     std::uint32_t population = 0;
-    std::vector<std::string> otherNames = {}; // as the index keeps them: ASCII or UTF-8
+    std::vector<std::string> otherNames = {}; // as written; the index keys them folded
 };
 
 class AtlasBuilder {
@@ -24,17 +25,21 @@ public:
     // Places are written by region row, in each in the order they are added, grouped by their
     // upper-cased initial.
     AtlasBuilder& Add(std::string_view regionCode, TestPlace place);
+    // Another name of a region ("Russian Federation"), kept in the region-name table.
+    AtlasBuilder& NameRegion(std::string_view name, std::string_view regionCode);
     // The file's bytes.
     std::string Build() const;
 
 private:
     std::map<std::string, std::vector<TestPlace>, std::less<>> m_places;
+    std::vector<std::pair<std::string, std::string>> m_regionNames; // name, region code
 };
 
 // Byte offsets into a built atlas, for tests that damage one field.
 inline constexpr std::size_t kAtlasVersionOffset = 15;
 inline constexpr std::size_t kAtlasZoneTablePointer = 19;
 inline constexpr std::size_t kAtlasIndexPointer = 23;
+inline constexpr std::size_t kAtlasRegionNamesPointer = 27;
 inline constexpr std::size_t kAtlasOffsetTable = 100;
 inline constexpr std::size_t kAtlasIndexHead = 9;       // place count, key count, longest key
 inline constexpr std::size_t kAtlasPlaceEntry = 10;     // record position, population, region row

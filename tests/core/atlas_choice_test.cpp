@@ -37,6 +37,16 @@ std::string PeopleAtlas() {
         .Add("USUT", {.name = "Washington", .longitude = -113.51, .latitude = 37.13, .population = 24299})
         .Add("UK", {.name = "London", .longitude = -0.13, .latitude = 51.51, .population = 7556900})
         .Add("CA", {.name = "London", .longitude = -81.23, .latitude = 42.98, .population = 346765})
+        .Add("CA", {.name = "Londonderry", .longitude = -63.6, .latitude = 45.48, .population = 2400})
+        .Add("RS", {.name = "Saint Petersburg", .longitude = 30.32, .latitude = 59.94, .population = 5028000,
+                    .otherNames = {"Sankt-Peterburg", "Leningrad"}})
+        .Add("USFL", {.name = "St. Petersburg", .longitude = -82.68, .latitude = 27.77, .population = 257083})
+        .Add("SW", {.name = "Stockholm", .longitude = 18.07, .latitude = 59.33, .population = 1515017})
+        .Add("GM", {.name = "Koln", .longitude = 6.95, .latitude = 50.93, .population = 963395,
+                    .otherNames = {"K\xc3\xb6ln", "Cologne"}})
+        .Add("EZ", {.name = "Kolin", .longitude = 15.2, .latitude = 50.03, .population = 29665})
+        .NameRegion("Russian Federation", "RS")
+        .NameRegion("UK", "UK")
         .Build();
 }
 
@@ -69,6 +79,16 @@ TEST(PlaceChoice, TypedPlacesFindThePlacePeopleMean) {
         {"Washington, D.C.", "Washington, D.C.", "USDC", 1}, // a name holding a comma
         {"Washington", "Washington, D.C.", "USDC", 2},
         {"Washington, Utah", "Washington", "USUT", 1},
+        {"St. Petersburg", "Saint Petersburg", "RS", 2}, // an abbreviation, the most populous of two
+        {"saint-petersburg", "Saint Petersburg", "RS", 2},
+        {"St. Petersburg, Russian Federation", "Saint Petersburg", "RS", 1}, // the atlas's other names of a region
+        {"St. Petersburg, Russia", "Saint Petersburg", "RS", 1},
+        {"Saint Petersburg, Florida", "St. Petersburg", "USFL", 1},
+        {"St Petersburg, FL", "St. Petersburg", "USFL", 1}, // a US state's postal code
+        {"London, UK", "London", "UK", 1},
+        {"K\xc3\xb6ln", "Koln", "GM", 1}, // accents folded, whether the name is kept with them or not
+        {"KOELN", "Koln", "GM", 0},         // no such name: nothing begins with it
+        {"Cologne", "Koln", "GM", 1},
     };
     const std::string atlas = PeopleAtlas();
     for (const Case& c : cases) {
@@ -76,6 +96,7 @@ TEST(PlaceChoice, TypedPlacesFindThePlacePeopleMean) {
         const PlaceChoice choice = ChoosePlaceInOpenAtlas(c.typed, AtlasMemoryBytes(atlas));
         ASSERT_EQ(choice.result, AtlasResult::Finished);
         ASSERT_EQ(choice.places.size(), c.places);
+        if (c.places == 0) continue;
         EXPECT_STREQ(choice.taken.szName, c.name);
         EXPECT_EQ(g_regionTable[choice.taken.nRegion].code, c.region);
         EXPECT_EQ(choice.taken.nRegion, choice.places[0].region);
@@ -103,8 +124,8 @@ TEST(PlaceChoice, UnknownNamesAndRegionsFindNothing) {
     }
 }
 
-// The longest name of this atlas is "Washington, D.C." (16 bytes): a longer text is refused whatever
-// its length, without a search; a region after a comma may make the text longer.
+// The longest key of this atlas is SAINT PETERSBURG (16 bytes): a longer text is refused whatever its
+// length, without a search; a region after a comma may make the text longer.
 TEST(PlaceChoice, ATextLongerThanEveryNameIsRefusedWithoutASearch) {
     const std::string atlas = PeopleAtlas();
     for (const std::size_t length : {17u, 1000u, 10'000'000u}) {
@@ -120,21 +141,63 @@ TEST(PlaceChoice, ATextLongerThanEveryNameIsRefusedWithoutASearch) {
 TEST(PlaceReadings, ReadTheWholeTextAndTheNameBeforeARegion) {
     struct Case {
         const char* typed;
-        std::vector<std::pair<std::string, std::string>> readings;
+        std::vector<std::pair<std::string, std::size_t>> readings; // each name and how many regions
     };
+    const std::size_t states = kRegionCount - kFirstUsStateRow;
     const Case cases[] = {
-        {" New Delhi ", {{"New Delhi", ""}}},
+        {" New Delhi ", {{"New Delhi", kRegionCount}}},
         {"Springfield, Illinois, USA",
-         {{"Springfield, Illinois, USA", ""}, {"Springfield, Illinois", "USA"}, {"Springfield", "Illinois, USA"}}},
-        {"Washington, D.C.", {{"Washington, D.C.", ""}}},
-        {", India", {{", India", ""}}},
+         {{"Springfield, Illinois, USA", kRegionCount}, {"Springfield, Illinois", states}, {"Springfield", 1}}},
+        {"Springfield, IL", {{"Springfield, IL", kRegionCount}, {"Springfield", 1}}},
+        {"Moscow, Russian Federation", {{"Moscow, Russian Federation", kRegionCount}, {"Moscow", 1}}},
+        {"Washington, D.C.", {{"Washington, D.C.", kRegionCount}}},
+        {", India", {{", India", kRegionCount}}},
     };
+    const std::vector<std::pair<std::string, int>> otherNames = {{"RUSSIAN FEDERATION", *FindRegionRow("RS")}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        std::vector<std::pair<std::string, std::string>> readings;
-        for (const PlaceReading& r : PlaceReadings(c.typed)) readings.emplace_back(r.name, r.region);
+        std::vector<std::pair<std::string, std::size_t>> readings;
+        for (const PlaceReading& r : PlaceReadings(c.typed, otherNames)) readings.emplace_back(r.name, r.regions.count());
         EXPECT_EQ(readings, c.readings);
     }
+}
+
+// The dialog's and the listing's order: a name equal to the text before names that begin with it, and
+// among equals the most populous first; the count of all that matched beside those listed.
+TEST(PlaceSearchRank, EqualNamesFirstThenTheMostPopulous) {
+    struct Case {
+        const char* typed;
+        std::size_t limit;
+        AtlasResult result;
+        std::vector<std::string> names;
+        std::size_t total;
+    };
+    const Case cases[] = {
+        {"London", 10, AtlasResult::Finished, {"London", "London", "Londonderry"}, 3},
+        {"London", 2, AtlasResult::MaximumReached, {"London", "London"}, 3},
+        {"Lon", 10, AtlasResult::Finished, {"London", "London", "Londonderry"}, 3},
+        {"St. Petersburg", 10, AtlasResult::Finished, {"Saint Petersburg", "St. Petersburg"}, 2},
+        {"St", 10, AtlasResult::Finished, {"Saint Petersburg", "Stockholm", "St. Petersburg"}, 3}, // Stockholm too
+        {"St.", 10, AtlasResult::Finished, {"Saint Petersburg", "St. Petersburg"}, 2},
+        {"Madras", 10, AtlasResult::Finished, {"Chennai", "Madras"}, 2},
+        {"New", 10, AtlasResult::Finished, {"New York City", "New Delhi"}, 2},
+        {"K\xc3\xb6l", 10, AtlasResult::Finished, {"Koln", "Kolin"}, 2},
+    };
+    const std::string atlas = PeopleAtlas();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const PlaceSearch search = SearchAtlas(c.typed, "ALL", c.limit, false, AtlasMemoryBytes(atlas));
+        EXPECT_EQ(search.result, c.result);
+        std::vector<std::string> names;
+        for (const FoundPlace& found : search.places) names.emplace_back(found.place.szName);
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(search.total, c.total);
+    }
+    const PlaceSearch london = SearchAtlas("london", "ALL", 10, false, AtlasMemoryBytes(atlas));
+    ASSERT_EQ(london.places.size(), 3u);
+    EXPECT_EQ(london.places[0].population, 7556900u);
+    EXPECT_TRUE(london.places[1].nameEqual);
+    EXPECT_FALSE(london.places[2].nameEqual);
 }
 
 // The birth data dialog's search finds places by their other names and in the forms the program writes.
@@ -147,12 +210,13 @@ TEST(AtlasSearchForms, OtherNamesAndRegionsAfterACommaFindThePlace) {
     };
     const Case cases[] = {
         {"Bomb", "IN", AtlasResult::Finished, {"Mumbai"}},
-        {"Madras", "ALL", AtlasResult::Finished, {"Chennai", "Madras"}}, // in the file's order
+        {"Madras", "ALL", AtlasResult::Finished, {"Chennai", "Madras"}}, // the most populous first
         {"Madras", "US", AtlasResult::Finished, {"Madras"}},
         {"Springfield, Ohio", "US", AtlasResult::Finished, {"Springfield"}},
-        {"Springfield, Ohio", "WORLD", AtlasResult::Shortened, {}},
+        {"Springfield, Ohio", "WORLD", AtlasResult::Shortened, {"Saint Petersburg", "Stockholm"}}, // S alone
         {"Springfielx, Ohio", "USOH", AtlasResult::Shortened, {"Springfield"}},
-        {"Londonderryshire", "ALL", AtlasResult::Shortened, {"London", "London"}},
+        {"Londonderryshire", "ALL", AtlasResult::Shortened, {"Londonderry"}},
+        {"Londres", "ALL", AtlasResult::Shortened, {"London", "London", "Londonderry"}},
     };
     const std::string atlas = PeopleAtlas();
     for (const Case& c : cases) {

@@ -195,7 +195,7 @@ TEST(AtlasSearch, StopsAtTheMaximumCount) {
         AtlasResult result;
         std::size_t count;
     };
-    for (const Case& c : {Case{99, AtlasResult::Finished, 99}, Case{100, AtlasResult::MaximumReached, 100},
+    for (const Case& c : {Case{99, AtlasResult::Finished, 99}, Case{100, AtlasResult::Finished, 100},
                           Case{101, AtlasResult::MaximumReached, 100}}) {
         SCOPED_TRACE(c.places);
         AtlasBuilder atlas;
@@ -242,8 +242,11 @@ TEST(AtlasFileCheck, WrongMagicVersionOrEmptyFileGivesThree) {
     WriteBigEndian32(version1, kAtlasVersionOffset, 1);
     std::string version2 = good; // one from before the name index
     WriteBigEndian32(version2, kAtlasVersionOffset, 2);
+    std::string version3 = good; // one from before the folded keys and the regions' other names
+    WriteBigEndian32(version3, kAtlasVersionOffset, 3);
     for (const auto& [label, bytes] :
          {std::pair{"magic", wrongMagic}, std::pair{"version 1", version1}, std::pair{"version 2", version2},
+          std::pair{"version 3", version3},
           std::pair{"empty", std::string()},
           std::pair{"magic only", good.substr(0, 15)}}) {
         SCOPED_TRACE(label);
@@ -278,6 +281,8 @@ TEST(AtlasFileCheck, DamagedIndexPositionsAndCountsGiveThree) {
         {"a key's place past the places", index.keys + 4, 0x7FFFFFF0},
         {"zone-name table past the end", kAtlasZoneTablePointer, 0x7FFFFFF0},
         {"more zone names than the file holds", ReadBigEndian32(good, kAtlasZoneTablePointer) - 2, 0x0000FFFF},
+        {"region-name table past the end", kAtlasRegionNamesPointer, 0x7FFFFFF0},
+        {"more region names than the file holds", ReadBigEndian32(good, kAtlasRegionNamesPointer) - 2, 0x0000FFFF},
     };
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.what);

@@ -48,7 +48,7 @@ TEST(RegionTable, NamesKeepTheirSpelling) {
         std::string_view name;
     };
     const Case cases[] = {{"JO", "Jordan "},
-                          {"USTN", "Tennesse, USA"},
+                          {"USTN", "Tennessee, USA"},
                           {"FS", "French Southern and Antaractic Lands"},
                           {"IV", "Cote D'Ivoire (Ivory Coast)"},
                           {"BM", "Burma/Myanmar"},

@@ -2,14 +2,17 @@
 // Writes the atlas file "tvworld.adb" in the format the program's reader expects (see core/atlas.h):
 // header with magic, version and the positions of the zone-name table and the name index, offset table
 // by region row, one node per region holding its places in letter groups, the zone names the places
-// refer to by number, then the name index. Integers are big-endian.
+// refer to by number, the region-name table, then the name index. Integers are big-endian.
+const { searchKey } = require('./names');
 
 const MAGIC = 'Kalomithra Hora';
-const VERSION = 3;
+const VERSION = 4;
 const OFFSET_TABLE_POSITION = 100;
 const ZONE_TABLE_POINTER_POSITION = 19;
 const INDEX_POINTER_POSITION = 23;
-const DESCRIPTION_POSITION = 27;
+const REGION_NAMES_POINTER_POSITION = 27;
+const DESCRIPTION_POSITION = 31;
+const LONGEST_KEY = 255; // a key's length is one byte
 const DESCRIPTION_CAPACITY = OFFSET_TABLE_POSITION - DESCRIPTION_POSITION;
 const END_OF_LIST = 0x80; // first byte of a size word that ends a place list
 const END_OF_BLOCK = 0x40; // ... and also ends a region's block
@@ -115,16 +118,41 @@ function compareKeyBytes(a, b) {
   return a.length - b.length;
 }
 
-// The name index: every place by its name and its other names, in key order (the same key of several
-// places in file order, a place's name before its other names). Layout: place count (4), key count (4),
-// longest key in bytes (1); for each place in file order its record's position (4), population (4) and
-// region row (2); for each key its text's offset in the text pool (4) and its place's number in the
-// place list (4; top bit set for an other name); the pool, each text as its length (1) and its bytes.
+// The region-name table: the number of names (2 bytes), then each as its region row (2), its length (1)
+// and its search key.
+function regionNameTable(regionNames) {
+  const count = Buffer.alloc(2);
+  count.writeUInt16BE(regionNames.length);
+  const names = regionNames.map(({ row, key }) => {
+    const text = Buffer.from(key, 'latin1');
+    const head = Buffer.alloc(3);
+    head.writeUInt16BE(row, 0);
+    head.writeUInt8(text.length, 2);
+    return Buffer.concat([head, text]);
+  });
+  return Buffer.concat([count, ...names]);
+}
+
+// The search keys of a place: its name's, then its other names' that differ from it and each other.
+function placeKeys(place) {
+  const keys = new Set([place.name, ...(place.otherNames ?? [])].map(searchKey));
+  return [...keys].filter((key) => key !== '' && key.length <= LONGEST_KEY);
+}
+
+// The name index: every place by the search keys of its name and other names, in key order (the same
+// key of several places in file order, a place's name before its other names). Layout: place count (4),
+// key count (4), longest key in bytes (1); for each place in file order its record's position (4),
+// population (4) and region row (2); for each key its text's offset in the text pool (4) and its place's
+// number in the place list (4; top bit set for an other name); the pool, each text as its length (1)
+// and its bytes.
 function nameIndex(placesInFileOrder, rowOfPlace) {
   const keys = [];
   placesInFileOrder.forEach((place, number) => {
-    keys.push({ text: Buffer.from(place.name, 'latin1'), entry: number });
-    for (const other of place.otherNames ?? []) keys.push({ text: Buffer.from(other, 'utf8'), entry: (number | OTHER_NAME_BIT) >>> 0 });
+    const nameKey = searchKey(place.name);
+    for (const key of placeKeys(place)) {
+      const entry = key === nameKey ? number : (number | OTHER_NAME_BIT) >>> 0;
+      keys.push({ text: Buffer.from(key, 'latin1'), entry });
+    }
   });
   keys.sort((a, b) => compareKeyBytes(a.text, b.text) || a.entry - b.entry);
 
@@ -160,9 +188,9 @@ function comparePlaces(a, b) {
 
 // codes: region codes by row; placesByRow: array of place lists ({ name, latitude, longitude,
 // standardMinutes, daylightMinutes, zone, population, otherNames }; degrees north and east, minutes east,
-// IANA zone name, inhabitants, names in UTF-8); description: up to 73 ASCII characters stored in the
-// header's free bytes.
-function buildAtlas(codes, placesByRow, description) {
+// IANA zone name, inhabitants, names in UTF-8); regionNames: the other names of regions ({ row, key },
+// key a search key); description: up to 69 ASCII characters stored in the header's free bytes.
+function buildAtlas(codes, placesByRow, regionNames, description) {
   const zoneNames = [...new Set(placesByRow.flat().map((place) => place.zone))].sort();
   const zoneNumbers = new Map(zoneNames.map((zone, number) => [zone, number]));
   const header = Buffer.alloc(OFFSET_TABLE_POSITION + 4 * codes.length);
@@ -190,9 +218,12 @@ function buildAtlas(codes, placesByRow, description) {
   nodes.push(closingNode);
   nodePositions.forEach((p, row) => header.writeUInt32BE(p ?? endOfChain, OFFSET_TABLE_POSITION + 4 * row));
   const zones = zoneTable(zoneNames);
-  header.writeUInt32BE(endOfChain + closingNode.length, ZONE_TABLE_POINTER_POSITION);
-  header.writeUInt32BE(endOfChain + closingNode.length + zones.length, INDEX_POINTER_POSITION);
-  return Buffer.concat([header, ...nodes, zones, nameIndex(placesInFileOrder, rowOfPlace)]);
+  const regions = regionNameTable(regionNames);
+  const zonesAt = endOfChain + closingNode.length;
+  header.writeUInt32BE(zonesAt, ZONE_TABLE_POINTER_POSITION);
+  header.writeUInt32BE(zonesAt + zones.length, REGION_NAMES_POINTER_POSITION);
+  header.writeUInt32BE(zonesAt + zones.length + regions.length, INDEX_POINTER_POSITION);
+  return Buffer.concat([header, ...nodes, zones, regions, nameIndex(placesInFileOrder, rowOfPlace)]);
 }
 
 module.exports = { buildAtlas };

@@ -3,7 +3,11 @@
 // each place of the GeoNames city list.
 const fs = require('fs');
 const path = require('path');
+const countries = require('i18n-iso-countries');
+
+countries.registerLocale(require('i18n-iso-countries/langs/en.json'));
 const { ISO_TO_REGION } = require('./iso_regions');
+const { searchKey } = require('./names');
 
 const REGION_TABLE_SOURCE = path.join(__dirname, '..', '..', 'core', 'region_table_data.cpp');
 const REGION_COUNT = 308;
@@ -36,4 +40,33 @@ function regionCodeOf(place) {
   }
 }
 
-module.exports = { readRegionCodes, regionCodeOf };
+// The nations of the United Kingdom, as people write a British place ("London, England").
+const UK_NATIONS = ['England', 'Scotland', 'Wales', 'Northern Ireland'];
+
+// The other names of the table's regions, as the search takes a country after a comma: each country's
+// English names and aliases and its ISO codes ("Russian Federation", "Russia", "RU", "RUS"; "USA" and
+// "United States" for every US state), each as a search key with its region row, none twice for a row.
+function regionOtherNames(codes) {
+  const rowOfCode = new Map(codes.map((code, row) => [code, row]));
+  const stateRows = codes.flatMap((code, row) => (code.startsWith('US') && code.length === 4 ? [row] : []));
+  const english = countries.getNames('en', { select: 'all' });
+  const names = [];
+  const seen = new Set();
+  const add = (row, name) => {
+    const key = searchKey(name);
+    if (key === '' || seen.has(`${row}|${key}`)) return;
+    seen.add(`${row}|${key}`);
+    names.push({ row, key });
+  };
+  for (const [iso, aliases] of Object.entries(english).sort(([a], [b]) => (a < b ? -1 : 1))) {
+    const region = ISO_TO_REGION[iso];
+    const rows = iso === 'US' ? stateRows : region !== undefined ? [rowOfCode.get(region)] : [];
+    for (const row of rows) {
+      for (const name of [...aliases, iso, countries.alpha2ToAlpha3(iso)]) add(row, name);
+    }
+  }
+  for (const nation of UK_NATIONS) add(rowOfCode.get(ISO_TO_REGION.GB), nation);
+  return names;
+}
+
+module.exports = { readRegionCodes, regionCodeOf, regionOtherNames };

@@ -8,6 +8,8 @@ const path = require('node:path');
 const test = require('node:test');
 const { makeAtlas, placeZone } = require('../generate');
 const { zoneOffsets, UnknownZoneError } = require('../zones');
+const { searchKey } = require('../names');
+const { readRegionCodes, regionOtherNames } = require('../regions');
 
 // The checksum of the atlas the pinned packages give; made again (sha256sum of a fresh atlas) only when
 // the generator, its packages or the region table change.
@@ -41,4 +43,29 @@ test('a zone missing from the pinned database stops the atlas with place and zon
     () => placeZone(place, 'Atlantis/Poseidonia'),
     (error) => /Poseidonia \(XX, 36\.4, 25\.4\)/.test(error.message) && /Atlantis\/Poseidonia/.test(error.message),
   );
+});
+
+test('names are keyed as the program folds a typed name', () => {
+  // The table the program's own test reads: both sides must fold every name alike.
+  const table = path.join(__dirname, '..', '..', '..', 'tests', 'core', 'data', 'place_names_folded.tsv');
+  const rows = fs
+    .readFileSync(table, 'utf8')
+    .split('\n')
+    .filter((line) => line !== '' && !line.startsWith('#'));
+  assert.ok(rows.length > 0);
+  for (const row of rows) {
+    const [typed, key] = row.split('\t');
+    assert.strictEqual(searchKey(typed), key, typed);
+  }
+});
+
+test('countries are named in their common forms', () => {
+  const codes = readRegionCodes();
+  const rowsOf = (key) => regionOtherNames(codes).filter((n) => n.key === key).map((n) => codes[n.row]);
+  assert.deepStrictEqual(rowsOf('RUSSIAN FEDERATION'), ['RS']);
+  assert.deepStrictEqual(rowsOf('RUSSIA'), ['RS']);
+  assert.deepStrictEqual(rowsOf('UK'), ['UK']);
+  assert.deepStrictEqual(rowsOf('ENGLAND'), ['UK']);
+  assert.deepStrictEqual(rowsOf('SOUTH KOREA'), ['KS']);
+  assert.strictEqual(rowsOf('UNITED STATES').length, codes.filter((c) => /^US[A-Z]{2}$/.test(c)).length);
 });

@@ -1,0 +1,42 @@
+"""Places as people type them, from the table the window's and the command line's tests read too: each is
+the place a chart's ``place=`` takes and the first that ``places`` lists; a frame's rows take it too."""
+import pathlib
+
+import pandas as pd
+import pytest
+
+import kalomithra
+
+TABLE = pathlib.Path(__file__).resolve().parents[1] / "core" / "data" / "typed_places.tsv"
+
+
+def typed_places():
+    rows = [line.split("\t") for line in TABLE.read_text(encoding="utf-8").splitlines()
+            if line and not line.startswith("#")]
+    assert len(rows) >= 40
+    return rows
+
+
+@pytest.mark.parametrize("typed, place, zone", typed_places())
+def test_a_typed_place_is_the_place_meant(typed, place, zone):
+    birth = kalomithra.chart(date="1962-02-04", time="05:00", place=typed, sections="bodies")["birth"]
+    assert (f"{birth['place']}, {birth['region']}", birth["zone_name"]) == (place, zone)
+    first = kalomithra.places(typed, limit=1)["places"][0]
+    assert (f"{first['name']}, {first['region']}", first["zone_name"]) == (place, zone)
+
+
+def test_a_frame_takes_the_places_meant():
+    rows = typed_places()
+    births = pd.DataFrame({"name": [typed for typed, _, _ in rows], "date": "1962-02-04", "time": "05:00",
+                           "zone": "", "place": [typed for typed, _, _ in rows]})
+    table = kalomithra.frame(births, ["bodies"])
+    assert list(table["error"]) == [""] * len(rows)
+    # The same places give the same Moon as a chart of each place meant, written as the program writes it.
+    for (typed, place, _), moon in zip(rows, table["moon_longitude"]):
+        meant = kalomithra.chart(date="1962-02-04", time="05:00", place=place, sections="bodies")
+        assert moon == meant["bodies"][2]["longitude"], typed
+
+
+def test_places_refuses_an_empty_text():
+    with pytest.raises(ValueError, match="expected a place name"):
+        kalomithra.places("")
