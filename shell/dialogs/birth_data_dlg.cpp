@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -55,11 +56,18 @@ bool IsZoneOrCoordinate(BirthField field) {
     return field >= BirthField::kZoneHours && field <= BirthField::kLatSec;
 }
 
-QString HitLine(const AtlasMatch& hit) {
+// A place as the result list shows it: name, region, coordinates, zone and population, which tell
+// places of one name apart.
+QString HitLine(const FoundPlace& found) {
+    const AtlasMatch& hit = found.place;
     const std::string region(g_regionTable[hit.nRegion].name);
-    return QString::asprintf("%s, %s   (%d %c %d,  %d %c %d)", hit.szName, region.c_str(),
-                             hit.nLongitudeDegrees, hit.bEast ? 'E' : 'W', hit.nLongitudeMinutes,
-                             hit.nLatitudeDegrees, hit.bNorth ? 'N' : 'S', hit.nLatitudeMinutes);
+    QString line = QString::asprintf("%s, %s   (%d %c %d,  %d %c %d)   %s", hit.szName, region.c_str(),
+                                     hit.nLongitudeDegrees, hit.bEast ? 'E' : 'W', hit.nLongitudeMinutes,
+                                     hit.nLatitudeDegrees, hit.bNorth ? 'N' : 'S', hit.nLatitudeMinutes,
+                                     hit.strZone.c_str());
+    if (found.population > 0)
+        line += QString("   population %1").arg(QLocale(QLocale::English).toString(found.population));
+    return line;
 }
 
 // The controls of `layout` that Tab visits, in reading order, after `stops`.
@@ -187,7 +195,8 @@ void CBirthDataDlg::BuildControls() {
 }
 
 void CBirthDataDlg::LoadControls() {
-    m_nHits = 0;
+    m_places.clear();
+    m_nShownPlace = 0;
     m_resultList->clear();
     SelectIndex(m_stateList, g_nLastStateSelection);
     SelectIndex(m_countryList, g_nLastCountrySelection);
@@ -332,44 +341,47 @@ void CBirthDataDlg::Search(std::string_view regionCode, std::string_view regionN
     m_strRegionName = regionName;
     m_nRegion = regionIndex;
     m_status->setText("Search result(s): Wait, searching...");
-    const AtlasResult result = FindPlaceInAtlas(m_strCity, regionCode, m_nHits, m_hits, AtlasFilePath());
-    if (result == AtlasResult::Missing) {
-        m_nHits = 0;
+    const PlaceSearch search = SearchAtlasFile(m_strCity, regionCode, kMaxHits, true, AtlasFilePath());
+    m_places = search.places;
+    const auto count = static_cast<int>(m_places.size());
+    if (search.result == AtlasResult::Missing) {
         m_status->setText("Search result(s): Sorry, atlas file missing!!!!");
-    } else if (result == AtlasResult::Corrupted) {
-        m_nHits = 0;
+    } else if (search.result == AtlasResult::Corrupted) {
         m_status->setText("Search result(s): Sorry, atlas file is corrupted - re-install it!");
-    } else if (m_nHits == 0) {
+    } else if (m_places.empty()) {
         m_status->setText("Search result(s): No matches (perfect or approximate)!!!");
     } else {
         m_resultList->clear();
-        m_status->setText(result == AtlasResult::Shortened
+        m_status->setText(search.result == AtlasResult::Shortened
                               ? "Search result(s): Approximate matches below (no perfect matches)"
-                          : result == AtlasResult::MaximumReached
+                          : search.result == AtlasResult::MaximumReached
                               ? "Search result(s): Too many matches ... truncating ... enter more letters"
                               : "Search result(s): Select - these are the matches found");
-        for (int i = 0; i < m_nHits; ++i) m_resultList->addItem(HitLine(m_hits[i]));
+        for (const FoundPlace& found : m_places) m_resultList->addItem(HitLine(found));
         m_resultList->addItem(kNoneOfThese);
         // A place not found by its own name must not take the coordinates of another one: the typed
         // coordinates stay until the user picks an approximate match.
-        m_resultList->setCurrentIndex(result == AtlasResult::Shortened ? m_nHits : 0);
-        OnSelectPlace();
+        m_resultList->setCurrentIndex(search.result == AtlasResult::Shortened ? count : 0);
+        // The best place is only shown: what its clocks did at the moment is asked when the user chooses
+        // it, or on OK.
+        if (const auto civil = TakeSelectedPlace()) UseCivilOffset(*this, civil->offset);
+        ShowZoneKind();
     }
     WriteControls(false);
 }
 
-void CBirthDataDlg::OnSelectPlace() {
-    if (!ReadForHandler()) return;
+std::optional<CivilTime> CBirthDataDlg::TakeSelectedPlace() {
     const int s = m_resultList->currentIndex();
-    if (s < 0 || s > m_nHits) return;
-    if (s == m_nHits) {
+    m_nShownPlace = s;
+    if (s < 0 || s > static_cast<int>(m_places.size())) return std::nullopt;
+    if (s == static_cast<int>(m_places.size())) {
         m_strChartCity = m_strCity;
         m_strChartRegion = m_strRegionName;
         m_nChartRegion = m_nRegion;
         m_dStdZone = m_dDstZone = TypedZoneEast(*this);
         m_strZoneName.clear();
     } else {
-        const AtlasMatch& hit = m_hits[s];
+        const AtlasMatch& hit = m_places[static_cast<std::size_t>(s)].place;
         m_strChartCity = hit.szName;
         m_strZoneName = hit.strZone;
         m_nChartRegion = hit.nRegion;
@@ -385,11 +397,22 @@ void CBirthDataDlg::OnSelectPlace() {
         m_dLatSec = hit.nLatitudeSeconds;
         m_nLatSide = hit.bNorth ? 0 : 1;
         m_dAltitude = AtlasAltitude(hit);
-        Edit(BirthField::kAltitude)->setText(NumberText(m_dAltitude));
     }
-    if (const auto civil = DecideDaylightSaving(*this)) AskWhichOffset(*this, *civil);
+    return DecideDaylightSaving(*this);
+}
+
+void CBirthDataDlg::OnSelectPlace() {
+    if (!ReadForHandler()) return;
+    const BirthDataMembers before = *this;
+    const int shownBefore = m_nShownPlace;
+    // Cancelled, the question leaves the dialog as it was: the place shown before, its zone and fields.
+    if (const auto civil = TakeSelectedPlace(); civil && !AskWhichOffset(*this, *civil)) {
+        static_cast<BirthDataMembers&>(*this) = before;
+        m_resultList->setCurrentIndex(shownBefore);
+        m_nShownPlace = shownBefore;
+    }
     ShowZoneKind();
-    WriteControls(true);
+    WriteControls(false);
 }
 
 void CBirthDataDlg::OnDateTimeChanged() {

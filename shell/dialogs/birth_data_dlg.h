@@ -1,11 +1,16 @@
 #pragma once
 // "Enter Birthdata": date, time, place with its coordinates and time zone, local mean time, altitude,
 // air and gender. A city can be looked up in the atlas within one US state, all US states, one
-// country or all countries; a chosen place fills the coordinates and the zone, the place's civil time
-// at the entered moment from the zone database (or the region's rules where the database lacks its
-// zone). The members are those of BirthDataMembers.
+// country or all countries (or a country or state typed after a comma); the places are listed best
+// first, as the command line ranks them, with their region, zone and population. The first is shown in
+// the fields; a place the user chooses fills the coordinates and the zone, the place's civil time at the
+// entered moment from the zone database (or the region's rules where the database lacks its zone), and
+// asks which offset is meant of a moment its clocks skipped or passed twice. The members are those of
+// BirthDataMembers.
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "core/atlas.h"
 #include "core/region_table.h"
@@ -18,7 +23,7 @@ class QPushButton;
 
 class CBirthDataDlg : public CMemberDialog, public BirthDataMembers {
 public:
-    static constexpr int kMaxHits = 100;
+    static constexpr std::size_t kMaxHits = 100;
 
     explicit CBirthDataDlg(QWidget* parent);
 
@@ -40,6 +45,7 @@ public:
     QComboBox* LonSideCombo() const { return m_lonSide; }
     QComboBox* LatSideCombo() const { return m_latSide; }
 
+    // The user chose an entry of the result list.
     void OnSelectPlace();
     void OnCityChanged();
     void OnDateTimeChanged();
@@ -69,9 +75,13 @@ private:
     // the selection is remembered for the next dialog.
     void SearchFromList(QComboBox* list, int& remembered, const RegionRow& all, int firstRowBefore);
     void Search(std::string_view regionCode, std::string_view regionName, int regionIndex);
+    // Fills the place's members from the entry selected in the result list (the typed place for "None
+    // of these") and decides its zone; a moment its clocks skipped or passed twice takes the first
+    // offset for now and is returned, for the question.
+    std::optional<CivilTime> TakeSelectedPlace();
 
-    std::array<AtlasMatch, kMaxHits> m_hits{};
-    int m_nHits = 0;
+    std::vector<FoundPlace> m_places; // of the last search, best first
+    int m_nShownPlace = 0;            // the result list's entry the fields show
     bool m_bWriting = false; // controls are being written: their change signals are not the user's
     std::string m_answered;  // AnsweredMoment of the last offset chosen
 

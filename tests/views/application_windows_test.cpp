@@ -22,9 +22,11 @@
 #include <array>
 #include <functional>
 #include <tuple>
+#include <utility>
 
 #include "../display/label_layout_surface.h"
 #include "application_fixture.h"
+#include "tests/core/typed_places.h"
 #include "chart/chart.h"
 #include "core/atlas.h"
 #include "core/atlas_match.h"
@@ -69,6 +71,25 @@ protected:
         EXPECT_TRUE(m_application.InitInstance(
             {QString::fromStdString(WriteChartFile("chennai.tvd", kChennaiChartText))}));
         return *m_application.MainFrame();
+    }
+
+    // Types a birth moment into Edit > Birthdata as the user would, on the 24-hour clock: the month by its
+    // index from January, then day, year, hour and minute, no seconds.
+    static void TypeMoment(CBirthDataDlg& dialog, int month, const char* day, const char* year, const char* hour,
+                           const char* minute) {
+        const auto type = [&](BirthField field, const char* text) {
+            dialog.Edit(field)->setText(text);
+            emit dialog.Edit(field)->textEdited(text);
+        };
+        dialog.MonthCombo()->setCurrentIndex(month);
+        emit dialog.MonthCombo()->activated(month);
+        dialog.TimeFormatCombo()->setCurrentIndex(kTwentyFourHours);
+        emit dialog.TimeFormatCombo()->activated(kTwentyFourHours);
+        type(BirthField::kDay, day);
+        type(BirthField::kYear, year);
+        type(BirthField::kHour, hour);
+        type(BirthField::kMinute, minute);
+        type(BirthField::kSecond, "0");
     }
 
     // The view of class View in a window of its own that is showing; null when there is none.
@@ -722,14 +743,10 @@ TEST_F(ApplicationWindowsTest, AFileSavedBeforeZonesCameFromTheDatabaseKeepsItsS
 }
 
 // Edit > Birthdata at 1:30 on 27 October 2024, when London's clocks went back from 2:00 BST to 1:00 GMT:
-// picking a place found for "London" asks which of the two offsets is meant, and OK does not ask again. Answered Yes the
-// chart takes +1:00 (BST, daylight saving), No +0:00 (GMT).
+// choosing the place found for "London" asks which of the two offsets is meant, and OK does not ask again.
+// Answered Yes the chart takes +1:00 (BST, daylight saving), No +0:00 (GMT).
 TEST_F(ApplicationWindowsTest, ADoubledHourAtThePlacePickedAsksWhichOffsetIsMeant) {
     Start();
-    const auto type = [](CBirthDataDlg& dialog, BirthField field, const char* text) {
-        dialog.Edit(field)->setText(text);
-        emit dialog.Edit(field)->textEdited(text);
-    };
     for (const auto& [answer, zoneWest, daylight] :
          {std::tuple{MessageResult::kYes, -1.0, 1}, std::tuple{MessageResult::kNo, 0.0, 0}}) {
         SCOPED_TRACE(zoneWest);
@@ -738,16 +755,11 @@ TEST_F(ApplicationWindowsTest, ADoubledHourAtThePlacePickedAsksWhichOffsetIsMean
         std::string note;
         {
             const ModalAnswer<CBirthDataDlg> ok([&](CBirthDataDlg& dialog) {
-                dialog.MonthCombo()->setCurrentIndex(9);
-                dialog.TimeFormatCombo()->setCurrentIndex(kTwentyFourHours);
-                type(dialog, BirthField::kDay, "27");
-                type(dialog, BirthField::kYear, "2024");
-                type(dialog, BirthField::kHour, "1");
-                type(dialog, BirthField::kMinute, "30");
-                type(dialog, BirthField::kSecond, "0");
+                TypeMoment(dialog, 9, "27", "2024", "1", "30");
                 dialog.CityEdit()->setText("London");
                 dialog.CountryList()->setCurrentIndex(*FindRegionRow("UK") + 1);
                 dialog.SearchWorldButton()->click();
+                emit dialog.ResultList()->activated(0); // London chosen
                 note = dialog.ZoneNoteLabel()->text().toStdString();
                 dialog.accept();
             });
@@ -760,7 +772,7 @@ TEST_F(ApplicationWindowsTest, ADoubledHourAtThePlacePickedAsksWhichOffsetIsMean
         EXPECT_NE(m_messages[0].find("+1:00 (Europe/London, BST)"), std::string::npos) << m_messages[0];
         EXPECT_NE(m_messages[0].find("+0:00 (Europe/London, GMT)"), std::string::npos) << m_messages[0];
         const CChart& natal = m_application.Document()->m_natalChart;
-        // The first place the search for "London" finds, in Greater London (a borough may come first).
+        EXPECT_EQ(natal.m_strCity, "London");
         EXPECT_EQ(natal.m_strState, "United Kingdom");
         EXPECT_EQ(natal.m_dateTime.m_zone.m_dHours, zoneWest);
         EXPECT_EQ(natal.m_bDst, daylight);
@@ -883,6 +895,114 @@ TEST_F(ApplicationWindowsTest, AChangeOfBirthKeepsTheTransitMomentsInstant) {
     EXPECT_EQ(g_transitMoment.m_zone.m_dHours, -5.5);
     EXPECT_NEAR(JulianDayOf(g_transitMoment), instant, 1e-9);
     EXPECT_NEAR(g_transitMoment.m_time.m_dHours, 15.75, 1e-9);
+}
+
+// Edit > Birthdata: each name of the table of typed places, searched in all US states or all other
+// countries as the place lies, lists the place meant first and shows it in the fields.
+TEST_F(ApplicationWindowsTest, TheBirthDataSearchListsThePlaceMeantFirst) {
+    Start();
+    const std::vector<TypedPlace> table = ReadTypedPlaces(KH_TYPED_PLACES);
+    ASSERT_GE(table.size(), 40u);
+    bool searched = false;
+    {
+        const ModalAnswer<CBirthDataDlg> search([&](CBirthDataDlg& dialog) {
+            if (std::exchange(searched, true)) return;
+            for (const TypedPlace& row : table) {
+                SCOPED_TRACE(row.typed);
+                dialog.CityEdit()->setText(QString::fromStdString(row.typed));
+                if (row.place.ends_with(", USA")) {
+                    dialog.StateList()->setCurrentIndex(0); // "All the states in USA"
+                    dialog.SearchUsaButton()->click();
+                } else {
+                    dialog.CountryList()->setCurrentIndex(0); // "All the countries (except USA)"
+                    dialog.SearchWorldButton()->click();
+                }
+                ASSERT_GE(dialog.ResultList()->count(), 2);
+                EXPECT_TRUE(dialog.ResultList()->itemText(0).startsWith(QString::fromStdString(row.place + "   (")))
+                    << dialog.ResultList()->itemText(0).toStdString();
+                EXPECT_EQ(dialog.ResultList()->currentIndex(), 0);
+                EXPECT_EQ(dialog.m_strChartCity + ", " + dialog.m_strChartRegion, row.place);
+                EXPECT_EQ(dialog.m_strZoneName, row.zone);
+            }
+            dialog.reject();
+        });
+        MenuItem("&Edit", "&Birthdata")->trigger();
+    }
+    EXPECT_TRUE(searched);
+    EXPECT_EQ(m_messages, std::vector<std::string>{});
+}
+
+// Edit > Birthdata at 2:30 on 14 March 2021, an hour New York's clocks skipped: "New York" lists New
+// York City first among several and shows it without a question; the question comes when the user
+// chooses a place, and Cancel leaves the dialog as it was; the dialog cancelled leaves the chart as it
+// was. Before, the search took Pittsburg, California, asked about it, and its Cancel left Pittsburg's
+// coordinates under New York's zone.
+TEST_F(ApplicationWindowsTest, NewYorkIsShownAmongSeveralAndAskedAboutOnlyWhenChosen) {
+    Start();
+    const auto fields = [](const CBirthDataDlg& dialog) {
+        std::vector<std::string> texts;
+        for (const BirthField field : {BirthField::kZoneHours, BirthField::kZoneMinutes, BirthField::kLonDeg,
+                                       BirthField::kLonMin, BirthField::kLatDeg, BirthField::kLatMin})
+            texts.push_back(dialog.Edit(field)->text().toStdString());
+        texts.push_back(dialog.ZoneNoteLabel()->text().toStdString());
+        return texts;
+    };
+    const auto choose = [](CBirthDataDlg& dialog, int entry) {
+        dialog.ResultList()->setCurrentIndex(entry);
+        emit dialog.ResultList()->activated(entry);
+    };
+    const auto search = [&](CBirthDataDlg& dialog) {
+        TypeMoment(dialog, 2, "14", "2021", "2", "30");
+        dialog.CityEdit()->setText("New York");
+        dialog.StateList()->setCurrentIndex(0); // all the states
+        dialog.SearchUsaButton()->click();
+    };
+    const std::string city = m_application.Document()->m_natalChart.m_strCity;
+    {
+        const ModalAnswer<CBirthDataDlg> cancelled([&](CBirthDataDlg& dialog) {
+            search(dialog);
+            dialog.reject();
+        });
+        MenuItem("&Edit", "&Birthdata")->trigger();
+    }
+    EXPECT_EQ(m_application.Document()->m_natalChart.m_strCity, city);
+    EXPECT_EQ(m_messages, std::vector<std::string>{});
+
+    std::vector<std::string> shown, afterCancel;
+    std::size_t askedOnSearch = 99, askedOnCancel = 99;
+    bool driven = false;
+    {
+        const ModalAnswer<CBirthDataDlg> ok([&](CBirthDataDlg& dialog) {
+            if (std::exchange(driven, true)) return;
+            search(dialog);
+            askedOnSearch = m_messages.size();
+            EXPECT_GT(dialog.ResultList()->count(), 3);
+            EXPECT_TRUE(dialog.ResultList()->itemText(0).startsWith("New York City, New York, USA   ("));
+            EXPECT_NE(dialog.ResultList()->itemText(0).indexOf("America/New_York"), -1);
+            EXPECT_NE(dialog.ResultList()->itemText(0).indexOf("population 8,175,133"), -1);
+            shown = fields(dialog);
+            m_answer = MessageResult::kCancel;
+            choose(dialog, 1); // another place of the name, in another zone
+            askedOnCancel = m_messages.size();
+            afterCancel = fields(dialog);
+            EXPECT_EQ(dialog.ResultList()->currentIndex(), 0);
+            EXPECT_EQ(dialog.m_strChartCity, "New York City");
+            m_answer = MessageResult::kNo; // the offset after the change, daylight saving
+            choose(dialog, 0);
+            dialog.accept();
+        });
+        MenuItem("&Edit", "&Birthdata")->trigger();
+    }
+    EXPECT_EQ(askedOnSearch, 0u);
+    ASSERT_EQ(askedOnCancel, 1u);
+    EXPECT_EQ(afterCancel, shown);
+    EXPECT_EQ(shown[2], "74"); // New York City, 74 W 0, 40 N 42
+    EXPECT_EQ(shown[4], "40");
+    ASSERT_EQ(m_messages.size(), 2u) << "OK asks nothing chosen already";
+    EXPECT_NE(m_messages[1].find("America/New_York"), std::string::npos) << m_messages[1];
+    const CChart& natal = m_application.Document()->m_natalChart;
+    EXPECT_EQ(natal.m_strCity, "New York City");
+    EXPECT_EQ(natal.m_dateTime.m_zone.m_dHours, 4.0); // EDT, four hours west
 }
 
 // File > Save alone writes a chart file back as it was read, with what it holds finer than the program
