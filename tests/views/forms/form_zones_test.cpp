@@ -23,10 +23,10 @@
 
 namespace {
 
-// A degree value as a chart file packs it: degrees, then minutes and seconds as decimals (d.mmss).
+// A degree value as a chart file packs it: degrees + minutes / 100 + seconds / 6000, six decimals.
 std::string Packed(int degrees, int minutes, int seconds, bool negative) {
     char text[32];
-    std::snprintf(text, sizeof text, "%s%d.%02d%02d", negative ? "-" : "", degrees, minutes, seconds);
+    std::snprintf(text, sizeof text, "%s%.6f", negative ? "-" : "", degrees + minutes / 100.0 + seconds / 6000.0);
     return text;
 }
 
