@@ -271,4 +271,42 @@ TEST_F(DasaTreeTest, AListingCutByAMomentNotFoundKeepsWhatWasFound) {
     EXPECT_EQ(tree.period[1].EndDate(), "");
 }
 
+// A tree calculated anew into the rows of its last listing, cut where a moment cannot be found (a shift
+// of a thousand million days puts the cycle beyond any ephemeris, where true years are searched), lists
+// what a tree that never listed anything lists: the first period from its start, and nothing of the
+// listing before in the rows after it, which kept that listing's names and bounds.
+TEST_F(DasaTreeTest, RowsListedAgainPastACutKeepNothingOfTheListingBefore) {
+    const auto shiftedBeyondTheEphemeris = [](CDasaTree& tree) {
+        tree.Reset();
+        FillTwoLords(tree, ChartAt<CChartCore>(kBirthJd, 0.0, 0.0));
+        tree.nYearKind = kYearTrueSiderealSolar;
+        tree.nDasaCode = 7;
+        g_bDasaShift[7] = true;
+        g_dDasaShiftDays[7] = 1.0e9;
+        return tree.ExpandPeriod();
+    };
+    CDasaTree fresh;
+    EXPECT_FALSE(shiftedBeyondTheEphemeris(fresh).ok());
+    g_bDasaShift[7] = false;
+    CDasaTree listedBefore = TwoLordTree();
+    ASSERT_TRUE(listedBefore.ExpandPeriod().ok());
+    ASSERT_EQ(listedBefore.period[1].EndDate(), "2029-12-31"); // 30 mean years on
+    EXPECT_FALSE(shiftedBeyondTheEphemeris(listedBefore).ok());
+    ASSERT_EQ(listedBefore.nCount, 2);
+    ASSERT_EQ(fresh.nCount, 2);
+    const auto sameBound = [](double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; };
+    for (int j = 0; j < fresh.nCount; ++j) {
+        SCOPED_TRACE(j);
+        const CDasaPeriod &again = listedBefore.period[j], &first = fresh.period[j];
+        EXPECT_EQ(again.Name(), first.Name());
+        EXPECT_TRUE(sameBound(again.dStartJd, first.dStartJd)) << again.dStartJd << " " << first.dStartJd;
+        EXPECT_TRUE(sameBound(again.dEndJd, first.dEndJd)) << again.dEndJd << " " << first.dEndJd;
+        EXPECT_EQ(again.StartDate(), first.StartDate());
+        EXPECT_EQ(again.EndDate(), first.EndDate());
+    }
+    EXPECT_EQ(listedBefore.period[0].Name(), "Sun");
+    EXPECT_EQ(listedBefore.period[0].EndDate(), "");
+    EXPECT_EQ(listedBefore.period[1].StartDate(), "");
+}
+
 } // namespace
