@@ -1,6 +1,7 @@
 // `kalomithra batch` with several processes: one line a birth in input order, each parseable and equal
 // to the chart of a single run; a bad row in the middle gives its error and the others go on, whatever
 // its bytes; the workers end with their parent.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -157,33 +158,58 @@ std::vector<pid_t> ChildrenOf(pid_t parent) {
     return children;
 }
 
+// The CSV of `births` generated births, with their coordinates.
+std::string GeneratedCsv(int births) {
+    std::string csv = "name,date,time,zone,lon,lat\n";
+    for (int i = 0; i < births; ++i) {
+        const GeneratedBirth b = Generated(i);
+        csv += b.name + "," + b.date + "," + b.time + "," + b.zone + "," + b.lon + "," + b.lat + "\n";
+    }
+    return csv;
+}
+
+// Starts `arguments` (the program first) as a child of this process with its standard output on `output`,
+// the signals that end it acting by default, as from a terminal, whatever this process does with them.
+pid_t StartProgram(const std::vector<std::string>& arguments, int output) {
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        for (const int s : {SIGTERM, SIGINT, SIGHUP}) std::signal(s, SIG_DFL);
+        ::dup2(output, STDOUT_FILENO);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+// Whether `worker`, come to this process (a subreaper) when its parent ended, ends within half a minute;
+// one that does not is killed.
+bool EndsSoon(pid_t worker) {
+    int status = 0;
+    for (int tries = 0; tries < 3000; ++tries) {
+        if (::waitpid(worker, &status, WNOHANG) == worker) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(worker, SIGKILL);
+    ::waitpid(worker, &status, 0);
+    return false;
+}
+
 // Whatever ends a batch's parent, its workers end with it: they went on computing, unseen, after SIGTERM,
 // SIGINT, SIGHUP or SIGKILL to the parent alone. The workers, orphaned, come to this process (a subreaper
 // for the test), which sees them end.
 TEST_F(CliBatchTest, TheWorkersEndWithTheirParentWhateverEndsIt) {
-    std::string csv = "name,date,time,zone,lon,lat\n";
-    for (int i = 0; i < 5000; ++i) {
-        const GeneratedBirth b = Generated(i);
-        csv += b.name + "," + b.date + "," + b.time + "," + b.zone + "," + b.lon + "," + b.lat + "\n";
-    }
-    const std::filesystem::path input = m_scratch.Write("many.csv", csv);
+    const std::filesystem::path input = m_scratch.Write("many.csv", GeneratedCsv(5000));
     const std::vector<std::string> arguments = {KH_CLI_PROGRAM, "batch", "--input", input.string(), "--jobs", "2",
                                                 "--sections", "bodies,dasa", "--levels", "3", "--ini", m_ini.string()};
-    std::vector<char*> argv;
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(null, 0);
     ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
         SCOPED_TRACE(strsignal(signal));
-        const pid_t parent = ::fork();
-        if (parent == 0) {
-            // As from a terminal: the signals act as they do by default, whatever this process does with them.
-            for (const int s : {SIGTERM, SIGINT, SIGHUP}) std::signal(s, SIG_DFL);
-            const int null = ::open("/dev/null", O_RDWR);
-            ::dup2(null, STDOUT_FILENO);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
+        const pid_t parent = StartProgram(arguments, null);
         std::vector<pid_t> workers;
         for (int tries = 0; tries < 3000 && workers.size() < 2; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -194,19 +220,42 @@ TEST_F(CliBatchTest, TheWorkersEndWithTheirParentWhateverEndsIt) {
         int status = 0;
         ASSERT_EQ(::waitpid(parent, &status, 0), parent);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
-        for (const pid_t worker : workers) {
-            pid_t ended = 0;
-            for (int tries = 0; tries < 3000 && ended == 0; ++tries) {
-                ended = ::waitpid(worker, &status, WNOHANG);
-                if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-            EXPECT_EQ(ended, worker) << "a worker went on after its parent ended";
-            if (ended == 0) {
-                ::kill(worker, SIGKILL);
-                ::waitpid(worker, &status, 0);
-            }
-        }
+        for (const pid_t worker : workers) EXPECT_TRUE(EndsSoon(worker)) << "a worker went on after its parent ended";
     }
+    ::close(null);
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+// A worker in the middle of a row ends with its parent, not at the row's end: the closed pipes end a
+// worker only when it next reads a row or writes a line, and a row may take long (a dasa to six levels).
+// Each worker, once it has computed a row, is held still in its next (SIGSTOP: a row at its longest)
+// before its parent is killed with SIGKILL.
+TEST_F(CliBatchTest, AWorkerInTheMiddleOfARowEndsWithItsParent) {
+    const std::filesystem::path input = m_scratch.Write("many.csv", GeneratedCsv(5000));
+    int output[2];
+    ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    const pid_t parent = StartProgram({KH_CLI_PROGRAM, "batch", "--input", input.string(), "--jobs", "2",
+                                       "--sections", "bodies", "--ini", m_ini.string()},
+                                      output[1]);
+    ::close(output[1]);
+    // The first row goes to the first worker and the second to the second: with two lines written, both
+    // are past their start and computing.
+    std::string lines;
+    char buffer[4096];
+    while (std::ranges::count(lines, '\n') < 2) {
+        const ssize_t n = ::read(output[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        lines.append(buffer, static_cast<std::size_t>(n));
+    }
+    const std::vector<pid_t> workers = ChildrenOf(parent);
+    EXPECT_EQ(workers.size(), 2u) << lines;
+    for (const pid_t worker : workers) ::kill(worker, SIGSTOP);
+    ::kill(parent, SIGKILL);
+    int status = 0;
+    EXPECT_EQ(::waitpid(parent, &status, 0), parent);
+    ::close(output[0]);
+    for (const pid_t worker : workers) EXPECT_TRUE(EndsSoon(worker)) << "a worker held in a row outlived its parent";
     ::prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
@@ -219,12 +268,7 @@ TEST_F(CliBatchTest, AWorkerThatCannotStartEndsTheBatchAndLeavesNoWorker) {
     if (!other) GTEST_SKIP() << "only root may run a batch as a user held to a few processes";
     if (!RunsAs(*other, KH_CLI_PROGRAM, {"places", "Delhi", "--ini", m_ini.string()}))
         GTEST_SKIP() << "the other user may not run the program from this checkout";
-    std::string csv = "name,date,time,zone,lon,lat\n";
-    for (int i = 0; i < 200; ++i) {
-        const GeneratedBirth b = Generated(i);
-        csv += b.name + "," + b.date + "," + b.time + "," + b.zone + "," + b.lon + "," + b.lat + "\n";
-    }
-    const std::filesystem::path input = m_scratch.Write("few.csv", csv);
+    const std::filesystem::path input = m_scratch.Write("few.csv", GeneratedCsv(200));
     const std::filesystem::path output = m_scratch.Path() / "out.jsonl";
     const std::filesystem::path err = m_scratch.Path() / "err.txt";
     ::chmod(m_scratch.Path().c_str(), 0777); // the other user's output may be made there
