@@ -9,8 +9,10 @@
 #include "core/ephemeris_setup.h"
 #include "settings/preference_keys.h"
 #include "settings/preferences.h"
+#include "tests/scratch_home.h"
 
 int main(int argc, char** argv) {
+    const ScratchHome home;
     testing::InitGoogleTest(&argc, argv);
     const std::filesystem::path config =
         std::filesystem::temp_directory_path() / ("kh-document-tests-" + std::to_string(::getpid()));
