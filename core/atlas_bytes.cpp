@@ -1,11 +1,10 @@
 #include "core/atlas_bytes.h"
 
-#include <algorithm>
-#include <cerrno>
-
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/file_identity.h"
 #include "core/whole_file.h"
 
 std::string_view AtlasMemoryBytes::Read(std::uint64_t position, std::size_t count) const {
@@ -13,60 +12,62 @@ std::string_view AtlasMemoryBytes::Read(std::uint64_t position, std::size_t coun
     return m_bytes.substr(position, count);
 }
 
-AtlasFileBytes::AtlasFileBytes(const std::string& path) {
-    FileReadResult failure;
-    m_fd = OpenRegularFile(path, failure);
-    struct stat status {};
-    if (m_fd >= 0 && ::fstat(m_fd, &status) == 0) m_size = static_cast<std::uint64_t>(status.st_size);
-}
+// The bytes of an open file mapped read-only, unmapped when the last look-up reading them ends.
+class AtlasMapping {
+public:
+    // Maps the `size` bytes of `fd`, which may be closed then; `Mapped()` says whether it could. An
+    // empty file is mapped as no bytes.
+    AtlasMapping(int fd, std::uint64_t size) {
+        if (size == 0) return;
+        void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (address == MAP_FAILED) {
+            m_failed = true;
+            return;
+        }
+        m_bytes = std::string_view(static_cast<const char*>(address), size);
+    }
+    ~AtlasMapping() {
+        if (!m_bytes.empty()) ::munmap(const_cast<char*>(m_bytes.data()), m_bytes.size());
+    }
+    AtlasMapping(const AtlasMapping&) = delete;
+    AtlasMapping& operator=(const AtlasMapping&) = delete;
 
-AtlasFileBytes::~AtlasFileBytes() {
-    if (m_fd >= 0) ::close(m_fd);
-}
+    bool Mapped() const { return !m_failed; }
+    std::string_view Bytes() const { return m_bytes; }
+
+private:
+    std::string_view m_bytes;
+    bool m_failed = false;
+};
 
 namespace {
 
-// Small blocks: a look-up reads some fifty of them, and what it keeps stays well below what the memory
-// allocator hands back to the system at once when freed (128 KB), which costs more than the reads.
-constexpr std::uint64_t kBlockSize = 512;
-constexpr std::size_t kMostBlocks = 128;
+// The mapping of the file at `path`: the one kept while the file there is the same, else a new one,
+// then kept in its place. Null when the file cannot be opened or mapped, or is no regular file. Each
+// thread keeps its own: no lock is waited for, nor held by a thread that is gone in a forked child.
+std::shared_ptr<const AtlasMapping> MappingOf(const std::string& path) {
+    struct Kept {
+        std::string path, identity;
+        std::shared_ptr<const AtlasMapping> mapping;
+    };
+    thread_local Kept kept;
+    // Taken before the file is opened: a file put in its place meanwhile differs from it next time.
+    const std::string identity = FileIdentity(path);
+    if (kept.mapping && kept.path == path && kept.identity == identity) return kept.mapping;
+    FileReadResult failure;
+    const int fd = OpenRegularFile(path, failure);
+    if (fd < 0) return nullptr;
+    struct stat status {};
+    std::shared_ptr<const AtlasMapping> mapping;
+    if (::fstat(fd, &status) == 0)
+        mapping = std::make_shared<const AtlasMapping>(fd, static_cast<std::uint64_t>(status.st_size));
+    ::close(fd);
+    if (!mapping || !mapping->Mapped()) return nullptr;
+    kept = {path, identity, mapping};
+    return mapping;
+}
 
 } // namespace
 
-void AtlasFileBytes::ReadInto(std::uint64_t position, std::size_t count, std::string& out) const {
-    out.resize(count);
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::pread(m_fd, out.data() + done, count - done, static_cast<off_t>(position + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break; // the file shrank or cannot be read: what was read is all there is
-        done += static_cast<std::size_t>(n);
-    }
-    out.resize(done);
-}
-
-const std::string& AtlasFileBytes::Block(std::uint64_t number) const {
-    const auto kept = m_blocks.find(number);
-    if (kept != m_blocks.end()) return kept->second;
-    if (m_blocks.size() >= kMostBlocks) m_blocks.clear();
-    std::string& block = m_blocks[number];
-    ReadInto(number * kBlockSize, static_cast<std::size_t>(std::min(kBlockSize, m_size - number * kBlockSize)), block);
-    return block;
-}
-
-std::string_view AtlasFileBytes::Read(std::uint64_t position, std::size_t count) const {
-    if (position >= m_size) return {};
-    count = static_cast<std::size_t>(std::min<std::uint64_t>(count, m_size - position));
-    const std::uint64_t first = position / kBlockSize, last = (position + count - 1) / kBlockSize;
-    if (count == 0 || last - first > 1) {
-        ReadInto(position, count, m_buffer);
-        return m_buffer;
-    }
-    const std::string& head = Block(first);
-    const std::size_t offset = static_cast<std::size_t>(position - first * kBlockSize);
-    if (first == last) return std::string_view(head).substr(std::min(offset, head.size()), count);
-    m_buffer.assign(head, std::min(offset, head.size()));
-    m_buffer += Block(last); // copied after the first: reading the second block may drop the first
-    m_buffer.resize(std::min(m_buffer.size(), count));
-    return m_buffer;
-}
+AtlasFileBytes::AtlasFileBytes(const std::string& path)
+    : m_mapping(MappingOf(path)), m_bytes(m_mapping ? m_mapping->Bytes() : std::string_view()) {}

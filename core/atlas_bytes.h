@@ -1,10 +1,11 @@
 #pragma once
-// Where an atlas's bytes are read from: the file itself, a few bytes at a time where a look-up needs
-// them (a look-up reads some hundred scattered bytes of a file of megabytes), or bytes held in memory.
+// Where an atlas's bytes are read from: the file, mapped into memory, or bytes held in memory.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+
+class AtlasMapping; // a file's bytes mapped into memory (atlas_bytes.cpp)
 
 class AtlasBytes {
 public:
@@ -24,28 +25,25 @@ private:
     std::string_view m_bytes;
 };
 
-// An atlas file opened for reading; `Opened()` is false when it cannot be opened or is no regular file
-// (a fifo in its place would hold a look-up for ever). Small reads are served from blocks of the file
-// kept once read: a binary search's last steps fall in blocks its first steps read.
+// An atlas file opened for reading, mapped into memory: a look-up reads some hundred scattered bytes of a
+// file of megabytes, which the system then pages in alone, shared by every process that reads the file.
+// A file's mapping is kept by the thread that made it and taken again while the file at the path is the
+// same (FileIdentity): a look-up after the first opens and reads nothing, which the web service's
+// workers do for every request. `Opened()` is false when it cannot be opened or is no regular file (a fifo in
+// its place would hold a look-up for ever). The atlas is replaced by renaming a new file into place,
+// never written over, so that a mapping holds the file it was made of.
 class AtlasFileBytes : public AtlasBytes {
 public:
     explicit AtlasFileBytes(const std::string& path);
-    ~AtlasFileBytes() override;
-    AtlasFileBytes(const AtlasFileBytes&) = delete;
-    AtlasFileBytes& operator=(const AtlasFileBytes&) = delete;
 
-    bool Opened() const { return m_fd >= 0; }
-    std::uint64_t Size() const override { return m_size; }
-    // The bytes stay valid until the next read.
-    std::string_view Read(std::uint64_t position, std::size_t count) const override;
+    bool Opened() const { return m_mapping != nullptr; }
+    std::uint64_t Size() const override { return m_bytes.Size(); }
+    // The bytes stay valid while this object lives.
+    std::string_view Read(std::uint64_t position, std::size_t count) const override {
+        return m_bytes.Read(position, count);
+    }
 
 private:
-    // Reads [position, position + count) of the file into `out`; fewer bytes where it cannot be read.
-    void ReadInto(std::uint64_t position, std::size_t count, std::string& out) const;
-    const std::string& Block(std::uint64_t number) const;
-
-    int m_fd = -1;
-    std::uint64_t m_size = 0;
-    mutable std::string m_buffer;
-    mutable std::unordered_map<std::uint64_t, std::string> m_blocks;
+    std::shared_ptr<const AtlasMapping> m_mapping;
+    AtlasMemoryBytes m_bytes;
 };

@@ -6,10 +6,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path ExecutablePath() {
-    std::error_code ec;
-    auto path = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path() / "bin" / "unknown" : path;
+// Read once: a run looks for its data files beside the program many times over (the web service's
+// workers for every request), and the program does not move while it runs.
+const fs::path& ExecutablePath() {
+    static const fs::path path = [] {
+        std::error_code ec;
+        auto link = fs::read_symlink("/proc/self/exe", ec);
+        return ec ? fs::current_path() / "bin" / "unknown" : link;
+    }();
+    return path;
 }
 
 // Empty: the running program's own.

@@ -1,6 +1,8 @@
 // The atlas search on small atlases built here: matching, region selectors, result codes and
 // damaged files.
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -232,6 +234,27 @@ TEST(AtlasFileCheck, AFifoInTheAtlasPlaceGivesFourWithoutWaiting) {
     const SearchOutcome found = fifo.ReadAside([&] { return SearchFile(fifo.path(), "new", "ALL"); });
     EXPECT_EQ(found.result, AtlasResult::Missing);
     EXPECT_TRUE(found.matches.empty());
+}
+
+// A look-up reads the file that stands at the path now, though the last look-up's file is kept mapped
+// for the next: another atlas renamed into place (as an atlas is installed), the first written over in
+// place, then none.
+TEST(AtlasFileCheck, ALookUpReadsTheFileAtThePathNow) {
+    const std::string small = SmallWorld().Build();
+    const TestFile atlas("atlas_now.adb", small);
+    EXPECT_THAT(SearchFile(atlas.Path(), "N", "IN").Names(), ElementsAreArray({"New Delhi"}));
+    {
+        AtlasBuilder other;
+        other.Add("IN", {.name = "Nagpur", .longitude = 79.1, .latitude = 21.15, .zone = "Asia/Kolkata"})
+            .Add("IN", {.name = "Nashik", .longitude = 73.7833, .latitude = 20, .zone = "Asia/Kolkata"});
+        const TestFile replacement("atlas_now.adb.new", other.Build());
+        std::filesystem::rename(replacement.Path(), atlas.Path());
+    }
+    EXPECT_THAT(SearchFile(atlas.Path(), "N", "IN").Names(), ElementsAreArray({"Nagpur", "Nashik"}));
+    std::ofstream(atlas.Path(), std::ios::binary | std::ios::trunc) << small;
+    EXPECT_THAT(SearchFile(atlas.Path(), "N", "IN").Names(), ElementsAreArray({"New Delhi"}));
+    std::filesystem::remove(atlas.Path());
+    EXPECT_EQ(SearchFile(atlas.Path(), "N", "IN").result, AtlasResult::Missing);
 }
 
 TEST(AtlasFileCheck, WrongMagicVersionOrEmptyFileGivesThree) {
