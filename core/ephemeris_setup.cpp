@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include <swephexp.h>
+#include <unistd.h>
 
 #include "core/ayanamsa_cache.h"
 #include "core/data_folder.h"
@@ -27,6 +29,24 @@ fs::path FreshPrivatePath(const std::string& name) {
     return fs::path(folder) / name;
 }
 
+// The folders InitialiseEphemeris last handed the library, and the process it did so in: a child forked
+// after them opens files of its own, for the parent's share their read positions with it. None once the
+// library was pointed elsewhere or closed.
+struct HandedFolders {
+    std::string stars, folder;
+    pid_t process = 0;
+    bool operator==(const HandedFolders&) const = default;
+};
+
+std::optional<HandedFolders>& LastHandedFolders() {
+    static std::optional<HandedFolders> handed;
+    return handed;
+}
+
+HandedFolders FoldersInForce() {
+    return {CheckedStarFolder(), CheckedEphemerisFolder(), ::getpid()};
+}
+
 // Hands the library `folders`, the first searched first. The library takes SE_EPHE_PATH from the
 // environment in place of the path it is given, which would take it around the checked star catalogue:
 // the variable goes first.
@@ -38,6 +58,7 @@ void SetLibraryPath(const std::vector<std::string>& folders) {
     std::vector<char> buffer(path.begin(), path.end());
     buffer.push_back('\0');
     swe_set_ephe_path(buffer.data());
+    LastHandedFolders().reset();
     ForgetCachedAyanamsas();
 }
 
@@ -73,6 +94,12 @@ StarCatalogueCheck UseEphemerisFolder(const std::string& folder) {
 void InitialiseEphemeris() {
     if (!StarCatalogueChecked()) UseCheckedStarCatalogue(EphemerisFolder(), false);
     SetEphemerisPath(CheckedEphemerisFolder());
+    LastHandedFolders() = FoldersInForce();
+}
+
+void KeepEphemerisInitialised() {
+    if (!StarCatalogueChecked() || LastHandedFolders() != FoldersInForce()) return InitialiseEphemeris();
+    ForgetCachedAyanamsas(); // as a new path forgets them
 }
 
 void GiveLibraryAnchorStarsOnly(bool only) {
@@ -115,5 +142,6 @@ bool EphemerisFileProbes::MoonFileServes(const std::string& folder, double jdUt)
 
 void CloseEphemeris() {
     swe_close();
+    LastHandedFolders().reset();
     ForgetCachedAyanamsas();
 }

@@ -17,6 +17,12 @@ StarCatalogueCheck UseEphemerisFolder(const std::string& folder);
 // would take instead, is cleared first; a folder whose path the library would split (LibrarySplitsPath)
 // or is longer than it takes is named through a link in the private folder.
 void InitialiseEphemeris();
+// InitialiseEphemeris for a process that casts one chart after another (the runs of the command line in
+// the web service's workers): where this process last handed the library the same folders through
+// InitialiseEphemeris, and nothing pointed it elsewhere or closed it since, the library keeps its open
+// files and what it read of them, rather than closing them and reading them anew, which costs more
+// than a chart. A calculation reads the same numbers from them either way.
+void KeepEphemerisInitialised();
 // Gives the library only the anchor stars' lines of the checked catalogue (`only`), all a calculation
 // reads unless the ayanamsa is held on another star, or the whole copy, as the star list needs; the
 // library's path is set again when it changes once the library has one.

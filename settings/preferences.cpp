@@ -185,7 +185,7 @@ FileWriteResult SavePreferences() {
 void InitPreferences(const std::string& preferenceFile, StarListing listing) {
     g_starListing = listing;
     g_strTavroDirectory = InstallationFolder();
-    InitialiseEphemeris();
+    KeepEphemerisInitialised();
     g_strDataDirectory = DataFolder();
 
     ApplyPreferenceDefaults(PreferenceKeys());

@@ -105,6 +105,28 @@ def test_a_requests_settings_are_taken_away_after_it(start_service):
         assert one.post("chart", dict(options, **({"settings": settings} if settings else {})))[2] == expected, extra
 
 
+def test_a_worker_answers_births_of_other_centuries_and_stars_as_the_command_line_alone(start_service):
+    """One worker keeps the ephemeris files it opened from request to request: births whose planets lie in
+    other files of the ephemeris, and an ayanamsa held on a star outside the few every chart reads, each
+    answered as the command line answers it in a process of its own."""
+    one = start_service("--workers", "1")
+    births = [
+        BIRTHS["delhi-1962"],
+        {"date": "1450-03-01", "time": "6:00", "place": "Chennai", "ayanamsa": "custom-star",
+         "set": ["CustomStarCode=Regulus"]},
+        {"date": "2450-07-01", "time": "18:30", "place": "New Delhi"},
+        {"date": "0800-01-20", "time": "12:00", "zone": "+5", "lon": "77.2", "lat": "28.6"},
+        {"date": "1990-05-15", "time": "10:15", "place": "Chennai", "ayanamsa": "custom-star",
+         "set": ["CustomStarCode=Regulus"]},
+        BIRTHS["delhi-1962"],
+    ]
+    for birth in births:
+        options = dict(birth, sections="bodies,houses,panchanga")
+        status, expected, errors = run_program("chart", options)
+        assert status == 0, errors
+        assert one.post("chart", options)[2] == expected, birth
+
+
 # A bad option of each kind: its field, and the options the command line refuses with the same message.
 BAD_OPTIONS = [
     ("a date that is no date", "chart", {"date": "1990-13-15", "time": "10:15", "place": "Chennai"}, "date"),
