@@ -28,6 +28,8 @@ int MemoryFile(const char* name) {
 std::string TakeWhole(int file) {
     std::string text;
     const off_t size = ::lseek(file, 0, SEEK_END);
+    // Nothing written, nothing to empty: a run most often says nothing on standard error.
+    if (size == 0) return text;
     text.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
     std::size_t done = 0;
     while (done < text.size()) {

@@ -23,14 +23,29 @@ constexpr int kWorkerChannel = 3;
 
 using Clock = std::chrono::steady_clock;
 
-// Frames on a channel: a number as four bytes, a text as its length and its bytes.
-void PutNumber(std::string& frame, std::uint32_t number) {
-    frame.append(reinterpret_cast<const char*>(&number), sizeof number);
-}
-void PutText(std::string& frame, const std::string& text) {
-    PutNumber(frame, static_cast<std::uint32_t>(text.size()));
-    frame += text;
-}
+// Frames on a channel: the length of the rest as four bytes, then its pieces, a number as four bytes and
+// a text as its length and its bytes. A frame is sent with one write and read with two, not a read a
+// piece: each system call costs more than the copy.
+class FrameWriter {
+public:
+    FrameWriter() { Number(0); }
+    void Number(std::uint32_t number) {
+        m_frame.append(reinterpret_cast<const char*>(&number), sizeof number);
+    }
+    void Text(const std::string& text) {
+        Number(static_cast<std::uint32_t>(text.size()));
+        m_frame += text;
+    }
+    // The frame with its length in front.
+    const std::string& Frame() {
+        const auto rest = static_cast<std::uint32_t>(m_frame.size() - sizeof(std::uint32_t));
+        m_frame.replace(0, sizeof rest, reinterpret_cast<const char*>(&rest), sizeof rest);
+        return m_frame;
+    }
+
+private:
+    std::string m_frame;
+};
 
 bool SendAll(int channel, const std::string& frame) {
     std::size_t done = 0;
@@ -43,59 +58,78 @@ bool SendAll(int channel, const std::string& frame) {
     return true;
 }
 
-// Reads a frame's pieces from a channel, until an optional deadline.
+enum class Outcome { kRead, kEnded, kLate };
+
+// Fills `into` from a channel, until an optional deadline.
+Outcome ReadBytes(int channel, std::optional<Clock::time_point> deadline, char* into, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        if (deadline) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - Clock::now());
+            if (left.count() <= 0) return Outcome::kLate;
+            pollfd ready{channel, POLLIN, 0};
+            const int polled = ::poll(&ready, 1, static_cast<int>(left.count()));
+            if (polled < 0 && errno == EINTR) continue;
+            if (polled == 0) return Outcome::kLate;
+        }
+        const ssize_t got = ::recv(channel, into + done, size - done, 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return Outcome::kEnded;
+        done += static_cast<std::size_t>(got);
+    }
+    return Outcome::kRead;
+}
+
+// Reads one frame from a channel, until an optional deadline, and takes its pieces in turn; a piece
+// past the frame's end reads as the channel's end.
 class FrameReader {
 public:
-    explicit FrameReader(int channel, std::optional<Clock::time_point> deadline = std::nullopt)
-        : m_channel(channel), m_deadline(deadline) {}
-    enum class Outcome { kRead, kEnded, kLate };
+    explicit FrameReader(int channel, std::optional<Clock::time_point> deadline = std::nullopt) {
+        std::uint32_t size = 0;
+        m_outcome = ReadBytes(channel, deadline, reinterpret_cast<char*>(&size), sizeof size);
+        if (m_outcome != Outcome::kRead) return;
+        m_frame.resize(size);
+        m_outcome = ReadBytes(channel, deadline, m_frame.data(), size);
+    }
     Outcome Number(std::uint32_t& number) { return Bytes(reinterpret_cast<char*>(&number), sizeof number); }
     Outcome Text(std::string& text) {
         std::uint32_t size = 0;
         if (const Outcome outcome = Number(size); outcome != Outcome::kRead) return outcome;
-        text.resize(size);
-        return Bytes(text.data(), size);
+        if (size > m_frame.size() - m_at) return Outcome::kEnded;
+        text.assign(m_frame, m_at, size);
+        m_at += size;
+        return Outcome::kRead;
     }
 
 private:
     Outcome Bytes(char* into, std::size_t size) {
-        std::size_t done = 0;
-        while (done < size) {
-            if (m_deadline) {
-                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*m_deadline - Clock::now());
-                if (left.count() <= 0) return Outcome::kLate;
-                pollfd ready{m_channel, POLLIN, 0};
-                const int polled = ::poll(&ready, 1, static_cast<int>(left.count()));
-                if (polled < 0 && errno == EINTR) continue;
-                if (polled == 0) return Outcome::kLate;
-            }
-            const ssize_t got = ::recv(m_channel, into + done, size - done, 0);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) return Outcome::kEnded;
-            done += static_cast<std::size_t>(got);
-        }
+        if (m_outcome != Outcome::kRead) return m_outcome;
+        if (size > m_frame.size() - m_at) return Outcome::kEnded;
+        std::memcpy(into, m_frame.data() + m_at, size);
+        m_at += size;
         return Outcome::kRead;
     }
-    int m_channel;
-    std::optional<Clock::time_point> m_deadline;
+    Outcome m_outcome = Outcome::kRead;
+    std::string m_frame;
+    std::size_t m_at = 0;
 };
 
 std::string RequestFrame(const std::vector<std::string>& arguments, const std::string& contentType) {
-    std::string frame;
-    PutText(frame, contentType);
-    PutNumber(frame, static_cast<std::uint32_t>(arguments.size()));
-    for (const std::string& argument : arguments) PutText(frame, argument);
-    return frame;
+    FrameWriter frame;
+    frame.Text(contentType);
+    frame.Number(static_cast<std::uint32_t>(arguments.size()));
+    for (const std::string& argument : arguments) frame.Text(argument);
+    return frame.Frame();
 }
 
 std::string AnswerFrame(const Answer& answer) {
-    std::string frame;
-    PutNumber(frame, static_cast<std::uint32_t>(answer.status));
-    PutText(frame, answer.contentType);
-    PutText(frame, answer.body);
-    PutNumber(frame, static_cast<std::uint32_t>(answer.notices.size()));
-    for (const std::string& notice : answer.notices) PutText(frame, notice);
-    return frame;
+    FrameWriter frame;
+    frame.Number(static_cast<std::uint32_t>(answer.status));
+    frame.Text(answer.contentType);
+    frame.Text(answer.body);
+    frame.Number(static_cast<std::uint32_t>(answer.notices.size()));
+    for (const std::string& notice : answer.notices) frame.Text(notice);
+    return frame.Frame();
 }
 
 // A worker: reads a request, answers it, and again, until the service closes its end.
@@ -104,12 +138,10 @@ std::string AnswerFrame(const Answer& answer) {
         FrameReader reader(kWorkerChannel);
         std::string contentType;
         std::uint32_t count = 0;
-        if (reader.Text(contentType) != FrameReader::Outcome::kRead ||
-            reader.Number(count) != FrameReader::Outcome::kRead)
-            ::_exit(0);
+        if (reader.Text(contentType) != Outcome::kRead || reader.Number(count) != Outcome::kRead) ::_exit(0);
         std::vector<std::string> arguments(count);
         for (std::string& argument : arguments)
-            if (reader.Text(argument) != FrameReader::Outcome::kRead) ::_exit(0);
+            if (reader.Text(argument) != Outcome::kRead) ::_exit(0);
         Answer answered;
         try {
             answered = answer(arguments, contentType);
@@ -182,24 +214,25 @@ void WorkerPool::Stop(Worker& worker, bool kill) {
 Answer WorkerPool::AskWorker(Worker& worker, const std::vector<std::string>& arguments,
                              const std::string& contentType) {
     const Clock::time_point deadline = Clock::now() + m_timeout;
-    FrameReader reader(worker.channel, deadline);
-    Answer answer;
-    std::uint32_t status = 0, notices = 0;
-    FrameReader::Outcome outcome = SendAll(worker.channel, RequestFrame(arguments, contentType))
-                                       ? reader.Number(status)
-                                       : FrameReader::Outcome::kEnded;
-    if (outcome == FrameReader::Outcome::kRead) outcome = reader.Text(answer.contentType);
-    if (outcome == FrameReader::Outcome::kRead) outcome = reader.Text(answer.body);
-    if (outcome == FrameReader::Outcome::kRead) outcome = reader.Number(notices);
-    for (std::uint32_t n = 0; n < notices && outcome == FrameReader::Outcome::kRead; ++n)
-        outcome = reader.Text(answer.notices.emplace_back());
-    if (outcome == FrameReader::Outcome::kRead) {
-        answer.status = static_cast<int>(status);
-        return answer;
+    Outcome outcome = Outcome::kEnded;
+    if (SendAll(worker.channel, RequestFrame(arguments, contentType))) {
+        FrameReader reader(worker.channel, deadline);
+        Answer answer;
+        std::uint32_t status = 0, notices = 0;
+        outcome = reader.Number(status);
+        if (outcome == Outcome::kRead) outcome = reader.Text(answer.contentType);
+        if (outcome == Outcome::kRead) outcome = reader.Text(answer.body);
+        if (outcome == Outcome::kRead) outcome = reader.Number(notices);
+        for (std::uint32_t n = 0; n < notices && outcome == Outcome::kRead; ++n)
+            outcome = reader.Text(answer.notices.emplace_back());
+        if (outcome == Outcome::kRead) {
+            answer.status = static_cast<int>(status);
+            return answer;
+        }
     }
     // The worker is replaced whatever became of it, so that the next request finds a worker that waits.
     const pid_t pid = worker.pid;
-    if (outcome == FrameReader::Outcome::kLate) ::kill(pid, SIGKILL);
+    if (outcome == Outcome::kLate) ::kill(pid, SIGKILL);
     int ended = 0;
     ::close(worker.channel);
     while (::waitpid(pid, &ended, 0) < 0 && errno == EINTR) {
@@ -210,7 +243,7 @@ Answer WorkerPool::AskWorker(Worker& worker, const std::vector<std::string>& arg
         worker.channel = -1;
     }
     Start(worker);
-    if (outcome == FrameReader::Outcome::kLate)
+    if (outcome == Outcome::kLate)
         return ErrorAnswer(500, "kalomithra: the request took more than " + std::to_string(m_timeout.count()) +
                                     " s of work and was stopped");
     return ErrorAnswer(500, "kalomithra: the worker computing the request " + EndOf(ended));
