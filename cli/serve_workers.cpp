@@ -253,21 +253,26 @@ Answer WorkerPool::Ask(const std::vector<std::string>& arguments, const std::str
     Worker* worker = nullptr;
     {
         std::unique_lock lock(m_mutex);
-        const auto free = [&]() -> Worker* {
-            for (Worker& candidate : m_workers)
-                if (!candidate.busy) return &candidate;
-            return nullptr;
-        };
-        if (!free() && m_waiting >= m_queue)
-            return ErrorAnswer(503, "kalomithra: all " + std::to_string(Count()) + " workers are busy and " +
-                                        std::to_string(m_waiting) + " requests wait; try again later");
-        ++m_waiting;
-        const bool freed = m_freed.wait_for(lock, m_timeout, [&] { return free() != nullptr; });
-        --m_waiting;
-        if (!freed)
-            return ErrorAnswer(503, "kalomithra: no worker came free within " + std::to_string(m_timeout.count()) +
-                                        " s; try again later");
-        worker = free();
+        // A free worker goes to the request that waited longest: one that came later takes none while
+        // others wait, so that no request waits behind many that came after it.
+        if (m_waiting.empty()) {
+            const auto free = std::ranges::find(m_workers, false, &Worker::busy);
+            if (free != m_workers.end()) worker = &*free;
+        }
+        if (!worker) {
+            if (static_cast<int>(m_waiting.size()) >= m_queue)
+                return ErrorAnswer(503, "kalomithra: all " + std::to_string(Count()) + " workers are busy and " +
+                                            std::to_string(m_waiting.size()) + " requests wait; try again later");
+            Waiting waiting;
+            m_waiting.push_back(&waiting);
+            waiting.handed.wait_for(lock, m_timeout, [&] { return waiting.worker != nullptr; });
+            if (!waiting.worker) {
+                std::erase(m_waiting, &waiting);
+                return ErrorAnswer(503, "kalomithra: no worker came free within " +
+                                            std::to_string(m_timeout.count()) + " s; try again later");
+            }
+            worker = waiting.worker;
+        }
         worker->busy = true;
     }
     Answer answer;
@@ -276,11 +281,16 @@ Answer WorkerPool::Ask(const std::vector<std::string>& arguments, const std::str
     } catch (const std::exception& error) {
         answer = ErrorAnswer(500, std::string("kalomithra: ") + error.what());
     }
-    {
-        std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_mutex);
+    if (m_waiting.empty()) {
         worker->busy = false;
+    } else {
+        // Handed on busy: no request that comes meanwhile takes it.
+        Waiting* next = m_waiting.front();
+        m_waiting.pop_front();
+        next->worker = worker;
+        next->handed.notify_one();
     }
-    m_freed.notify_one();
     return answer;
 }
 

@@ -5,6 +5,7 @@
 // than the time a request may take (and is then killed), is replaced and its request answered 500.
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -48,7 +49,11 @@ private:
     std::chrono::seconds m_timeout;
     int m_queue;
     WorkerAnswer m_answer;
+    // A request that waits for a worker, until one is handed to it.
+    struct Waiting {
+        std::condition_variable handed;
+        Worker* worker = nullptr;
+    };
     std::mutex m_mutex;
-    std::condition_variable m_freed;
-    int m_waiting = 0;
+    std::deque<Waiting*> m_waiting; // the longest waiting first
 };
