@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv) {
     TakeInheritedDescriptors();
+    PreparePictureDrawing();
     SetPictureDrawer(DrawPictureFile);
     const int status = RunCommandLine(argc, argv);
     ClosePictureDrawing();

@@ -46,8 +46,9 @@ std::unique_ptr<QApplication>& Application() {
 }
 
 // Where XDG_RUNTIME_DIR is unset (a service, a container), Qt makes a "runtime-<user>" folder in the
-// temporary folder and leaves it: the drawing's application is pointed at a folder of its own, made for
-// the user alone as Qt asks, and removed by ClosePictureDrawing after the application.
+// temporary folder and leaves it: the drawing's application is pointed at a folder of the program's own,
+// made for the user alone as Qt asks, and removed by ClosePictureDrawing after the application. It is made
+// by PreparePictureDrawing in the program, never in a batch's worker, which ends without removing it.
 std::optional<QTemporaryDir>& RuntimeFolder() {
     static std::optional<QTemporaryDir> folder;
     return folder;
@@ -60,10 +61,6 @@ void EnsureApplication() {
     static char name[] = "kalomithra";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        RuntimeFolder().emplace(QDir::tempPath() + "/kalomithra-runtime-XXXXXX");
-        if (RuntimeFolder()->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(RuntimeFolder()->path()));
-    }
     qInstallMessageHandler(QuietMessages);
     Application() = std::make_unique<QApplication>(argc, argv);
     RegisterChakraViews();
@@ -194,6 +191,12 @@ std::string WriteFile(const PictureDrawing& drawing, const PictureRequest& reque
 }
 
 } // namespace
+
+void PreparePictureDrawing() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    RuntimeFolder().emplace(QDir::tempPath() + "/kalomithra-runtime-XXXXXX");
+    if (RuntimeFolder()->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(RuntimeFolder()->path()));
+}
 
 void ClosePictureDrawing() {
     Application().reset();

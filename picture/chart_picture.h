@@ -51,5 +51,10 @@ struct PictureRequest {
 // std::runtime_error when the picture cannot be drawn.
 std::string DrawPictureFile(CTavroDoc& document, const PictureRequest& request);
 
-// Closes the drawing's application, if a picture made one: before the program returns from main.
+// Where XDG_RUNTIME_DIR is unset, points Qt at a runtime folder of the program's own: at its start, before
+// it starts the processes that draw a batch's pictures, which draw in that folder too.
+void PreparePictureDrawing();
+
+// Closes the drawing's application, if a picture made one, and removes the runtime folder: before the
+// program returns from main.
 void ClosePictureDrawing();

@@ -6,9 +6,10 @@
 set -u
 bin=$1
 temporary=$(mktemp -d)
-# The command line's star cache, kept out of the user's own.
+# The command line's star cache, kept out of the user's own; a batch's births and pictures.
 cache=$(mktemp -d)
-trap 'rm -rf "$temporary" "$cache"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$temporary" "$cache" "$work"' EXIT
 status=0
 
 run() {
@@ -29,4 +30,11 @@ run core_tests --gtest_filter='Atlas*:DataFolder.*:EphemerisPath.*:PrivateFolder
 [ -x "$bin/kalomithra-pictures" ] &&
     run kalomithra-pictures picture --date 1962-02-04 --time 05:00 --zone +5:30 --lon 77.2 --lat 28.6 \
         --output /dev/null --format svg
+# Its batch of pictures drawn by two processes, each of which draws as the program does.
+if [ -x "$bin/kalomithra-pictures" ]; then
+    printf 'name,date,time,zone,lon,lat\nA,1962-02-04,05:00,+5:30,77.2,28.6\nB,1990-05-15,10:15,+5:30,80.27,13.08\n' \
+        >"$work/births.csv"
+    mkdir "$work/pictures"
+    run kalomithra batch --input "$work/births.csv" --pictures "$work/pictures" --jobs 2 --output /dev/null
+fi
 exit $status
