@@ -1,7 +1,10 @@
 // The recorder, an image and a doubled-resolution image draw one figure through the same calls.
 #include <QFileInfo>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <cmath>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,31 @@ TEST(DrawSurface, APrinterPageTakesTheSameCallsInItsDots) {
         EXPECT_NEAR(surface.TextExtent("Rasi").cy, 50, 1); // heights are the printer's dots
     }
     EXPECT_GT(QFileInfo(folder.filePath("page.pdf")).size(), 0);
+}
+
+// The extent of `text` in the font of default size on an image of `dpi` dots per inch.
+Size DefaultFontExtentAt(int dpi, const char* text) {
+    QImage image(10, 10, QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    QPainter painter(&image);
+    PainterSurface surface(painter);
+    surface.SelectFont(LogicalFont{"Arial", 0, 0, 400});
+    return surface.TextExtent(text);
+}
+
+// A font of the default size is so many points: more dots on a page of 300 dpi than on a screen of 96. A
+// text measured on the screen is measured again on the page, not handed the screen's extent, and the page
+// gives what a thread that never measured anything measures there.
+TEST(DrawSurface, ATextMeasuredOnTheScreenIsMeasuredAgainOnAPage) {
+    const Size screen = DefaultFontExtentAt(96, "Navamsa");
+    const Size page = DefaultFontExtentAt(300, "Navamsa");
+    Size fresh;
+    std::thread([&fresh] { fresh = DefaultFontExtentAt(300, "Navamsa"); }).join();
+    EXPECT_EQ(page, fresh);
+    EXPECT_NEAR(page.cy, screen.cy * 300.0 / 96.0, 0.1 * page.cy);
+    EXPECT_NEAR(page.cx, screen.cx * 300.0 / 96.0, 0.1 * page.cx);
 }
 
 TEST(DrawSurface, FontHeightsAreCellHeightsInDeviceUnits) {
