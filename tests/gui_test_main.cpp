@@ -9,14 +9,17 @@
 
 #include "core/ephemeris_setup.h"
 #include "tests/qt_runtime_folder.h"
+#include "tests/scratch_home.h"
 
 int main(int argc, char** argv) {
     // Test discovery runs the binary at build time, where no display may exist.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt's own settings (the file dialogs keep theirs) go to a folder of the run, removed at its end
-    // after the application has gone. Left to themselves they would settle in whatever configuration
-    // folder a test had pointed XDG_CONFIG_HOME at first, and come back to it after the test removed it.
-    const QTemporaryDir qtSettings(QDir::tempPath() + "/kh-gui-tests-XXXXXX");
+    const ScratchHome home;
+    // Qt's own settings (the file dialogs keep theirs) go to a folder of the run in its scratch home,
+    // removed at its end after the application has gone, or with the home at a signal. Left to
+    // themselves they would settle in whatever configuration folder a test had pointed XDG_CONFIG_HOME at
+    // first, and come back to it after the test removed it.
+    const QTemporaryDir qtSettings(QDir::homePath() + "/kh-gui-tests-XXXXXX");
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, qtSettings.path());
     const QtRuntimeFolder runtimeFolder;
