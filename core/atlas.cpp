@@ -138,9 +138,15 @@ std::vector<Ranked> RankedOrShortened(const AtlasIndex& index, std::vector<Readi
     return places;
 }
 
+// PlaceReadings with the index's other names of regions, which only a text with a comma reads.
+std::vector<PlaceReading> ReadingsOf(std::string_view text, const AtlasIndex& index) {
+    static const RegionOtherNames none;
+    return PlaceReadings(text, text.find(',') == std::string_view::npos ? none : index.RegionNames());
+}
+
 PlaceSearch Search(std::string_view text, std::string_view regionSelector, std::size_t limit, bool shorten,
                    const AtlasIndex& index) {
-    const std::vector<PlaceReading> readings = PlaceReadings(text, index.RegionNames());
+    const std::vector<PlaceReading> readings = ReadingsOf(text, index);
     bool shortened = false;
     const std::vector<Ranked> ranked =
         RankedOrShortened(index, KeysOf(readings), SelectedRows(regionSelector), shorten, shortened);
@@ -254,7 +260,7 @@ PlaceChoice ChoosePlaceInOpenAtlas(std::string_view text, const AtlasBytes& atla
     const std::optional<AtlasIndex> index = AtlasIndex::Read(atlasFile);
     if (!index) return Unread<PlaceChoice>(AtlasResult::Corrupted);
     choice.longestName = index->LongestKey();
-    const std::vector<PlaceReading> readings = PlaceReadings(text, index->RegionNames());
+    const std::vector<PlaceReading> readings = ReadingsOf(text, *index);
     const std::vector<ReadingKeys> keys = KeysOf(readings);
     choice.tooLong = !keys.empty() && std::all_of(keys.begin(), keys.end(), [&](const ReadingKeys& k) {
         return k.key.size() > choice.longestName;

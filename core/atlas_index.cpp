@@ -16,6 +16,7 @@ constexpr std::uint64_t kIndexHeadSize = 9;   // place count, key count, longest
 constexpr std::uint64_t kPlaceEntrySize = 10; // record position, population, region row
 constexpr std::size_t kPlaceRegionAt = 8;      // the region row's bytes in a place entry
 constexpr std::uint64_t kKeyEntrySize = 8;    // text offset in the pool, place number
+constexpr std::size_t kRegionNameHeadSize = 3; // region row, name length
 constexpr std::uint32_t kOtherNameBit = 0x80000000;
 constexpr std::size_t kPlaceDataSize = 14; // the last two the place's zone number
 constexpr std::size_t kLongestRecord = 1 + 127 + kPlaceDataSize; // name length, name, data
@@ -31,6 +32,34 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t coun
     for (std::size_t i = 0; i < count; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
     return value;
 }
+
+// A table of short entries read front to back through windows of the file: a few reads for the table
+// rather than two an entry (the zone names and the regions' other names are some 1,500 entries).
+class TableWalk {
+public:
+    TableWalk(const AtlasBytes& file, std::uint64_t position) : m_file(file), m_position(position) {}
+    // The file position of the next byte.
+    std::uint64_t Position() const { return m_position + m_at; }
+    // The next `count` bytes (valid until the next Take), else AtlasDamage.
+    std::string_view Take(std::size_t count) {
+        if (m_at + count > m_window.size()) {
+            m_position += m_at;
+            m_at = 0;
+            m_window = m_file.Read(m_position, std::max(count, kWindowSize));
+            if (m_window.size() < count) throw AtlasDamage();
+        }
+        const std::string_view bytes = m_window.substr(m_at, count);
+        m_at += count;
+        return bytes;
+    }
+
+private:
+    static constexpr std::size_t kWindowSize = 4096;
+    const AtlasBytes& m_file;
+    std::uint64_t m_position; // of the window
+    std::string_view m_window;
+    std::size_t m_at = 0; // in the window
+};
 
 } // namespace
 
@@ -50,23 +79,27 @@ std::optional<AtlasIndex> AtlasIndex::Read(const AtlasBytes& file) {
     try {
         if (index.Bytes(0, kAtlasMagic.size()) != kAtlasMagic || index.Word(kVersionPosition) != kAtlasVersion)
             return std::nullopt;
-        std::uint64_t zone = index.Word(kZoneTablePointerPosition);
-        index.m_zones.resize(BigEndian(index.Bytes(zone, 2), 0, 2));
-        zone += 2;
-        for (std::string& name : index.m_zones) {
-            const std::size_t length = BigEndian(index.Bytes(zone, 1), 0, 1);
-            name = index.Bytes(zone + 1, length);
-            zone += 1 + length;
+        // Each table is walked to check it and then kept whole, read at once.
+        const std::uint64_t zoneTable = index.Word(kZoneTablePointerPosition);
+        TableWalk zones(file, zoneTable);
+        const std::size_t zoneCount = BigEndian(zones.Take(2), 0, 2);
+        index.m_zoneStarts.reserve(zoneCount + 1);
+        const auto zoneStart = [&] { index.m_zoneStarts.push_back(static_cast<std::uint32_t>(zones.Position() - zoneTable)); };
+        for (std::size_t i = 0; i < zoneCount; ++i) {
+            zoneStart();
+            zones.Take(BigEndian(zones.Take(1), 0, 1));
         }
-        std::uint64_t regionName = index.Word(kRegionNamesPointerPosition);
-        index.m_regionNames.resize(BigEndian(index.Bytes(regionName, 2), 0, 2));
-        regionName += 2;
-        for (auto& [name, row] : index.m_regionNames) {
-            const std::string_view head = index.Bytes(regionName, 3);
-            row = RegionOf(head, 0);
-            name = index.Bytes(regionName + 3, BigEndian(head, 2, 1));
-            regionName += 3 + name.size();
+        zoneStart(); // the end of the last
+        index.m_zoneTable = index.Bytes(zoneTable, zones.Position() - zoneTable);
+        const std::uint64_t regionNameTable = index.Word(kRegionNamesPointerPosition);
+        TableWalk regionNames(file, regionNameTable);
+        index.m_regionNameCount = BigEndian(regionNames.Take(2), 0, 2);
+        for (std::size_t i = 0; i < index.m_regionNameCount; ++i) {
+            const std::string_view head = regionNames.Take(kRegionNameHeadSize);
+            RegionOf(head, 0);
+            regionNames.Take(BigEndian(head, 2, 1));
         }
+        index.m_regionNameTable = index.Bytes(regionNameTable, regionNames.Position() - regionNameTable);
         const std::uint64_t head = index.Word(kIndexPointerPosition);
         const std::string_view counts = index.Bytes(head, kIndexHeadSize);
         index.m_placeCount = BigEndian(counts, 0, 4);
@@ -82,6 +115,19 @@ std::optional<AtlasIndex> AtlasIndex::Read(const AtlasBytes& file) {
         return std::nullopt;
     }
     return index;
+}
+
+const std::vector<std::pair<std::string, int>>& AtlasIndex::RegionNames() const {
+    if (!m_regionNames) {
+        m_regionNames.emplace(m_regionNameCount);
+        std::size_t at = 2; // past the count
+        for (auto& [name, row] : *m_regionNames) {
+            row = RegionOf(m_regionNameTable, at); // checked when the table was read
+            name = m_regionNameTable.substr(at + kRegionNameHeadSize, BigEndian(m_regionNameTable, at + 2, 1));
+            at += kRegionNameHeadSize + name.size();
+        }
+    }
+    return *m_regionNames;
 }
 
 std::string_view AtlasIndex::Bytes(std::uint64_t position, std::size_t count) const {
@@ -180,6 +226,8 @@ AtlasMatch AtlasIndex::Place(std::uint32_t place) const {
     if (nameLength >= 0x80 || record.size() < 1 + nameLength + kPlaceDataSize) throw AtlasDamage();
     const std::string_view data = record.substr(1 + nameLength, kPlaceDataSize);
     const std::size_t zone = BigEndian(data, 12, 2);
-    if (zone >= m_zones.size()) throw AtlasDamage();
-    return DecodeAtlasRecord(row, record.substr(1, nameLength), data, m_zones[zone]);
+    if (zone + 1 >= m_zoneStarts.size()) throw AtlasDamage();
+    const std::uint32_t zoneAt = m_zoneStarts[zone] + 1; // past the name's length
+    return DecodeAtlasRecord(row, record.substr(1, nameLength), data,
+                             m_zoneTable.substr(zoneAt, m_zoneStarts[zone + 1] - zoneAt));
 }

@@ -48,8 +48,8 @@ public:
     std::vector<std::uint32_t> PlacesOf(KeyRange keys) const;
 
     // The other names of regions the atlas keeps ("Russian Federation", "UK"), each a FoldPlaceName key
-    // with its region row.
-    const std::vector<std::pair<std::string, int>>& RegionNames() const { return m_regionNames; }
+    // with its region row; made when first asked for, as only a text with a comma reads them.
+    const std::vector<std::pair<std::string, int>>& RegionNames() const;
 
     // A place by its number in the file (0 to PlaceCount() - 1): its record decoded, its region row, its
     // population as the file's source gives it (0 where unknown).
@@ -71,8 +71,15 @@ private:
     static int RegionOf(std::string_view bytes, std::size_t at);
 
     const AtlasBytes* m_file = nullptr;
-    std::vector<std::string> m_zones; // the zone-name table, by number
-    std::vector<std::pair<std::string, int>> m_regionNames;
+    // The zone-name table as the file holds it, and where in it each name's entry begins, by number,
+    // then where the last ends.
+    std::string m_zoneTable;
+    std::vector<std::uint32_t> m_zoneStarts;
+    // The table of the regions' other names as the file holds it, its rows checked, and what RegionNames
+    // made of it.
+    std::string m_regionNameTable;
+    std::size_t m_regionNameCount = 0;
+    mutable std::optional<std::vector<std::pair<std::string, int>>> m_regionNames;
     std::uint32_t m_placeCount = 0, m_keyCount = 0;
     std::size_t m_longestKey = 0;
     std::uint64_t m_places = 0, m_keys = 0, m_pool = 0; // file positions of the three tables

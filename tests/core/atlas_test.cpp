@@ -1,5 +1,6 @@
 // The atlas search on small atlases built here: matching, region selectors, result codes and
 // damaged files.
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -129,6 +130,32 @@ TEST(AtlasSearch, FindsPlacesByCaseInsensitivePrefixAndDecodesThem) {
     EXPECT_EQ(delhi.dDaylightZone, 5.5);
     EXPECT_EQ(delhi.strZone, "Asia/Kolkata");
     EXPECT_EQ(found.matches[1].strZone, "America/New_York");
+}
+
+// A zone-name table and a table of the regions' other names of many kilobytes, read from a file: each
+// place keeps its own zone, and the last of the other names still names its region.
+TEST(AtlasSearch, ReadsLongZoneAndRegionNameTablesWhole) {
+    constexpr int kPlaces = 400, kOtherNames = 700;
+    const auto zoneOf = [](int i) { return "Test/A_zone_name_long_enough_to_fill_a_table_" + std::to_string(i); };
+    const auto nameOf = [](int i) { return "Place " + std::to_string(1000 + i); };
+    AtlasBuilder atlas;
+    for (int i = 0; i < kPlaces; ++i) atlas.Add("IN", {.name = nameOf(i), .longitude = 77, .latitude = 28, .zone = zoneOf(i)});
+    for (int i = 0; i < kOtherNames; ++i) atlas.NameRegion("Other name of India " + std::to_string(i), "IN");
+    const TestFile atlasFile("atlas_long_tables.adb", atlas.Build());
+
+    const SearchOutcome all = SearchFile(atlasFile.Path(), "", "ALL", kPlaces);
+    ASSERT_EQ(all.matches.size(), std::size_t{kPlaces});
+    for (int i = 0; i < kPlaces; ++i) {
+        const auto place = std::ranges::find(all.matches, nameOf(i), [](const AtlasMatch& m) { return std::string(m.szName); });
+        ASSERT_NE(place, all.matches.end()) << nameOf(i);
+        EXPECT_EQ(place->strZone, zoneOf(i));
+    }
+    const std::string last = "Other name of India " + std::to_string(kOtherNames - 1);
+    const SearchOutcome named = SearchFile(atlasFile.Path(), nameOf(123) + ", " + last, "ALL");
+    EXPECT_EQ(named.result, AtlasResult::Finished);
+    EXPECT_THAT(named.Names(), ElementsAreArray({nameOf(123)}));
+    // A region the table does not name: found only by cutting the text short.
+    EXPECT_EQ(SearchFile(atlasFile.Path(), nameOf(123) + ", Other name of Nowhere", "ALL").result, AtlasResult::Shortened);
 }
 
 // The second value is unsigned: a damaged or foreign atlas may hold any altitude up to 65535 m, which
