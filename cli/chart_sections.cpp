@@ -25,7 +25,7 @@
 void PutSection(Report& report, const char* key, ReportTable table, Json json, const char* rows) {
     table.jsonRows = std::string("/") + key + (rows ? std::string("/") + rows : std::string());
     if (report.tablesWanted) report.tables.push_back(std::move(table));
-    report.json[key] = std::move(json);
+    if (report.jsonWanted) report.json[key] = std::move(json);
 }
 
 namespace {
@@ -201,6 +201,7 @@ void PutPoints(const CChart& chart, const std::vector<ChartBody>& points, const 
             for (std::string& text : FactTexts(facts)) row.push_back(std::move(text));
             table.rows.push_back(std::move(row));
         }
+        if (!report.jsonWanted) continue;
         Json body = JsonObject({{"body", numbered.body},
                                 {"name", ChartBodyName(numbered)},
                                 {"longitude", point.position.m_dLongitude},
@@ -341,12 +342,13 @@ void AddHouses(const CChart& chart, const ChartRequest&, Report& report) {
                               FormatSignLongitude(bhava.m_middle.m_dLongitude),
                               FormatSignLongitude(bhava.m_end.m_dLongitude), g_pszPlanetNamesAlt[lord],
                               g_pszPlanetNamesAlt[subLord]});
-        houses.push_back(JsonObject({{"house", h + 1},
-                                     {"start", Position(bhava.m_start.m_dLongitude)},
-                                     {"middle", Position(bhava.m_middle.m_dLongitude)},
-                                     {"end", Position(bhava.m_end.m_dLongitude)},
-                                     {"nakshatra_lord", LordOf(lord)},
-                                     {"sub_lord", LordOf(subLord)}}));
+        if (report.jsonWanted)
+            houses.push_back(JsonObject({{"house", h + 1},
+                                         {"start", Position(bhava.m_start.m_dLongitude)},
+                                         {"middle", Position(bhava.m_middle.m_dLongitude)},
+                                         {"end", Position(bhava.m_end.m_dLongitude)},
+                                         {"nakshatra_lord", LordOf(lord)},
+                                         {"sub_lord", LordOf(subLord)}}));
     }
     PutSection(report, "houses", std::move(table), std::move(houses));
 }
@@ -626,8 +628,9 @@ void AddChartSections(CTavroDoc& document, const CChart& chart, const ChartReque
         if (std::ranges::find(request.sections, name) != request.sections.end()) write(document, chart, request, report);
 }
 
-Report ChartReport(CTavroDoc& document, const ChartRequest& request) {
+Report ChartReport(CTavroDoc& document, const ChartRequest& request, bool jsonWanted) {
     Report report;
+    report.jsonWanted = jsonWanted;
     report.json = SchemaHead(kChartSchema);
     AddChartSections(document, document.m_natalChart, request, report);
     return report;

@@ -58,5 +58,6 @@ void AddChartSections(CTavroDoc& document, const CChart& chart, const ChartReque
 // The schema of a chart's JSON, alone or as a line of a batch.
 inline constexpr const char* kChartSchema = "kalomithra-chart";
 
-// The report of the document's natal chart (calculated): the birth, then the sections asked for.
-Report ChartReport(CTavroDoc& document, const ChartRequest& request);
+// The report of the document's natal chart (calculated): the birth, then the sections asked for; its
+// JSON left out unless `jsonWanted`.
+Report ChartReport(CTavroDoc& document, const ChartRequest& request, bool jsonWanted);

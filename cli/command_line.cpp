@@ -249,7 +249,9 @@ int RunCommandLine(int argc, char** argv, const RunResults& results) {
             }
             Report report;
             if (chart->parsed()) {
-                report = ChartReport(document, ReadChartRequest(document, arguments.chartSections));
+                // Text is written from the tables alone.
+                const bool jsonWanted = format != OutputFormat::kText || results.report;
+                report = ChartReport(document, ReadChartRequest(document, arguments.chartSections), jsonWanted);
             } else if (year->parsed()) {
                 report = YearReport(document, arguments.age, ReadChartRequest(document, arguments.yearSections, SectionsOf::kYear));
             } else if (match->parsed()) {

@@ -46,6 +46,8 @@ struct Report {
     Json json = Json::object();
     // False where the JSON alone is written (a batch): the sections need not build their tables.
     bool tablesWanted = true;
+    // False where the tables alone are written (text): the sections need not build their JSON.
+    bool jsonWanted = true;
 };
 
 enum class OutputFormat { kText, kJson, kCsv };

@@ -74,6 +74,22 @@ TEST_F(CliChartTest, TextRowsOfTheBodyTableAreTheWindowsRowsInTheirColumns) {
     }
 }
 
+// Text is written from the tables alone: a report that leaves its JSON out holds the tables of one
+// that keeps it, in every section.
+TEST_F(CliChartTest, AReportWithoutItsJsonHoldsTheSameTables) {
+    CTavroDoc document;
+    Cast(document, kCrowdedBirth);
+    ChartRequest request;
+    request.sections = ChartSectionNames();
+    request.allBodies = true;
+    request.vargaColumns = {0, 1, 2};
+    const Report whole = ChartReport(document, request, true);
+    const Report tablesAlone = ChartReport(document, request, false);
+    EXPECT_EQ(FormatReport(tablesAlone, OutputFormat::kText), FormatReport(whole, OutputFormat::kText));
+    EXPECT_TRUE(whole.json.contains("bodies"));
+    EXPECT_FALSE(tablesAlone.json.contains("bodies"));
+}
+
 // A CSV row holds the body's number and name, its longitude to the last bit, and the sign, nakshatra,
 // pada and navamsa that longitude falls in, each as its number and whole name.
 TEST_F(CliChartTest, CsvRowsOfTheBodyTableAreTheBodiesNumbersAndNames) {
