@@ -55,14 +55,14 @@ constexpr ViewCommand kRelations[] = {
 };
 
 constexpr PictureCommand kPictures[] = {
-    {kCmdPictureAsOnScreen, "as bitmap (as it is on the screen now)", ChartPicture::kAsOnScreen, kScreenPicture},
-    {kCmdPicture300DpiAsOnScreen, "as a 300 dpi bitmap (as it is on the screen now)", ChartPicture::kAsOnScreen,
+    {kCmdPictureAsOnScreen, "as a picture (as it is on the screen now)", ChartPicture::kAsOnScreen, kScreenPicture},
+    {kCmdPicture300DpiAsOnScreen, "as a 300 dpi picture (as it is on the screen now)", ChartPicture::kAsOnScreen,
      kScreenPicture300Dpi},
-    {kCmdPictureSouthNorth, "as bitmap (south-north styles)", ChartPicture::kSouthNorth, kScreenPicture},
-    {kCmdPicture300DpiSouthNorth, "as a 300 dpi bitmap for books (south-north styles)", ChartPicture::kSouthNorth,
+    {kCmdPictureSouthNorth, "as a picture (south-north styles)", ChartPicture::kSouthNorth, kScreenPicture},
+    {kCmdPicture300DpiSouthNorth, "as a 300 dpi picture for books (south-north styles)", ChartPicture::kSouthNorth,
      kBookPicture300Dpi},
-    {kCmdPictureRasiNavamsa, "as bitmap (Rasi-Navamsa)", ChartPicture::kRasiNavamsa, kScreenPicture},
-    {kCmdPicture300DpiRasiNavamsa, "as a 300 dpi bitmap for books (Rasi-Navamsa)", ChartPicture::kRasiNavamsa,
+    {kCmdPictureRasiNavamsa, "as a picture (Rasi-Navamsa)", ChartPicture::kRasiNavamsa, kScreenPicture},
+    {kCmdPicture300DpiRasiNavamsa, "as a 300 dpi picture for books (Rasi-Navamsa)", ChartPicture::kRasiNavamsa,
      kBookPicture300Dpi},
 };
 

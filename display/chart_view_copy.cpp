@@ -22,6 +22,7 @@
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/painter_surface.h"
+#include "platform/recording_surface.h"
 #include "shell/display_fonts.h"
 
 namespace {
@@ -242,15 +243,22 @@ bool CChartView::SaveChartPicture(ChartPicture picture, int k) {
         if (const std::optional<std::string> title = dialogs.askTitle(this, g_strChartCentreCaption))
             g_strChartCentreCaption = *title;
     }
-    const QImage image = RenderChartPicture(picture, k);
+    RecordingSurface drawing;
+    DrawChartPicture(drawing, picture, k);
     Invalidate();
+    // The pane as on the screen at screen resolution is as large as the pane.
+    Size size = LayOutChartPicture(picture, k).size;
+    double factor = 1.0;
+    if (picture == ChartPicture::kAsOnScreen && k == kScreenPicture) {
+        factor = static_cast<double>(m_paneRect[m_nCurPane].Width()) / LayOutChartPicture(picture, k).first.Width();
+        size = Size{static_cast<int>(size.cx * factor + 0.5), static_cast<int>(size.cy * factor + 0.5)};
+    }
     const std::optional<PictureTarget> target = dialogs.chooseFile(this);
     if (!target) return true;
-    const std::string path = PictureFileName(target->path, target->format);
-    const FileWriteResult saved =
-        SaveChartPictureFile(image, path, target->format, PicturePixelsPerMetre(picture, k));
+    const FileWriteResult saved = SaveChartPictureFile(drawing, factor, size, PictureFileOf(target->path, target->format),
+                                                       PictureDotsPerInch(picture, k));
     if (saved.ok) return true;
-    MessageBox(this, "Failed to save bitmap\n\n" + saved.message, "Error", MessageIcon::kError);
+    MessageBox(this, "Failed to save the chart picture\n\n" + saved.message, "Error", MessageIcon::kError);
     return false;
 }
 

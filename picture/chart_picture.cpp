@@ -1,13 +1,9 @@
 #include "picture/chart_picture.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +13,7 @@
 
 #include "display/chart_layout.h"
 #include "display/chart_view.h"
+#include "display/picture_files.h"
 #include "document/tavro_doc.h"
 #include "picture/birth_data_block.h"
 #include "picture/picture_theme.h"
@@ -141,53 +138,16 @@ void Replay(const PictureDrawing& drawing, QPainter& painter, double dots, QSize
     drawing.data.Replay(surface);
 }
 
-std::string Bytes(const QByteArray& data) {
-    return std::string(data.constData(), static_cast<std::size_t>(data.size()));
-}
-
+// The file of `drawing` as `request` asks for it.
 std::string WriteFile(const PictureDrawing& drawing, const PictureRequest& request) {
-    const QSize size(request.width, request.height);
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    switch (request.format) {
-    case PictureFileFormat::kSvg: {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setResolution(request.dotsPerInch);
-        svg.setTitle("Kalomithra Hora");
-        QPainter painter(&svg);
-        Replay(drawing, painter, 1.0, size);
-        break;
-    }
-    case PictureFileFormat::kPng: {
-        // As the window's image surface makes its pictures: white RGB pixels, no further painter hints.
-        QImage image(size, QImage::Format_RGB32);
-        const int dotsPerMetre = static_cast<int>(request.dotsPerInch / 0.0254 + 0.5);
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
-        {
-            QPainter painter(&image);
-            Replay(drawing, painter, 1.0, size);
-        }
-        if (!image.save(&buffer, "PNG")) throw std::runtime_error("the PNG picture could not be made");
-        break;
-    }
-    case PictureFileFormat::kPdf: {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(request.dotsPerInch);
-        pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / request.dotsPerInch, QPageSize::Point));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setCreator("Kalomithra Hora");
-        QPainter painter(&pdf);
-        // The page is measured in the writer's dots, a whole number of them: the drawing fills it.
-        Replay(drawing, painter, static_cast<double>(pdf.width()) / request.width, QSizeF(pdf.width(), pdf.height()));
-        break;
-    }
-    }
-    return Bytes(data);
+    const PictureFormat format = request.format == PictureFileFormat::kPng   ? PictureFormat::kPng
+                                 : request.format == PictureFileFormat::kPdf ? PictureFormat::kPdf
+                                                                             : PictureFormat::kSvg;
+    const std::string bytes = EncodePictureFile(
+        [&](QPainter& painter, double dots, QSizeF area) { Replay(drawing, painter, dots, area); },
+        QSize(request.width, request.height), format, request.dotsPerInch);
+    if (bytes.empty()) throw std::runtime_error("the picture could not be made");
+    return bytes;
 }
 
 } // namespace

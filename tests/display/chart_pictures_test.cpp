@@ -29,12 +29,6 @@
 
 namespace {
 
-std::uint32_t LittleEndianAt(const QByteArray& bytes, int offset, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
-    return value;
-}
-
 class ChartPicturesTest : public DisplayTest {
 protected:
     ChartPicturesTest() {
@@ -65,52 +59,85 @@ protected:
     PictureDialogs m_keptDialogs;
 };
 
-// Size and resolution field of every picture, saved as a bitmap and read back; the header's fields
-// read from the bytes.
-TEST_F(ChartPicturesTest, SavedBitmapsHaveTheirSizeAndResolution) {
+// Size and resolution of every picture, saved as PNG and read back.
+TEST_F(ChartPicturesTest, SavedPicturesHaveTheirSizeAndResolution) {
     struct Case {
         ChartPicture picture;
         int k;
         int width;
         int height;
-        int pixelsPerMetre;
+        int dotsPerMetre; // 96 or 300 dots per inch
     };
     const Case kCases[] = {
-        {ChartPicture::kAsOnScreen, 1, 382, 382, 0},  {ChartPicture::kAsOnScreen, 2, 742, 742, 12000},
-        {ChartPicture::kSouthNorth, 1, 663, 392, 0},  {ChartPicture::kSouthNorth, 3, 1989, 1176, 12000},
-        {ChartPicture::kRasiNavamsa, 1, 663, 392, 0}, {ChartPicture::kRasiNavamsa, 3, 1989, 1176, 12000},
+        {ChartPicture::kAsOnScreen, 1, 382, 382, 3780},  {ChartPicture::kAsOnScreen, 2, 742, 742, 11811},
+        {ChartPicture::kSouthNorth, 1, 663, 392, 3780},  {ChartPicture::kSouthNorth, 3, 1989, 1176, 11811},
+        {ChartPicture::kRasiNavamsa, 1, 663, 392, 3780}, {ChartPicture::kRasiNavamsa, 3, 1989, 1176, 11811},
     };
     CChartView view;
     view.OnInitialUpdate();
+    view.RecalcLayout(Size{400, 750}); // two panes of 360 pixels
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.picture)) + " k " + std::to_string(c.k));
-        m_target = PictureTarget{PathOf("chart"), PictureFormat::kBmp};
+        m_target = PictureTarget{PathOf("chart"), PictureFormat::kPng};
         ASSERT_TRUE(view.SaveChartPicture(c.picture, c.k));
-        QFile file(QString::fromStdString(PathOf("chart.bmp")));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        ASSERT_GE(bytes.size(), 54);
-        EXPECT_EQ(bytes.left(2), QByteArray("BM"));
-        EXPECT_EQ(LittleEndianAt(bytes, 2, 4), static_cast<std::uint32_t>(bytes.size()));
-        EXPECT_EQ(LittleEndianAt(bytes, 10, 4), 54u); // no colour table at 32 bits a pixel
-        EXPECT_EQ(LittleEndianAt(bytes, 14, 4), 40u);
-        EXPECT_EQ(LittleEndianAt(bytes, 26, 2), 1u);
-        EXPECT_EQ(LittleEndianAt(bytes, 28, 2), 32u);
-        EXPECT_EQ(LittleEndianAt(bytes, 34, 4), static_cast<std::uint32_t>(c.width * c.height * 4));
-        EXPECT_EQ(LittleEndianAt(bytes, 38, 4), static_cast<std::uint32_t>(c.pixelsPerMetre));
-        EXPECT_EQ(LittleEndianAt(bytes, 42, 4), static_cast<std::uint32_t>(c.pixelsPerMetre));
-        const QImage image(QString::fromStdString(PathOf("chart.bmp")));
+        const QImage image(QString::fromStdString(PathOf("chart.png")));
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.width(), c.width);
         EXPECT_EQ(image.height(), c.height);
-        // Qt reads a resolution field of 0 as its own default.
-        if (c.pixelsPerMetre > 0) {
-            EXPECT_EQ(image.dotsPerMeterX(), c.pixelsPerMetre);
-            EXPECT_EQ(image.dotsPerMeterY(), c.pixelsPerMetre);
-        }
+        EXPECT_EQ(image.dotsPerMeterX(), c.dotsPerMetre);
+        EXPECT_EQ(image.dotsPerMeterY(), c.dotsPerMetre);
     }
     EXPECT_TRUE(m_messages.empty());
     EXPECT_EQ(m_offeredTitle, ""); // a chart never saved has no file name to offer
+}
+
+// The pane as on the screen at screen resolution is as large as the pane: 4/3 of 382 pixels for a pane of
+// 480 (two panes in a window 530 x 1000).
+TEST_F(ChartPicturesTest, ThePaneAsOnTheScreenIsSavedAtThePanesSize) {
+    CChartView view;
+    view.OnInitialUpdate();
+    view.RecalcLayout(Size{530, 1000});
+    ASSERT_EQ(view.PaneRect(0).Width(), 480);
+    m_target = PictureTarget{PathOf("pane"), PictureFormat::kPng};
+    ASSERT_TRUE(view.SaveChartPicture(ChartPicture::kAsOnScreen, kScreenPicture));
+    EXPECT_EQ(QImage(QString::fromStdString(PathOf("pane.png"))).size(), QSize(509, 509));
+}
+
+// The format is the typed ending's, in any case; a name without one gets the ending of the format chosen.
+// Each file read back as what its ending says.
+TEST_F(ChartPicturesTest, TheTypedEndingChoosesTheFormat) {
+    struct Case {
+        const char* typed;
+        PictureFormat chosen;
+        const char* saved;
+        QByteArray start; // the file's first bytes
+    };
+    const Case kCases[] = {
+        {"chart1.png", PictureFormat::kSvg, "chart1.png", "\x89PNG"},
+        {"chart", PictureFormat::kPng, "chart.png", "\x89PNG"},
+        {"chart.PnG", PictureFormat::kPdf, "chart.PnG", "\x89PNG"},
+        {"chart.svg", PictureFormat::kPng, "chart.svg", "<?xml"},
+        {"drawing", PictureFormat::kSvg, "drawing.svg", "<?xml"},
+        {"page.PDF", PictureFormat::kPng, "page.PDF", "%PDF"},
+        {"page", PictureFormat::kPdf, "page.pdf", "%PDF"},
+        {"x.bmp", PictureFormat::kPng, "x.bmp.png", "\x89PNG"},
+        {"x.png.txt", PictureFormat::kSvg, "x.png.txt.svg", "<?xml"},
+    };
+    CChartView view;
+    view.OnInitialUpdate();
+    view.RecalcLayout(Size{400, 750});
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        const PictureFile file = PictureFileOf(c.typed, c.chosen);
+        EXPECT_EQ(file.path, c.saved);
+        m_target = PictureTarget{PathOf(c.typed), c.chosen};
+        ASSERT_TRUE(view.SaveChartPicture(ChartPicture::kAsOnScreen, kScreenPicture));
+        QFile saved(QString::fromStdString(PathOf(c.saved)));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.read(c.start.size()), c.start);
+    }
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files).size(), 9); // names differing in case are two files
+    EXPECT_TRUE(m_messages.empty());
 }
 
 // The pane as on the screen, saved as PNG, against the view's own drawing of a 360-pixel pane.
@@ -119,10 +146,11 @@ TEST_F(ChartPicturesTest, PictureOfThePaneEqualsItsDrawingOnScreen) {
         SCOPED_TRACE(style);
         g_nChartStyle = style;
         g_nPaneVarga[0] = 1;
+        g_nChartPaneCount = 1;
         CChartView view;
         view.OnInitialUpdate();
-        // Two panes in a window 400 x 750 are 360 pixels square.
-        view.RecalcLayout(Size{400, 750});
+        // One pane in a window 380 x 380 is 360 pixels square.
+        view.RecalcLayout(Size{380, 380});
         const Rect pane = view.PaneRect(0);
         ASSERT_EQ(pane.Width(), 360);
         ImageSurface screen(Size{400, 750});
@@ -146,34 +174,15 @@ TEST_F(ChartPicturesTest, PictureOfThePaneEqualsItsDrawingOnScreen) {
     }
 }
 
-TEST_F(ChartPicturesTest, FileNameGetsItsEndingUnlessItEndsSoAlready) {
-    struct Case {
-        const char* chosen;
-        PictureFormat format;
-        const char* saved;
-    };
-    const Case kCases[] = {
-        {"chart", PictureFormat::kBmp, "chart.bmp"},
-        {"chart.bmp", PictureFormat::kBmp, "chart.bmp"},
-        {"chart.BMP", PictureFormat::kBmp, "chart.BMP"},
-        {"x.bmp.txt", PictureFormat::kBmp, "x.bmp.txt.bmp"},
-        {"chart.png", PictureFormat::kBmp, "chart.png.bmp"},
-        {"chart", PictureFormat::kPng, "chart.png"},
-        {"chart.PnG", PictureFormat::kPng, "chart.PnG"},
-        {"a.bmp", PictureFormat::kPng, "a.bmp.png"},
-    };
-    for (const Case& c : kCases) EXPECT_EQ(PictureFileName(c.chosen, c.format), c.saved) << c.chosen;
-}
-
 TEST_F(ChartPicturesTest, FailedSaveIsSaidAndLeavesNoFile) {
     CChartView view;
     view.OnInitialUpdate();
     // A folder stands where the file should go: the file cannot replace it, even for root.
-    ASSERT_TRUE(QDir(m_folder.path()).mkdir("taken.bmp"));
-    m_target = PictureTarget{PathOf("taken.bmp"), PictureFormat::kBmp};
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir("taken.png"));
+    m_target = PictureTarget{PathOf("taken.png"), PictureFormat::kPng};
     EXPECT_FALSE(view.SaveChartPicture(ChartPicture::kAsOnScreen, 1));
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0].rfind("Error: Failed to save bitmap", 0), 0u);
+    EXPECT_EQ(m_messages[0].rfind("Error: Failed to save the chart picture", 0), 0u);
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
     // A file below a file: the folder cannot be made.

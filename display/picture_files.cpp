@@ -1,0 +1,60 @@
+#include "display/picture_files.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace {
+
+constexpr double kMetresPerInch = 0.0254;
+constexpr double kPointsPerInch = 72.0;
+
+} // namespace
+
+std::string EncodePictureFile(const PicturePainting& paint, QSize size, PictureFormat format, int dotsPerInch) {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    switch (format) {
+    case PictureFormat::kSvg: {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(dotsPerInch);
+        svg.setTitle("Kalomithra Hora");
+        QPainter painter(&svg);
+        paint(painter, 1.0, size);
+        break;
+    }
+    case PictureFormat::kPng: {
+        // As the window's image surface makes its pictures: RGB pixels, no further painter hints.
+        QImage image(size, QImage::Format_RGB32);
+        if (image.isNull()) return {};
+        const int dotsPerMetre = static_cast<int>(dotsPerInch / kMetresPerInch + 0.5);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        {
+            QPainter painter(&image);
+            paint(painter, 1.0, size);
+        }
+        if (!image.save(&buffer, "PNG")) return {};
+        break;
+    }
+    case PictureFormat::kPdf: {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(dotsPerInch);
+        pdf.setPageSize(QPageSize(QSizeF(size) * kPointsPerInch / dotsPerInch, QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setCreator("Kalomithra Hora");
+        QPainter painter(&pdf);
+        // The page is measured in the writer's dots, a whole number of them: the drawing fills it.
+        paint(painter, static_cast<double>(pdf.width()) / size.width(), QSizeF(pdf.width(), pdf.height()));
+        break;
+    }
+    }
+    return std::string(data.constData(), static_cast<std::size_t>(data.size()));
+}

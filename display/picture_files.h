@@ -1,0 +1,18 @@
+#pragma once
+// A drawing written as a picture file: PNG, SVG or PDF. The window's Save chart picture and the command
+// line's pictures write their files through it, so that both give the same file of a drawing.
+#include <QSize>
+#include <functional>
+#include <string>
+
+class QPainter;
+
+enum class PictureFormat { kPng, kSvg, kPdf };
+
+// Paints the picture onto `painter`, already on the file's device: `dots` device dots to a picture's
+// pixel, the ground to be filled being `area` device dots.
+using PicturePainting = std::function<void(QPainter& painter, double dots, QSizeF area)>;
+
+// The picture file of what `paint` paints on a picture `size` pixels at `dotsPerInch` (its size on paper):
+// the file's bytes, empty when it could not be made.
+std::string EncodePictureFile(const PicturePainting& paint, QSize size, PictureFormat format, int dotsPerInch);
