@@ -4,33 +4,35 @@
 
 namespace {
 
-// Side candidates as fractions of the window: 27/112, 9/19, 9/28 and 18/19 of the width, 8/25 and 12/25
-// of the height.
-struct GridRule {
-    int columns;
-    int rows;
-    double widthFactor;
-    double heightFactor;
-};
-
-GridRule RuleFor(int paneCount, bool wideLayout) {
-    switch (paneCount) {
-    case 12:
-        return {4, 3, 0.24107142857142858, 0.32};
-    case 6:
-        return wideLayout ? GridRule{3, 2, 0.3214285714285714, 0.48}
-                          : GridRule{2, 3, 0.47368421052631576, 0.32};
-    case 4:
-        return {2, 2, 0.47368421052631576, 0.48};
-    case 1:
-        return {1, 1, 0.9473684210526315, 0.48};
-    default:
-        return {1, 2, 0.9473684210526315, 0.48};
-    }
-}
-
 constexpr int kChartUnits = 360; // renderers draw a chart of 360 units
 constexpr int kMarginUnits = 10;
+constexpr int kMostGridPanes = 12; // the panes after them belong to the two-chart view
+
+struct Grid {
+    int columns = 1;
+    int rows = 1;
+    int candidate = 0; // the side before it is cut to a multiple of 4: 360 x the scale
+};
+
+// `count` charts in `columns` columns: the largest side whose panes, each a side and a margin (10/360 of
+// the side) wide and a margin more at the end, fit `width` x `height`.
+Grid GridOfColumns(int width, int height, int count, int columns) {
+    const int rows = (count + columns - 1) / columns;
+    const auto fitting = [](int room, int lines) {
+        return room * kChartUnits / (lines * (kChartUnits + kMarginUnits) + kMarginUnits);
+    };
+    return {columns, rows, std::max(0, std::min(fitting(width, columns), fitting(height, rows)))};
+}
+
+// Of the grids of `count` charts, the one with the largest side; the fewer columns of two as large.
+Grid BestGrid(int width, int height, int count) {
+    Grid best = GridOfColumns(width, height, count, 1);
+    for (int columns = 2; columns <= count; ++columns) {
+        const Grid grid = GridOfColumns(width, height, count, columns);
+        if (grid.candidate > best.candidate) best = grid;
+    }
+    return best;
+}
 
 } // namespace
 
@@ -39,28 +41,35 @@ int ChartSideAtScale(double scale) {
     return s - s % 4;
 }
 
-ChartPaneLayout LayOutChartPanes(int width, int height, int paneCount, bool wideLayout) {
-    const GridRule rule = RuleFor(paneCount, wideLayout);
+ChartPaneLayout LayOutChartPanes(int width, int height, int paneCount, bool middleDown) {
+    const int count = std::clamp(paneCount, 1, kMostGridPanes);
+    const Grid grid = BestGrid(width, height, count);
     ChartPaneLayout layout;
-    layout.columns = rule.columns;
-    layout.rows = rule.rows;
-    const int candidate =
-        std::min(static_cast<int>(width * rule.widthFactor), static_cast<int>(height * rule.heightFactor));
-    layout.scale = static_cast<double>(candidate) / kChartUnits;
+    layout.columns = grid.columns;
+    layout.rows = grid.rows;
+    layout.scale = static_cast<double>(grid.candidate) / kChartUnits;
     layout.margin = static_cast<int>(layout.scale * kMarginUnits);
     layout.side = ChartSideAtScale(layout.scale);
     const int pitch = layout.side + layout.margin;
-    const bool touching = paneCount == 12;
-    for (int k = 0; k < rule.columns * rule.rows && k < kChartPaneCount; ++k) {
-        const int column = k % rule.columns;
-        const int row = k / rule.columns;
-        const int left = layout.margin + column * pitch;
-        const int top = layout.margin + row * pitch;
+    const Size grown{grid.columns * pitch + layout.margin, grid.rows * pitch + layout.margin};
+    const int offsetX = std::max(0, (width - grown.cx) / 2);
+    const int offsetY = middleDown ? std::max(0, (height - grown.cy) / 2) : 0;
+    const bool touching = count == kMostGridPanes;
+    for (int k = 0; k < count; ++k) {
+        const int left = offsetX + layout.margin + k % grid.columns * pitch;
+        const int top = offsetY + layout.margin + k / grid.columns * pitch;
         layout.panes[k] = touching ? Rect{left, top, left + pitch, top + pitch}
                                    : Rect{left, top, left + layout.side, top + layout.side};
     }
-    layout.total = Size{rule.columns * pitch + layout.margin, rule.rows * pitch + layout.margin};
+    layout.total = Size{offsetX + grown.cx, offsetY + grown.cy};
     return layout;
+}
+
+int PanesOfLeastSide(int width, int height, int paneCount, int leastSide) {
+    int count = std::clamp(paneCount, 1, kMostGridPanes);
+    while (count > 1 && ChartSideAtScale(static_cast<double>(BestGrid(width, height, count).candidate) / kChartUnits) < leastSide)
+        --count;
+    return count;
 }
 
 double MixedChartScale(int width, int height) {

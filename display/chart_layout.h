@@ -19,9 +19,14 @@ struct ChartPaneLayout {
 // a multiple of 4.
 int ChartSideAtScale(double scale);
 
-// 2, 4, 6 (split: 2 x 3, wide: 3 x 2) or 12 panes (4 x 3) in a window `width` x `height` pixels; a single
-// pane is laid out as the first of two. With 12 panes every pane reaches the next one's edge.
-ChartPaneLayout LayOutChartPanes(int width, int height, int paneCount, bool wideLayout);
+// `paneCount` panes in a window `width` x `height` pixels, in the columns and rows that give each chart the
+// largest square, a margin of 10/360 of a side around and between them; the grid stands in the middle of
+// the window's width, and of its height where `middleDown` (else at its top). With 12 panes every pane
+// reaches the next one's edge.
+ChartPaneLayout LayOutChartPanes(int width, int height, int paneCount, bool middleDown);
+// The most panes, 1 to `paneCount`, whose grid in a window `width` x `height` pixels gives each chart a
+// side of at least `leastSide` pixels; 1 where even one chart is smaller.
+int PanesOfLeastSide(int width, int height, int paneCount, int leastSide);
 
 // The mixed view: its chart area and inner square for chart style 0-4 in a window of `width` x `height`
 // pixels; `captionHeight` is the height of chart font A at the resulting scale.

@@ -1,10 +1,12 @@
 #include "display/chart_view.h"
 
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "chart/chart.h"
 #include "display/chart_cell_tip.h"
@@ -13,6 +15,7 @@
 #include "display/chart_layout.h"
 #include "display/chart_renderers.h"
 #include "display/chart_source.h"
+#include "display/label_placement.h"
 #include "display/styled_text.h"
 #include "display/text_charts.h"
 #include "shell/display_fonts.h"
@@ -24,9 +27,37 @@ namespace {
 
 enum ChartStyle { kSouthRegular = 0, kSouthMirrored = 1, kNorthStyle = 2, kEastStyle = 3, kEastFramed = 4 };
 
-// The shell marks the split-pane tabs as packed; the chart tabs ("Chakras", "Many Vargas") fill the page.
-bool WideChartLayout() {
-    return !g_bPackedChartMode;
+constexpr int kGridPanes = 12;  // the chart panes of the grid; the two-chart view's follow them
+constexpr int kChartUnits = 360; // renderers draw a chart of 360 units
+
+// Where charts were left out for room, what shows them.
+constexpr const char* kPanesLeftOutHint = " charts at the size of the tables' text: right-click a chart to show another varga.";
+// The hint's room below the grid: two lines of the small table font and a margin.
+constexpr int kHintLines = 2;
+constexpr int kHintMargin = 6;
+
+int HintHeight() {
+    return kHintLines * g_displayFonts[2].height + 2 * kHintMargin;
+}
+
+// The height of a cell's slot for a graha, as a share of the chart's side, by chart style: South Indian a
+// third of 5/9 of a quarter, North Indian an eighth of a half, East Indian an eighth of a third.
+double GrahaSlotShare(int style) {
+    constexpr double kSouth = 5.0 / 108, kNorth = 1.0 / 16, kEast = 1.0 / 24;
+    return style == kNorthStyle ? kNorth : style >= kEastStyle ? kEast : kSouth;
+}
+
+// The least side of a chart whose grahas are written as large as the tables write their text: the grahas'
+// font is the chart font at the chart's scale, no taller than kLargestFontPerSlot of their slot.
+int LeastReadableChartSide() {
+    const double tableHeight = g_displayFonts[0].height;
+    const double chartFontPerSide = static_cast<double>(g_displayFonts[1].height) / kChartUnits;
+    int least = 0;
+    for (const int style : {g_nChartStyle, g_bUseTwoChartStyles ? g_nChartStyle2 : g_nChartStyle}) {
+        const double perSide = std::min(chartFontPerSide, kLargestFontPerSlot * GrahaSlotShare(style));
+        if (perSide > 0) least = std::max(least, static_cast<int>(std::ceil(tableHeight / perSide)));
+    }
+    return least;
 }
 
 } // namespace
@@ -50,7 +81,7 @@ void CChartView::OnInitialUpdate() {
     RecalcLayout(WindowSize());
     m_state.CopyColors();
     m_nCurPane = 0;
-    for (int k = 0; k < std::min(g_nChartPaneCount, kChartPaneCount); ++k) {
+    for (int k = 0; k < WantedPanes(); ++k) {
         g_nPaneDisplayMode[k] = kAutomaticChart;
         g_nPaneBodyView[k] = kStandardView;
         if (g_bResetPaneBodyViews) ResetBodyFlagsStandard(k);
@@ -67,10 +98,24 @@ Size CChartView::WindowSize() const {
     return Size{viewport()->width(), viewport()->height()};
 }
 
+int CChartView::WantedPanes() {
+    return std::clamp(g_nChartPaneCount, 1, kGridPanes);
+}
+
 void CChartView::RecalcLayout(Size window) {
-    const ChartPaneLayout layout =
-        LayOutChartPanes(window.cx, window.cy, g_nChartPaneCount, WideChartLayout());
-    m_paneRect = layout.panes;
+    const int wanted = WantedPanes();
+    const int least = LeastReadableChartSide();
+    m_nShownPanes = PanesOfLeastSide(window.cx, window.cy, wanted, least);
+    // Where charts are left out, the words saying how to see them take a band below the grid.
+    int gridHeight = window.cy;
+    if (m_nShownPanes < wanted) {
+        gridHeight = std::max(0, window.cy - HintHeight());
+        m_nShownPanes = PanesOfLeastSide(window.cx, gridHeight, wanted, least);
+    }
+    const ChartPaneLayout layout = LayOutChartPanes(window.cx, gridHeight, m_nShownPanes, true);
+    m_paneRect = {};
+    std::copy_n(layout.panes.begin(), m_nShownPanes, m_paneRect.begin());
+    m_gridBottom = layout.total.cy;
     m_background = Rect{0, 0, std::max(window.cx, layout.total.cx), std::max(window.cy, layout.total.cy)};
     SetScrollSizes(layout.total);
     SetChartScale(layout.scale);
@@ -86,7 +131,7 @@ void CChartView::OnDraw(DrawSurface& surface) {
     if (g_bPrinting && !surface.IsPrinter()) return;
     RecalcLayout(WindowSize());
     if (!g_bPrinting) surface.FillRect(m_background, ColorOf(kColorChartViewFrame));
-    const int paneCount = std::min(g_nChartPaneCount, kChartPaneCount);
+    const int paneCount = m_nShownPanes;
     for (int k = 0; k < paneCount; ++k) {
         const CChart* chart = PaneChart(k);
         if (!chart) continue;
@@ -97,12 +142,26 @@ void CChartView::OnDraw(DrawSurface& surface) {
     constexpr int kInfoGap = 30;
     constexpr int kInfoValueOffset = 100;
     const CChart* current = g_chartSource.current ? g_chartSource.current() : nullptr;
-    if (paneCount == 1 && current) {
+    if (paneCount < WantedPanes()) {
+        DrawPanesLeftOutHint(surface);
+    } else if (paneCount == 1 && current) {
         DrawChartInfoShort(
             surface, *current,
             Rect{kInfoLeft, m_paneRect[0].bottom + kInfoGap, m_background.right, m_background.bottom},
             kInfoValueOffset);
     }
+}
+
+void CChartView::DrawPanesLeftOutHint(DrawSurface& surface) const {
+    if (g_bPrinting) return;
+    TextStyle style;
+    style.font = g_displayFonts[2];
+    style.color = ColorOf(kColorChartViewHint);
+    style.format = kTextWordBreak | kTextNoPrefix;
+    style.SetBox(Rect{m_background.left + kHintMargin, m_gridBottom + kHintMargin, m_background.right - kHintMargin,
+                      m_background.bottom});
+    DrawStyledText(surface, std::to_string(m_nShownPanes) + " of " + std::to_string(WantedPanes()) + kPanesLeftOutHint,
+                   style);
 }
 
 void CChartView::DrawChart(DrawSurface& surface, const Rect& rect, int varga, const CChart& chart, int pane,
@@ -127,7 +186,7 @@ void CChartView::DrawChart(DrawSurface& surface, const Rect& rect, int varga, co
 
 int CChartView::PaneAt(Point point) const {
     int pane = -1;
-    for (int k = 0; k < std::min(g_nChartPaneCount, kChartPaneCount); ++k)
+    for (int k = 0; k < m_nShownPanes; ++k)
         if (m_paneRect[k].Contains(point)) pane = k;
     return pane;
 }
@@ -195,6 +254,16 @@ void CChartView::wheelEvent(QWheelEvent* event) {
         return;
     }
     CView::wheelEvent(event);
+}
+
+void CChartView::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() != QContextMenuEvent::Keyboard) return CView::contextMenuEvent(event);
+    // The pane last clicked, else the first drawn (the two-chart view's rings follow the grid's panes).
+    const auto drawn = std::find_if(m_paneRect.begin(), m_paneRect.end(), [](const Rect& r) { return r.Width() > 0; });
+    const Rect& pane = m_paneRect[m_nCurPane].Width() > 0 || drawn == m_paneRect.end() ? m_paneRect[m_nCurPane] : *drawn;
+    const Point scroll = GetScrollPosition();
+    OnContextMenu(viewport()->mapToGlobal(
+        QPoint((pane.left + pane.right) / 2 - scroll.x, (pane.top + pane.bottom) / 2 - scroll.y)));
 }
 
 void CChartView::OnContextMenu(QPoint screenPos) {

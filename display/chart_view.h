@@ -34,8 +34,15 @@ public:
     // fill half the print area's width and three rows its height. The drawing scales are restored.
     void PrintChartInto(DrawSurface& surface, int varga, int slot);
 
-    // Pane grid, chart scale, chart fonts and scroll sizes for a window of `window` pixels.
+    // Pane grid, chart scale, chart fonts and scroll sizes for a window of `window` pixels. The grid holds
+    // the panes the tab asks for (g_nChartPaneCount) where each chart's grahas are then written at least as
+    // large as the tables write their text, else the most that are, from the first (the rasi, then the
+    // navamsa), and below them how to see the others.
     virtual void RecalcLayout(Size window);
+    // The panes the tab asks for, 1 to 12.
+    static int WantedPanes();
+    // The panes the grid shows, from the first: fewer than WantedPanes where the room is too small.
+    int ShownPanes() const { return m_nShownPanes; }
     // Draws one pane with the renderer of the pane's chart style; `screen` fills the background.
     void DrawChart(DrawSurface& surface, const Rect& rect, int varga, const CChart& chart, int pane,
                    bool screen);
@@ -95,6 +102,8 @@ protected:
     // Resting the mouse on a cell shows what it holds (CellTipAt): a crowded cell can always be read. While
     // the tip shows, it follows the mouse into the next cell at the move that takes it there.
     bool viewportEvent(QEvent* event) override;
+    // The menu key (and the menu bar's MoreMenus) opens the menu of the pane last clicked, at its middle.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // The wheel scrolls the view, except with Shift or Ctrl held: then it does nothing.
     void wheelEvent(QWheelEvent* event) override;
     // Parts of the context menu: the varga choices; marana karaka sthana, relationships and highlights;
@@ -113,6 +122,8 @@ protected:
     std::array<Rect, kChartPaneCount> m_paneRect{};
     Rect m_background;
     int m_nCurPane = 0;
+    int m_nShownPanes = 1;
+    int m_gridBottom = 0; // the bottom of the grid with its margins, content pixels
     int m_nCurRasi = kNoSign;
     int m_nCurBody = kNoBody;
 
@@ -124,6 +135,8 @@ private:
     bool m_bAllVargasText = false; // the last text rebuild was for all vargas
     CellTipFollower m_tip{*this, [this](Point point) { return CellTipAt(point); }};
 
+    // Below the grid, how to see the panes left out.
+    void DrawPanesLeftOutHint(DrawSurface& surface) const;
     // A book picture's chart of `varga` in the user's chart style, without background.
     void DrawChartInStyle(DrawSurface& surface, const Rect& rect, int varga, const CChart& chart, int pane);
 

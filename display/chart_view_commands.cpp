@@ -113,9 +113,14 @@ void CChartView::AddVargaEntries(QMenu& menu) {
     Check(AddCommand(menu, "&Rasi chakra", kCmdRasiChakra), g_nPaneVarga[pane] == 0);
     AddBhavaEntry(menu, g_nPaneVarga[pane]);
     AddVargaEntry(menu, 1, kCmdVargaD9, g_nPaneVarga[pane]);
-    for (int column = 2; column <= kLastPlainVarga; ++column)
+    // The vargas from the Shodasamsa (D-16) on stand with the higher divisions, so that the menu fits a
+    // laptop's screen in one column.
+    constexpr int kFirstHigherColumn = 12;
+    for (int column = 2; column < kFirstHigherColumn; ++column)
         AddVargaEntry(menu, column, kCmdFirstVarga + column - 2, g_nPaneVarga[pane]);
     QMenu* higher = menu.addMenu("Higher divisions");
+    for (int column = kFirstHigherColumn; column <= kLastPlainVarga; ++column)
+        AddVargaEntry(*higher, column, kCmdFirstVarga + column - 2, g_nPaneVarga[pane]);
     for (const VargaCommand& entry : HigherVargaCommands())
         AddVargaEntry(*higher, entry.column, entry.command, g_nPaneVarga[pane]);
     AddResearchVargaEntries(*higher);

@@ -167,7 +167,8 @@ int OpenInCascade(const std::string& className, CDocument* document, CFrameWnd**
 } // namespace
 
 int OpenChildWindow(int, const std::string& className, CDocument* document, CFrameWnd** outFrame) {
-    return OpenInCascade(className, document, outFrame, false);
+    // A pane that knows its content's width (the transit calendar) opens as wide, its title whole.
+    return OpenInCascade(className, document, outFrame, true);
 }
 
 int OpenChildWindowInRect(int, const std::string& className, const Rect& rect, CDocument* document,

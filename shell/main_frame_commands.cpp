@@ -1,6 +1,7 @@
 // The frame commands that stand without the document: pane navigation, font sizes, window sizes,
 // preference files, printing the active pane, the About box and the menu hint.
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QStatusBar>
 #include <QUrl>
@@ -89,13 +90,11 @@ void CMainFrame::BindCommands() {
     });
 
     SetCommandHandler(kCmdMoreMenus, [this] {
-        MessageBox(
-            this,
-            "You can get a pop-up menu by clicking the right mouse button in many frames in this program. "
-            "This program contains a lot of pop-up menus that display the context-dependent menus that "
-            "are ideal for different frames. Explore and get used to the pop-up menus. Once you find "
-            "your way around, you will love these pop-up menus!",
-            "How to get more menus!");
+        // As the menu key opens it.
+        if (auto* pane = dynamic_cast<CView*>(GetActiveView())) {
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), pane->viewport()->mapToGlobal(QPoint()));
+            QApplication::sendEvent(pane->viewport(), &event);
+        }
     });
     SetCommandHandler(kCmdAppAbout, [this] { RunAboutBox(this); });
     SetCommandHandler(kCmdAppExit, [this] { close(); });

@@ -2,6 +2,7 @@
 // disabled.
 #include <QMenuBar>
 
+#include "platform/view.h"
 #include "shell/main_frame.h"
 #include "shell/web_links.h"
 
@@ -56,7 +57,7 @@ constexpr MenuEntry kMenus[] = {
     Item("Copy chart as picture", kCmdCopyChartAsPicture),
     Item("Save chart picture...", kCmdSaveChartPicture),
     kSep,
-    Item("Chart notes (in notepad)", kCmdChartNotes),
+    Item("Chart notes (in a text editor)", kCmdChartNotes),
     kEnd,
     Popup("&View"),
     Item("Key Information", kCmdKeyInformation),
@@ -71,7 +72,7 @@ constexpr MenuEntry kMenus[] = {
     kSep,
     Item("Aspect Table with Relationships", kCmdAspectTable),
     Item("Horoscope Matching Score", kCmdMatchingScore),
-    Item("View tavro.ini file (preference settings) in notepad", kCmdViewPreferenceFile),
+    Item("View tavro.ini file (preference settings) in a text editor", kCmdViewPreferenceFile),
     kSep,
     Item("&Toolbar", kCmdViewToolbar),
     Item("&Status Bar", kCmdViewStatusBar),
@@ -173,8 +174,13 @@ void CMainFrame::CreateMenus() {
             break;
         }
     }
-    // A menu-bar item of its own that only explains where the other menus are.
-    menuBar()->addAction(MakeAction(kCmdMoreMenus, "MoreMenus"));
+    // The menus of the panes, which a right click opens, reached from the menu bar too.
+    QMenu* more = menuBar()->addMenu("MoreMenus");
+    QAction* paneMenu = MakeAction(kCmdMoreMenus, "Menu of this pane (as a right click opens it)");
+    more->addAction(paneMenu);
+    connect(more, &QMenu::aboutToShow, this, [this, paneMenu] {
+        paneMenu->setEnabled(dynamic_cast<CView*>(GetActiveView()) != nullptr);
+    });
 }
 
 void CMainFrame::RebuildRecentFileMenu() {

@@ -9,31 +9,47 @@ namespace {
 
 struct LayoutCase {
     int width, height, panes;
-    bool wide;
+    bool middleDown;
+    int columns;
     int pane;
     Rect expected;
     Size total;
 };
 
-TEST(ChartPaneLayout, GridsOfTheWindowSizes) {
+// Worked by hand: of the grids of n charts, that of the largest side s = min(360 W / (370 c + 10),
+// 360 H / (370 r + 10)), cut to a multiple of 4; margin m = s / 36; the grid c (S + m) + m wide, in the
+// middle of the width (and of the height where asked).
+TEST(ChartPaneLayout, GridsOfTheLargestChartsInTheMiddleOfTheWindow) {
     const LayoutCase kCases[] = {
-        {1000, 700, 12, true, 5, {236, 236, 466, 466}, {926, 696}},
-        {1000, 700, 2, false, 1, {9, 354, 345, 690}, {354, 699}},
-        // A side of 227 is cut to a multiple of 4.
-        {1000, 710, 12, true, 0, {6, 6, 236, 236}, {926, 696}},
+        // 4 x 3: s = min(241, 225), S = 224, m = 6, pitch 230, the grid 926 x 696; twelve panes touch.
+        {1000, 700, 12, true, 4, 5, {273, 238, 503, 468}, {963, 698}},
+        // Two side by side, not stacked: s = min(480, 663) against min(947, 336); m = 13, the grid 999 x 506.
+        {1000, 700, 2, true, 2, 1, {506, 110, 986, 590}, {999, 603}},
+        // At the top where not in the middle of the height.
+        {1000, 700, 2, false, 2, 1, {506, 13, 986, 493}, {999, 506}},
+        // Stacked in a column: s = min(378, 360), m = 10, the grid 380 wide, 10 from the left.
+        {400, 750, 2, true, 1, 1, {20, 380, 380, 740}, {390, 750}},
+        // Tall: 2 x 6, s = min(192, 226), m = 5, pitch 197, the grid 399 x 1187.
+        {400, 1400, 12, true, 2, 11, {202, 1096, 399, 1293}, {399, 1293}},
+        // 3 x 2: a side of 321 is cut to 320; m = 8, the grid 992 x 664.
+        {1000, 715, 6, true, 3, 0, {12, 33, 332, 353}, {996, 689}},
     };
     for (const LayoutCase& c : kCases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " panes " +
-                     std::to_string(c.panes));
-        const ChartPaneLayout layout = LayOutChartPanes(c.width, c.height, c.panes, c.wide);
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " panes " + std::to_string(c.panes));
+        const ChartPaneLayout layout = LayOutChartPanes(c.width, c.height, c.panes, c.middleDown);
+        EXPECT_EQ(layout.columns, c.columns);
         EXPECT_EQ(layout.panes[c.pane], c.expected);
         EXPECT_EQ(layout.total, c.total);
     }
-    EXPECT_NEAR(LayOutChartPanes(1000, 700, 12, true).scale, 224.0 / 360, 1e-12);
-    EXPECT_EQ(LayOutChartPanes(1000, 710, 12, true).side, 224);
-    // Six panes stand 2 x 3 beside another pane and 3 x 2 on a whole page.
-    EXPECT_EQ(LayOutChartPanes(1000, 700, 6, false).columns, 2);
-    EXPECT_EQ(LayOutChartPanes(1000, 700, 6, true).columns, 3);
+    EXPECT_NEAR(LayOutChartPanes(1000, 700, 12, true).scale, 225.0 / 360, 1e-12);
+}
+
+// The most panes whose side is at least the least asked: 12 at 224, 6 at 320 (3 x 2) in a 1000 x 700 window.
+TEST(ChartPaneLayout, ThePanesOfALeastSide) {
+    EXPECT_EQ(PanesOfLeastSide(1000, 700, 12, 200), 12);
+    EXPECT_EQ(PanesOfLeastSide(1000, 700, 12, 300), 6);
+    EXPECT_EQ(PanesOfLeastSide(1000, 700, 4, 300), 4);
+    EXPECT_EQ(PanesOfLeastSide(1000, 700, 12, 1000), 1);
 }
 
 TEST(MixedChartLayout, SouthAreaOfA380By500Window) {

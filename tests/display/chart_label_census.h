@@ -81,6 +81,6 @@ inline std::vector<std::string> MissingLabels(CChartView& view, const std::vecto
 inline std::vector<int> DrawnPanes(const CChartView& view) {
     if (dynamic_cast<const CMixedChartView*>(&view)) return {kInnerPane, kOuterPane};
     std::vector<int> panes;
-    for (int pane = 0; pane < std::min(g_nChartPaneCount, kChartPaneCount); ++pane) panes.push_back(pane);
+    for (int pane = 0; pane < view.ShownPanes(); ++pane) panes.push_back(pane);
     return panes;
 }

@@ -105,7 +105,7 @@ TEST_F(ChartViewTest, ALabelFindsItsBodyAndAnEmptyPlaceNone) {
     Draw();
     const Rect sun = m_view.DrawState().bodyLabelRect[0][1];
     ASSERT_GT(sun.Width(), 0);
-    ASSERT_TRUE(m_view.HitTestForMenu(Point{sun.left + 1, sun.top + 1}));
+    ASSERT_TRUE(m_view.HitTestForMenu(Point{(sun.left + sun.right) / 2, (sun.top + sun.bottom) / 2}));
     EXPECT_EQ(m_view.CurrentBody(), 1);
     EXPECT_EQ(m_view.CurrentRasi(), FixedBirthChart().m_vargaSign.Sign(1, g_nPaneVarga[0]));
     // The centre block holds no sign and no body: both are cleared.
@@ -264,7 +264,7 @@ TEST_F(ChartViewTest, PachakadiQueriesOfAPlanetAndARasi) {
     });
     Draw();
     const Rect sun = m_view.DrawState().bodyLabelRect[0][1];
-    ASSERT_TRUE(m_view.HitTestForMenu(Point{sun.left + 1, sun.top + 1}));
+    ASSERT_TRUE(m_view.HitTestForMenu(Point{(sun.left + sun.right) / 2, (sun.top + sun.bottom) / 2}));
     ASSERT_TRUE(m_view.RunCommand(kCmdPachakadiPlanet));
     EXPECT_EQ(shown.caption, "Sun: Pachakadi Relationships");
     EXPECT_EQ(shown.text.rfind("    For Sun\n\n      Naisargika Pachaka: ", 0), 0u);
@@ -322,11 +322,13 @@ public:
 };
 
 // The twelve North Indian panes touch: the caption of a pane in the second or third row stays clear of
-// the double frame of the pane above it.
+// the double frame of the pane above it. (A pane of 1200 x 900 has room for twelve at the tables' size.)
 TEST_F(ChartViewTest, NorthIndianCaptionsStayClearOfTheFrameAbove) {
     g_nChartStyle = 2;
     g_nChartPaneCount = 12;
-    m_view.resize(560, 430);
+    m_view.resize(1200, 900);
+    m_view.show();
+    QApplication::processEvents();
     m_view.OnInitialUpdate();
     LinesAndTexts surface;
     m_view.OnDraw(surface);
@@ -354,7 +356,10 @@ TEST_F(ChartViewTest, TwoChartStylesPairThePanes) {
     g_nChartStyle = 0;
     g_nChartStyle2 = 2;
     g_nPaneVarga = {1, 0};
+    m_view.show(); // the pane's 600 x 900 pixels hold both charts
+    QApplication::processEvents();
     Draw();
+    ASSERT_EQ(m_view.ShownPanes(), 2);
     // Pane 1 shows pane 0's varga in the North Indian style: its side cells are triangles.
     const int lagna = FixedBirthChart().m_vargaSign.Sign(kLagna, 1);
     EXPECT_EQ(m_view.DrawState().Region(0, (lagna + 1) % 12).Count(), 4);

@@ -125,7 +125,7 @@ TEST_F(FrameCommandsTest, EveryFrameCommandIsInItsMenuAndEnabled) {
         {kCmdPlanetarySpecialLagnas, "Edit/Planetary Special Lagnas (research)"},
         {kCmdCopyBasic, "Edit/Copy basic calculations"},
         {kCmdCopyComplete, "Edit/Copy complete calculations"},
-        {kCmdChartNotes, "Edit/Chart notes (in notepad)"},
+        {kCmdChartNotes, "Edit/Chart notes (in a text editor)"},
         {kCmdViewYogas, "View/Yogas"},
         {kCmdGoBackToNatal, "Modes/Reset to Natal Mode"},
         {kCmdGoToTajakaScreen, "Modes/Go to Tajaka Mode Screen"},

@@ -105,12 +105,13 @@ TEST_F(ChakraPanesRoomTest, EachFigureTakesItsPanesHeightInTheMiddleOfItsWidth) 
     }
 }
 
-// The spread Chennai birth: the charts' grahas are those of Chakras > Many Vargas, in the same window.
+// The spread Chennai birth: the charts' grahas are those of Chakras > Mixed 2-Vargas, in the same window (Many
+// Vargas shows fewer charts where its pane is small, each larger than the Sarvatobhadra's cells).
 TEST_F(ChakraPanesRoomTest, TheSarvatobhadraWritesItsGrahasAsLargeAsTheCharts) {
     for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen}) {
         SCOPED_TRACE(testing::Message() << "window " << screen.window.width() << " x " << screen.window.height());
         Start(screen);
-        CChartView* charts = ShowChartView(kNodeManyVargas);
+        CChartView* charts = ShowChartView(kNodeMixedChart);
         ASSERT_NE(charts, nullptr);
         const int chartHeight = ChartGrahasHeight(*charts);
         ASSERT_GT(chartHeight, 0);

@@ -91,6 +91,10 @@ void CTransitCalenView::Layout() {
     if (!(GetTotalSize() == extent)) SetScrollSizes(extent);
 }
 
+int CTransitCalenView::ContentWidth() const {
+    return CalendarExtent(g_bTranCalenShowItem, 0, FontSizeFactor()).cx;
+}
+
 void CTransitCalenView::OnDraw(DrawSurface& surface) {
     Layout(); // the shown items may have changed since the rows were made
     const Size extent = GetTotalSize();

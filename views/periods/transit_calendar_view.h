@@ -34,6 +34,9 @@ public:
     // after the paint.
     void OnDraw(DrawSurface& surface) override;
     void OnContextMenu(QPoint screenPos) override;
+    // The calendar's width with its title and the columns of the items shown, pixels: its window opens as
+    // wide where the screen has the room.
+    int ContentWidth() const override;
     // "Show Transit Calendar" and "Show Legend (explanation of symbols)", the one shown checked.
     void FillContextMenu(QMenu& menu);
     CPrintClient& PrintClient() override { return m_print; }
