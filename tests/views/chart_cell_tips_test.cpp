@@ -205,7 +205,7 @@ TEST_F(ChartCellTipsTest, EveryChartFormShowsTheTipOfTheCellUnderTheMouse) {
 // The tip follows the mouse: shown for one cell, it shows the next cell's at the one move that takes the
 // mouse there, across cells and panes, in every style of the Basics charts.
 TEST_F(ChartCellTipsTest, TheTipFollowsTheMouseIntoAnotherCellAtOneMove) {
-    Start(kSmallScreen);
+    Start(kLargeScreen); // room for two charts
     for (const int style : kChartStyles) {
         const auto [view, chart] = ShowBasicsChart(style, kRasiPane);
         ASSERT_NE(view, nullptr);
@@ -229,18 +229,19 @@ TEST_F(ChartCellTipsTest, TheTipFollowsTheMouseIntoAnotherCellAtOneMove) {
 }
 
 // The tip of a Navamsa cell holding a graha, an arudha and the user's special point (on that graha), with
-// two chart styles on, the Navamsa chosen for the third pane of the Basics tab: in both panes of its pair
+// two chart styles on, the Navamsa chosen for the third pane of Many Vargas (the Basics tab of these screens
+// has no room for four charts at the size of its tables' text): in both panes of its pair
 // (the fourth drawn in the second style, its varga the pair's, not the Drekkana it showed alone) the sign,
 // the lagna and the grahas there with their longitudes in the Navamsa (nine times the Rasi's), then the
 // other points and the user's by name, compared whole.
 TEST_F(ChartCellTipsTest, ANavamsaCellsTipWritesItsLongitudesAndEveryPointInIt) {
     constexpr int kNavamsa = 1;
     constexpr int kPair = 2; // the first pane of the pair showing the Navamsa
-    Start(kSmallScreen);
+    Start(kLargeScreen);
     for (const int style : kChartStyles) {
         ChooseChartStyle(style);
         UseTwoChartStyles(style == kChartStyles[0] ? kChartStyles[1] : kChartStyles[0]);
-        CChartView* view = ShowChartView(kBasicsChartNode);
+        CChartView* view = ShowChartView(kNodeManyVargas);
         ASSERT_NE(view, nullptr);
         if (g_nPaneVarga[kPair] != kNavamsa)
             ChooseFromContextMenu(*view, CellMiddle(view->DrawState().Region(kPair, 0)), "Navamsa (D-9)");

@@ -92,10 +92,10 @@ TEST_F(ChartPanesRoomTest, ChartsWriteTheirGrahasAsLargeAsTheTablesAndFillTheirP
 
 // The charts shown first are the first panes': the rasi, then the navamsa.
 TEST_F(ChartPanesRoomTest, TheRasiAndTheNavamsaAreShownFirst) {
-    Start(kSmallScreen);
+    Start(kLargeScreen);
     CChartView* view = ShowChartView(kBasicsChartNode);
     ASSERT_NE(view, nullptr);
-    ASSERT_LT(view->ShownPanes(), CChartView::WantedPanes()); // a laptop's Basics tab has no room for all
+    ASSERT_LT(view->ShownPanes(), CChartView::WantedPanes()); // the Basics tab has no room for all
     ASSERT_GE(view->ShownPanes(), 2);
     EXPECT_EQ(g_nPaneVarga[0], 0);
     EXPECT_EQ(g_nPaneVarga[1], 1);

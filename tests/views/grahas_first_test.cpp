@@ -1,5 +1,6 @@
-// The lagna and the grahas stand clear in the twelve charts of the Basics tab, in the South, North and East
-// Indian styles, with the window at its size on a 1366 x 768 and on a 1600 x 1000 screen, for a birth with
+// The lagna and the grahas stand clear in the charts of the Basics tab, in the South, North and East Indian
+// styles, with the window at its size on a 1366 x 768 and on a 1600 x 1000 screen and narrowed to 700
+// pixels (where its one chart is the smallest the program draws), for a birth with
 // eight grahas in one sign and for a spread one: no lesser label (arudhas, special lagnas, upagrahas,
 // sphutas, sign numbers) stands on them, and they stand on one another only in a cell too small to hold
 // them apart; a lesser label with no clear place stands where it covers least. A text counts as covered
@@ -160,7 +161,7 @@ protected:
             const DocumentStatus status = m_document.ReadChartText(*text, std::string(name) + ".tvd");
             ASSERT_TRUE(status.ok()) << status.error;
             m_birth = name;
-            for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen}) {
+            for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen, kNarrowWindow}) {
                 Start(screen);
                 for (const int style : kChartStyles) {
                     ChooseChartStyle(style);
@@ -172,7 +173,8 @@ protected:
                                  << " x " << screen.window.height());
                     LabelLayoutSurface drawn;
                     view->OnDraw(drawn);
-                    ASSERT_EQ(DrawnPanes(*view).size(), 12u);
+                    // Every chart shown is checked: the rasi at least, the most the pane has room for.
+                    ASSERT_GE(view->ShownPanes(), 1);
                     // All the charts hold is drawn: a buried or empty picture hides nothing.
                     EXPECT_EQ(MissingLabels(*view, DrawnPanes(*view), drawn), std::vector<std::string>{});
                     check(screen, drawn, *view);

@@ -3,7 +3,7 @@
 // takes the colour of the ground it stands on, so that the halo hides the line and leaves no patch: the
 // chart's background on screen, the highlight's colour in a highlighted cell, the outer ring's colour in the
 // two-chart view, and the paper's white in print and in chart pictures. The charts on screen are crowded by
-// hand, every body set in Aries, so that their labels must reach over lines and over one another.
+// hand, their bodies set in one or two signs, so that their labels must reach over lines and over one another.
 #include <algorithm>
 #include <optional>
 #include <sstream>
@@ -122,16 +122,21 @@ private:
 
 class LabelLayersTest : public MainWindowTest {};
 
-// The Basics tab's Rasi crowded, Leo right-clicked and the signs its rasi drishti falls on highlighted
-// through the chart's menu (Aries among them): the halos stand on the chart's background and on the
-// highlight's colour, each on its own.
+// The Basics tab's Rasi crowded, two thirds of its bodies in Capricorn and a third in Gemini, Leo
+// right-clicked and the signs its rasi drishti falls on highlighted through the chart's menu (Capricorn
+// among them, not Gemini): the halos stand on the chart's background and on the highlight's colour, each on
+// its own. The window is made small (500 x 400), so that the one chart its Basics tab then shows is small
+// and both crowds reach over lines.
 TEST_F(LabelLayersTest, AHaloOnScreenTakesTheColourOfItsCell) {
-    Start(kSmallScreen);
+    constexpr int kGemini = 2;
+    constexpr int kCapricorn = 9;
+    Start(MainWindowScreen{kSmallScreen.desktop, QSize(500, 400)});
     for (const int style : kChartStyles) {
         SCOPED_TRACE(testing::Message() << "style " << style);
         const auto [view, chart] = ShowBasicsChart(style, kRasiPane);
         ASSERT_NE(view, nullptr);
-        CrowdAries(*chart, {0});
+        for (int body = 0; body < kBodyCount; ++body)
+            chart->m_vargaSign.SetSign(body, 0, body % 3 == 2 ? kGemini : kCapricorn);
         LabelLayoutSurface laidOut; // the cells where the crowd's chart puts them
         view->OnDraw(laidOut);
         ChooseFromChartMenu(*view, CellMiddle(view->DrawState().Region(kRasiPane, kLeo)),

@@ -35,6 +35,8 @@ struct MainWindowScreen {
 };
 inline constexpr MainWindowScreen kSmallScreen{{1366, 768}, QSize(1366, 743)};
 inline constexpr MainWindowScreen kLargeScreen{{1600, 1000}, QSize(1600, 975)};
+// The window on the smaller screen narrowed to 700 pixels: its charts are the smallest the program draws.
+inline constexpr MainWindowScreen kNarrowWindow{{1366, 768}, QSize(700, 743)};
 // The chart styles' entries in the style list: South Indian Regular, North Indian, East Indian.
 inline constexpr int kChartStyles[] = {0, 2, 3};
 // The chart view on the left of the Basics tab.
