@@ -45,7 +45,7 @@ using PeriodVisitor = std::function<void(const ListedPeriod&)>;
 
 // The periods of `level` under the tree's selected chain, each followed by its own sub-periods down to
 // the levels asked for, each handed to `visit` as it is found; the span, when given, leaves out the
-// periods outside it. Only the chain of the periods being opened is held.
+// periods outside it. Only the chain of the periods being opened is held, and the moments near it.
 void ListLevel(CDasaTree& tree, int level, const DasaListing& request, const PeriodVisitor& visit) {
     tree.nLevel = level;
     if (const CalcStatus status = tree.ExpandPeriod(); !status.ok()) throw ComputeError(status.error);
@@ -57,6 +57,8 @@ void ListLevel(CDasaTree& tree, int level, const DasaListing& request, const Per
             continue;
         visit({level, period});
         if (level + 1 < request.levels) {
+            // Nothing before this period is asked for again.
+            tree.ForgetMomentsBefore(period.dStartJd);
             tree.nSelected[static_cast<std::size_t>(level)] = i;
             ListLevel(tree, level + 1, request, visit);
         }

@@ -1,6 +1,7 @@
 #include "core/return_moments.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -36,6 +37,16 @@ constexpr double kOrbitStraySeconds = 1200.0;
 // How far a phase kept reduced may lie from the rest worked out from the years, degrees: rounding over
 // millions of degrees of run.
 constexpr double kPhaseSlackDegrees = 1e-6;
+// Letting go of moments behind a listing. Against any target after the listing's place, a moment more
+// than kForgetTurns turns behind that place lies more than 1.5 turns farther than one kept between 1.5
+// and 0.5 turns behind it, so it is at least one whole turn farther, kTurnDriftSeconds more. When every
+// phase bin of those kept holds a moment, one lies within two bins (8 degrees) of the target on either
+// side, which the curve makes kCurveStraySeconds x (8 / 22.5)^4 = 2.7 s at most: a moment let go would
+// never have been chosen. The kept moments are looked at again after this many more are found, so that
+// the look costs a few steps a moment.
+constexpr double kForgetTurns = 3.0;
+constexpr int kPhaseBins = 90; // 4 degrees each
+constexpr std::size_t kForgetLookEvery = 2048;
 
 // A known moment seen from a target: moved by whole turns of the quantity to the target's turn.
 struct PhaseNeighbour {
@@ -59,7 +70,7 @@ CReturnMoments::CReturnMoments(const CChartCore& origin, int yearKind, double us
 SearchResult CReturnMoments::Locate(double years) {
     if (!IsSearchedYearKind(m_kind) || years == 0.0) return m_probe.LocateReturn(years, m_kind, m_userDays);
     if (const auto known = m_known.find(years); known != m_known.end())
-        return SearchResult::Found(known->second.jdUt);
+        return SearchResult::Found(known->second->second.known.jdUt);
     std::optional<double> stepped;
     {
         // As LocateReturn reads the quantity: without refraction, so that it only grows.
@@ -77,12 +88,39 @@ SearchResult CReturnMoments::Locate(double years) {
 }
 
 void CReturnMoments::Remember(double years, const Known& known) {
-    if (!m_known.emplace(years, known).second) return;
-    const KnownPhase phase{Reduce360(years * m_quantity.degreesPerYear), years, known};
-    m_byPhase.insert(
-        std::upper_bound(m_byPhase.begin(), m_byPhase.end(), phase,
-                         [](const KnownPhase& a, const KnownPhase& b) { return a.degrees < b.degrees; }),
-        phase);
+    const auto [at, added] = m_known.try_emplace(years);
+    if (!added) return;
+    const double degrees = Reduce360(years * m_quantity.degreesPerYear);
+    // A multimap puts a phase after those equal to it: moments of one phase stay in the order found.
+    at->second = m_byPhase.emplace(degrees, KnownPhase{years, known});
+}
+
+void CReturnMoments::ForgetBefore(double jdUt) {
+    if (m_known.size() < m_checkForgettingAt) return;
+    m_checkForgettingAt = m_known.size() + kForgetLookEvery;
+    if (!PhasesCoveredBefore(jdUt)) return;
+    // Moments follow their years in time: the oldest come first.
+    const double cut = jdUt - kForgetTurns * m_quantity.TurnDays();
+    while (!m_known.empty() && m_known.begin()->second->second.known.jdUt < cut) {
+        m_byPhase.erase(m_known.begin()->second);
+        m_known.erase(m_known.begin());
+    }
+    m_checkForgettingAt = m_known.size() + kForgetLookEvery;
+}
+
+bool CReturnMoments::PhasesCoveredBefore(double jdUt) const {
+    const double turnDays = m_quantity.TurnDays();
+    const double from = jdUt - 1.5 * turnDays, to = jdUt - 0.5 * turnDays;
+    std::array<bool, kPhaseBins> held{};
+    int heldCount = 0;
+    for (const auto& [years, at] : m_known) {
+        const auto& [degrees, moment] = *at;
+        if (moment.known.jdUt >= to) break;
+        if (moment.known.jdUt < from) continue;
+        const int bin = std::min(kPhaseBins - 1, static_cast<int>(degrees / (360.0 / kPhaseBins)));
+        if (!held[static_cast<std::size_t>(bin)]) held[static_cast<std::size_t>(bin)] = true, ++heldCount;
+    }
+    return heldCount == kPhaseBins;
 }
 
 double CReturnMoments::FirstGuess(double years) const {
@@ -123,22 +161,22 @@ double CReturnMoments::FirstGuess(double years) const {
     };
     const std::size_t count = m_byPhase.size();
     // The first phase at or past the target's, wrapping past 360.
-    const std::size_t first =
-        static_cast<std::size_t>(
-            std::lower_bound(m_byPhase.begin(), m_byPhase.end(), targetPhase,
-                             [](const KnownPhase& a, double degrees) { return a.degrees < degrees; }) -
-            m_byPhase.begin()) %
-        count;
+    ByPhase::const_iterator first = m_byPhase.lower_bound(targetPhase);
+    if (first == m_byPhase.end()) first = m_byPhase.begin();
     // Phases lie in [0, 360): how far one lies ahead of another, in [0, 360].
     const auto aheadOf = [](double a, double b) { return a >= b ? a - b : a - b + 360.0; };
-    for (std::size_t i = 0, at = first; i < count; ++i, at = at + 1 == count ? 0 : at + 1) {
-        if (!promising(aheadOf(m_byPhase[at].degrees, targetPhase), ahead)) break;
-        weigh(m_byPhase[at]);
+    auto at = first;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!promising(aheadOf(at->first, targetPhase), ahead)) break;
+        weigh(at->second);
+        if (++at == m_byPhase.end()) at = m_byPhase.begin();
     }
-    for (std::size_t i = 0, at = first; i < count; ++i) {
-        at = at == 0 ? count - 1 : at - 1;
-        if (!promising(aheadOf(targetPhase, m_byPhase[at].degrees), behind)) break;
-        weigh(m_byPhase[at]);
+    at = first;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (at == m_byPhase.begin()) at = m_byPhase.end();
+        --at;
+        if (!promising(aheadOf(targetPhase, at->first), behind)) break;
+        weigh(at->second);
     }
     const bool between =
         behind.neighbour && ahead.neighbour && behind.neighbour->rest - ahead.neighbour->rest > 0.0;
@@ -170,8 +208,9 @@ double CReturnMoments::OrbitGuess(double years) const {
     const bool earlierNearer =
         next == m_known.end() ||
         (next != m_known.begin() && years - std::prev(next)->first < next->first - years);
-    const auto& [knownYears, known] = earlierNearer ? *std::prev(next) : *next;
-    return SunHasRun(known.jdUt, (years - knownYears) * m_quantity.degreesPerYear, m_quantity.meanYearDays);
+    const KnownPhase& known = (earlierNearer ? std::prev(next) : next)->second->second;
+    return SunHasRun(known.known.jdUt, (years - known.years) * m_quantity.degreesPerYear,
+                     m_quantity.meanYearDays);
 }
 
 std::optional<double> CReturnMoments::Step(double years) {

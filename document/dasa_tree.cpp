@@ -99,6 +99,10 @@ double CDasaTree::CycleLengthYears() const {
     return sum;
 }
 
+void CDasaTree::ForgetMomentsBefore(double jdUt) {
+    if (m_cache.returns) m_cache.returns->ForgetBefore(jdUt);
+}
+
 CalcStatus CDasaTree::CycleStart() {
     // Moves the start by dasa years. Only its moment is set: every year search reads the quantity at
     // its own origin, so the start's positions are never read. A searched kind's start is moved by the
@@ -265,6 +269,7 @@ CalcStatus CDasaTree::PrepareCycleStart() {
     m_cache.valid = false;
     m_cache.returns.reset();
     m_cache.firstCount = -1;
+    for (LevelSpans& level : m_cache.levelSpans) level.valid = false;
     if (CalcStatus status = CycleStart(); !status.ok()) return status;
     m_cache.startJd = m_cache.start.GetJulianDay();
     m_cache.countedYearDays = CountedYearDays(nYearKind, dUserYearDays);
@@ -338,6 +343,24 @@ CalcStatus CDasaTree::SpanPeriods(const Children& children, double offset, const
     return {};
 }
 
+CalcStatus CDasaTree::SpanLevel(int level, const Children& children, double offset, const Span& parent,
+                                Spans& out, int& found) {
+    LevelSpans& kept = m_cache.levelSpans[static_cast<std::size_t>(level)];
+    std::array<double, kDasaMaxPeriods> years{};
+    for (int j = 0; j < children.count; ++j) years[j] = children.shapes[j].years;
+    const std::array<double, 3> from{offset, parent.start, parent.end};
+    if (kept.valid && kept.count == children.count && SameBits(kept.from, from, 3) &&
+        SameBits(kept.years, years, children.count)) {
+        std::copy_n(kept.spans.begin(), std::max(children.count, 0), out.begin());
+        found = kept.found;
+        return {};
+    }
+    kept.valid = false;
+    if (CalcStatus status = SpanPeriods(children, offset, &parent, out, found); !status.ok()) return status;
+    kept = {true, from, children.count, years, out, found};
+    return {};
+}
+
 CalcStatus CDasaTree::SpanFirstLevel(int& found) {
     if (m_cache.firstCount == nPeriods) {
         found = nPeriods + 1;
@@ -390,7 +413,8 @@ CalcStatus CDasaTree::ExpandPeriod() {
             const Children children = PeriodsUnder(level, &parent, share);
             const int selected = std::clamp(nSelected[level], 0, std::max(0, children.count - 1));
             nSelected[level] = selected;
-            if (CalcStatus status = SpanPeriods(children, offset, &parentSpan, spans, found); !status.ok())
+            if (CalcStatus status = SpanLevel(level, children, offset, parentSpan, spans, found);
+                !status.ok())
                 return status;
             for (int j = 0; j < selected; ++j) offset += children.shapes[j].years;
             parent = children.shapes[selected];
@@ -407,7 +431,7 @@ CalcStatus CDasaTree::ExpandPeriod() {
     // The rows of the last listing are written over, not made anew.
     period.resize(static_cast<std::size_t>(std::max(nCount, 0)));
     const CalcStatus status =
-        nLevel == 0 ? SpanFirstLevel(found) : SpanPeriods(listed, offset, &parentSpan, spans, found);
+        nLevel == 0 ? SpanFirstLevel(found) : SpanLevel(nLevel, listed, offset, parentSpan, spans, found);
     const Spans& listedSpans = nLevel == 0 ? m_cache.firstSpans : spans;
     // When a moment cannot be found, the periods before it are listed, and the one it belongs to is
     // named with its start if that was found.

@@ -58,6 +58,9 @@ public:
     void FormatPeriodLabel(int level, int lord, int lord2, int lord3, CDasaPeriod& out) const;
     // Sum of the first-level periods, dasa years.
     double CycleLengthYears() const;
+    // A listing in order of time asks for no period before `jdUt` (UT Julian day) again: the moments found
+    // far behind it may be let go, so that a long listing's memory stays bounded.
+    void ForgetMomentsBefore(double jdUt);
 
     bool bRunningValid = false;
     int nRunningIndex = 0;
@@ -152,6 +155,16 @@ private:
         int periods = 0;
         bool operator==(const CycleKey&) const = default;
     };
+    // The last bounds spanned at one level below the first, with what they were spanned from: a listing
+    // of a deeper level spans every level above it again.
+    struct LevelSpans {
+        bool valid = false;
+        std::array<double, 3> from{}; // the offset, the parent's start and end
+        int count = 0;
+        std::array<double, kDasaMaxPeriods> years{};
+        Spans spans{};
+        int found = 0;
+    };
     struct MomentCache {
         CycleKey key;
         bool valid = false;
@@ -170,6 +183,7 @@ private:
         // The dasa years from the cycle start to each first-level period's start, summed in order.
         std::array<double, kDasaMaxPeriods> firstOffsets{};
         SharesCache shares;
+        std::array<LevelSpans, kDasaLevels> levelSpans; // by level
     };
 
     // The lords' shares of a parent where they follow the first cycle's lengths (neither equal nor
@@ -194,6 +208,10 @@ private:
     // bounds found in order (the first start, then each end) when a moment cannot be found.
     CalcStatus SpanPeriods(const Children& children, double offset, const Span* parent, Spans& out,
                            int& found);
+    // SpanPeriods below the first level, kept for the level while what it is spanned from (the parent's
+    // bounds and start, the children's lengths) and the cycle start stay the same, bit for bit.
+    CalcStatus SpanLevel(int level, const Children& children, double offset, const Span& parent, Spans& out,
+                         int& found);
     // SpanPeriods for the first level (no parent, from the cycle start) into m_cache.firstSpans, kept
     // while the cycle start's inputs, its lengths among them, stay the same (PrepareCycleStart).
     CalcStatus SpanFirstLevel(int& found);

@@ -1,6 +1,9 @@
 // `kalomithra dasa` as a process: every dasa system lists two levels for three births, each
-// sub-period within its period; the periods running at a date; the balance at birth.
+// sub-period within its period; the periods running at a date; the balance at birth; six levels of
+// searched years tiling each other in bounded memory.
+#include <array>
 #include <cmath>
+#include <fstream>
 
 #include "cli/dasa_listing.h"
 #include "tests/cli/cli_test_support.h"
@@ -110,6 +113,98 @@ TEST_F(CliDasaTest, TheListingIsWrittenAsItGoesInEveryFormat) {
     EXPECT_EQ(periods.size(), 66429u);
     EXPECT_EQ(Lines(table.out).size(), periods.size() + 1);
     for (const ProgramRun* run : {&json, &table}) EXPECT_LT(run->peakKilobytes, 2 * shallow.peakKilobytes);
+}
+
+// Six levels of Vimsottari in true sidereal years, whose every bound is searched: 9 + 81 + ... + 9^6 =
+// 597,870 periods, written as they are found. Every period is split into nine in order, the first
+// starting with it, each where the one before ends, the last ending with it; the lords run in
+// Vimsottari's order from the parent's own (Ketu 7, Venus 20, Sun 6, Moon 10, Mars 7, Rahu 18, Jupiter
+// 16, Saturn 19, Mercury 17 of 120 years); a sixth-level period lasts its lord's share of its parent. The
+// process takes less than twice the memory of three levels (its searches' moments once grew with every
+// row, to ten times it).
+TEST_F(CliDasaTest, SixSearchedLevelsSplitEveryPeriodInOrderInBoundedMemory) {
+    struct Lord {
+        const char* name;
+        double years;
+    };
+    constexpr std::array<Lord, 9> kOrder = {{{"Ketu", 7},
+                                             {"Venus", 20},
+                                             {"Sun", 6},
+                                             {"Moon", 10},
+                                             {"Mars", 7},
+                                             {"Rahu", 18},
+                                             {"Jupiter", 16},
+                                             {"Saturn", 19},
+                                             {"Mercury", 17}}};
+    const auto orderOf = [&](const std::string& name) {
+        for (std::size_t i = 0; i < kOrder.size(); ++i)
+            if (name == kOrder[i].name) return static_cast<int>(i);
+        ADD_FAILURE() << "no Vimsottari lord: " << name;
+        return 0;
+    };
+    // A sixth-level period is minutes long and its parent at most days, over which the Sun's speed, which
+    // the searched years follow, changes by well under half a percent.
+    constexpr double kShareTolerance = 0.005;
+    const std::filesystem::path file = m_scratch.Path() / "six.csv";
+    const ProgramRun six =
+        Run(With({"dasa"}, kCrowdedBirth, {"--levels", "6", "--format", "csv", "--output", file.string()}));
+    const ProgramRun three = Run(With({"dasa"}, kCrowdedBirth, {"--levels", "3", "--format", "csv"}));
+    ASSERT_EQ(six.status, 0) << six.err;
+    ASSERT_EQ(three.status, 0) << three.err;
+    EXPECT_LT(six.peakKilobytes, 2 * three.peakKilobytes);
+
+    struct Open {
+        std::string lord, start, end; // the Julian days as written
+        int children = 0;
+    };
+    std::array<Open, 7> open; // by level, 1-6: the period last listed there
+    std::array<int, 7> periods{};
+    // A period of a level above the sixth that another of its level follows has had its nine.
+    const auto closed = [&](int level) {
+        if (level < 6 && !open[level].lord.empty()) {
+            EXPECT_EQ(open[level].children, 9) << "level " << level;
+        }
+    };
+    std::ifstream table(file);
+    std::string line;
+    // A CSV row ends with CR LF.
+    const auto nextRow = [&] {
+        if (!std::getline(table, line)) return false;
+        EXPECT_TRUE(line.ends_with('\r')) << line;
+        if (line.ends_with('\r')) line.pop_back();
+        return true;
+    };
+    ASSERT_TRUE(nextRow());
+    ASSERT_EQ(line, "level,name,lord,lord_is_body,start_date,start_time,start_zone,start_julian_day,end_date,"
+                    "end_time,end_zone,end_julian_day");
+    while (nextRow()) {
+        const std::vector<std::string> cells = Split(line, ',');
+        ASSERT_EQ(cells.size(), 12u) << line;
+        const int level = std::stoi(cells[0]);
+        ASSERT_TRUE(level >= 1 && level <= 6) << line;
+        ++periods[level];
+        const Open row{cells[1], cells[7], cells[11]};
+        if (level > 1) {
+            Open& parent = open[level - 1];
+            SCOPED_TRACE(line);
+            ASSERT_LT(parent.children, 9);
+            EXPECT_EQ(row.start, parent.children == 0 ? parent.start : open[level].end);
+            const Lord& lord = kOrder[static_cast<std::size_t>((orderOf(parent.lord) + parent.children) % 9)];
+            EXPECT_EQ(row.lord, lord.name);
+            if (++parent.children == 9) {
+                EXPECT_EQ(row.end, parent.end);
+            }
+            if (level == 6) {
+                const double share = (std::stod(row.end) - std::stod(row.start)) /
+                                     (std::stod(parent.end) - std::stod(parent.start));
+                EXPECT_NEAR(share, lord.years / 120.0, kShareTolerance * lord.years / 120.0);
+            }
+        }
+        closed(level);
+        open[level] = row;
+    }
+    for (int level = 1; level <= 6; ++level) closed(level);
+    EXPECT_EQ(periods, (std::array<int, 7>{0, 9, 81, 729, 6561, 59049, 531441}));
 }
 
 TEST_F(CliDasaTest, TheListingIsTheChartsDasaSection) {
