@@ -87,6 +87,49 @@ TEST_F(ReturnMomentsTest, MomentsAgreeWithTheBracketedSearch) {
     }
 }
 
+// A listing that lets go of the moments behind it, as a dasa listing in order does, finds every moment
+// the one that keeps them all finds, bit for bit: five levels of Vimsottari's periods under its first
+// three lords (Ketu 7, Venus 20, Sun 6 of 120 years), dense enough for moments to be let go, each level's
+// bounds found before its first period is opened.
+TEST_F(ReturnMomentsTest, ForgettingTheMomentsBehindChangesNone) {
+    constexpr double kYears[] = {7.0, 20.0, 6.0, 10.0, 7.0, 18.0, 16.0, 19.0, 17.0};
+    constexpr int kLevels = 5;
+    const CChartCore origin = CalculatedChartAt(2447892.1);
+    for (const int kind : {kYearTrueSiderealSolar, kYearTrueTropicalSolar}) {
+        CReturnMoments keeping(origin, kind, 0.0), forgetting(origin, kind, 0.0);
+        const auto locate = [&](double years) {
+            const SearchResult kept = keeping.Locate(years);
+            const SearchResult found = forgetting.Locate(years);
+            EXPECT_TRUE(kept.found() && found.found()) << "kind " << kind << ", years " << years;
+            EXPECT_EQ(found.jdUt, kept.jdUt) << "kind " << kind << ", years " << years;
+            return found.jdUt;
+        };
+        // The nine periods of a parent of `years` from `start` (UT Julian day `startJd`), from the lord
+        // `first` on; then each period's own.
+        const auto list = [&](const auto& self, double start, double startJd, double years, int first,
+                              int level) -> void {
+            if (level == kLevels) return;
+            double bounds[10] = {start};
+            double moments[10] = {startJd};
+            for (int i = 0; i < 9; ++i) {
+                bounds[i + 1] = bounds[i] + years * kYears[(first + i) % 9] / 120.0;
+                moments[i + 1] = locate(bounds[i + 1]);
+            }
+            for (int i = 0; i < 9; ++i) {
+                forgetting.ForgetBefore(moments[i]);
+                self(self, bounds[i], moments[i], bounds[i + 1] - bounds[i], (first + i) % 9, level + 1);
+            }
+        };
+        double start = 0.0, startJd = origin.GetJulianDay();
+        for (int lord = 0; lord < 3; ++lord) {
+            const double end = locate(start + kYears[lord]);
+            list(list, start, startJd, kYears[lord], lord, 1);
+            start += kYears[lord];
+            startJd = end;
+        }
+    }
+}
+
 // Where the library's speeds do not bound the quantity (topocentric places, the traditional model), and
 // for the kinds counted in days, the moments are LocateReturn's own.
 TEST_F(ReturnMomentsTest, OtherwiseTheMomentsAreLocateReturnsOwn) {
