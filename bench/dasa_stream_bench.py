@@ -1,6 +1,7 @@
 """The deepest dasa listing as it streams, not a timed test: `kalomithra dasa --levels 6` of Vimsottari
 (597,870 periods, true sidereal years, the default) in text, JSON and CSV. For each format, the median of
-the runs of: the wall time, the peak resident memory of the process (its own, from wait4), and the time
+the runs of: the wall time, the processor time of the process (user and system, which a loaded machine
+stretches less), its peak resident memory (its own, from wait4), and the time
 the first 100,000 rows and the last 100,000 rows took to arrive through the pipe, with their ratio: a
 listing written as it is found costs the same for every row. The built-in preferences are used, whatever
 the user's folder holds.
@@ -22,7 +23,8 @@ ROWS = 100_000
 
 
 def listing(ini, output_format):
-    """One run: wall seconds, peak KiB, seconds to the first ROWS rows, seconds of the last ROWS rows, rows."""
+    """One run: wall seconds, processor seconds, peak KiB, seconds to the first ROWS rows, seconds of the last
+    ROWS rows, rows."""
     command = [program, "dasa", "--date", "1962-02-04", "--time", "05:00:07.123", "--zone", "+5:30",
                "--lon", "77.2", "--lat", "28.6", "--ini", ini, "--levels", levels, "--format", output_format]
     started = time.monotonic()
@@ -44,7 +46,7 @@ def listing(ini, output_format):
 
     first = arrived(ROWS) - started if lines >= ROWS else float("nan")
     last = ended - arrived(lines - ROWS) if lines >= 2 * ROWS else float("nan")
-    return ended - started, usage.ru_maxrss, first, last, lines
+    return ended - started, usage.ru_utime + usage.ru_stime, usage.ru_maxrss, first, last, lines
 
 
 def main():
@@ -54,8 +56,9 @@ def main():
         print(f"dasa --levels {levels} of Vimsottari, medians of {runs} runs")
         for output_format in ("text", "json", "csv"):
             results = [listing(ini, output_format) for _ in range(runs)]
-            wall, peak, first, last, lines = (statistics.median(column) for column in zip(*results))
-            print(f"{output_format:5} {lines:8.0f} lines  {wall:6.2f} s  peak {peak / 1024:5.1f} MiB  "
+            wall, processor, peak, first, last, lines = (statistics.median(column) for column in zip(*results))
+            print(f"{output_format:5} {lines:8.0f} lines  {wall:6.2f} s (processor {processor:6.2f} s)  "
+                  f"peak {peak / 1024:5.1f} MiB  "
                   f"first {ROWS:,} rows {first:5.2f} s  last {ROWS:,} rows {last:5.2f} s  "
                   f"(x{last / first:.2f})", flush=True)
 
