@@ -7,6 +7,7 @@
 #include "core/ephemeris_setup.h"
 #include "display/chart_view.h"
 #include "tests/qt_runtime_folder.h"
+#include "tests/scratch_home.h"
 #include "views/forms/form_view_registration.h"
 #include "views/info/info_view_registration.h"
 #include "views/periods/period_view_registration.h"
@@ -14,6 +15,7 @@
 int main(int argc, char** argv) {
     // Test discovery runs the binary at build time, where no display may exist.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const ScratchHome home;
     const QtRuntimeFolder runtimeFolder;
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
