@@ -10,6 +10,7 @@
 
 #include "core/angle_time.h"
 #include "core/civil_time.h"
+#include "settings/zone_following.h"
 
 class CChart;
 
@@ -123,12 +124,8 @@ std::optional<CivilTime> DecideDaylightSaving(BirthDataMembers& m);
 std::optional<CivilTime> DecideDaylightSavingAgain(BirthDataMembers& m);
 // Takes `offset`, one the zone database gave the chosen place, as the zone in effect.
 void UseCivilOffset(BirthDataMembers& m, const CivilOffset& offset);
-// The question the dialog asks when the clocks were put back or forward over the entered moment, and
-// the offsets its answers Yes and No stand for.
-struct ZoneQuestion {
-    std::string text;
-    CivilOffset yes, no;
-};
+// The question the dialog asks when the clocks were put back or forward over the entered moment
+// (ZoneQuestion).
 ZoneQuestion AskWhichOffset(const BirthDataMembers& m, const CivilTime& civil);
 
 // Edit > Birthdata: the members from a chart (the clock as `withAmPm` says), and back. The fields show

@@ -14,7 +14,7 @@
 #include "core/zodiac_names.h"
 #include "settings/color_settings.h"
 #include "settings/display_options.h"
-#include "settings/preferences.h"
+#include "settings/program_folders.h"
 #include "settings/window_sizes.h"
 
 namespace {

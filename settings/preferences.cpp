@@ -20,8 +20,6 @@
 #include "settings/preference_keys.h"
 #include "settings/window_sizes.h"
 
-std::string g_strTavroDirectory;
-std::string g_strDataDirectory;
 bool g_bPreferencesInitialised = false;
 std::string g_strPreferenceFileNotice;
 

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "settings/preference_storage.h"
+#include "settings/program_folders.h"
 
-extern std::string g_strTavroDirectory; // the installation folder: the parent of the program's folder
-extern std::string g_strDataDirectory;  // its "tvcore" folder: ephemeris, atlas and preference file
 extern bool g_bPreferencesInitialised;
 
 // The "ephe" folder of the data folder in use (g_strDataDirectory, DataFolder() before it is set): the

@@ -7,7 +7,6 @@
 
 #include "core/civil_time.h"
 #include "core/place_zone.h"
-#include "settings/birth_data.h"
 
 // The civil time of `place` at a local date (of the calendar `calendar`: kGregorianCalendar or
 // kJulianCalendar) and time of day (decimal hours, [0, 24)); nothing where the database lacks the zone.
@@ -21,5 +20,11 @@ std::string CivilOffsetNote(const std::string& zone, const CivilOffset& offset, 
 // (Europe/London, BST), then +0:00 (Europe/London, GMT)".
 std::string DoubtfulTimeNote(const std::string& zone, const CivilTime& civil);
 
-// The question asked when the clocks of `zone` were put back or forward over a typed time (ZoneQuestion).
+// The question asked when the clocks were put back or forward over a typed time, and the offsets its
+// answers Yes and No stand for.
+struct ZoneQuestion {
+    std::string text;
+    CivilOffset yes, no;
+};
+// The question asked when the clocks of `zone` were put back or forward over `civil`.
 ZoneQuestion WhichOffsetQuestion(const std::string& zone, const CivilTime& civil);
