@@ -180,6 +180,14 @@ double CentralAngle(double lon1, double lat1, double lon2, double lat2) {
     return 2 * std::asin(std::min(1.0, std::sqrt(h)));
 }
 
+// A folded key's state part where it ends with the country ("IL USA" IL, "OHIO UNITED STATES" OHIO), as
+// people write "Springfield, IL, USA"; the key itself otherwise.
+std::string_view WithoutUsa(std::string_view key) {
+    for (const std::string_view country : {" UNITED STATES OF AMERICA", " UNITED STATES", " USA", " US"})
+        if (key.size() > country.size() && key.ends_with(country)) return key.substr(0, key.size() - country.size());
+    return key;
+}
+
 } // namespace
 
 RegionRows RegionsNamedBy(std::string_view typed, const RegionOtherNames& otherNames) {
@@ -188,12 +196,13 @@ RegionRows RegionsNamedBy(std::string_view typed, const RegionOtherNames& otherN
     if (key.empty()) return rows;
     constexpr std::string_view kUsa = ", USA";
     const bool allStates = key == "USA" || key == "US";
+    const std::string_view state = WithoutUsa(key);
     for (int row = 0; row < kRegionCount; ++row) {
         const RegionRow& region = g_regionTable[static_cast<std::size_t>(row)];
         bool named = key == FoldPlaceName(region.name) || key == FoldPlaceName(region.code);
         if (row >= kFirstUsStateRow)
-            named = named || allStates || key == FoldPlaceName(region.name.substr(0, region.name.find(kUsa))) ||
-                    key == FoldPlaceName(region.code.substr(2));
+            named = named || allStates || state == FoldPlaceName(region.name.substr(0, region.name.find(kUsa))) ||
+                    state == FoldPlaceName(region.code.substr(2));
         rows.set(static_cast<std::size_t>(row), named);
     }
     for (const auto& [name, row] : otherNames)

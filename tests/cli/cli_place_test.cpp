@@ -37,6 +37,8 @@ TEST_F(CliPlaceTest, TypedPlacesFindThePlacePeopleMean) {
         {"Springfield, Illinois, USA", "Springfield", "Illinois, USA", false},
         {"Springfield, Illinois", "Springfield", "Illinois, USA", false},
         {"springfield, ohio", "Springfield", "Ohio, USA", false},
+        {"Springfield, IL, USA", "Springfield", "Illinois, USA", false}, // the state's postal code, the country
+        {"Springfield, Ohio, United States", "Springfield", "Ohio, USA", false},
         {"London, Canada", "London", "Canada", false},
         {"Delhi, India", "Delhi", "India", false},
         {"New Delhi", "New Delhi", "India", false},
