@@ -173,6 +173,23 @@ TEST_F(ModesTest, TithiPraveshaFromAMomentFindsTheNearestCharts) {
     EXPECT_NEAR(g_dCompressionDays, 14.8, 1.5);
 }
 
+TEST_F(ModesTest, AnnualTithiPraveshaFromAMomentLiesOnTheSideAsked) {
+    // Before a moment: the latest annual chart begun by then; after: the first one after it.
+    CLocalDateTime moment = m_document.m_natalChart.m_dateTime;
+    moment.m_nYear += 5;
+    moment.m_nMonth = moment.m_nMonth % 12 + 1; // a month past the fifth birthday: neither side is near
+    CChartCore at = m_document.m_natalChart;
+    at.m_dateTime = moment;
+    const double momentJd = at.GetJulianDay();
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "before" : "after");
+        ASSERT_TRUE(m_document.CalculateTithiPraveshaAlt(kTithiPraveshaAnnual, before, moment).ok());
+        const double offset = m_document.m_workChart.GetJulianDay() - momentJd;
+        EXPECT_EQ(offset < 0, before) << offset;
+        EXPECT_LT(std::fabs(offset), 366.0);
+    }
+}
+
 TEST_F(ModesTest, EventChartTitlesAndPeriods) {
     // The Solar New Year chart is titled as the year it is, not as a month.
     ASSERT_TRUE(m_document.CalcSolarNewYearChart(true).ok());
