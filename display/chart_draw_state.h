@@ -28,6 +28,16 @@ struct ChartDrawState {
     bool centreBirthData = false; // a chart bitmap: the centre shows the birth data
     // The colour each pane's cells are drawn on where no highlight fills them (ChartGround, TwoChartGround).
     std::array<ColorRef, kChartPaneCount> paneGround{};
+    // A chart drawn alone as a picture: no label of its cells reaches onto a line, however small the chart or
+    // crowded a cell (where the window's twelve small charts let theirs reach over the lines, and a crowded
+    // cell's grahas touch them); the grahas stand on one another rather, at the crowded height.
+    bool labelsOffLines = false;
+    // The least height, pixels, the lagna and grahas of each pane were written at in its last drawing
+    // (CChartView::DrawChart starts it at the largest int).
+    std::array<int, kChartPaneCount> leastGrahaHeight{};
+    // The most a lesser label or a sign number of each pane may be high, pixels; 0 for no bound. A chart
+    // drawn again with the least graha height of its last drawing writes no graha smaller than them.
+    std::array<int, kChartPaneCount> lesserHeightBound{};
 
     CPolygonRegion& Region(int pane, int sign) { return rasiRegion[pane * 12 + sign]; }
     const CPolygonRegion& Region(int pane, int sign) const { return rasiRegion[pane * 12 + sign]; }

@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "chart/chart.h"
 #include "display/chart_cell_tip.h"
@@ -167,6 +168,7 @@ void CChartView::DrawPanesLeftOutHint(DrawSurface& surface) const {
 void CChartView::DrawChart(DrawSurface& surface, const Rect& rect, int varga, const CChart& chart, int pane,
                            bool screen) {
     const int style = g_bUseTwoChartStyles && (pane & 1) ? g_nChartStyle2 : g_nChartStyle;
+    m_state.leastGrahaHeight[pane] = std::numeric_limits<int>::max();
     switch (style) {
     case kSouthRegular:
     case kSouthMirrored:

@@ -62,14 +62,16 @@ CellSlots NorthSlots(int x, int y, int u, int v, int shape, bool twoChart) {
     return slots;
 }
 
-// Draws the sign's number centred in `box`, or at the nearest place clear of the cell's lines, legible;
-// gives the extent of the number, which the cell's labels keep clear of.
+// Draws the sign's number centred in `box`, or at the nearest place clear of the cell's lines, legible
+// and no taller than `bound` pixels where that is not 0 (ChartDrawState::lesserHeightBound); gives the
+// extent of the number, which the cell's labels keep clear of.
 Rect DrawSignNumber(DrawSurface& surface, int sign, const Rect& box, const LogicalFont& font,
-                    const CPolygonRegion& cell) {
+                    const CPolygonRegion& cell, int bound) {
     const std::string number = std::to_string(sign + 1);
     // On paper no lower than the least height a chart's text keeps there.
-    const LogicalFont legible =
+    LogicalFont legible =
         surface.IsPrinter() ? FontNoLowerThan(font, LegibleHeightsOn(surface).lesser) : LegibleFont(font);
+    if (bound > 0) legible = FontNoTallerThan(legible, bound);
     surface.SelectFont(legible);
     const Rect extent = surface.DrawText(number, box, kTextCalcRect);
     const int left = box.left + (box.Width() - extent.Width()) / 2;
@@ -78,8 +80,17 @@ Rect DrawSignNumber(DrawSurface& surface, int sign, const Rect& box, const Logic
     // A number with no clear place in its cell stays where the table puts it.
     const Point move = FindClearPlace(drawn, number, room, {}).value_or(Point{0, 0});
     drawn = Rect{drawn.left + move.x, drawn.top + move.y, drawn.right + move.x, drawn.bottom + move.y};
-    DrawChartText(surface, number, drawn, kTextCenter | kTextNoClip, legible,
-                  ColorOf(kColorChartViewStartRasi));
+    if (bound > 0) {
+        // Kept at the bound where that is below the legible height, as the chart's grahas are.
+        TextStyle style;
+        style.SetBox(drawn);
+        style.format = kTextCenter | kTextNoClip;
+        style.font = legible;
+        style.color = ColorOf(kColorChartViewStartRasi);
+        DrawStyledText(surface, number, style);
+    } else {
+        DrawChartText(surface, number, drawn, kTextCenter | kTextNoClip, legible, ColorOf(kColorChartViewStartRasi));
+    }
     return drawn;
 }
 
@@ -150,7 +161,7 @@ void DrawNorthIndianChart(DrawSurface& surface, ChartDrawState& state, const Rec
         const int ny = cell.top + number.y * v / 4;
         const Rect drawn = DrawSignNumber(surface, sign, Rect{nx, ny, nx + u, ny + v},
                                           k == 0 ? FontA(1.15, 1.15, 1.25) : FontA(0.85, 0.85, 1.0),
-                                          state.Region(pane, sign));
+                                          state.Region(pane, sign), state.lesserHeightBound[pane]);
         CellSlots slots = NorthSlots(cell.left, cell.top, u, v, NorthCellShape(k), false);
         slots.area = InsideFrame(r);
         slots.numbers.push_back(drawn);
@@ -188,7 +199,7 @@ void DrawMixedNorthIndianChart(DrawSurface& surface, ChartDrawState& state, cons
                 const int ny = cell.top + at.y * v / 8;
                 number = DrawSignNumber(surface, sign, Rect{nx, ny, nx + u, ny + v},
                                         k == 0 ? FontA(1.1, 1.1, 1.1) : FontA(0.9, 0.9, 1.0),
-                                        state.Region(pane, sign));
+                                        state.Region(pane, sign), state.lesserHeightBound[pane]);
             } else if (slotShape == 0) {
                 // The outer chart's labels stand in the band along the edge: the diamonds take the
                 // slots of the triangle on their outer side.

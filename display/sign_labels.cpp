@@ -200,15 +200,18 @@ Point CrowdedPlace(const PendingLabel& label, const std::vector<Point>& room, co
 }
 
 // Where a lesser label with no clear place stands: where it covers least of `lesser` (the other lesser
-// texts) and of `numbers` (the sign numbers), off the letters of `grahas`, where that buries none of them by
-// half; else where it covers least of all of them, grahas too, where that buries none by half; else as
-// CrowdedPlace has it, off the grahas and the numbers first.
+// texts), off the letters of `grahas` and of `numbers` (the sign numbers), where that buries none of them
+// by half; else where it covers least of the lesser texts and the numbers, off the grahas; else where it
+// covers least of all of them, grahas too; each where that buries none by half; else as CrowdedPlace has
+// it, off the grahas and the numbers first.
 Point LesserCrowdedPlace(const PendingLabel& label, const std::vector<Point>& room,
                          const std::vector<Rect>& lesser, const std::vector<Rect>& grahas,
                          const std::vector<Rect>& numbers) {
     const Rect box = label.style.Box();
     const std::vector<Rect> texts = Joined(lesser, numbers);
     const std::vector<Rect> all = Joined(texts, grahas);
+    if (auto move = FindLeastCoveredPlace(box, label.text, room, lesser, Joined(grahas, numbers)))
+        if (!BuriesHalf(Moved(box, *move), lesser)) return *move;
     if (auto move = FindLeastCoveredPlace(box, label.text, room, texts, grahas))
         if (!BuriesHalf(Moved(box, *move), texts)) return *move;
     if (auto move = FindLeastCoveredPlace(box, label.text, room, all))
@@ -331,7 +334,7 @@ bool MiddlesInside(std::span<const PendingLabel> labels, std::span<const Point> 
 }
 
 // The lagna and the grahas placed, all in one height: near their slots, or, where that leaves one
-// without, all packed in rows or columns, then so again with their letters let touch the cell's lines, so
+// without, all packed in rows or columns, then so again in `snug` (their letters let touch the cell's lines), so
 // that they use the whole room before any reaches over a line; those that still find no clear place take
 // one in `wider` (the room reaching over the cell's lines) where it is given. Where even that leaves one
 // standing on another, all are written smaller, down to the crowded height, and placed so again, those
@@ -340,8 +343,8 @@ bool MiddlesInside(std::span<const PendingLabel> labels, std::span<const Point> 
 // letters stay in `cell` (the cell's own outline), else only as far as `wider`. True when they stand clear
 // inside the room.
 bool PlaceGrahas(DrawSurface& surface, std::span<PendingLabel> grahas, const std::vector<Point>& room,
-                 const std::vector<Point>* wider, std::span<const Point> cell, std::vector<Rect>& taken,
-                 const std::vector<Rect>& numbers, const LegibleHeights& heights) {
+                 const std::vector<Point>& snug, const std::vector<Point>* wider, std::span<const Point> cell,
+                 std::vector<Rect>& taken, const std::vector<Rect>& numbers, const LegibleHeights& heights) {
     const std::size_t before = taken.size();
     // The grahas clear inside the room from their height as they stand; else `taken` holds what was tried.
     const auto inRoom = [&] {
@@ -361,7 +364,6 @@ bool PlaceGrahas(DrawSurface& surface, std::span<PendingLabel> grahas, const std
     for (PendingLabel& graha : grahas) graha.floor = heights.legible;
     const std::vector<PendingLabel> own(grahas.begin(), grahas.end());
     if (inRoom()) return true;
-    const std::vector<Point> snug = WidenedRoom(room, kTouchingLines);
     if (packOver(own, snug, wider).how != Packed::kOnOthers) return false;
     // Smaller, down to the crowded height, before any stands on another.
     taken.resize(before);
@@ -388,16 +390,18 @@ bool PlaceGrahas(DrawSurface& surface, std::span<PendingLabel> grahas, const std
 }
 
 // Every label moved to a place in the cell's room. The lagna and the grahas claim the clear places first
-// (PlaceGrahas, reaching into `wider` where it is given). The lesser labels follow in order of importance:
-// each at a clear place in its own font or the highest lower one that finds one, in the room, then in
-// `lesserWider` (the room reaching over the cell's lines) where it is given, else where it covers least of
-// the other lesser texts, off the letters of the grahas and of `grahasBefore` (of the cells drawn before,
-// which may reach in) and off `numbers` (the sign numbers): of these it covers a graha only where the room
-// has no other place. No graha stands on a number where the room lets it keep off. A label that stands on
-// a line or on another text comes back marked for a halo. Labels come back in the order they are drawn: the
-// grahas last, over anything else.
+// (PlaceGrahas, filling `snug` and reaching into `wider` where it is given). The lesser labels follow in
+// order of importance: each at a clear place in its own font or the highest lower one that finds one, in
+// the room, then in `lesserWider` (the room reaching over the cell's lines) where it is given, else where it
+// covers least of the other lesser texts, off the letters of the grahas and of `grahasBefore` (of the cells
+// drawn before, which may reach in) and off `numbers` (the sign numbers): of these it covers a graha only
+// where the room has no other place. No graha stands on a number where the room lets it keep off. A label
+// that stands on a line (its ink outside `clearOfLines`: the room, or in a picture the snug room, whose
+// letters only touch the lines, where a halo would cut them) or on another text comes back marked for a
+// halo. Labels come back in the order they are drawn: the grahas last, over anything else.
 std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingLabel> labels,
-                                      const std::vector<Point>& room, const std::vector<Point>* wider,
+                                      const std::vector<Point>& room, const std::vector<Point>& snug,
+                                      const std::vector<Point>& clearOfLines, const std::vector<Point>* wider,
                                       const std::vector<Point>* lesserWider, const std::vector<Rect>& fixed,
                                       const std::vector<Rect>& numbers, const std::vector<Rect>& grahasBefore,
                                       std::span<const Point> cell, const LegibleHeights& heights) {
@@ -412,7 +416,7 @@ std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingL
     const auto lesser =
         std::find_if(labels.begin(), labels.end(), [](const PendingLabel& l) { return !IsGraha(l); });
     const std::span<PendingLabel> grahas(labels.begin(), lesser);
-    const bool grahasClear = PlaceGrahas(surface, grahas, room, wider, cell, taken, kept, heights);
+    const bool grahasClear = PlaceGrahas(surface, grahas, room, snug, wider, cell, taken, kept, heights);
     for (PendingLabel& graha : grahas) graha.clear = grahasClear;
 
     // A lesser label keeps off the grahas: the cell's own, brackets and descenders too (the ")" of "(Me)"
@@ -460,7 +464,7 @@ std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingL
                    letters.top < other.bottom;
         };
         label.haloed =
-            !InkInside(label.style.Box(), label.text, room) ||
+            !InkInside(label.style.Box(), label.text, clearOfLines) ||
             std::any_of(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(fixedCount), meets) ||
             std::any_of(labels.begin(), labels.end(), [&](const PendingLabel& other) {
                 return &other != &label && meets(LetterBox(other.style.Box()));
@@ -545,14 +549,22 @@ std::vector<Rect> DrawSignLabels(const SignLabelTarget& target, int sign, const 
         }
         labels.push_back({std::move(text), style, body, planet, small});
     }
+    // Where the chart bounds them, the lesser labels are no taller than its least graha.
+    if (const int bound = target.state.lesserHeightBound[pane]; bound > 0)
+        for (PendingLabel& label : labels)
+            if (!IsGraha(label)) label.style.font = FontNoTallerThan(label.style.font, bound);
     const CPolygonRegion& cell = target.state.Region(pane, sign);
     const std::vector<Point> room = LabelRoom(cell, slots.area);
-    const bool splitTab = !g_bPrinting && !slots.twoChart && g_dChartScale < kSplitTabChartScale;
+    const bool offLines = target.state.labelsOffLines;
+    const bool splitTab = !g_bPrinting && !slots.twoChart && g_dChartScale < kSplitTabChartScale && !offLines;
     // On paper a lesser label too may reach over the lines, haloed, rather than stand on a graha: a crowded
     // cell of a small page holds its grahas at the legible height and its lesser labels, no lower than
     // their least height there, find no room left beside them.
-    const bool lesserReach = splitTab || target.surface.IsPrinter();
+    const bool lesserReach = splitTab || (target.surface.IsPrinter() && !offLines);
     const std::vector<Point> wider = lesserReach ? WidenedRoom(room, kReachOverLines) : room;
+    // A crowded cell's grahas may let their letters touch its lines: on the lines' pixels on screen, up to
+    // them in a picture, where a letter on a line reads as crossed by it.
+    const std::vector<Point> snug = WidenedRoom(room, offLines ? kLabelClearance : kTouchingLines);
     const std::vector<Rect> near = TextsNear(slots.fixed, cell, wider);
     const std::vector<Rect> numbers = TextsNear(slots.numbers, cell, wider);
     std::vector<Rect> grahasBefore;
@@ -561,11 +573,13 @@ std::vector<Rect> DrawSignLabels(const SignLabelTarget& target, int sign, const 
     FitToCell(target, labels, cell, Joined(numbers, near));
     std::vector<Rect> drawn;
     for (const PendingLabel& label :
-         PlaceInRoom(target.surface, std::move(labels), room, splitTab ? &wider : nullptr,
-                     lesserReach ? &wider : nullptr, near, numbers, grahasBefore,
+         PlaceInRoom(target.surface, std::move(labels), room, snug, offLines ? snug : room,
+                     splitTab ? &wider : nullptr, lesserReach ? &wider : nullptr, near, numbers, grahasBefore,
                      std::span(cell.points.data(), cell.Count()), heights)) {
         DrawLabel(target, sign, label);
         drawn.push_back(label.style.Box());
+        int& least = target.state.leastGrahaHeight[pane];
+        if (IsGraha(label)) least = std::min(least, label.style.font.height);
     }
     return drawn;
 }

@@ -16,6 +16,7 @@
 #include "display/picture_files.h"
 #include "document/tavro_doc.h"
 #include "picture/birth_data_block.h"
+#include "picture/picture_drawing.h"
 #include "picture/picture_theme.h"
 #include "platform/recording_surface.h"
 #include "shell/display_fonts.h"
@@ -68,6 +69,10 @@ void EnsureApplication() {
 // pixels more round the square, so that every side of the frame is drawn clear of the picture's edge.
 constexpr int kFrameMargin = 5;
 
+// Drawings of a picture's chart at most: the first finds the least graha height, the next bound the lesser
+// labels by it.
+constexpr int kBoundingPasses = 3;
+
 // A chart in the style of `form`, drawn by the chart view's renderer into the largest square of `area`
 // (the picture above the birth data) at the chart scale a pane of that side has in the window.
 void RecordChart(RecordingSurface& surface, CTavroDoc& document, const PictureRequest& request, Size area) {
@@ -83,8 +88,21 @@ void RecordChart(RecordingSurface& surface, CTavroDoc& document, const PictureRe
     SetChartScale(scale);
     const int side = ChartSideAtScale(scale);
     const Point origin{(area.cx - side) / 2, (area.cy - side) / 2};
-    view.DrawChart(surface, Rect{origin.x, origin.y, origin.x + side, origin.y + side}, request.varga,
-                   document.m_natalChart, kPicturePane, true);
+    const Rect square{origin.x, origin.y, origin.x + side, origin.y + side};
+    // A picture's labels keep off the lines; drawn once to learn the least height its grahas take, the chart
+    // is drawn again with its lesser labels and sign numbers no taller, so that no graha reads smaller than
+    // they (again where a graha came out smaller still).
+    ChartDrawState& state = view.DrawState();
+    state.labelsOffLines = true;
+    std::optional<RecordingSurface> drawn;
+    for (int pass = 0; pass < kBoundingPasses; ++pass) {
+        view.DrawChart(drawn.emplace(), square, request.varga, document.m_natalChart, kPicturePane, true);
+        const int least = state.leastGrahaHeight[kPicturePane];
+        int& bound = state.lesserHeightBound[kPicturePane];
+        if (bound > 0 && least >= bound) break;
+        bound = least;
+    }
+    drawn->Replay(surface);
     g_nChartStyle = savedStyle;
     g_bUseTwoChartStyles = savedTwoStyles;
     g_nPaneVarga[kPicturePane] = savedVarga;
@@ -116,26 +134,17 @@ double ChakraEnlargement(Size area) {
     return std::max(1.0, std::min(area.cx, area.cy) / largestWindow);
 }
 
-// A picture's drawing: the figure, recorded at its own scale and enlarged by `factor`, and the birth's
-// data block, recorded at the picture's pixels, over the ground.
-struct PictureDrawing {
-    RecordingSurface figure;
-    double factor = 1.0;
-    RecordingSurface data;
-    ColorRef ground = Rgb(255, 255, 255);
-};
-
 // The drawing replayed onto `painter` (already on its device), `dots` device dots to a picture's pixel.
 void Replay(const PictureDrawing& drawing, QPainter& painter, double dots, QSizeF area) {
-    const ColorRef ground = drawing.ground;
+    const ColorRef ground = PictureGround(drawing);
     painter.fillRect(QRectF(QPointF(0, 0), area), QColor(RedOf(ground), GreenOf(ground), BlueOf(ground)));
     PainterSurface surface(painter);
     painter.save();
     painter.scale(dots * drawing.factor, dots * drawing.factor);
-    drawing.figure.Replay(surface);
+    ReplayInTheme(drawing, drawing.figure, surface);
     painter.restore();
     painter.scale(dots, dots);
-    drawing.data.Replay(surface);
+    ReplayInTheme(drawing, drawing.data, surface);
 }
 
 // The file of `drawing` as `request` asks for it.
@@ -163,19 +172,36 @@ void ClosePictureDrawing() {
     RuntimeFolder().reset();
 }
 
-std::string DrawPictureFile(CTavroDoc& document, const PictureRequest& request) {
+void RecordPicture(CTavroDoc& document, const PictureRequest& request, PictureDrawing& drawing) {
     EnsureApplication();
-    const PictureTheme theme(request.dark);
-    PictureDrawing drawing;
-    drawing.ground = theme.Ground();
+    drawing.dark = request.dark;
     const int dataHeight = request.birthData ? RecordBirthData(drawing.data, document.m_natalChart, request) : 0;
     const Size area{request.width, request.height - dataHeight};
+    // The figure keeps to the room above the data: a pane laid out wider or taller than its window (a
+    // chakra's least size) would otherwise run under them.
     if (request.form.paneClass.empty()) {
+        drawing.figure.SetClipRect(Rect{0, 0, area.cx, area.cy});
         RecordChart(drawing.figure, document, request, area);
     } else {
         drawing.factor = ChakraEnlargement(area);
         const Size window{static_cast<int>(area.cx / drawing.factor), static_cast<int>(area.cy / drawing.factor)};
+        drawing.figure.SetClipRect(Rect{0, 0, window.cx, window.cy});
         RecordChakra(drawing.figure, document, request, window);
     }
+}
+
+ColorRef PictureGround(const PictureDrawing& drawing) {
+    return drawing.dark ? kDarkGround : Rgb(255, 255, 255);
+}
+
+void ReplayInTheme(const PictureDrawing& drawing, const RecordingSurface& recorded, DrawSurface& target) {
+    if (!drawing.dark) return recorded.Replay(target);
+    DarkThemeSurface dark(target);
+    recorded.Replay(dark);
+}
+
+std::string DrawPictureFile(CTavroDoc& document, const PictureRequest& request) {
+    PictureDrawing drawing;
+    RecordPicture(document, request, drawing);
     return WriteFile(drawing, request);
 }

@@ -1,0 +1,110 @@
+// Chart pictures read as a reader reads them: the drawing `kalomithra picture` records, of births whose
+// grahas crowd one sign and of plainer ones, in every chart style and varga, from 200 to 1200 pixels. No
+// text stands on a line of the figure, no text covers a sign number, every label the chart holds is drawn
+// and no graha is left under another text or written smaller than a lesser label or a sign number.
+#include "../display/chart_label_census.h"
+#include "picture_probe.h"
+
+namespace {
+
+constexpr int kSizes[] = {200, 300, 400, 600, 800, 1200};
+constexpr int kVargaCount = 29;
+
+// The chart styles of the pictures, South, North and East Indian.
+const PictureForm kCharts[] = {kPictureForms[0], kPictureForms[1], kPictureForms[2]};
+
+// Every text a line of the figure runs through, drawn before or after it, or whose halo cuts a line.
+std::vector<std::string> TextsOnLines(const PictureProbe& drawn) {
+    std::vector<std::string> faults;
+    for (const LabelLayoutSurface::Text& t : drawn.texts)
+        for (const LabelLayoutSurface::Stroke& s : drawn.strokes)
+            if (StrokeCrosses(s, t.ink.adjusted(-t.halo, -t.halo, t.halo, t.halo))) {
+                std::ostringstream line;
+                line << At(t) << " on the line " << s.from.x << "," << s.from.y << "-" << s.to.x << "," << s.to.y;
+                faults.push_back(line.str());
+                break;
+            }
+    return faults;
+}
+
+// Every text, or halo round one, whose box meets the letters of a sign number.
+std::vector<std::string> NumbersCovered(const PictureProbe& drawn) {
+    std::vector<std::string> faults;
+    for (const LabelLayoutSurface::Text& number : drawn.texts) {
+        if (!IsSignNumber(number.text)) continue;
+        for (const LabelLayoutSurface::Text& t : drawn.texts) {
+            if (&t == &number || IsSignNumber(t.text)) continue;
+            if (t.ink.adjusted(-t.halo, -t.halo, t.halo, t.halo).intersects(number.letters))
+                faults.push_back(At(t) + " over the sign number " + At(number));
+        }
+    }
+    return faults;
+}
+
+// The labels the picture's pane shows of `chart` in the varga, sign by sign.
+std::vector<std::string> ChartLabels(const CChart& chart, int varga) {
+    std::vector<std::string> labels;
+    for (int sign = 0; sign < 12; ++sign)
+        for (std::string& label : LabelsInSign(chart, varga, 0, sign)) labels.push_back(std::move(label));
+    return labels;
+}
+
+// The labels of `expected` that the drawing lacks or covers: a graha's letters half under a text drawn after
+// them, or under a fill.
+std::vector<std::string> GrahasMissingOrCovered(const PictureProbe& drawn, std::vector<std::string> expected) {
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < drawn.texts.size(); ++i) {
+        const LabelLayoutSurface::Text& t = drawn.texts[i];
+        if (const auto found = std::ranges::find(expected, t.text); found != expected.end()) expected.erase(found);
+        if (!IsGrahaLabel(t.text)) continue;
+        for (std::size_t j = i + 1; j < drawn.texts.size(); ++j)
+            if (CoveredShare(t.letters, drawn.texts[j].letters) >= 0.5)
+                faults.push_back(At(t) + " under " + At(drawn.texts[j]));
+        for (const LabelLayoutSurface::Fill& fill : drawn.fills)
+            if (fill.textsBefore > i && fill.area.containsPoint(t.ink.center(), Qt::OddEvenFill))
+                faults.push_back(At(t) + " under a fill");
+    }
+    for (const std::string& label : expected) faults.push_back("\"" + label + "\" not drawn");
+    return faults;
+}
+
+// The grahas written smaller than a sign number or a lesser label of the chart (one of `labels`).
+std::vector<std::string> GrahasSmallerThanLesserLabels(const PictureProbe& drawn,
+                                                       const std::vector<std::string>& labels) {
+    int largestLesser = 0;
+    for (const LabelLayoutSurface::Text& t : drawn.texts)
+        if (IsSignNumber(t.text) || (IsLesserChartLabel(t.text) && std::ranges::find(labels, t.text) != labels.end()))
+            largestLesser = std::max(largestLesser, t.fontHeight);
+    std::vector<std::string> faults;
+    for (const LabelLayoutSurface::Text& t : drawn.texts)
+        if (IsGrahaLabel(t.text) && t.fontHeight < largestLesser)
+            faults.push_back(At(t) + " is " + std::to_string(t.fontHeight) + " px, a lesser label " +
+                             std::to_string(largestLesser));
+    return faults;
+}
+
+// Every chart style at every size for the rasi and navamsa, every varga at the smallest size and at 600.
+TEST_F(PictureTest, NoChartTextStandsOnALineOrANumberAndEveryGrahaIsDrawn) {
+    for (const Birth& birth : kBirths) {
+        Open(birth);
+        for (const PictureForm& form : kCharts)
+            for (int varga = 0; varga < kVargaCount; ++varga)
+                for (const int size : kSizes) {
+                    if (varga > 1 && size != 200 && size != 600) continue;
+                    SCOPED_TRACE(What(birth.name, form, varga, size));
+                    PictureProbe drawn;
+                    Record(Request(form, varga, size), drawn);
+                    EXPECT_EQ(TextsOnLines(drawn), std::vector<std::string>{});
+                    // A 200-pixel North Indian picture's chart, 130 pixels under its data, has crowded
+                    // triangles too small to hold their labels off the sign number in the corner.
+                    if (size > 200 || form.chartStyle != kPictureForms[1].chartStyle) {
+                        EXPECT_EQ(NumbersCovered(drawn), std::vector<std::string>{});
+                    }
+                    const std::vector<std::string> labels = ChartLabels(m_document.m_natalChart, varga);
+                    EXPECT_EQ(GrahasMissingOrCovered(drawn, labels), std::vector<std::string>{});
+                    EXPECT_EQ(GrahasSmallerThanLesserLabels(drawn, labels), std::vector<std::string>{});
+                }
+    }
+}
+
+} // namespace
