@@ -5,6 +5,7 @@ import datetime
 import os
 import signal
 import subprocess
+import sys
 import time
 import warnings
 
@@ -96,6 +97,35 @@ def test_names_are_categoricals_of_every_sign_and_nakshatra_in_order():
     assert isinstance(table["dasa_1"].dtype, pd.CategoricalDtype) and table["dasa_1"].notna().all()
     assert table["moon_pada"].dtype == "Int8" and table["moon_retrograde"].dtype == "boolean"
     assert table["error"].dtype == object
+
+
+# Each kind of answer column by the end of its name: its dtype and the bytes a row its values need (a
+# name its categorical's code, a pada, house or flag its value and its missing mark).
+COLUMN_KINDS = [
+    (("_sign", "_nakshatra", "_lord", "_dignity", "_d9", "birth_place", "dasa_1", "dasa_2"), "category", 1),
+    (("_longitude", "_latitude", "_speed", "_declination", "_zone", "_julian_day"), "float64", 8),
+    (("_pada", "_house"), "Int8", 2),
+    (("_retrograde", "_combust", "_war_wins", "_war_loses"), "boolean", 2),
+]
+
+
+def test_each_column_takes_the_bytes_its_values_need():
+    births = generated_births(2000)
+    table = kalomithra.frame(births, ["bodies", "vargas", "dasa"], vargas="D-9", levels=2, at="2026-12-12")
+    # What the last 1,500 rows add, so that a categorical's own names, the same for any number of rows,
+    # cancel out; deep, as a Python text in a cell would count.
+    whole, first = (part.memory_usage(deep=True, index=False) for part in (table, table.iloc[:500]))
+    per_row = (whole - first) / 1500
+    answer = [column for column in table.columns if column not in births.columns and column != "error"]
+    for column in answer:
+        _, dtype, size = next(kind for kind in COLUMN_KINDS if column.endswith(kind[0]))
+        assert str(table[column].dtype) == dtype, column
+        assert per_row[column] <= size, column
+    # The error: a reference a row, the empty text shared (deep counts it in every row).
+    assert per_row["error"] <= 8 + sys.getsizeof("")
+    # The body table's columns, as a frame of the bodies alone gives them: a million births in 1.4 GB.
+    bodies = [column for column in answer if not column.endswith("_d9") and not column.startswith("dasa_")]
+    assert per_row[bodies + ["error"]].sum() <= 1_400
 
 
 def test_a_notice_is_a_warning_once_per_distinct_place(capfd):
