@@ -5,8 +5,8 @@ chart from nothing. dask: births a second of kalomithra.dask.frame on a local cl
 single-threaded worker processes, its speed-up over one, and the peak memory of each worker process (its
 own VmHWM, not the peak its parent had when it was started). memory: the peak memory of a process that
 makes a frame of a million births (the body table), each of 3 runs a fresh process: its peak before the
-frame (the births' table) and after, and the frame's own size. The built-in preferences are used,
-whatever the user's folder holds.
+frame (the births' table) and after, the frame's own size, its time, and its bytes by kind of column.
+The built-in preferences are used, whatever the user's folder holds.
 
 Usage: PYTHONPATH=build/python /usr/bin/python3 bench/python_bench.py [build folder] [frame|dask|memory|all]
        [births for dask and memory, default 200000 and 1000000] [worker counts, default 1,2,4,8]
@@ -75,14 +75,32 @@ def peak_memory():
     return int(line.split()[1]) * 1024
 
 
+def column_kinds(table, births_columns):
+    """The frame's bytes (deep) by kind of column: the births' own columns apart, then the answer's by
+    dtype; kind to [columns, bytes]."""
+    kinds = {}
+    for column in table.columns:
+        dtype = table[column].dtype
+        kind = "category" if isinstance(dtype, pd.CategoricalDtype) else str(dtype)
+        kind = f"births' {kind}" if column in births_columns else kind
+        counted = kinds.setdefault(kind, [0, 0])
+        counted[0] += 1
+        counted[1] += int(table[column].memory_usage(deep=True, index=False))
+    return kinds
+
+
 def memory_run(count):
-    """In a process of its own: prints its peak before and after a frame of `count` births and the frame's
-    size, in bytes."""
+    """In a process of its own: prints as JSON its peak before and after a frame of `count` births, the
+    frame's size and its columns by kind, in bytes, and the frame's time in seconds."""
     table = births(count, seed=3)
     before = peak_memory()
+    start = time.perf_counter()
     result = kalomithra.frame(table)
+    seconds = time.perf_counter() - start
     assert len(result) == count and (result["error"] == "").all()
-    print(before, peak_memory(), int(result.memory_usage(deep=True).sum()), len(result.columns))
+    print(json.dumps({"before": before, "after": peak_memory(), "size": int(result.memory_usage(deep=True).sum()),
+                      "columns": len(result.columns), "seconds": seconds,
+                      "kinds": column_kinds(result, table.columns)}))
 
 
 def memory_bench():
@@ -91,12 +109,16 @@ def memory_bench():
     for _ in range(3):
         done = subprocess.run([sys.executable, __file__, build, "memory-run", str(count)], capture_output=True,
                               text=True, check=True)
-        runs.append([int(number) for number in done.stdout.split()])
-    before, after, size, columns = (statistics.median(run[i] for run in runs) for i in range(4))
+        runs.append(json.loads(done.stdout))
+    before, after, size, columns, seconds = (statistics.median(run[key] for run in runs)
+                                             for key in ("before", "after", "size", "columns", "seconds"))
     mib = 1024 * 1024
     print(f"frame of {count} births ({columns:.0f} columns), median of 3 processes: peak {after / mib:.0f} MiB, "
           f"of which the births' table {before / mib:.0f} MiB and the frame's work {(after - before) / mib:.0f} MiB; "
-          f"the frame itself {size / mib:.0f} MiB")
+          f"the frame itself {size / mib:.0f} MiB; {seconds:.0f} s")
+    # The same births and options give the same columns in every run.
+    for kind, (kind_columns, kind_bytes) in sorted(runs[0]["kinds"].items(), key=lambda item: -item[1][1]):
+        print(f"  {kind:>18}: {kind_columns:3d} columns, {kind_bytes / mib:6.0f} MiB, {kind_bytes / count:6.1f} bytes a row")
 
 
 def dask_bench():
