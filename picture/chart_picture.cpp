@@ -108,8 +108,10 @@ void RecordChart(RecordingSurface& surface, CTavroDoc& document, const PictureRe
     g_nPaneVarga[kPicturePane] = savedVarga;
 }
 
-// A chakra as its pane draws it in a window of `window` pixels.
-void RecordChakra(RecordingSurface& surface, CTavroDoc& document, const PictureRequest& request, Size window) {
+// A chakra as its pane draws it in a window of `window` pixels; gives the pane's scroll extent, pixels,
+// which a figure with a part of fixed size (the Sarvatobhadra's table beside its grid) makes wider or
+// taller than the window.
+Size RecordChakra(RecordingSurface& surface, CTavroDoc& document, const PictureRequest& request, Size window) {
     CCreateContext context;
     context.m_pCurrentDoc = &document;
     std::unique_ptr<QWidget> pane(CreatePaneOfClass(std::string(request.form.paneClass), nullptr, &context));
@@ -124,6 +126,7 @@ void RecordChakra(RecordingSurface& surface, CTavroDoc& document, const PictureR
     QCoreApplication::processEvents();
     view->OnInitialUpdate();
     view->OnDraw(surface);
+    return view->Layout().extent;
 }
 
 // The window a chakra is laid out in: the picture's `area`, made smaller by the factor returned where
@@ -177,16 +180,23 @@ void RecordPicture(CTavroDoc& document, const PictureRequest& request, PictureDr
     drawing.dark = request.dark;
     const int dataHeight = request.birthData ? RecordBirthData(drawing.data, document.m_natalChart, request) : 0;
     const Size area{request.width, request.height - dataHeight};
-    // The figure keeps to the room above the data: a pane laid out wider or taller than its window (a
-    // chakra's least size) would otherwise run under them.
+    // The figure keeps to the room above the data.
     if (request.form.paneClass.empty()) {
         drawing.figure.SetClipRect(Rect{0, 0, area.cx, area.cy});
         RecordChart(drawing.figure, document, request, area);
     } else {
         drawing.factor = ChakraEnlargement(area);
         const Size window{static_cast<int>(area.cx / drawing.factor), static_cast<int>(area.cy / drawing.factor)};
-        drawing.figure.SetClipRect(Rect{0, 0, window.cx, window.cy});
-        RecordChakra(drawing.figure, document, request, window);
+        RecordingSurface chakra;
+        const Size extent = RecordChakra(chakra, document, request, window);
+        // A pane laid out wider or taller than its window (a chakra's least size, the Sarvatobhadra's table
+        // beside its grid), which the window would scroll over, is made smaller as a whole until all of it
+        // fits.
+        const Size whole{std::max(window.cx, extent.cx), std::max(window.cy, extent.cy)};
+        drawing.factor *= std::min(static_cast<double>(window.cx) / whole.cx,
+                                   static_cast<double>(window.cy) / whole.cy);
+        drawing.figure.SetClipRect(Rect{0, 0, whole.cx, whole.cy});
+        chakra.Replay(drawing.figure);
     }
 }
 

@@ -8,7 +8,8 @@ class CTavroDoc;
 
 struct PictureDrawing {
     // The figure at its own scale, in the user's colours: a picture enlarges it by `factor` (a chakra
-    // whose pane stops growing short of the picture's size; 1 for a chart).
+    // whose pane stops growing short of the picture's size), or makes it smaller (a chakra whose pane
+    // would scroll); 1 for a chart.
     RecordingSurface figure;
     double factor = 1.0;
     // The birth's data block, in the picture's pixels, in the user's colours; nothing with --no-data.

@@ -47,10 +47,12 @@ TEST_F(PictureTest, EveryTextReadsAgainstItsGroundInTheDarkTheme) {
         for (const PictureForm& form : kPictureForms)
             for (const int size : {200, 600, 1200}) {
                 SCOPED_TRACE(What(birth.name, form, 0, size));
-                PictureProbe drawn;
-                const ColorRef ground = Record(Request(form, 0, size, true), drawn, true);
-                ASSERT_FALSE(drawn.texts.empty());
-                EXPECT_EQ(TextsUnreadable(drawn, ground), std::vector<std::string>{});
+                PictureProbe figure, data;
+                const ColorRef ground = Record(Request(form, 0, size, true), figure, &data);
+                ASSERT_FALSE(figure.texts.empty());
+                ASSERT_FALSE(data.texts.empty());
+                EXPECT_EQ(TextsUnreadable(figure, ground), std::vector<std::string>{});
+                EXPECT_EQ(TextsUnreadable(data, ground), std::vector<std::string>{});
             }
     }
 }

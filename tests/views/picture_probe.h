@@ -130,14 +130,14 @@ protected:
         const DocumentStatus status = m_document.ReadChartText(birth.text, "birth.tvd");
         ASSERT_TRUE(status.ok()) << status.error;
     }
-    // The figure of the picture `request` asks for, in the picture's theme, and with `withData` the birth
-    // data block, in the picture's pixels (an enlarged chakra's figure stays in its own, smaller units,
-    // clear of the block); the picture's ground.
-    ColorRef Record(const PictureRequest& request, PictureProbe& probe, bool withData = false) {
+    // The figure of the picture `request` asks for into `figure`, in the picture's theme, at its own scale
+    // (a chakra's is enlarged or made smaller as a whole in the picture), and where `data` is given the
+    // birth data block into it, in the picture's pixels; the picture's ground.
+    ColorRef Record(const PictureRequest& request, PictureProbe& figure, PictureProbe* data = nullptr) {
         PictureDrawing drawing;
         RecordPicture(m_document, request, drawing);
-        ReplayInTheme(drawing, drawing.figure, probe);
-        if (withData) ReplayInTheme(drawing, drawing.data, probe);
+        ReplayInTheme(drawing, drawing.figure, figure);
+        if (data) ReplayInTheme(drawing, drawing.data, *data);
         return PictureGround(drawing);
     }
 
