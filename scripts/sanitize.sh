@@ -17,12 +17,12 @@ BUILD_DIR="$build_dir" scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 checks=abort_on_error=1:strict_string_checks=1
-python_tests='^(python_|installation$)'
+python_tests='^(python_|installation$|manual_names$)'
 # Instrumented, a test that reads a hundred damaged preference files (each applied, the star catalogue
 # checked again) takes some twenty minutes on a busy machine: past ctest's usual 25-minute bound.
 ASAN_OPTIONS=detect_leaks=1:$checks ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)" --timeout 5400 \
   -E "$python_tests"
-# The Python package's tests load the instrumented module into Debian's Python, which is not: the
+# The Python package's tests (and the manual's, which lists its functions) load the instrumented module into Debian's Python, which is not: the
 # sanitizer's runtime must come first in the process, and the C++ library with it so that it can follow
 # the module's exceptions. Python leaves its own objects to the end of the process by design: no leak
 # check there.

@@ -47,12 +47,14 @@ def test_a_killed_worker_answers_500_and_the_next_request_is_answered(start_serv
 
 
 def test_a_request_past_its_time_is_stopped_and_answered_500(start_service):
-    service = start_service("--workers", "1", "--timeout", "1")
-    # Six levels: some twenty seconds of work, whatever the machine.
+    # Three seconds: a chart on a fresh worker takes a tenth of one, but more than one second on a loaded
+    # machine in an instrumented build, which the time-out would stop too.
+    service = start_service("--workers", "1", "--timeout", "3")
+    # Six levels: several seconds of work, whatever the machine.
     flight = InFlight(service, options=dict(LONG_REQUEST, levels="6"))
     status, document = flight.result()
     assert status == 500
-    assert document["error"]["message"] == "kalomithra: the request took more than 1 s of work and was stopped"
+    assert document["error"]["message"] == "kalomithra: the request took more than 3 s of work and was stopped"
     assert service.get("chart", SHORT_REQUEST)[0] == 200
 
 
