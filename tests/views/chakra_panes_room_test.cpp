@@ -1,12 +1,14 @@
 // The chakra tabs in the window at its size on a 1366 x 768 and on a 1600 x 1000 screen: each figure takes
-// its pane's height and stands in the middle of its width, as a picture fitted to its frame (its right
-// half is not left empty); the Sarvatobhadra, whose cells have the room, writes its grahas as large as the
-// charts of the same window write theirs, and every chakra its names and grahas as large as a chart of
-// its pane's size writes its grahas.
+// its pane's height and stands in the middle of its width, its lines centred (the Sarvatobhadra's grid
+// with its table), as a picture fitted to its frame (its right half is not left empty); the
+// Sarvatobhadra, whose cells have the room, writes its grahas as large as the charts of the same window
+// write theirs, and every chakra its names and grahas as large as a chart of its pane's size writes its
+// grahas.
 #include <QScrollBar>
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <string_view>
 
 #include "../display/label_layout_surface.h"
 #include "main_window_test.h"
@@ -23,6 +25,12 @@ namespace {
 // How far the middle of what a figure draws may stand from the middle of its pane, as a share of the
 // pane's width: a title or a label reaching out on one side moves it a little.
 constexpr double kOffMiddle = 0.1;
+// How far the middle of a figure's lines may stand from the middle of its pane, pixels: its units rounded
+// to pixels (the Kota chakra's stand 4 pixels left at 1600 x 1000), and a pane of odd width.
+constexpr double kLinesOffMiddle = 6;
+// The same for the Sarvatobhadra's grid and side table together, pixels: the table keeps room in its last
+// column for a longer name than its texts, which end some pixels short of it.
+constexpr double kTableOffMiddle = 12;
 // The least share of the pane's height a figure takes.
 constexpr double kLeastHeightTaken = 0.85;
 // The least height of the Sarvatobhadra's grahas against the charts': its cells are smaller than a chart's,
@@ -73,6 +81,17 @@ QRectF Covered(const LabelLayoutSurface& drawn) {
     return covered;
 }
 
+// What the lines of a drawing cover.
+QRectF Lines(const LabelLayoutSurface& drawn) {
+    QRectF lines;
+    for (const LabelLayoutSurface::Stroke& s : drawn.strokes) {
+        const QRectF stroke(QPointF(std::min(s.from.x, s.to.x), std::min(s.from.y, s.to.y)),
+                            QPointF(std::max(s.from.x, s.to.x), std::max(s.from.y, s.to.y)));
+        lines = lines.isNull() ? stroke : lines.united(stroke);
+    }
+    return lines;
+}
+
 // The median of `heights`, 0 for none.
 int Median(std::vector<int> heights) {
     if (heights.empty()) return 0;
@@ -94,11 +113,16 @@ TEST_F(ChakraPanesRoomTest, EachFigureTakesItsPanesHeightInTheMiddleOfItsWidth) 
     for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen}) {
         SCOPED_TRACE(testing::Message() << "window " << screen.window.width() << " x " << screen.window.height());
         Start(screen);
-        ForEachChakra([](const char*, CChakraView& pane, const LabelLayoutSurface& drawn) {
+        ForEachChakra([](const char* name, CChakraView& pane, const LabelLayoutSurface& drawn) {
             const QRectF figure = Covered(drawn);
             const int width = pane.viewport()->width(), height = pane.viewport()->height();
             EXPECT_NEAR(figure.center().x(), width / 2.0, kOffMiddle * width)
                 << "from " << figure.left() << " to " << figure.right() << " in " << width;
+            // The Sarvatobhadra's picture is its grid with the table beside it, centred together.
+            const bool withTable = std::string_view(name) == "Sarvatobhadra";
+            const QRectF lines = withTable ? figure : Lines(drawn);
+            EXPECT_NEAR(lines.center().x(), width / 2.0, withTable ? kTableOffMiddle : kLinesOffMiddle)
+                << "lines from " << lines.left() << " to " << lines.right() << " in " << width;
             EXPECT_GE(figure.height(), kLeastHeightTaken * height) << figure.height() << " of " << height;
             EXPECT_FALSE(pane.horizontalScrollBar()->isVisible());
         });

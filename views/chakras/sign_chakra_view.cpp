@@ -170,7 +170,17 @@ ChakraLayout CSignChakraView::ReachingEveryLabel(ChakraLayout layout, const Figu
     for (const SignPlace& place : places)
         for (size_t k = 0; k < place.labelSlots.size(); ++k)
             right = std::max(right, LabelCorner(area, place, static_cast<int>(k), boxWidth).x + boxWidth);
-    layout.extent.cx = std::max(layout.extent.cx, right + layout.square.left + kExtentPadding);
+    const int reach = std::max(0, right + layout.square.left + kExtentPadding - layout.extent.cx);
+    // A window with the room keeps as much on the left as the labels may take on the right, so that the
+    // figure, centred with its extent, stands in the middle of the pane (the Tripataki stood 84 pixels
+    // left of it at 1366 x 768).
+    const int window = layout.background.right;
+    if (window >= layout.extent.cx + 2 * reach) {
+        layout.square = Rect{layout.square.left + reach, layout.square.top, layout.square.right + reach,
+                             layout.square.bottom};
+        layout.extent.cx += reach;
+    }
+    layout.extent.cx += reach;
     layout.background.right = std::max(layout.background.right, layout.extent.cx);
     return layout;
 }
