@@ -65,14 +65,20 @@ bool CSplitterWnd::FindPane(const QWidget* pane, int* row, int* col) const {
 void CSplitterWnd::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (width() <= 0 || height() <= 0) return;
+    // Growing, even to no more than a size laid out before (a window narrowed, then maximised again),
+    // the panes take their ideal sizes again rather than keep the narrow window's proportions. The size
+    // before is the splitter's own record: a page out of sight gets its resize only when shown, without
+    // the size it had.
+    const QSize old = m_resized;
+    m_resized = size();
     if (!m_heightsMoved) {
-        if (height() > m_laidOut.height())
+        if (height() > m_laidOut.height() || height() > old.height())
             LayOutHeights();
         else
             KeepWholeContentRoom(*m_rowSplitter, WholeContentSizes());
     }
-    const bool wider = width() > m_laidOut.width();
-    if (wider) m_laidOut.setWidth(width());
+    const bool wider = width() > m_laidOut.width() || width() > old.width();
+    if (wider) m_laidOut.setWidth(std::max(m_laidOut.width(), width()));
     for (int row = 0; row < m_rows; ++row) {
         if (m_widthsMoved[static_cast<size_t>(row)]) continue;
         if (wider)
@@ -205,7 +211,7 @@ std::vector<int> CSplitterWnd::ContentWidths(int row) const {
 }
 
 void CSplitterWnd::LayOutHeights() {
-    m_laidOut.setHeight(height());
+    m_laidOut.setHeight(std::max(m_laidOut.height(), height()));
     const int handle = m_rowSplitter->handleWidth();
     QList<int> heights = FitIdealSizes(m_idealHeights, height() - handle * (m_rows - 1));
     GiveWholeContentRoom(heights, WholeContentSizes());

@@ -57,6 +57,7 @@ private:
     std::vector<int> m_idealWidths;
     std::vector<int> m_idealHeights;
     QSize m_laidOut;             // the largest size the ideal sizes were laid out in; none yet
+    QSize m_resized;             // the size of the last resize; none yet
     bool m_heightsMoved = false;     // the user moved a bar between rows
     std::vector<bool> m_widthsMoved; // ... between the columns of each row
 };

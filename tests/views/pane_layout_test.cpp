@@ -1,7 +1,8 @@
 // Every pane of the main window at its default size on a real chart: no table cuts a text short while
 // its pane has room, every form shows all of its controls, or scrolls to them, and the tables, the key
 // data and the forms scroll by lines of their text under a header that stays. A tab first shown in a
-// smaller window grows with the window to the panes it shows when first shown at the larger size, and
+// smaller window grows with the window to the panes it shows when first shown at the larger size, a window
+// narrowed and maximised again gives its panes back their sizes, and
 // a bar the user moved keeps its division as the window grows.
 #include <QApplication>
 #include <QLabel>
@@ -305,6 +306,33 @@ TEST_F(MainWindowPaneTest, PanesFirstShownInASmallerWindowGrowWithIt) {
             EXPECT_GE(grown.at(id).size.width(), expected.size.width() - kFewPixels);
             EXPECT_GE(grown.at(id).size.height(), expected.size.height() - kFewPixels);
         }
+    }
+}
+
+// A window maximised, narrowed to 700 pixels (or made low) by the user and maximised again gives every pane
+// back the size it had: the narrow window's division (Chakras > Mixed 2-Vargas, whose chart takes its
+// square there) does not stay to leave a blank strip beside the chart.
+TEST_F(MainWindowPaneTest, PanesOfAWindowNarrowedAndMaximisedAgainTakeBackTheirSizes) {
+    constexpr int kFewPixels = 3;
+    const QSize maximised(1366, 743);
+    CMainFrame frame(Rect{0, 0, 1366, 768});
+    Open(frame, maximised);
+    std::map<unsigned, QSize> first;
+    ForEachPaneOf<CView>(frame,
+                         [&first](const CVisualNode& node, CView& pane) { first[node.m_nId] = pane.size(); });
+    ASSERT_GT(first.size(), 60u);
+    for (const QSize smaller : {QSize(700, 743), QSize(1366, 420)}) {
+        SCOPED_TRACE(std::to_string(smaller.width()) + " x " + std::to_string(smaller.height()));
+        frame.resize(smaller);
+        QApplication::processEvents();
+        ForEachPaneOf<CView>(frame, [](const CVisualNode&, CView&) {});
+        frame.resize(maximised);
+        QApplication::processEvents();
+        ForEachPaneOf<CView>(frame, [&first](const CVisualNode& node, CView& pane) {
+            const QSize expected = first.at(node.m_nId);
+            EXPECT_NEAR(pane.width(), expected.width(), kFewPixels);
+            EXPECT_NEAR(pane.height(), expected.height(), kFewPixels);
+        });
     }
 }
 
