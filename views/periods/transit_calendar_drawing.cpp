@@ -249,13 +249,20 @@ int DrawCalendarItem(DrawSurface& surface, int item, int planet, const CalendarC
 }
 
 void DrawCalendarHeads(DrawSurface& surface, const TransitCalendarRequest& request,
-                       const CalendarItems& shown, int top) {
+                       const CalendarItems& shown, int top, int left, int width) {
     const int columnWidth = CalendarColumnWidth(shown);
-    const int right = CalendarColumnLeft(shown, kCalendarPlanets + 1);
-    Text(surface,
-         FormatCell("%s chart transits of planets with respect to natal %s chart",
-                    g_vargaNames[request.transitColumn].c_str(), g_vargaNames[request.natalColumn].c_str()),
-         Box(4, top + 2, right, top + 24), g_colors[kColorTransitTitle], 1.0, 1.5, 1.0, 0, kLeftCentred);
+    // The title within what is in sight, made lower in proportion where it would run past it.
+    const int right = std::min(CalendarColumnLeft(shown, kCalendarPlanets + 1), left + width - 4);
+    const std::string title =
+        FormatCell("%s chart transits of planets with respect to natal %s chart",
+                   g_vargaNames[request.transitColumn].c_str(), g_vargaNames[request.natalColumn].c_str());
+    TextStyle style = StyleOf(Box(left + 4, top + 2, right, top + 24), g_colors[kColorTransitTitle], 1.0, 1.5,
+                              1.0, 0, kLeftCentred);
+    TextStyle measured = style;
+    const int titleWidth = MeasureStyledText(surface, title, measured) - measured.left;
+    if (titleWidth > right - left - 4 && titleWidth > 0)
+        style.font = FontScaledInProportion(style.font, static_cast<double>(right - left - 4) / titleWidth);
+    DrawStyledText(surface, title, style);
     for (int p = kSun; p <= kKetu; ++p) {
         const int left = CalendarColumnLeft(shown, p);
         Text(surface, FormatCell("%s", ShortName(p)),

@@ -28,9 +28,10 @@ int CalendarColumnLeft(const CalendarItems& shown, int planet);
 
 // " W A I T " in the wait colour.
 void DrawCalendarWait(DrawSurface& surface);
-// The title and the planets' heads, kCalendarTop high from `top` (content pixels).
+// The title and the planets' heads, kCalendarTop high from `top` (content pixels); the title within the
+// part `width` wide from `left` that is in sight, lowered in proportion where it would run past it.
 void DrawCalendarHeads(DrawSurface& surface, const TransitCalendarRequest& request,
-                       const CalendarItems& shown, int top);
+                       const CalendarItems& shown, int top, int left, int width);
 // The rows of `calendar`, computed for `request`, from kCalendarTop down; below partial rows, the
 // note saying so.
 void DrawCalendarRows(DrawSurface& surface, const TransitCalendar& calendar,

@@ -121,7 +121,10 @@ void CTransitCalenView::OnDraw(DrawSurface& surface) {
     if (headTop > 0)
         surface.FillRect(Rect{0, headTop, std::max(extent.cx, width()), headTop + kCalendarTop},
                          g_colors[kColorTransitFrame]);
-    DrawCalendarHeads(surface, m_key.request, g_bTranCalenShowItem, headTop);
+    // The title stays in sight across too: a window narrower than the calendar shows it whole.
+    const int inSightLeft = g_bPrinting ? 0 : GetScrollPosition().x;
+    const int inSightWidth = g_bPrinting ? extent.cx : GetClientRect().Width();
+    DrawCalendarHeads(surface, m_key.request, g_bTranCalenShowItem, headTop, inSightLeft, inSightWidth);
 }
 
 int CTransitCalenView::FixedHeaderHeight() const {

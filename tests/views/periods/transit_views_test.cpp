@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../display/label_layout_surface.h"
 #include "../views_test_support.h"
 #include "core/ayanamsa.h"
 #include "core/vocabulary_names.h"
@@ -19,8 +20,8 @@
 #include "views/periods/dasa_transit_view.h"
 #include "views/periods/transit_calendar_drawing.h"
 #include "views/periods/transit_calendar_view.h"
-#include "views/periods/transit_tables.h"
 #include "views/periods/transit_colors.h"
+#include "views/periods/transit_tables.h"
 #include "views/periods/transit_view.h"
 
 namespace {
@@ -295,6 +296,27 @@ TEST_F(TransitPanesTest, TheTitleAndHeadsStayWhileTheRowsScroll) {
     EXPECT_EQ(heads[heads.size() - 10].rect.top, scrolled + 2);
     EXPECT_EQ(heads.back().text, "Ket");
     EXPECT_EQ(heads.back().rect.bottom, scrolled + kCalendarTop);
+}
+
+// In its own window on a laptop screen, a quarter of the screen and narrower than the calendar, the title
+// stands whole in sight, scrolled across or not, lowered to the room.
+TEST_F(TransitPanesTest, TheTitleStandsWholeInSightInANarrowWindow) {
+    CTransitCalenView calendar;
+    Render(calendar, Size{660, 300});
+    ASSERT_GT(calendar.GetTotalSize().cx, calendar.viewport()->width());
+    for (const int across : {0, 200}) {
+        SCOPED_TRACE(across);
+        calendar.horizontalScrollBar()->setValue(across);
+        const int left = calendar.GetScrollPosition().x;
+        LabelLayoutSurface drawn;
+        calendar.OnDraw(drawn);
+        const auto title = std::find_if(drawn.texts.begin(), drawn.texts.end(), [](const auto& t) {
+            return t.text == "Rasi chart transits of planets with respect to natal Rasi chart";
+        });
+        ASSERT_NE(title, drawn.texts.end());
+        EXPECT_GE(title->ink.left(), left);
+        EXPECT_LE(title->ink.right(), left + calendar.viewport()->width());
+    }
 }
 
 // A row whose moment rounds to midnight is dated by the rounded moment: 23:59:40 reads 0:00 of the next
