@@ -83,6 +83,26 @@ void Present(CHelpWindow& help) {
     help.activateWindow();
 }
 
+// The window manager raises a dialog clicked into together with the window it belongs to, which then
+// stands over the help window beside the dialog: the help window comes up again whenever the dialog is
+// activated, without taking the focus from it. The filter goes with the dialog.
+class CHelpAboveDialog : public QObject {
+public:
+    static constexpr const char* kName = "help window above the dialog";
+    explicit CHelpAboveDialog(QWidget& dialog) : QObject(&dialog) {
+        setObjectName(kName);
+        dialog.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        // Only once the window manager has shown the help window: raised while it is still being mapped,
+        // it may be placed by the window manager rather than where it was put.
+        if (event->type() == QEvent::WindowActivate && g_pHelpWindow && g_pHelpWindow->isVisible() &&
+            g_pHelpWindow->windowHandle() && g_pHelpWindow->windowHandle()->isExposed())
+            g_pHelpWindow->raise();
+        return false;
+    }
+};
+
 bool Overlap(const QWidget& one, const QWidget& other) {
     return one.frameGeometry().intersects(other.frameGeometry());
 }
@@ -302,6 +322,8 @@ CHelpWindow* ShowHelp(const std::string& topic, QWidget* from) {
     // A modal dialog blocks every window but its own; the help window opened from one is made its
     // transient window, so that it can be read and scrolled while the dialog waits.
     if (QWindow* window = help.windowHandle()) window->setTransientParent(modal ? modal->windowHandle() : nullptr);
+    if (modal && !modal->findChild<QObject*>(CHelpAboveDialog::kName, Qt::FindDirectChildrenOnly))
+        new CHelpAboveDialog(*modal);
     // Beside the window it explains when it opens, and beside a modal dialog it would lie over; where
     // the screen has no room beside the dialog, the help comes when the dialog closes.
     if (modal && (!placed || Overlap(help, *modal)) && !help.PlaceBeside(*modal, true)) {
