@@ -1,7 +1,11 @@
 // The panes in a window the user has made narrow, with the fonts made three sizes bigger through the menu:
 // the key data show every text within the pane (a value behind a horizontal scroll reads as none), the Body
 // table keeps a line to a row (its rows are read along, so it scrolls across), and the two-chart view gives
-// its chart the room before the ashtakavarga beside it.
+// its chart the room before the ashtakavarga beside it; a table scrolls across by whole columns.
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <set>
+
 #include "../display/label_layout_surface.h"
 #include "main_window_test.h"
 #include "shell/layout_table.h"
@@ -13,6 +17,8 @@ constexpr int kPresses = 3;
 constexpr int kNarrowWindow = 700; // pixels
 // The two-chart view's ashtakavarga beside its chart, in the layout table.
 constexpr unsigned kMixedAshtakavargaNode = 7;
+// Transits > Special Search: the Body table beside the form.
+constexpr unsigned kSpecialSearchBodies = 91;
 // The least width a pane of a splitter is left: a few columns of a table, the better part of a small chart.
 constexpr int kUsableWidth = 150;
 
@@ -82,6 +88,41 @@ TEST_F(NarrowWindowPanesTest, TheTwoChartViewGivesTheChartItsRoom) {
         if (!IsGrahaLabel(t.text)) continue;
         EXPECT_GE(t.fontHeight, kCrowdedTextHeight) << '"' << t.text << "\" at " << t.letters.left() << ","
                                                      << t.letters.top();
+    }
+}
+
+// Transits > Special Search in the narrow window: the Body table, wider than its pane, scrolled across by
+// an arrow of its scroll bar, a page, the wheel or the thumb, shows the first column in sight whole, not
+// every row cut by a letter ("ody" for "Body"); and it comes back to its first column.
+TEST_F(NarrowWindowPanesTest, TheSpecialSearchTableScrollsAcrossByWholeColumns) {
+    StartNarrow();
+    auto* bodies = dynamic_cast<CBasicInfoView*>(ShownPane(kSpecialSearchBodies));
+    ASSERT_NE(bodies, nullptr);
+    ASSERT_EQ(bodies->RowLines(), 1);
+    QScrollBar* across = bodies->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0) << "the table fits its pane";
+    std::set<int> edges;
+    for (int c = 0; c < bodies->ColumnCount(); ++c) edges.insert(bodies->CellBounds(c).left);
+    const auto expectWholeColumnFirst = [&](const char* how) {
+        const int at = bodies->GetScrollPosition().x;
+        EXPECT_TRUE(edges.count(at) || at == across->maximum()) << how << ": at " << at;
+    };
+    across->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_GT(bodies->GetScrollPosition().x, 0);
+    expectWholeColumnFirst("an arrow");
+    across->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    expectWholeColumnFirst("a page");
+    QWheelEvent wheel(QPointF(10, 10), bodies->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(-40, 0),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(across, &wheel);
+    expectWholeColumnFirst("the wheel");
+    across->setSliderPosition(across->sliderPosition() - 7);
+    expectWholeColumnFirst("the thumb");
+    while (across->value() > 0) {
+        const int before = across->value();
+        across->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        ASSERT_LT(across->value(), before);
+        expectWholeColumnFirst("an arrow back");
     }
 }
 

@@ -33,6 +33,25 @@ constexpr int kHeaderPadding = 4; // pixels left and right of a header's text
 
 const std::string kEmpty;
 
+// Where a scroll across from `from` toward `to` (pixels, `last` the furthest) stops: at one of the columns'
+// left `edges`, the furthest the way reaches or else the next one, so that the first column in sight is
+// whole; at `to` itself at the end.
+int ColumnEdgeToward(const std::vector<int>& edges, int from, int to, int last) {
+    if (to == from || to >= last) return to;
+    int within = -1, next = -1;
+    for (const int edge : edges) {
+        if (to > from) {
+            if (edge > from && edge <= to) within = std::max(within, edge);
+            if (edge > from && (next < 0 || edge < next)) next = edge;
+        } else {
+            if (edge < from && edge >= to) within = within < 0 ? edge : std::min(within, edge);
+            if (edge < from) next = std::max(next, edge);
+        }
+    }
+    const int edge = within >= 0 ? within : next;
+    return edge >= 0 ? std::min(edge, last) : to;
+}
+
 TextStyle CellStyle(const Rect& rect, ColorRef color, bool centred) {
     TextStyle style;
     style.SetBox(rect);
@@ -46,6 +65,16 @@ TextStyle CellStyle(const Rect& rect, ColorRef color, bool centred) {
 CCustomListView::CCustomListView(QWidget* parent) : CView(parent) {
     setFocusPolicy(Qt::StrongFocus);
     RefreshLayout();
+    // Scrolled across by an arrow, the wheel, a page or the thumb, a table on one line a row moves by
+    // whole columns: a step of some pixels would cut the first letter of every row ("ody" for "Body").
+    QScrollBar* across = horizontalScrollBar();
+    connect(across, &QAbstractSlider::actionTriggered, this, [this, across](int) {
+        if (m_lines > 1) return;
+        std::vector<int> edges;
+        for (const Column& column : m_columns) edges.push_back(column.left);
+        across->setSliderPosition(
+            ColumnEdgeToward(edges, across->value(), across->sliderPosition(), across->maximum()));
+    });
 }
 
 void CCustomListView::DeleteAllColumnsAndRows() {
