@@ -2,13 +2,16 @@
 // 1366 x 768 and a 1600 x 1000 screen: a table of positions, read row by row, keeps a line to a row and
 // scrolls; a pane that shows at least half of its table's columns does too; the splitter gives a table the
 // room its half-empty neighbour (the key data) does not use; the ashtakavarga above it shows its charts
-// and its heading whole, none cut at its right edge.
+// and its heading whole, none cut at its right edge, and the two-chart view's fills its pane; the Laghu
+// Parasari table shows its every column.
 #include "../display/label_layout_surface.h"
 #include "main_window_test.h"
 #include "shell/layout_table.h"
 #include "views/forms/return_forms.h"
+#include "views/info/ashtakavarga_view.h"
 #include "views/info/basic_info_view.h"
 #include "views/info/core_info_view.h"
+#include "views/info/laghu_parasari_view.h"
 #include "views/periods/transit_view.h"
 
 namespace {
@@ -20,6 +23,9 @@ constexpr unsigned kTithiPraveshaBodies = 128;
 // Transits > Special Search: the transit results below, right of the key data.
 constexpr unsigned kSpecialSearchKeyData = 92;
 constexpr unsigned kSpecialSearchResults = 93;
+// Miscellany > Laghu Parasari; Chakras > Mixed 2-Vargas' ashtakavarga.
+constexpr unsigned kLaghuParasari = 167;
+constexpr unsigned kMixedAshtakavarga = 7;
 // Pixels a pane may stand short of the room its table takes, or its neighbour beyond its content.
 constexpr int kSlack = 4;
 
@@ -108,6 +114,48 @@ TEST_F(TablePanesTest, TheSpecialSearchResultsKeepALineARowOnALaptopScreen) {
     auto* keyData = Shown<CCoreInfoView>(kSpecialSearchKeyData);
     ASSERT_TRUE(results && keyData);
     ExpectRoomGiven(*results, *keyData);
+}
+
+// Chakras > Mixed 2-Vargas on a large screen: the ashtakavarga beside the chart grows its charts to its
+// pane, leaving no band below them higher than a chart, and none cut or scrolled to.
+TEST_F(TablePanesTest, TheTwoChartViewsAshtakavargaFillsItsPane) {
+    for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen}) {
+        SCOPED_TRACE(testing::Message()
+                     << "window " << screen.window.width() << " x " << screen.window.height());
+        Start(screen);
+        auto* ashtakavarga = Shown<CAshtakaVargaView>(kMixedAshtakavarga);
+        ASSERT_NE(ashtakavarga, nullptr);
+        LabelLayoutSurface drawn;
+        ashtakavarga->OnDraw(drawn);
+        int bottom = 0, right = 0;
+        for (const LabelLayoutSurface::Stroke& s : drawn.strokes) {
+            bottom = std::max({bottom, s.from.y, s.to.y});
+            right = std::max({right, s.from.x, s.to.x});
+        }
+        const int chart = ashtakavarga->Cells()[0].Height();
+        const int height = ashtakavarga->viewport()->height(), width = ashtakavarga->viewport()->width();
+        if (ashtakavarga->GetTotalSize().cy <= height) {
+            EXPECT_LT(height - bottom, chart)
+                << "charts " << chart << " high to " << bottom << " of " << height;
+        }
+        EXPECT_LE(right, width);
+        EXPECT_FALSE(ashtakavarga->horizontalScrollBar()->isVisible());
+    }
+}
+
+// Miscellany > Laghu Parasari on a laptop screen: the dates of every cycle stand whole in the pane, the
+// last ("Date 4") not cut at its right edge.
+TEST_F(TablePanesTest, TheLaghuParasariTableShowsEveryDateOnALaptopScreen) {
+    Start(kSmallScreen);
+    auto* table = Shown<CLaghuParasariView>(kLaghuParasari);
+    ASSERT_NE(table, nullptr);
+    ASSERT_GT(table->ColumnCount(), 1);
+    EXPECT_EQ(table->RowLines(), 1);
+    EXPECT_EQ(table->ColumnHeader(table->ColumnCount() - 1), "Date 4 (age)");
+    int columns = 0;
+    for (int c = 0; c < table->ColumnCount(); ++c) columns += table->ColumnWidth(c);
+    EXPECT_LE(columns, table->viewport()->width()) << table->ColumnCount() << " columns";
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
 }
 
 } // namespace

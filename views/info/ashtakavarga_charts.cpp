@@ -40,8 +40,8 @@ constexpr SymbolPlaces kEastSymbolPlaces = {{
     {{{9, 7}, {9, 4}, {9, 10}, {9, 2}, {6, 10}, {6, 7}, {9, 1}, {9, 13}}},
 }};
 
-LogicalFont NumberFont(double factor) {
-    return AvFont(factor, factor, factor);
+LogicalFont NumberFont(const AvChartFrame& frame, double factor) {
+    return AvFont(factor * frame.textScale, factor * frame.textScale, factor);
 }
 
 std::string Count(int n) {
@@ -105,7 +105,7 @@ void SouthNumberChart(DrawSurface& surface, const AvChartFrame& frame, const Rec
     const int lit = AvHighlightedSign(frame, body);
     if (lit >= 0)
         surface.FillRect(ScaledPrintRect(SouthSignCell(rect, lit, regular)), g_colors[kAvColorHighlight]);
-    const LogicalFont font = NumberFont(1.2);
+    const LogicalFont font = NumberFont(frame, 1.2);
     for (int s = 0; s < 12; ++s)
         DrawAvText(surface, Count(bindus[s]), SouthSignCell(rect, s, regular), kAvColorChartText, font);
     DrawAvText(surface, label, Rect{rect.left + w, rect.top + h, rect.left + 3 * w, rect.top + 3 * h},
@@ -135,9 +135,9 @@ void SouthPavChart(DrawSurface& surface, const AvChartFrame& frame, const Rect& 
         }
     }
     DrawAvText(surface, "PAV", Rect{rect.left + w, rect.top + h, rect.left + 3 * w, rect.top + 2 * h},
-               kAvColorChartTitle, NumberFont(1.2));
+               kAvColorChartTitle, NumberFont(frame, 1.2));
     DrawAvText(surface, label, Rect{rect.left + w, rect.top + 2 * h, rect.left + 3 * w, rect.top + 3 * h},
-               kAvColorChartTitle, NumberFont(1.5));
+               kAvColorChartTitle, NumberFont(frame, 1.5));
     DrawFigure(surface, frame.style, rect, w, h);
 }
 
@@ -173,7 +173,7 @@ void NorthNumberChart(DrawSurface& surface, const AvChartFrame& frame, const Rec
     const int lagna = NorthLagna(frame);
     const int lit = AvHighlightedSign(frame, body);
     if (lit >= 0) HighlightNorthHouse(surface, rect, NorthHousePosition(lit, lagna, 0));
-    const LogicalFont font = NumberFont(1.0);
+    const LogicalFont font = NumberFont(frame, 1.0);
     for (int p = 0; p < 12; ++p) {
         const int sign = (lagna + p) % 12;
         const Rect text = NorthTextRect(NorthCellRect(rect, p), NorthCellShape(p), hw, hh);
@@ -188,18 +188,18 @@ void NorthNumberChart(DrawSurface& surface, const AvChartFrame& frame, const Rec
                          centre.y + labelHalfH};
     const ColorRef ground = g_bPrinting ? Rgb(255, 255, 255) : g_colors[kAvColorCartBackground];
     surface.SetTextBackground(ground, true);
-    DrawAvText(surface, label, labelRect, kAvColorChartTitle, NumberFont(1.2));
+    DrawAvText(surface, label, labelRect, kAvColorChartTitle, NumberFont(frame, 1.2));
     surface.SetTextBackground(ground, false);
     // The SAV chart also names the lagna's sign, legible, in the lagna house between its count and the
     // label.
     if (body == kAvNoBody) {
         const Rect lagnaHouse = NorthCellRect(rect, 0);
-        const Rect count = CentredLetters(surface, Count(bindus[lagna]), NumberFont(1.0),
+        const Rect count = CentredLetters(surface, Count(bindus[lagna]), NumberFont(frame, 1.0),
                                           (lagnaHouse.top + lagnaHouse.bottom) / 2);
-        const Rect name = CentredLetters(surface, label, NumberFont(1.2), centre.y);
+        const Rect name = CentredLetters(surface, label, NumberFont(frame, 1.2), centre.y);
         DrawAvText(surface, Count(lagna + 1),
                    Rect{centre.x - labelHalfW, count.bottom, centre.x + labelHalfW, name.top},
-                   kAvColorStarRasiNorth, LegibleFont(NumberFont(0.8)), kAvCentred | kTextNoClip);
+                   kAvColorStarRasiNorth, LegibleFont(NumberFont(frame, 0.8)), kAvCentred | kTextNoClip);
     }
 }
 
@@ -209,8 +209,8 @@ struct TitledArea {
     Rect chart;
 };
 
-TitledArea ReserveTitleBand(DrawSurface& surface, const Rect& rect) {
-    surface.SelectFont(ScaledStyleFont(NumberFont(1.5)));
+TitledArea ReserveTitleBand(DrawSurface& surface, const AvChartFrame& frame, const Rect& rect) {
+    surface.SelectFont(ScaledStyleFont(NumberFont(frame, 1.5)));
     const int line = surface.TextExtent("PAV").cy + 4;
     TitledArea area;
     area.band = Rect{rect.left, rect.top, rect.right, rect.top + line};
@@ -218,8 +218,9 @@ TitledArea ReserveTitleBand(DrawSurface& surface, const Rect& rect) {
     return area;
 }
 
-void DrawPavTitle(DrawSurface& surface, const Rect& band, const std::string& label) {
-    const LogicalFont font = NumberFont(1.5);
+void DrawPavTitle(DrawSurface& surface, const AvChartFrame& frame, const Rect& band,
+                  const std::string& label) {
+    const LogicalFont font = NumberFont(frame, 1.5);
     const std::uint32_t left = kTextLeft | kTextVCenter | kTextSingleLine | kTextNoPrefix;
     const std::uint32_t right = kTextRight | kTextVCenter | kTextSingleLine | kTextNoPrefix;
     DrawAvText(surface, "PAV", band, kAvColorChartTitle, font, left);
@@ -242,7 +243,7 @@ void DrawCellSymbols(DrawSurface& surface, const Rect& cell, int cw, int ch,
 
 void NorthPavChart(DrawSurface& surface, const AvChartFrame& frame, const Rect& whole, const CPrastara& pav,
                    const std::string& label, int planet) {
-    const TitledArea area = ReserveTitleBand(surface, whole);
+    const TitledArea area = ReserveTitleBand(surface, frame, whole);
     const Rect& rect = area.chart;
     const int hw = rect.Width() / 2, hh = rect.Height() / 2;
     const int lagna = NorthLagna(frame);
@@ -251,7 +252,7 @@ void NorthPavChart(DrawSurface& surface, const AvChartFrame& frame, const Rect& 
     for (int p = 0; p < 12; ++p)
         DrawCellSymbols(surface, NorthCellRect(rect, p), hw, hh, kNorthSymbolPlaces[NorthCellShape(p)], pav,
                         (lagna + p) % 12);
-    DrawPavTitle(surface, area.band, label);
+    DrawPavTitle(surface, frame, area.band, label);
     DrawFigure(surface, kAvNorth, rect, hw, hh);
 }
 
@@ -279,7 +280,7 @@ void EastNumberChart(DrawSurface& surface, const AvChartFrame& frame, const Rect
     const int w = rect.Width() / 3, h = rect.Height() / 3;
     const int lit = AvHighlightedSign(frame, body);
     if (lit >= 0) HighlightEastSign(surface, rect, lit);
-    const LogicalFont font = NumberFont(1.0);
+    const LogicalFont font = NumberFont(frame, 1.0);
     for (int s = 0; s < 12; ++s)
         DrawAvText(surface, Count(bindus[s]), EastTextRect(EastGridSquare(rect, s), EastCellShape(s), w, h),
                    kAvColorChartText, font);
@@ -290,14 +291,14 @@ void EastNumberChart(DrawSurface& surface, const AvChartFrame& frame, const Rect
 
 void EastPavChart(DrawSurface& surface, const AvChartFrame& frame, const Rect& whole, const CPrastara& pav,
                   const std::string& label, int planet) {
-    const TitledArea area = ReserveTitleBand(surface, whole);
+    const TitledArea area = ReserveTitleBand(surface, frame, whole);
     const Rect& rect = area.chart;
     const int w = rect.Width() / 3, h = rect.Height() / 3;
     const int lit = AvHighlightedSign(frame, planet);
     if (lit >= 0) HighlightEastSign(surface, rect, lit);
     for (int s = 0; s < 12; ++s)
         DrawCellSymbols(surface, EastGridSquare(rect, s), w, h, kEastSymbolPlaces[EastCellShape(s)], pav, s);
-    DrawPavTitle(surface, area.band, label);
+    DrawPavTitle(surface, frame, area.band, label);
     DrawFigure(surface, frame.style, rect, w, h);
 }
 

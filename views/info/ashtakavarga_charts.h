@@ -22,6 +22,8 @@ struct AvChartFrame {
     int highlightVarga = 0;        // varga column whose positions decide the highlighted sign
     bool highlightPlanetRasi = true;
     int style = kAvSouth;          // 0-4
+    double textScale = 1.0;        // the numbers' and names' fonts times this: charts drawn larger than at
+                                   // the zoom (a pane with the room) write larger
 };
 
 // One count per sign (bindus[s], sign 0 Aries .. 11 Pisces), `label` in the centre. `body` 0-7 (Lagna ..

@@ -50,6 +50,7 @@ AvChartFrame FrameOf(const AvPage& page) {
     frame.highlightVarga = page.choice.highlightVarga;
     frame.highlightPlanetRasi = page.choice.highlightPlanetRasi;
     frame.style = std::clamp(g_nChartStyle, 0, 4);
+    frame.textScale = page.chartScale;
     return frame;
 }
 

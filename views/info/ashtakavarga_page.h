@@ -22,6 +22,7 @@ struct AvPage {
     const Rect& pavRect;
     bool printing;
     int headerRight = 0; // on screen, where the header's lines wrap, pixels of the page
+    double chartScale = 1.0; // the cells' size over their size at the zoom: their texts grow with them
 };
 
 // The reference sign of varga column v: the lagna's sign in v moved by the column's lagna shift.

@@ -25,6 +25,10 @@ namespace {
 constexpr int kMargin = 10;        // around the grid, the PAV chart and the tables, unzoomed pixels
 constexpr int kHeaderGap = 4;      // at least between the charts' header and the charts, unzoomed pixels
 constexpr int kChooserVargas = 23; // the varga choosers list D-1 .. D-144
+// The least growth of the charts worth making: below it they keep their size at the zoom.
+constexpr double kLeastGrowth = 1.25;
+// The side of a chart the numbers' fonts are made for, unzoomed pixels: larger charts write larger.
+constexpr int kTextCell = 120;
 
 // Menu order of the PAV items: Sun .. Saturn, then Lagna.
 constexpr int kPavMenuPlanets[kAshtakavargaPoints] = {1, 2, 3, 4, 5, 6, 7, 0};
@@ -104,6 +108,17 @@ void CAshtakaVargaView::LayOutGrid(int pitch, int size, int screenTop, int print
     const int room = Room();
     int columns = 3;
     while (!printing && columns > 1 && ScaledWidth(pitch * (columns - 1) + size + 2 * kMargin) > room) --columns;
+    // A pane with room for larger charts across and down (the two-chart view's on a large screen) gets
+    // them, rather than a lower half left empty; their texts grow with them.
+    if (!printing && Choice().displayMode == kChartsForm && columns == 3) {
+        const int down = height() - 2 * frameWidth() - ScaledWidth(top);
+        const double grown = std::min(room / static_cast<double>(ScaledWidth(2 * pitch + size + 2 * kMargin)),
+                                      down / static_cast<double>(ScaledWidth(2 * pitch + size + kMargin)));
+        if (grown >= kLeastGrowth) {
+            pitch = static_cast<int>(pitch * grown);
+            size = static_cast<int>(size * grown);
+        }
+    }
     Rect content{0, 0, 0, 0};
     for (int k = 0; k < 9; ++k) {
         const int col = k % columns, row = k / columns;
@@ -150,7 +165,10 @@ void CAshtakaVargaView::OnDraw(DrawSurface& surface) {
     if (!printing) surface.FillRect(m_windowRect, g_colors[kAvColorFrame]);
     const CChart* chart = ShownChart();
     if (!chart) return;
-    const AvPage page{*chart, Choice(), m_cells, m_pavRect, printing, Room()};
+    const int textCell = ScaledByFontSize(Rect{0, 0, kTextCell, kTextCell}).right;
+    const double chartScale =
+        printing || textCell <= 0 ? 1.0 : std::max(1.0, m_cells[0].Width() / static_cast<double>(textCell));
+    const AvPage page{*chart, Choice(), m_cells, m_pavRect, printing, Room(), chartScale};
     switch (Choice().displayMode) {
     case kPindaForm:
         DrawAvPindaTable(surface, page);

@@ -95,7 +95,8 @@ void CLaghuParasariView::FillTable() {
     double cycle = 0;
     const std::vector<LaghuParasariRow> rows =
         LaghuParasariRows(*document->m_pCurrentChart, g_bDasaCompression, cycle);
-    InsertColumn(LaghuParasariTitle(LaghuParasariColumn()), 160);
+    // The first column as wide as its names need: a laptop screen's pane then holds every date column.
+    InsertColumn(LaghuParasariTitle(LaghuParasariColumn()), 90);
     const int ages = rows.empty() ? 0 : static_cast<int>(rows.front().ages.size());
     for (int k = 1; k <= ages; ++k) InsertColumn(FormatCell("Date %d (age)", k), 140);
     for (const LaghuParasariRow& row : rows) {
