@@ -112,8 +112,12 @@ protected:
     }
 
     // The item at the end of `path` in the window's menu bar, through its submenus, e.g. {"&File", "&New"};
-    // null, and a failure, when there is none.
+    // null, and a failure, when there is none or no window.
     QAction* MenuItem(std::initializer_list<const char*> path) {
+        if (!m_frame) {
+            ADD_FAILURE() << "no window: Start it first";
+            return nullptr;
+        }
         QList<QAction*> items = m_frame->menuBar()->actions();
         QAction* found = nullptr;
         for (const char* text : path) {

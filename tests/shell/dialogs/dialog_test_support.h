@@ -31,8 +31,14 @@ private:
 
 // Runs `drive` on the dialog of type T as soon as it is shown modally (the caller then starts it).
 // A dialog that `drive` leaves open is cancelled, and the test fails, so that no test waits forever.
+// The wait ends with the test that asked: a test that failed before its dialog opened leaves no driver
+// behind to act, with its references gone, on a dialog of a later test.
 template <class T> void WhenModal(std::function<void(T&)> drive) {
-    QTimer::singleShot(10, [drive] {
+    const testing::TestInfo* asker = testing::UnitTest::GetInstance()->current_test_info();
+    const auto started = asker ? asker->result()->start_timestamp() : 0;
+    QTimer::singleShot(10, [drive, asker, started] {
+        const testing::TestInfo* running = testing::UnitTest::GetInstance()->current_test_info();
+        if (running != asker || (running && running->result()->start_timestamp() != started)) return;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* dialog = dynamic_cast<T*>(widget);
             if (!dialog || !dialog->isVisible()) continue;
