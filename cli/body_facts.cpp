@@ -29,12 +29,10 @@ const char* RelationName(int code) {
 ChartBodyFacts::ChartBodyFacts(const CChart& chart) : m_chart(chart), m_declinations{} {
     // The dignities of the aspect table's D-1 rows, with the compound relationships of the rasi chart.
     FillAspectTable(chart, chart.m_compoundRelation[0], 0, kLagna, 0.0, m_aspects);
-    CChartCore probe = chart;
     for (int p = kSun; p <= kRahu; ++p) {
-        CBodyCoordinates coordinates;
-        if (CalcStatus status = probe.CalcBodyTopo(p, chart.GetJulianDay(), coordinates); !status.ok())
-            throw ComputeError(status.error);
-        m_declinations[p] = coordinates.m_declination.m_dValue;
+        const CalcValue declination = chart.CalcDeclination(p, chart.GetJulianDay());
+        if (!declination.ok()) throw ComputeError(declination.status.error);
+        m_declinations[p] = declination.value;
     }
     // Ketu stands opposite Rahu on the ecliptic: its declination is Rahu's turned south for north.
     m_declinations[kKetu] = -m_declinations[kRahu];

@@ -98,6 +98,9 @@ public:
     // Ecliptic and equatorial coordinates of body 1-8 (no star anchoring, no traditional model, Ketu
     // not turned); writes m_dAyanamsa.
     CalcStatus CalcBodyTopo(int body, double jdUt, CBodyCoordinates& coordinates);
+    // The declination of body 1-8 at a UT Julian day, degrees north, on the true equator of date as seen
+    // from this record's place (the right ascension's equator of CalcBodyTopo): one library call.
+    CalcValue CalcDeclination(int body, double jdUt) const;
     // Tropical longitude [0, 360) of body 1-12 at a UT Julian day as the library gives it at this
     // record's place and options, on the ecliptic and MEAN equinox of date (no nutation), without
     // ayanamsa, correction or refraction (Ketu reads as the node); with `speed`, also its motion in
@@ -252,6 +255,9 @@ private:
     std::int32_t TropicalFlags() const;
     CalcStatus CalcMomentAyanamsa(double jdUt, std::int32_t flags, AyanamsaUse use, MomentAyanamsa& moment);
     CalcValue CalcEphemerisLagna(double jdUt, bool full);
+    // Right ascension, declination (degrees) and distance of body 1-8 on the true equator of date, with
+    // the place's `flags` (PlaceFlags) less the sidereal bit.
+    CalcStatus CalcEquatorial(int body, double jdUt, std::int32_t flags, double equatorial[6]) const;
     // With `speed`, also the motion in longitude (the flags then carry the speed bit).
     CalcValue CalcEphemerisBody(int body, double jdUt, std::int32_t flags, std::uint8_t& retrograde,
                                 bool full, const MomentAyanamsa& moment, double* speed = nullptr);

@@ -236,24 +236,38 @@ CalcStatus CChartCore::CalcTropicalStar(const std::string& star, bool truePositi
     return LibraryStarPlace(star, moment, TropicalFlags() | (truePosition ? kFlagTruePositions : 0), place);
 }
 
+CalcStatus CChartCore::CalcEquatorial(int body, double jdUt, std::int32_t flags, double equatorial[6]) const {
+    char error[AS_MAXCH] = "";
+    CountEphemerisCall(EphemerisCall::kBody);
+    // The equator of date, which no zodiac moves: the library's sidereal bit would project it on the
+    // sidereal plane.
+    if (swe_calc(EphemerisJulianDay(jdUt), EphemerisBody(body), (flags & ~kFlagSidereal) | kFlagEquatorial,
+                 equatorial, error) < 0) {
+        return CalcFailure(error);
+    }
+    if (!AllFinite(equatorial, 2))
+        return NotANumberFailure("position", jdUt, LongitudeEast(), m_latitude.m_dValue, m_dAltitude);
+    return {};
+}
+
+CalcValue CChartCore::CalcDeclination(int body, double jdUt) const {
+    double equatorial[6];
+    if (CalcStatus status = CalcEquatorial(body, jdUt, PlaceFlags(), equatorial); !status.ok()) return {0.0, status};
+    return {equatorial[1], {}};
+}
+
 CalcStatus CChartCore::CalcBodyTopo(int body, double jdUt, CBodyCoordinates& coordinates) {
     const std::int32_t flags = PlaceFlags();
     const CalcValue ayanamsa = GetAyanamsaValue(jdUt, g_ayanamsaSettings);
     if (!ayanamsa.ok()) return ayanamsa.status;
     m_dAyanamsa = ayanamsa.value;
-    const double jdEt = EphemerisJulianDay(jdUt);
     double ecliptic[6], equatorial[6];
     char error[AS_MAXCH] = "";
     CountEphemerisCall(EphemerisCall::kBody);
-    if (swe_calc(jdEt, EphemerisBody(body), flags, ecliptic, error) < 0) return CalcFailure(error);
-    CountEphemerisCall(EphemerisCall::kBody);
-    // The equator of date, which no zodiac moves: the library's sidereal bit would project it on the
-    // sidereal plane.
-    if (swe_calc(jdEt, EphemerisBody(body), (flags & ~kFlagSidereal) | kFlagEquatorial, equatorial, error) < 0) {
-        return CalcFailure(error);
-    }
-    if (!AllFinite(ecliptic, 3) || !AllFinite(equatorial, 2))
+    if (swe_calc(EphemerisJulianDay(jdUt), EphemerisBody(body), flags, ecliptic, error) < 0) return CalcFailure(error);
+    if (!AllFinite(ecliptic, 3))
         return NotANumberFailure("position", jdUt, LongitudeEast(), m_latitude.m_dValue, m_dAltitude);
+    if (CalcStatus status = CalcEquatorial(body, jdUt, flags, equatorial); !status.ok()) return status;
     const auto set = [](CDmsAngle& angle, double degrees) {
         angle.m_dValue = degrees;
         angle.SplitDegrees();

@@ -136,6 +136,9 @@ TEST_F(ChartCoreTest, CoordinatesAgreeWithSwetest) {
             EXPECT_NEAR(coordinates.m_dDistance, v[2], 1e-9);
             EXPECT_LT(Separation(coordinates.m_rightAscension.m_dValue, v[3]), 0.001 * kArcsecond);
             EXPECT_NEAR(coordinates.m_declination.m_dValue, v[4], 0.001 * kArcsecond);
+            const CalcValue declination = chart.CalcDeclination(body, c.jd);
+            ASSERT_TRUE(declination.ok()) << declination.status.error;
+            EXPECT_NEAR(declination.value, v[4], 0.001 * kArcsecond);
         }
     }
 }
@@ -241,6 +244,7 @@ TEST_F(ChartCoreTest, AnAltitudeOutOfRangeIsRefusedAndNamed) {
     EXPECT_NE(sun.status.error.find("altitude 1e+300 m"), std::string::npos) << sun.status.error;
     CBodyCoordinates coordinates;
     EXPECT_FALSE(chart.CalcBodyTopo(kMoon, 2451545.0, coordinates).ok());
+    EXPECT_FALSE(chart.CalcDeclination(kMoon, 2451545.0).ok());
 }
 
 // The program's altitudes lie within those the library's rise, set and transit search takes (-500 to
