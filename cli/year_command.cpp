@@ -13,7 +13,7 @@ namespace {
 void AddYearChart(CTavroDoc& document, CalcStatus (CTavroDoc::*cast)(), const char* key,
                   const ChartRequest& request, Report& report) {
     if (CalcStatus status = (document.*cast)(); !status.ok()) throw ComputeError(status.error);
-    const CChart& chart = document.m_workChart;
+    const CChart& chart = document.WorkChart();
     Report part;
     AddChartSections(document, chart, request, part);
     // Its moment, not a birth.

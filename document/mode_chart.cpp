@@ -41,12 +41,12 @@ CalcStatus CTavroDoc::ShowModeChart(const CChartCore& moment, const std::string&
 
 CalcStatus CTavroDoc::PrepareModeChart(const CChartCore& moment, const std::string& title, int mode,
                                        double periodDays) {
-    if (CalcStatus status = m_workChart.CopyDataAndCalc(InCivilTimeOfItsDate(m_natalChart, moment)); !status.ok())
+    if (CalcStatus status = WorkChart().CopyDataAndCalc(InCivilTimeOfItsDate(m_natalChart, moment)); !status.ok())
         return status;
-    m_pCurrentChart = &m_workChart;
+    m_pCurrentChart = &WorkChart();
     m_nMode = mode;
-    m_workChart.m_extraName[0] = kNoExtraPoint;
-    m_workChart.m_strTitle = title;
+    WorkChart().m_extraName[0] = kNoExtraPoint;
+    WorkChart().m_strTitle = title;
     g_bDasaCompression = true;
     g_dCompressionDays = periodDays;
     return {};

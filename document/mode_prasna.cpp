@@ -94,16 +94,16 @@ CalcStatus NumberOutOfRange(const char* numbering, int n, int count) {
 
 CalcStatus CTavroDoc::CastPrasnaChart(const std::string& title, double lagna, int subMode, bool compressDasa,
                                       double periodDays) {
-    if (CalcStatus status = m_natalChart.CalcInto(m_workChart); !status.ok()) return status;
-    m_workChart.m_strTitle = title;
-    m_pCurrentChart = &m_workChart;
+    if (CalcStatus status = m_natalChart.CalcInto(WorkChart()); !status.ok()) return status;
+    WorkChart().m_strTitle = title;
+    m_pCurrentChart = &WorkChart();
     m_nMode = kModePrasna;
     g_bDasaCompression = compressDasa;
     if (compressDasa) g_dCompressionDays = periodDays;
-    m_workChart.m_extraName[0] = "Prasna Lagna";
-    m_workChart.m_extraShortName[0] = "PLag";
-    m_workChart.m_extraPoint[0].m_dLongitude = lagna;
-    m_workChart.m_extraPoint[0].SplitLongitude();
+    WorkChart().m_extraName[0] = "Prasna Lagna";
+    WorkChart().m_extraShortName[0] = "PLag";
+    WorkChart().m_extraPoint[0].m_dLongitude = lagna;
+    WorkChart().m_extraPoint[0].SplitLongitude();
     CalcStatus status = Calculate(subMode);
     UpdateAllViews(nullptr);
     return status;

@@ -107,7 +107,7 @@ CalcStatus CTavroDoc::StartProgression(const CLocalDateTime& target, bool resetT
 
 CalcStatus CTavroDoc::ShowProgression(const CChartCore& moment, const std::string& title) {
     // The work chart keeps only the shift and fixed longitudes its method sets here.
-    m_workChart.ResetFlags();
+    WorkChart().ResetFlags();
     if (CalcStatus status = PrepareModeChart(moment, title, kModeProgressions, g_dCompressionDays);
         !status.ok()) {
         return status;
@@ -138,8 +138,8 @@ CalcStatus CTavroDoc::CalcBhriguProgression(int column, const CLocalDateTime& ta
     const double arc = ArcTo(m_natalChart, moment);
     if (CalcStatus status = ShowProgression(moment, "Progressed (Bhrigu)"); !status.ok()) return status;
     for (int body = kSun; body <= kSaturn; ++body) {
-        m_workChart.m_bFixLongitude[body] = 1;
-        m_workChart.m_dFixedLongitude[body] =
+        WorkChart().m_bFixLongitude[body] = 1;
+        WorkChart().m_dFixedLongitude[body] =
             Reduce360(arc / BhriguPeriodYears(body) + NatalLongitudeIn(m_natalChart, body, column));
     }
     return FinishModeChart();
@@ -147,8 +147,8 @@ CalcStatus CTavroDoc::CalcBhriguProgression(int column, const CLocalDateTime& ta
 
 CalcStatus CTavroDoc::ShiftWholeChart(const CChartCore& moment, const std::string& title, double angle) {
     if (CalcStatus status = ShowProgression(moment, title); !status.ok()) return status;
-    m_workChart.m_flags.fill(1);
-    m_workChart.m_dShift = angle;
+    WorkChart().m_flags.fill(1);
+    WorkChart().m_dShift = angle;
     return FinishModeChart();
 }
 
@@ -227,8 +227,8 @@ CalcStatus CTavroDoc::CalcKalachakraProgression(const CLocalDateTime& target) {
     if (CalcStatus status = ShowProgression(moment, "Progressed (KCD)"); !status.ok()) return status;
     for (int k = 0; k < kProgressionSeedChoices; ++k) {
         const int body = KalachakraProgressionBody(k);
-        m_workChart.m_bFixLongitude[body] = 1;
-        m_workChart.m_dFixedLongitude[body] = positions[k];
+        WorkChart().m_bFixLongitude[body] = 1;
+        WorkChart().m_dFixedLongitude[body] = positions[k];
     }
     return FinishModeChart();
 }

@@ -152,12 +152,12 @@ CalcStatus CTavroDoc::CastTajakaChart(bool atSunrise) {
         !status.ok())
         return status;
     const Muntha muntha = TajakaMuntha(m_natalChart, span);
-    m_workChart.m_extraName[0] = "Muntha";
-    m_workChart.m_extraShortName[0] = "Mun";
-    m_workChart.m_extraPoint[0].m_dLongitude = muntha.longitude;
-    m_workChart.m_extraPoint[0].SplitLongitude();
+    WorkChart().m_extraName[0] = "Muntha";
+    WorkChart().m_extraShortName[0] = "Mun";
+    WorkChart().m_extraPoint[0].m_dLongitude = muntha.longitude;
+    WorkChart().m_extraPoint[0].SplitLongitude();
     for (int column = 0; column < kVargaColumnCount; ++column) {
-        m_workChart.m_extraVargaSign[0][column] = static_cast<std::uint8_t>(muntha.signs[column]);
+        WorkChart().m_extraVargaSign[0][column] = static_cast<std::uint8_t>(muntha.signs[column]);
     }
     return FinishModeChart();
 }

@@ -86,10 +86,10 @@ CalcStatus FillTransitResearchTables(CChart& natal, const CChart& transit, int t
 CalcStatus CTavroDoc::ShowTransitChart(const CLocalDateTime& moment) {
     CChartCore converted;
     if (CalcStatus status = NatalPlaceAt(m_natalChart, moment, converted); !status.ok()) return status;
-    m_workChart = m_natalChart;
-    m_workChart.m_dateTime = converted.m_dateTime;
-    m_workChart.m_strTitle = "Transit";
-    m_pCurrentChart = &m_workChart;
+    WorkChart() = m_natalChart;
+    WorkChart().m_dateTime = converted.m_dateTime;
+    WorkChart().m_strTitle = "Transit";
+    m_pCurrentChart = &WorkChart();
     m_nMode = kModeTransit;
     g_bDasaCompression = false;
     CalcStatus status = SyncAndCalculate();

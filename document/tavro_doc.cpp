@@ -47,12 +47,30 @@ CTavroDoc::CTavroDoc() : m_pCurrentChart(&m_natalChart) {
     g_nBhavaReferenceBody = 0;
     g_nDasaCycleOffsetByCode.fill(0);
     SetUpChart(m_natalChart, m_natalChart);
-    SetUpChart(m_workChart, m_natalChart);
     m_natalChart.m_strTitle = "Natal Chart";
 }
 
 CTavroDoc::~CTavroDoc() {
-    if (g_pReferenceChart == &m_natalChart || g_pReferenceChart == &m_workChart) g_pReferenceChart = nullptr;
+    if (g_pReferenceChart == &m_natalChart || (m_workChart && g_pReferenceChart == m_workChart.get()))
+        g_pReferenceChart = nullptr;
+}
+
+CChart& CTavroDoc::WorkChart() {
+    if (!m_workChart) {
+        m_workChart = std::make_unique<CChart>();
+        SetUpChart(*m_workChart, m_natalChart);
+        if (m_placeForWorkChart) {
+            m_workChart->m_strCity = m_placeForWorkChart->city;
+            m_workChart->m_strState = m_placeForWorkChart->state;
+            m_workChart->m_nPlaceCode = m_placeForWorkChart->code;
+        }
+    }
+    return *m_workChart;
+}
+
+CChart& CTavroDoc::ThirdChart() {
+    if (!m_thirdChart) m_thirdChart = std::make_unique<CChart>();
+    return *m_thirdChart;
 }
 
 CChart* CTavroDoc::CalculatedChart() const {
@@ -111,7 +129,7 @@ void CTavroDoc::ResetToNatalMode() {
     g_bChartPane2Natal = 0;
     g_nChartPane1Varga = 0;
     g_nChartPane2Varga = 1;
-    m_workChart.m_extraName.fill(kNoExtraPoint);
+    if (m_workChart) m_workChart->m_extraName.fill(kNoExtraPoint); // a chart made later has none
     g_bDasaCompression = false;
 }
 
@@ -164,15 +182,15 @@ CalcStatus CTavroDoc::Calculate(int subMode) {
 
 void CTavroDoc::TakeEntryCharts(const CChart& natal, const CChart& entry, double spanDays, int varga) {
     m_natalChart = natal;
-    m_workChart = entry;
-    m_thirdChart = entry;
-    for (CChart* chart : {&m_natalChart, &m_workChart, &m_thirdChart}) {
+    WorkChart() = entry;
+    ThirdChart() = entry;
+    for (CChart* chart : {&m_natalChart, &WorkChart(), &ThirdChart()}) {
         chart->m_pNatalChart = &m_natalChart;
         chart->m_pAnalysisChart = chart;
         // Child charts are made again on first use, bound to these charts.
         chart->m_pVargaChart = CVargaChildren();
     }
-    m_pCurrentChart = &m_thirdChart;
+    m_pCurrentChart = &ThirdChart();
     m_nMode = kModeNatal;
     m_nLastCalculatedMode = kModeNatal;
     m_nEntryVarga = varga;
@@ -184,10 +202,14 @@ CalcStatus CTavroDoc::CalculateDasa() {
 }
 
 void CTavroDoc::SyncChartPlace() {
-    m_workChart.m_strCity = m_natalChart.m_strCity;
-    m_workChart.m_strState = m_natalChart.m_strState;
     // With its place's region a work chart at the birth's place is told in the place's civil time by name.
-    m_workChart.m_nPlaceCode = m_natalChart.m_nPlaceCode;
+    if (m_workChart) {
+        m_workChart->m_strCity = m_natalChart.m_strCity;
+        m_workChart->m_strState = m_natalChart.m_strState;
+        m_workChart->m_nPlaceCode = m_natalChart.m_nPlaceCode;
+    } else {
+        m_placeForWorkChart = ChartPlace{m_natalChart.m_strCity, m_natalChart.m_strState, m_natalChart.m_nPlaceCode};
+    }
     if (g_birthTimeUndo.Count() == 0) g_birthTimeUndo.Push(m_natalChart.GetJulianDay());
 }
 

@@ -7,6 +7,7 @@
 // Units as in the charts: Julian days UT, time zones and geographic longitudes positive WEST.
 // Calculations that can fail (a moment outside the ephemeris) return the library's message.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -220,9 +221,12 @@ public:
     CalcStatus CalcNadiPrasna(int n, int subMode, bool compressDasa, double periodDays);
 
     // --- Data ------------------------------------------------------------------------------------
-    CChart m_natalChart;      // "Natal Chart"
-    CChart m_workChart;       // the chart of modes 1-6
-    CChart m_thirdChart;      // the entry chart of a period (the dasa page's command casts it)
+    CChart m_natalChart; // "Natal Chart"
+    // The chart of modes 1-6 and the entry chart of a period (the dasa page's command casts it), each
+    // made when first asked for: a chart record is some 150 KB, which a start of the command line, that
+    // casts natal charts, need not clear.
+    CChart& WorkChart();
+    CChart& ThirdChart();
     CChart* m_pCurrentChart;  // the chart the views show and Calculate computes
     int m_nMode = kModeNatal; // DocumentMode
     int m_nLastCalculatedMode = kModeNatal;
@@ -239,6 +243,15 @@ public:
     double m_dEntrySpanDays = 0.0;
 
 private:
+    std::unique_ptr<CChart> m_workChart, m_thirdChart; // null until first asked for
+    // The natal place (city, state, region row) the work chart took at the last SyncChartPlace before
+    // it was made, which it takes when it is made.
+    struct ChartPlace {
+        std::string city, state;
+        int code = 0;
+    };
+    std::optional<ChartPlace> m_placeForWorkChart;
+
     // The chart-file text of the chart last opened, saved or made new.
     std::string m_strSavedChartText;
     // The chart file last opened: its values as the natal chart took them and their texts, so that what

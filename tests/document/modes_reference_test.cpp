@@ -48,8 +48,8 @@ TEST_F(ModesReferenceTest, TajakaAnnualChartStartsAtTheSunsReturn) {
             g_nTajakaYear = std::stoi(r[1]);
             ASSERT_TRUE(m_document.CalculateTajaka().ok());
             EXPECT_EQ(m_document.m_nMode, kModeTajaka);
-            EXPECT_EQ(m_document.m_workChart.m_strTitle, "Tajaka annual");
-            EXPECT_NEAR(m_document.m_workChart.GetJulianDay(), Jd(r, 2), kSecond);
+            EXPECT_EQ(m_document.WorkChart().m_strTitle, "Tajaka annual");
+            EXPECT_NEAR(m_document.WorkChart().GetJulianDay(), Jd(r, 2), kSecond);
             // The dasa spans one true year, sidereal or tropical.
             EXPECT_NEAR(g_dCompressionDays, tropical ? 365.242 : 365.256, 0.03);
         }
@@ -67,8 +67,8 @@ TEST_F(ModesReferenceTest, TithiPraveshaMonthAndDayMoments) {
         g_nTithiPraveshaYear = std::stoi(r[1]);
         g_nTithiPraveshaDay = 0;
         ASSERT_TRUE(m_document.CalculateTithiPravesha().ok());
-        EXPECT_EQ(m_document.m_workChart.m_strTitle, "Monthly TP");
-        EXPECT_NEAR(m_document.m_workChart.GetJulianDay(), Jd(r, 2), kSecond);
+        EXPECT_EQ(m_document.WorkChart().m_strTitle, "Monthly TP");
+        EXPECT_NEAR(m_document.WorkChart().GetJulianDay(), Jd(r, 2), kSecond);
         // A monthly chart's dasa runs until the next return, about a synodic month.
         EXPECT_NEAR(g_dCompressionDays, 29.5, 1.0);
     }
@@ -77,8 +77,8 @@ TEST_F(ModesReferenceTest, TithiPraveshaMonthAndDayMoments) {
         g_nTithiPraveshaYear = std::stoi(r[1]);
         g_nTithiPraveshaDay = std::stoi(r[2]);
         ASSERT_TRUE(m_document.CalculateTithiPravesha().ok());
-        EXPECT_EQ(m_document.m_workChart.m_strTitle, "Daily TP");
-        EXPECT_NEAR(m_document.m_workChart.GetJulianDay(), Jd(r, 3), kSecond);
+        EXPECT_EQ(m_document.WorkChart().m_strTitle, "Daily TP");
+        EXPECT_NEAR(m_document.WorkChart().GetJulianDay(), Jd(r, 3), kSecond);
     }
     // Day 1 of month 1 is the monthly chart's own moment.
     for (const auto& r : ReadReferenceTable(kTable, "tithi")) {
@@ -86,7 +86,7 @@ TEST_F(ModesReferenceTest, TithiPraveshaMonthAndDayMoments) {
         g_nTithiPraveshaYear = std::stoi(r[1]);
         g_nTithiPraveshaDay = 1;
         ASSERT_TRUE(m_document.CalculateTithiPravesha().ok());
-        EXPECT_NEAR(m_document.m_workChart.GetJulianDay(), Jd(r, 2), kSecond);
+        EXPECT_NEAR(m_document.WorkChart().GetJulianDay(), Jd(r, 2), kSecond);
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(ModesReferenceTest, ProgressionByDegreesReachesTheProgressedReturn) {
         const int column = r[1] == "1" ? 0 : 1; // D-1 or D-9
         ASSERT_TRUE(m_document.CalcProgressedByDegrees(column, NatalZoneMoment(m_document, Jd(r, 2))).ok());
         EXPECT_EQ(m_document.m_nMode, kModeProgressions);
-        EXPECT_NEAR(m_document.m_workChart.GetJulianDay(), Jd(r, 3), kSecond);
+        EXPECT_NEAR(m_document.WorkChart().GetJulianDay(), Jd(r, 3), kSecond);
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(ModesReferenceTest, EclipseChartsAtTheirMaxima) {
         ASSERT_TRUE(m_document.CalcEclipseChart(true, c.kind, false, title, contacts).ok());
         EXPECT_EQ(title, c.title);
         EXPECT_EQ(m_document.m_nMode, kModeMundane);
-        EXPECT_NEAR(m_document.m_workChart.GetJulianDay(), Jd(r, 2), kSecond);
+        EXPECT_NEAR(m_document.WorkChart().GetJulianDay(), Jd(r, 2), kSecond);
         EXPECT_NE(contacts.find("    Maximum eclipse point: "), std::string::npos) << contacts;
     }
 }

@@ -109,36 +109,36 @@ TEST_F(ModesTest, TajakaChartCarriesTheMuntha) {
     const CScopedOption<int> year(g_nTajakaYear, 2020);
     const CScopedOption<int> month(g_nTajakaMonth, 0);
     ASSERT_TRUE(m_document.CalculateTajaka().ok());
-    EXPECT_EQ(m_document.m_workChart.m_extraName[0], "Muntha");
-    EXPECT_EQ(m_document.m_workChart.m_extraShortName[0], "Mun");
+    EXPECT_EQ(m_document.WorkChart().m_extraName[0], "Muntha");
+    EXPECT_EQ(m_document.WorkChart().m_extraShortName[0], "Mun");
     EXPECT_TRUE(g_bDasaCompression);
-    EXPECT_EQ(m_document.m_pCurrentChart, &m_document.m_workChart);
+    EXPECT_EQ(m_document.m_pCurrentChart, &m_document.WorkChart());
 }
 
 TEST_F(ModesTest, BirthDataChangeRecastsTheTajakaChart) {
     const CScopedOption<int> year(g_nTajakaYear, 2020);
     const CScopedOption<int> month(g_nTajakaMonth, 0);
     ASSERT_TRUE(m_document.CalculateTajaka().ok());
-    const double before = m_document.m_workChart.GetJulianDay();
+    const double before = m_document.WorkChart().GetJulianDay();
     // An hour later at birth: the Sun's return comes about an hour later too.
     CHmsTime& time = m_document.m_natalChart.m_dateTime.m_time;
     time.m_dHours += 1.0;
     time.SplitHours();
     ASSERT_TRUE(m_document.OnBirthDataChanged().ok());
     EXPECT_EQ(m_document.m_nMode, kModeTajaka);
-    EXPECT_NEAR(m_document.m_workChart.GetJulianDay() - before, 1.0 / 24, 0.005);
+    EXPECT_NEAR(m_document.WorkChart().GetJulianDay() - before, 1.0 / 24, 0.005);
 }
 
 TEST_F(ModesTest, TajakaAtSunriseMovesToTheSunriseOfTheReturnDay) {
     const CScopedOption<int> year(g_nTajakaYear, 2020);
     const CScopedOption<int> month(g_nTajakaMonth, 0);
     ASSERT_TRUE(m_document.CalculateTajaka().ok());
-    const double atReturn = m_document.m_workChart.GetJulianDay();
+    const double atReturn = m_document.WorkChart().GetJulianDay();
     const CScopedOption<bool> sunrise(g_bTajakaAtSunrise, true);
     ASSERT_TRUE(m_document.CalculateTajaka().ok());
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Taj ann sunrise");
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Taj ann sunrise");
     // Chennai's sunrise in May: about 00:15 UT.
-    const double sunriseJd = m_document.m_workChart.GetJulianDay();
+    const double sunriseJd = m_document.WorkChart().GetJulianDay();
     EXPECT_LT(std::fabs(sunriseJd - atReturn), 1.0);
     EXPECT_NEAR(std::fmod(sunriseJd + 0.5, 1.0), 0.01, 0.01);
 }
@@ -162,14 +162,14 @@ TEST_F(ModesTest, TithiPraveshaFromAMomentFindsTheNearestCharts) {
     const CLocalDateTime birth = m_document.m_natalChart.m_dateTime;
     const double natalJd = m_document.m_natalChart.GetJulianDay();
     ASSERT_TRUE(m_document.CalculateTithiPraveshaAlt(kTithiPraveshaMonthly, false, birth).ok());
-    EXPECT_NEAR(m_document.m_workChart.GetJulianDay() - natalJd, 29.5, 1.0);
+    EXPECT_NEAR(m_document.WorkChart().GetJulianDay() - natalJd, 29.5, 1.0);
     EXPECT_EQ(g_nTithiPraveshaPeriod, kTithiPraveshaMonthly);
     // The next daily chart starts within a tithi (about a day), and the fortnightly within half a month.
     ASSERT_TRUE(m_document.CalculateTithiPraveshaAlt(kTithiPraveshaDaily, false, birth).ok());
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Daily TP");
-    EXPECT_LT(m_document.m_workChart.GetJulianDay() - natalJd, 1.2);
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Daily TP");
+    EXPECT_LT(m_document.WorkChart().GetJulianDay() - natalJd, 1.2);
     ASSERT_TRUE(m_document.CalculateTithiPraveshaAlt(kTithiPraveshaFortnightly, false, birth).ok());
-    EXPECT_LT(m_document.m_workChart.GetJulianDay() - natalJd, 16.0);
+    EXPECT_LT(m_document.WorkChart().GetJulianDay() - natalJd, 16.0);
     EXPECT_NEAR(g_dCompressionDays, 14.8, 1.5);
 }
 
@@ -184,7 +184,7 @@ TEST_F(ModesTest, AnnualTithiPraveshaFromAMomentLiesOnTheSideAsked) {
     for (const bool before : {true, false}) {
         SCOPED_TRACE(before ? "before" : "after");
         ASSERT_TRUE(m_document.CalculateTithiPraveshaAlt(kTithiPraveshaAnnual, before, moment).ok());
-        const double offset = m_document.m_workChart.GetJulianDay() - momentJd;
+        const double offset = m_document.WorkChart().GetJulianDay() - momentJd;
         EXPECT_EQ(offset < 0, before) << offset;
         EXPECT_LT(std::fabs(offset), 366.0);
     }
@@ -193,28 +193,28 @@ TEST_F(ModesTest, AnnualTithiPraveshaFromAMomentLiesOnTheSideAsked) {
 TEST_F(ModesTest, EventChartTitlesAndPeriods) {
     // The Solar New Year chart is titled as the year it is, not as a month.
     ASSERT_TRUE(m_document.CalcSolarNewYearChart(true).ok());
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Solar Year");
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Solar Year");
     EXPECT_NEAR(g_dCompressionDays, 365.256, 0.01);
-    EXPECT_NEAR(m_document.m_workChart.m_bodies[kSun].m_dLongitude, 0.0, 1e-4); // Mesha sankranti
+    EXPECT_NEAR(m_document.WorkChart().m_bodies[kSun].m_dLongitude, 0.0, 1e-4); // Mesha sankranti
     ASSERT_TRUE(m_document.CalcSolarNewMonthChart(true).ok());
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Solar Month");
-    EXPECT_NEAR(m_document.m_workChart.m_bodies[kSun].m_dLongitude, 60.0, 1e-4);
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Solar Month");
+    EXPECT_NEAR(m_document.WorkChart().m_bodies[kSun].m_dLongitude, 60.0, 1e-4);
     ASSERT_TRUE(m_document.CalcArdraPraveshaChart(true).ok());
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Meteorological Yr");
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Meteorological Yr");
     EXPECT_NEAR(g_dCompressionDays, 365.256, 0.01); // one circuit of the Sun
     ASSERT_TRUE(m_document.OnResetToNatalMode().ok());
     ASSERT_TRUE(m_document.CalcConjunctionChart(kJupiter, kSaturn, true, 120.0).ok());
-    EXPECT_NE(m_document.m_workChart.m_strTitle.find(" Conj"), std::string::npos);
+    EXPECT_NE(m_document.WorkChart().m_strTitle.find(" Conj"), std::string::npos);
     ASSERT_TRUE(m_document.CalcLunarNewMonthChart(true).ok());
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Lunar Month");
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Lunar Month");
     EXPECT_NEAR(g_dCompressionDays, 29.5, 0.5);
     ASSERT_TRUE(m_document.CalcNewLunarDayChart(true).ok());
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Lunar Day");
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Lunar Day");
     EXPECT_NEAR(g_dCompressionDays, 1.0, 0.3);
     ASSERT_TRUE(m_document.CalcFortnightChart(true).ok());
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Fortnight Chart");
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Fortnight Chart");
     ASSERT_TRUE(m_document.CalcLunarNewYearChart(true).ok());
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Lunar Year");
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Lunar Year");
 }
 
 TEST_F(ModesTest, LunarYearByTheSunsIngressIsTheSolarYear) {
@@ -222,48 +222,48 @@ TEST_F(ModesTest, LunarYearByTheSunsIngressIsTheSolarYear) {
     const CScopedOption<int> lunarSign(g_nLunarYrSign, 3);
     const CScopedOption<int> solarSign(g_nSolarYrSign, 3);
     ASSERT_TRUE(m_document.CalcSolarNewYearChart(true).ok());
-    const double solar = m_document.m_workChart.GetJulianDay();
+    const double solar = m_document.WorkChart().GetJulianDay();
     const double solarDays = g_dCompressionDays;
     ASSERT_TRUE(m_document.CalcLunarNewYearChart(true).ok());
-    EXPECT_EQ(m_document.m_workChart.GetJulianDay(), solar);
+    EXPECT_EQ(m_document.WorkChart().GetJulianDay(), solar);
     EXPECT_EQ(g_dCompressionDays, solarDays);
 }
 
 TEST_F(ModesTest, ConjunctionTitlesNameTheAngle) {
     ASSERT_TRUE(m_document.CalcConjunctionChart(kSun, kMoon, true, 180.0).ok());
-    EXPECT_NE(m_document.m_workChart.m_strTitle.find(" Opp"), std::string::npos)
-        << m_document.m_workChart.m_strTitle;
-    EXPECT_NEAR(AngleDiff(m_document.m_workChart.m_bodies[kSun].m_dLongitude,
-                          m_document.m_workChart.m_bodies[kMoon].m_dLongitude),
+    EXPECT_NE(m_document.WorkChart().m_strTitle.find(" Opp"), std::string::npos)
+        << m_document.WorkChart().m_strTitle;
+    EXPECT_NEAR(AngleDiff(m_document.WorkChart().m_bodies[kSun].m_dLongitude,
+                          m_document.WorkChart().m_bodies[kMoon].m_dLongitude),
                 180.0, 1e-3);
 }
 
 TEST_F(ModesTest, SwearingInChartKeepsTheFormsPeriod) {
     const CScopedOption<double> period(g_dCompressionDays, 3 * kMeanTropicalYearDays);
     ASSERT_TRUE(m_document.CalcSwearingInChart().ok());
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "3-yr chart");
-    EXPECT_EQ(m_document.m_workChart.GetJulianDay(), m_document.m_natalChart.GetJulianDay());
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "3-yr chart");
+    EXPECT_EQ(m_document.WorkChart().GetJulianDay(), m_document.m_natalChart.GetJulianDay());
 }
 
 TEST_F(ModesTest, DivisionChangeAndStation) {
     // The Moon's next nakshatra: its longitude there is a multiple of 13 deg 20'.
     ASSERT_TRUE(m_document.CalcDivisionChangeChart(kMoon, kDivisionNakshatra, true).ok());
-    const double moon = m_document.m_workChart.m_bodies[kMoon].m_dLongitude;
+    const double moon = m_document.WorkChart().m_bodies[kMoon].m_dLongitude;
     EXPECT_NEAR(std::remainder(moon, 40.0 / 3.0), 0.0, 1e-3);
     EXPECT_NEAR(g_dCompressionDays, 1.0, 0.3); // about a day in the nakshatra entered
     // Ketu's nakshatra change stays on Ketu's own boundaries.
     ASSERT_TRUE(m_document.OnResetToNatalMode().ok());
     ASSERT_TRUE(m_document.CalcDivisionChangeChart(kKetu, kDivisionNakshatra, true).ok());
-    EXPECT_NEAR(std::remainder(m_document.m_workChart.m_bodies[kKetu].m_dLongitude, 40.0 / 3.0), 0.0, 1e-3);
+    EXPECT_NEAR(std::remainder(m_document.WorkChart().m_bodies[kKetu].m_dLongitude, 40.0 / 3.0), 0.0, 1e-3);
     // Ketu's change of sign is Rahu's.
     ASSERT_TRUE(m_document.OnResetToNatalMode().ok());
     ASSERT_TRUE(m_document.CalcDivisionChangeChart(kRahu, kDivisionRasi, true).ok());
-    const double rahu = m_document.m_workChart.GetJulianDay();
+    const double rahu = m_document.WorkChart().GetJulianDay();
     ASSERT_TRUE(m_document.OnResetToNatalMode().ok());
     ASSERT_TRUE(m_document.CalcDivisionChangeChart(kKetu, kDivisionRasi, true).ok());
-    EXPECT_EQ(m_document.m_workChart.GetJulianDay(), rahu);
+    EXPECT_EQ(m_document.WorkChart().GetJulianDay(), rahu);
     ASSERT_TRUE(m_document.CalcRetroChangeChart(kMars, true).ok());
-    EXPECT_NE(m_document.m_workChart.m_strTitle.find("Retro change"), std::string::npos);
+    EXPECT_NE(m_document.WorkChart().m_strTitle.find("Retro change"), std::string::npos);
 }
 
 // The codes after the navamsa's follow the varga columns of a fixed division, read here from their
@@ -284,9 +284,9 @@ TEST_F(ModesTest, DivisionCodesEndWithTheLastColumnOfAFixedDivision) {
     EXPECT_FALSE(past.ok());
     EXPECT_NE(past.error.find("is not known"), std::string::npos) << past.error;
     ASSERT_TRUE(m_document.CalcDivisionChangeChart(kMoon, highest, true).ok());
-    const std::string& title = m_document.m_workChart.m_strTitle;
+    const std::string& title = m_document.WorkChart().m_strTitle;
     EXPECT_EQ(title.rfind("D-144 change (", 0), 0u) << title;
-    const double moon = m_document.m_workChart.m_bodies[kMoon].m_dLongitude;
+    const double moon = m_document.WorkChart().m_bodies[kMoon].m_dLongitude;
     EXPECT_NEAR(std::remainder(moon, 30.0 / 144), 0.0, 1e-3);
 }
 
@@ -294,12 +294,12 @@ TEST_F(ModesTest, NishekaChartLeavesNoExtraPointOfAnEarlierMode) {
     const CScopedOption<int> year(g_nTajakaYear, 2020);
     const CScopedOption<int> month(g_nTajakaMonth, 0);
     ASSERT_TRUE(m_document.CalculateTajaka().ok());
-    ASSERT_EQ(m_document.m_workChart.m_extraName[0], "Muntha");
+    ASSERT_EQ(m_document.WorkChart().m_extraName[0], "Muntha");
     ASSERT_TRUE(m_document.CalcNishekaChart().ok());
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Nisheka/Adhana");
-    EXPECT_EQ(m_document.m_workChart.m_extraName[0], kNoExtraPoint);
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Nisheka/Adhana");
+    EXPECT_EQ(m_document.WorkChart().m_extraName[0], kNoExtraPoint);
     // Conception lies some 9 months before birth.
-    const double before = m_document.m_natalChart.GetJulianDay() - m_document.m_workChart.GetJulianDay();
+    const double before = m_document.m_natalChart.GetJulianDay() - m_document.WorkChart().GetJulianDay();
     EXPECT_GT(before, 200.0);
     EXPECT_LT(before, 320.0);
 }
@@ -313,7 +313,7 @@ TEST_F(ModesTest, LunarEclipseContactsListOnlyThePhasesItHas) {
     const EclipseFound eclipse = FindEclipse(EclipseKind::kLunar, m_document.m_natalChart.GetJulianDay(),
                                              m_document.m_natalChart, false);
     ASSERT_TRUE(eclipse.ok());
-    EXPECT_NEAR(m_document.m_workChart.GetJulianDay(), eclipse.contacts[kLunarPenumbralStart], kSecond);
+    EXPECT_NEAR(m_document.WorkChart().GetJulianDay(), eclipse.contacts[kLunarPenumbralStart], kSecond);
 }
 
 TEST_F(ModesTest, AnEclipseSearchPastTheEphemerisIsReported) {
@@ -334,11 +334,11 @@ TEST_F(ModesTest, AnEclipseSearchPastTheEphemerisIsReported) {
 
 TEST_F(ModesTest, TransitChartAtTheBirthMomentIsTheNatalChart) {
     ASSERT_TRUE(m_document.ShowTransitChart(m_document.m_natalChart.m_dateTime).ok());
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Transit");
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Transit");
     EXPECT_EQ(m_document.m_nMode, kModeTransit);
     EXPECT_EQ(g_pReferenceChart, &m_document.m_natalChart);
     for (int body = 0; body < kEphemerisBodyCount; ++body) {
-        EXPECT_EQ(m_document.m_workChart.m_bodies[body].m_dLongitude,
+        EXPECT_EQ(m_document.WorkChart().m_bodies[body].m_dLongitude,
                   m_document.m_natalChart.m_bodies[body].m_dLongitude)
             << body;
     }
@@ -346,8 +346,8 @@ TEST_F(ModesTest, TransitChartAtTheBirthMomentIsTheNatalChart) {
 
 TEST_F(ModesTest, TransitSearchFindsTheLongitudeAndItsNextReturn) {
     ASSERT_TRUE(m_document.CalcTransitSearch(m_document.m_natalChart.m_dateTime, kSun, 90.0, 0.0, true).ok());
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Transit Search");
-    EXPECT_NEAR(m_document.m_workChart.m_bodies[kSun].m_dLongitude, 90.0, 1e-4);
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Transit Search");
+    EXPECT_NEAR(m_document.WorkChart().m_bodies[kSun].m_dLongitude, 90.0, 1e-4);
     EXPECT_NEAR(g_dCompressionDays, 365.256, 0.01);
 }
 
@@ -408,18 +408,18 @@ TEST_F(ModesTest, TransitResearchTakesTheTransitingPlanetsInTheChosenDivisionalC
 TEST_F(ModesTest, PrasnaChartTakesItsLagnaFromTheNumber) {
     // Sub-mode 0 shows the Prasna Lagna as a point of its own; sub-mode 1 makes it the lagna.
     ASSERT_TRUE(m_document.CalcNadiPrasna(150, 0, false, 0.0).ok());
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Nadi Prasna (151)");
-    EXPECT_EQ(m_document.m_workChart.m_extraName[0], "Prasna Lagna");
-    EXPECT_EQ(m_document.m_workChart.m_extraShortName[0], "PLag");
-    EXPECT_EQ(m_document.m_workChart.m_bodies[kFirstExtraPointBody].m_nSign, 1); // Taurus
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Nadi Prasna (151)");
+    EXPECT_EQ(m_document.WorkChart().m_extraName[0], "Prasna Lagna");
+    EXPECT_EQ(m_document.WorkChart().m_extraShortName[0], "PLag");
+    EXPECT_EQ(m_document.WorkChart().m_bodies[kFirstExtraPointBody].m_nSign, 1); // Taurus
     ASSERT_TRUE(m_document.CalcPrasna108(0, 1, true, 30.0).ok());
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Prasna-108 (1)");
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Prasna-108 (1)");
     EXPECT_EQ(m_document.m_nSubMode, 1);
     EXPECT_EQ(m_document.m_nMode, kModePrasna);
-    EXPECT_NEAR(m_document.m_workChart.m_bodies[kLagna].m_dLongitude, 1.0 + 40.0 / 60, 1e-9);
+    EXPECT_NEAR(m_document.WorkChart().m_bodies[kLagna].m_dLongitude, 1.0 + 40.0 / 60, 1e-9);
     EXPECT_EQ(g_dCompressionDays, 30.0);
     EXPECT_FALSE(m_document.CalcPrasna249(249, 0, false, 0.0).ok()); // numbers run 1-249
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Prasna-108 (1)");
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Prasna-108 (1)");
 }
 
 TEST_F(ModesTest, APrasnaNumberOutOfRangeIsRefusedAsTyped) {
@@ -446,15 +446,15 @@ TEST_F(ModesTest, ProgressionsShiftOrFixTheChart) {
     const CLocalDateTime target =
         NatalZoneMoment(m_document, m_document.m_natalChart.GetJulianDay() + 20 * 365.25);
     ASSERT_TRUE(m_document.CalcSudarsanaProgression(target).ok());
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Progressed (SCD)");
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Progressed (SCD)");
     EXPECT_FALSE(g_bDasaCompression);
     // Twenty years of arc (about 7200 degrees): 8 signs into the second 12-year cycle.
-    const double shifted = m_document.m_workChart.m_dShift;
+    const double shifted = m_document.WorkChart().m_dShift;
     EXPECT_NEAR(shifted, 240.0, 1.0);
     ASSERT_TRUE(m_document.CalcBhriguProgression(0, target).ok());
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Progressed (Bhrigu)");
-    EXPECT_EQ(m_document.m_workChart.m_dShift, 0.0); // the Sudarsana shift does not stay
-    EXPECT_EQ(m_document.m_workChart.m_bFixLongitude[kSun], 1);
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Progressed (Bhrigu)");
+    EXPECT_EQ(m_document.WorkChart().m_dShift, 0.0); // the Sudarsana shift does not stay
+    EXPECT_EQ(m_document.WorkChart().m_bFixLongitude[kSun], 1);
 }
 
 TEST_F(ModesTest, DasaProgressionsTurnOrFixTheChart) {
@@ -467,24 +467,24 @@ TEST_F(ModesTest, DasaProgressionsTurnOrFixTheChart) {
     view.updates.clear();
     ASSERT_TRUE(m_document.CalcYoginiProgression(target, 0, 2).ok());
     EXPECT_EQ(view.updates.size(), 1u);
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Progressed (Yogini)");
-    EXPECT_EQ(m_document.m_workChart.m_flags[1], 1);
-    EXPECT_GE(m_document.m_workChart.m_dShift, 0.0);
-    EXPECT_LT(m_document.m_workChart.m_dShift, 360.0);
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Progressed (Yogini)");
+    EXPECT_EQ(m_document.WorkChart().m_flags[1], 1);
+    EXPECT_GE(m_document.WorkChart().m_dShift, 0.0);
+    EXPECT_LT(m_document.WorkChart().m_dShift, 360.0);
     // The Kalachakra method returns to natal mode first: two updates.
     view.updates.clear();
     ASSERT_TRUE(m_document.CalcKalachakraProgression(target).ok());
     EXPECT_EQ(view.updates.size(), 2u);
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Progressed (KCD)");
-    EXPECT_EQ(m_document.m_workChart.m_flags[1], 0);
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Progressed (KCD)");
+    EXPECT_EQ(m_document.WorkChart().m_flags[1], 0);
     for (int k = 0; k < kProgressionSeedChoices; ++k) {
-        EXPECT_EQ(m_document.m_workChart.m_bFixLongitude[KalachakraProgressionBody(k)], 1) << k;
+        EXPECT_EQ(m_document.WorkChart().m_bFixLongitude[KalachakraProgressionBody(k)], 1) << k;
     }
     EXPECT_FALSE(m_document.CalcNakshatraDasaProgression(target, 0, 2, 45).ok()); // a rasi dasa
     EXPECT_FALSE(m_document.CalcYoginiProgression(target, 0, 18).ok());           // no such seed
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Progressed (KCD)");
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Progressed (KCD)");
     ASSERT_TRUE(m_document.CalcNakshatraDasaProgression(target, 0, 2, 0).ok());
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, "Prog (NaksDasa)");
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, "Prog (NaksDasa)");
     m_document.RemoveView(view);
 }
 

@@ -51,7 +51,7 @@ protected:
     }
     // The work chart at the natal place one day after birth, current in the given mode.
     void CastWorkChart(int mode) {
-        CChart& work = m_document.m_workChart;
+        CChart& work = m_document.WorkChart();
         m_document.m_natalChart.ShiftByPeriod(1.0, work, 1.0);
         ASSERT_TRUE(work.CalcPlanets().ok());
         m_document.m_pCurrentChart = &work;
@@ -118,8 +118,8 @@ TEST_F(DocumentTest, OpeningAFileRunsTheWholeRoadAndTellsTheViewsOnce) {
     EXPECT_EQ(dasa.nLevel, 0);
     EXPECT_EQ(m_document.m_pCurrentChart, &natal);
     EXPECT_EQ(g_pReferenceChart, &natal);
-    EXPECT_EQ(m_document.m_workChart.m_strCity, "Chennai");
-    EXPECT_EQ(m_document.m_workChart.m_strState, "Tamil Nadu");
+    EXPECT_EQ(m_document.WorkChart().m_strCity, "Chennai");
+    EXPECT_EQ(m_document.WorkChart().m_strState, "Tamil Nadu");
     EXPECT_EQ(g_nLifecycle, 0);
     EXPECT_EQ(g_bChartPane2Natal, 0);
     EXPECT_FALSE(g_bKotaChakraBaseOverride);
@@ -181,14 +181,14 @@ TEST(BirthTimeUndo, KeepsTheEnteredMomentAndTheNewestChanges) {
 TEST_F(DocumentTest, ABirthChangeInTransitModeLeavesTheShownChart) {
     OpenChennai();
     CastWorkChart(kModeTransit);
-    const double transitMoon = m_document.m_workChart.m_bodies[kMoon].m_dLongitude;
+    const double transitMoon = m_document.WorkChart().m_bodies[kMoon].m_dLongitude;
     const double natalMoon = m_document.m_natalChart.m_bodies[kMoon].m_dLongitude;
     m_view.updates.clear();
 
     ASSERT_TRUE(MoveBirthTime(1.0).ok());
     EXPECT_EQ(m_document.m_nMode, kModeTransit);
-    EXPECT_EQ(m_document.m_pCurrentChart, &m_document.m_workChart);
-    EXPECT_EQ(m_document.m_workChart.m_bodies[kMoon].m_dLongitude, transitMoon);
+    EXPECT_EQ(m_document.m_pCurrentChart, &m_document.WorkChart());
+    EXPECT_EQ(m_document.WorkChart().m_bodies[kMoon].m_dLongitude, transitMoon);
     EXPECT_NE(m_document.m_natalChart.m_bodies[kMoon].m_dLongitude, natalMoon);
     EXPECT_TRUE(m_view.updates.empty());
 }
@@ -210,7 +210,7 @@ TEST_F(DocumentTest, ABirthChangeInEventModeReturnsToTheNatalChart) {
 TEST_F(DocumentTest, ResetToNatalModeShowsTheNatalChartAgain) {
     OpenChennai();
     CastWorkChart(kModePrasna);
-    m_document.m_workChart.m_extraName[0] = "Prasna Lagna";
+    m_document.WorkChart().m_extraName[0] = "Prasna Lagna";
     g_bDasaCompression = true;
     g_bChartPane1Natal = 0;
     g_nChartPane2Varga = 5;
@@ -219,7 +219,7 @@ TEST_F(DocumentTest, ResetToNatalModeShowsTheNatalChartAgain) {
     ASSERT_TRUE(m_document.OnResetToNatalMode().ok());
     EXPECT_EQ(m_document.m_nMode, kModeNatal);
     EXPECT_EQ(m_document.m_pCurrentChart, &m_document.m_natalChart);
-    EXPECT_EQ(m_document.m_workChart.m_extraName[0], "NULL");
+    EXPECT_EQ(m_document.WorkChart().m_extraName[0], "NULL");
     EXPECT_FALSE(g_bDasaCompression);
     EXPECT_EQ(g_bChartPane1Natal, 1);
     EXPECT_EQ(g_nChartPane2Varga, 1);
@@ -231,27 +231,27 @@ TEST_F(DocumentTest, TransitChartsAreReadAgainstTheNatalChart) {
     OpenChennai();
     CastWorkChart(kModeTransit);
     EXPECT_EQ(g_pReferenceChart, &m_document.m_natalChart);
-    EXPECT_EQ(m_document.m_workChart.m_pAnalysisChart, &m_document.m_natalChart);
+    EXPECT_EQ(m_document.WorkChart().m_pAnalysisChart, &m_document.m_natalChart);
     // Transits run the natal dasa.
     EXPECT_DOUBLE_EQ(m_document.m_dasaTree.birth.GetJulianDay(), m_document.m_natalChart.GetJulianDay());
     m_document.m_nMode = kModeProgressions;
     ASSERT_TRUE(m_document.SyncAndCalculate().ok());
-    EXPECT_EQ(g_pReferenceChart, &m_document.m_workChart);
-    EXPECT_EQ(m_document.m_workChart.m_pAnalysisChart, &m_document.m_workChart);
+    EXPECT_EQ(g_pReferenceChart, &m_document.WorkChart());
+    EXPECT_EQ(m_document.WorkChart().m_pAnalysisChart, &m_document.WorkChart());
 }
 
 TEST_F(DocumentTest, AnOptionChangeRecomputesBothChartsWhereTheyStand) {
     CScopedOptions options;
     OpenChennai();
     CastWorkChart(kModeTransit);
-    const double transitMoon = m_document.m_workChart.m_bodies[kMoon].m_dLongitude;
+    const double transitMoon = m_document.WorkChart().m_bodies[kMoon].m_dLongitude;
     m_view.updates.clear();
 
     g_nD9Preference = 1;
     ASSERT_TRUE(m_document.RecalculateAll().ok());
     EXPECT_EQ(g_strVargaLabels[1], "D-9 (K)");
     EXPECT_EQ(m_document.m_nMode, kModeTransit);
-    EXPECT_EQ(m_document.m_workChart.m_bodies[kMoon].m_dLongitude, transitMoon);
+    EXPECT_EQ(m_document.WorkChart().m_bodies[kMoon].m_dLongitude, transitMoon);
     EXPECT_NEAR(TropicalMoon(m_document.m_natalChart), kChennaiMoonTropical, 1.0 / 3600);
     EXPECT_TRUE(m_view.updates.empty());
 
@@ -271,9 +271,37 @@ TEST(Document, TheChartOfReferenceDoesNotOutliveTheDocument) {
     EXPECT_EQ(g_pReferenceChart, nullptr);
 }
 
+// The work chart is made when first asked for; made after a chart file was read, it stands at the file's
+// place, bound to the natal chart, with no extra point, as the one made with the document did.
+TEST_F(DocumentTest, AWorkChartFirstAskedForAfterAFileStandsAtItsPlace) {
+    OpenChennai();
+    const CChart& work = m_document.WorkChart();
+    EXPECT_EQ(work.m_strCity, "Chennai");
+    EXPECT_EQ(work.m_strState, "Tamil Nadu");
+    EXPECT_EQ(work.m_nPlaceCode, m_document.m_natalChart.m_nPlaceCode);
+    EXPECT_EQ(work.m_pNatalChart, &m_document.m_natalChart);
+    EXPECT_EQ(work.m_pAnalysisChart, &work);
+    EXPECT_EQ(work.m_extraName[0], kNoExtraPoint);
+}
+
+TEST_F(DocumentTest, AWorkChartOfReferenceDoesNotOutliveTheDocument) {
+    {
+        CTavroDoc document;
+        ASSERT_TRUE(document.ReadChartText(kChennaiChartText, "chennai.tvd").ok());
+        CChart& work = document.WorkChart();
+        document.m_natalChart.ShiftByPeriod(1.0, work, 1.0);
+        ASSERT_TRUE(work.CalcPlanets().ok());
+        document.m_pCurrentChart = &work;
+        document.m_nMode = kModeMundane;
+        ASSERT_TRUE(document.SyncAndCalculate().ok());
+        EXPECT_EQ(g_pReferenceChart, &work);
+    }
+    EXPECT_EQ(g_pReferenceChart, nullptr);
+}
+
 TEST_F(DocumentTest, AChangeOfModeStartsTheDasaPagesAgainAndClearsTheShift) {
     OpenChennai();
-    CChart& work = m_document.m_workChart;
+    CChart& work = m_document.WorkChart();
     CastWorkChart(kModeProgressions);
     work.m_flags[1] = 1;
     work.m_dShift = 5.0;
@@ -313,7 +341,7 @@ TEST_F(DocumentTest, TheSubModeIsKeptInPrasnaModeOnly) {
 TEST_F(DocumentTest, AChartAskingForTheNatalMomentIsComputedThereAndShowsItsOwn) {
     OpenChennai();
     CastWorkChart(kModeProgressions);
-    CChart& work = m_document.m_workChart;
+    CChart& work = m_document.WorkChart();
     const CLocalDateTime own = work.m_dateTime;
     work.m_flags[0] = 1;
     ASSERT_TRUE(m_document.SyncAndCalculate().ok());

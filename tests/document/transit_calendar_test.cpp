@@ -202,18 +202,18 @@ TEST_F(TransitCalendarTest, TheDocumentIsOnlyRead) {
     ASSERT_TRUE(m_document.ShowTransitChart(NatalZoneMoment(m_document, kMarch2024 - 400)).ok());
     const CChart* current = m_document.m_pCurrentChart;
     const int mode = m_document.m_nMode;
-    const double workJd = m_document.m_workChart.GetJulianDay();
-    const std::string title = m_document.m_workChart.m_strTitle;
-    const double moon = m_document.m_workChart.m_bodies[kMoon].m_dLongitude;
+    const double workJd = m_document.WorkChart().GetJulianDay();
+    const std::string title = m_document.WorkChart().m_strTitle;
+    const double moon = m_document.WorkChart().m_bodies[kMoon].m_dLongitude;
     const std::uint64_t natalChanges = m_document.NatalChangeCount();
     // A failure part-way leaves nothing changed either.
     for (const double start : {kMarch2024, kMarch2024 + 3.0e6})
         (void)ComputeTransitCalendar(m_document.m_natalChart, Request(start, 1.0, 20));
     EXPECT_EQ(m_document.m_pCurrentChart, current);
     EXPECT_EQ(m_document.m_nMode, mode);
-    EXPECT_EQ(m_document.m_workChart.GetJulianDay(), workJd);
-    EXPECT_EQ(m_document.m_workChart.m_strTitle, title);
-    EXPECT_EQ(m_document.m_workChart.m_bodies[kMoon].m_dLongitude, moon);
+    EXPECT_EQ(m_document.WorkChart().GetJulianDay(), workJd);
+    EXPECT_EQ(m_document.WorkChart().m_strTitle, title);
+    EXPECT_EQ(m_document.WorkChart().m_bodies[kMoon].m_dLongitude, moon);
     EXPECT_EQ(m_document.NatalChangeCount(), natalChanges);
 }
 

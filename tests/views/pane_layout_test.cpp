@@ -159,9 +159,9 @@ TEST_F(PaneLayoutTest, TheWheelAndTheKeysScrollByLinesOfText) {
     EXPECT_GT(checked, 5);
 
     // Transit mode: the natal block of key data below or beside the transit block.
-    m_document.m_workChart = m_document.m_natalChart;
-    m_document.m_workChart.m_strTitle = "Transit";
-    m_document.m_pCurrentChart = &m_document.m_workChart;
+    m_document.WorkChart() = m_document.m_natalChart;
+    m_document.WorkChart().m_strTitle = "Transit";
+    m_document.m_pCurrentChart = &m_document.WorkChart();
     m_document.m_nMode = kModeTransit;
     checked = 0;
     ForEachPane<CCoreInfoView>([&](CCoreInfoView& keyInfo) {

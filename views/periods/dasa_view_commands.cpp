@@ -85,7 +85,7 @@ void CDasaView::OnShiftDasaDates() {
 void CDasaView::OnEntryChart() {
     CTavroDoc* document = GetDasaDocument();
     if (!m_bPicked || !document || !document->m_pCurrentChart) return;
-    CChart& entry = document->m_thirdChart;
+    CChart& entry = document->ThirdChart();
     entry = *document->m_pCurrentChart;
     entry.m_dateTime = m_pickedStart;
     entry.m_strTitle = m_strPickedLabel;

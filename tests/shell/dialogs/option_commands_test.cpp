@@ -154,7 +154,7 @@ TEST_F(OptionCommandsTest, MunthaCommandsCountTheMunthaFromTheirBody) {
         EXPECT_EQ(g_nMunthaReference, body);
         EXPECT_EQ(m_document.m_nMode, kModeTajaka);
         // A whole number of signs from the natal place of its reference.
-        const double fromReference = AngleDiff(m_document.m_workChart.m_extraPoint[0].m_dLongitude,
+        const double fromReference = AngleDiff(m_document.WorkChart().m_extraPoint[0].m_dLongitude,
                                                m_document.m_natalChart.m_bodies[body].m_dLongitude);
         EXPECT_NEAR(std::remainder(fromReference, 30.0), 0.0, 1e-6);
     }

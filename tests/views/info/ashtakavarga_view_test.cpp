@@ -225,8 +225,8 @@ TEST_F(AshtakavargaViewTest, TransitModeShowsTheNatalChartUntilChosenAndTheNextC
     ASSERT_TRUE(m_document.ShowTransitChart(moment).ok());
     EXPECT_EQ(m_view.ShownChart(), &m_document.m_natalChart);
     m_view.UseChart(true);
-    EXPECT_EQ(m_view.ShownChart(), &m_document.m_workChart);
-    EXPECT_EQ(m_view.ShownChart(), &m_document.m_workChart);
+    EXPECT_EQ(m_view.ShownChart(), &m_document.WorkChart());
+    EXPECT_EQ(m_view.ShownChart(), &m_document.WorkChart());
     ASSERT_TRUE(m_document.SyncAndCalculate().ok());
     EXPECT_EQ(m_view.ShownChart(), &m_document.m_natalChart);
 }

@@ -286,8 +286,8 @@ TEST_F(BasicInfoTest, TheAspectTablesSidesComeFromTheChartsAndVargaTheOptionsNam
     g_bodyTypeShown.fill(0);
     g_bodyTypeShown[0] = 1;
     CChart& natal = m_document.m_natalChart;
-    m_document.m_workChart = natal;
-    CChart& shown = m_document.m_workChart;
+    m_document.WorkChart() = natal;
+    CChart& shown = m_document.WorkChart();
     shown.m_bodies[1].m_dLongitude = std::fmod(natal.m_bodies[2].m_dLongitude + 180, 360);
     shown.m_bodies[2].m_dLongitude = std::fmod(natal.m_bodies[2].m_dLongitude + 100, 360);
     m_document.m_pCurrentChart = &shown;

@@ -21,9 +21,9 @@ protected:
     ~CoreInfoTest() override { m_document.m_pCurrentChart = &m_document.m_natalChart; }
     // A transit chart one day after birth becomes the current chart.
     void UseWorkChart() {
-        m_document.m_workChart = m_document.m_natalChart;
-        m_document.m_workChart.m_strTitle = "Transit";
-        m_document.m_pCurrentChart = &m_document.m_workChart;
+        m_document.WorkChart() = m_document.m_natalChart;
+        m_document.WorkChart().m_strTitle = "Transit";
+        m_document.m_pCurrentChart = &m_document.WorkChart();
         m_document.m_nMode = kModeTransit;
     }
     // The lefts of the texts drawn, in order.

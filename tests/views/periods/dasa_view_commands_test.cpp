@@ -340,7 +340,7 @@ TEST_F(DasaCommandTest, TheEntryChartIsTheChartAtThePickedPeriodsStart) {
     ASSERT_TRUE(m_view.HasPickedPeriod());
     const CDasaPeriod picked = Tree().period[2];
     m_view.OnEntryChart();
-    const CChart& entry = m_document.m_thirdChart;
+    const CChart& entry = m_document.ThirdChart();
     EXPECT_EQ(entry.m_strTitle, m_view.PickedLabel());
     EXPECT_EQ(entry.m_strTitle, Tree().running[0].Name() + "-" + picked.Name() + " AD");
     EXPECT_NEAR(entry.GetJulianDay(), picked.dStartJd, 1e-6);

@@ -186,7 +186,7 @@ TEST_F(EntryViewsTest, EntryWindowsOutliveTheMainChart) {
     // The main chart goes; the entry windows read only their own document.
     m_view.SetDocument(nullptr);
     m_document.m_natalChart = CChart();
-    m_document.m_thirdChart = CChart();
+    m_document.ThirdChart() = CChart();
     for (CView* view : {static_cast<CView*>(m_entry), static_cast<CView*>(OpenView<CEntryAshtakaVargaView>()),
                         static_cast<CView*>(OpenView<CEntryBasicInfoView>()),
                         static_cast<CView*>(OpenView<CEntryDasaView>())}) {
