@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 #include <numbers>
+#include <unordered_set>
 
 #include "core/place_folding.h"
 #include "core/whole_file.h"
@@ -100,13 +101,11 @@ std::vector<Ranked> RankedPlaces(const AtlasIndex& index, std::span<const Readin
         if (!k.asBegun.empty()) add(k, index.Beginning(k.asBegun), false);
     }
     std::sort(places.begin(), places.end(), RankedBefore);
-    // Each place's best finding comes first among its own.
-    std::vector<bool> seen(index.PlaceCount());
-    std::erase_if(places, [&](const Ranked& r) {
-        const bool again = seen[r.facts.place];
-        seen[r.facts.place] = true;
-        return again;
-    });
+    // Each place's best finding comes first among its own. The places seen are kept by number, not as a
+    // mark for every place of the atlas, which a look-up of a few places would clear whole.
+    std::unordered_set<std::uint32_t> seen;
+    seen.reserve(places.size());
+    std::erase_if(places, [&](const Ranked& r) { return !seen.insert(r.facts.place).second; });
     return places;
 }
 

@@ -161,9 +161,9 @@ std::vector<std::uint32_t> AtlasIndex::PlacesOf(KeyRange keys) const {
 }
 
 AtlasIndex::KeyRange AtlasIndex::Beginning(std::string_view text) const {
-    // Keys that begin with the text follow it directly in key order, up to the first that does not.
-    const auto firstWhere = [&](std::uint32_t from, auto past) {
-        std::uint32_t count = m_keyCount - from;
+    // The first of `count` keys from `from` for which `past` holds (it holds of every key after one it
+    // holds of), else the key after them.
+    const auto firstWhere = [&](std::uint32_t from, std::uint32_t count, auto past) {
         while (count > 0) {
             const std::uint32_t half = count / 2;
             if (!past(Key(from + half))) {
@@ -175,11 +175,21 @@ AtlasIndex::KeyRange AtlasIndex::Beginning(std::string_view text) const {
         }
         return from;
     };
-    const std::uint32_t first = firstWhere(0, [&](const std::string& key) { return CompareAtlasKeys(key, text) >= 0; });
-    const std::uint32_t last = firstWhere(first, [&](const std::string& key) {
+    const std::uint32_t first =
+        firstWhere(0, m_keyCount, [&](const std::string& key) { return CompareAtlasKeys(key, text) >= 0; });
+    // Keys that begin with the text follow it directly in key order, up to the first that does not. They
+    // are few against the index: looked for in steps doubled from the first, which read keys near it,
+    // then halved within the step that passed them.
+    const auto pastThem = [&](const std::string& key) {
         return CompareAtlasKeys(std::string_view(key).substr(0, text.size()), text) > 0;
-    });
-    return {first, last};
+    };
+    std::uint32_t from = first;
+    for (std::uint32_t step = 1; from < m_keyCount; step *= 2) {
+        const std::uint32_t count = std::min(step, m_keyCount - from);
+        if (pastThem(Key(from + count - 1))) return {first, firstWhere(from, count - 1, pastThem)};
+        from += count;
+    }
+    return {first, m_keyCount};
 }
 
 AtlasIndex::KeyRange AtlasIndex::Equal(std::string_view text) const {

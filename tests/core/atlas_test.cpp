@@ -2,6 +2,7 @@
 // damaged files.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "core/atlas.h"
+#include "core/atlas_index.h"
 #include "tests/core/atlas_builder.h"
 #include "tests/core/fifo_file.h"
 
@@ -234,6 +236,32 @@ TEST(AtlasSearch, StopsAtTheMaximumCount) {
         const SearchOutcome found = SearchFile(path, "dorf", "WORLD");
         EXPECT_EQ(found.result, c.result);
         EXPECT_EQ(found.matches.size(), c.count);
+    }
+}
+
+// Every name that begins with a text is found, however many follow it in the index and wherever they
+// stand: at its start, within, at its end, or a run past the next power of two.
+TEST(AtlasSearch, FindsEveryNameThatBeginsWithTheText) {
+    AtlasBuilder atlas;
+    const auto name = [](char group, int n) { return std::string("Dorf ") + group + std::to_string(1000 + n); };
+    constexpr int kPerGroup = 130;
+    for (const char group : {'a', 'b', 'c'})
+        for (int n = 0; n < kPerGroup; ++n) atlas.Add("GM", {.name = name(group, n)});
+    const TestFile atlasFile("atlas_beginnings.adb", atlas.Build());
+    struct Case {
+        const char* text;
+        std::size_t count;
+    };
+    for (const Case& c : {Case{"dorf a", 130}, Case{"dorf b", 130}, Case{"dorf c", 130}, Case{"dorf b11", 30},
+                          Case{"dorf c1129", 1}, Case{"dorf a1000", 1}, Case{"dorf c10", 100}, Case{"dorf", 390}}) {
+        SCOPED_TRACE(c.text);
+        const SearchOutcome found = SearchFile(atlasFile.Path(), c.text, "WORLD", 400);
+        EXPECT_EQ(found.result, AtlasResult::Finished);
+        std::vector<std::string> names = found.Names();
+        EXPECT_EQ(names.size(), c.count);
+        EXPECT_TRUE(std::all_of(names.begin(), names.end(), [&](const std::string& found) {
+            return CompareAtlasKeys(std::string_view(found).substr(0, std::strlen(c.text)), c.text) == 0;
+        }));
     }
 }
 
