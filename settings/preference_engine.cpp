@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <istream>
-#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -275,8 +275,19 @@ std::string FormatPreferenceDouble(double value) {
 
 int ReadPreferenceLines(std::istream& in, std::span<const PreferenceKey> keys,
                         std::vector<std::string>* refused) {
-    std::unordered_map<std::string_view, const PreferenceKey*> byName;
-    for (const auto& key : keys) byName.emplace(key.key, &key);
+    // The keys by name, sorted, made at the first line that may name one: a file without keys (empty, or
+    // only sections) makes no table. Of two keys of one name the first in the table is found.
+    std::vector<std::pair<std::string_view, const PreferenceKey*>> byName;
+    const auto find = [&](std::string_view name) -> const PreferenceKey* {
+        if (byName.empty()) {
+            byName.reserve(keys.size());
+            for (const auto& key : keys) byName.emplace_back(key.key, &key);
+            std::sort(byName.begin(), byName.end());
+        }
+        const auto at = std::lower_bound(byName.begin(), byName.end(), name,
+                                         [](const auto& entry, std::string_view n) { return entry.first < n; });
+        return at != byName.end() && at->first == name ? at->second : nullptr;
+    };
 
     int known = 0;
     std::string line;
@@ -285,10 +296,10 @@ int ReadPreferenceLines(std::istream& in, std::span<const PreferenceKey> keys,
         if (line.empty() || line.front() == '[') continue;
         const auto equals = line.find('=');
         if (equals == std::string::npos) continue;
-        const auto found = byName.find(std::string_view(line).substr(0, equals));
-        if (found == byName.end()) continue;
+        const PreferenceKey* found = find(std::string_view(line).substr(0, equals));
+        if (found == nullptr) continue;
         ++known;
-        const PreferenceKey& key = *found->second;
+        const PreferenceKey& key = *found;
         std::string refusal;
         if (ApplyValue(key, std::string_view(line).substr(equals + 1), refusal) && key.afterRead) key.afterRead();
         if (!refusal.empty() && refused) refused->push_back(ShownLine(line) + " (accepted: " + refusal + ")");
