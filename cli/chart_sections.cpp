@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "analysis/yoga_catalogue.h"
@@ -186,6 +187,7 @@ void PutPoints(const CChart& chart, const std::vector<ChartBody>& points, const 
     table.columns = {"Body",     "Longitude", "Nakshatra", "Pada",        "Rasi",    "Navamsa", "House", "Lord",
                      "Sub lord", "Dignity",   "Speed",     "Latitude",    "Declination", "Combust", "War"};
     const ChartBodyFacts factsOfChart(chart);
+    table.rows.reserve(points.size());
     Json bodies = Json::array();
     for (const ChartBody& numbered : points) {
         const ListedPoint& point = numbered.point;
@@ -198,7 +200,8 @@ void PutPoints(const CChart& chart, const std::vector<ChartBody>& points, const 
         const BodyFacts facts = factsOfChart.Of(numbered);
         if (report.tablesWanted) {
             std::vector<std::string> row = LongitudeRowTexts(point);
-            for (std::string& text : FactTexts(facts)) row.push_back(std::move(text));
+            std::vector<std::string> factTexts = FactTexts(facts);
+            row.insert(row.end(), std::make_move_iterator(factTexts.begin()), std::make_move_iterator(factTexts.end()));
             table.rows.push_back(std::move(row));
         }
         if (!report.jsonWanted) continue;
