@@ -33,6 +33,10 @@ constexpr int kChartUnits = 360; // renderers draw a chart of 360 units
 
 // Where charts were left out for room, what shows them.
 constexpr const char* kPanesLeftOutHint = " charts at the size of the tables' text: right-click a chart to show another varga.";
+// Where even one chart cannot be as large, the words say so rather than promise the size.
+constexpr const char* kPaneTooSmallHint =
+    " charts: the pane is too small for a chart at the size of the tables' text; widen it, or right-click the "
+    "chart to show another varga.";
 // The hint's room below the grid: two lines of the small table font and a margin.
 constexpr int kHintLines = 2;
 constexpr int kHintMargin = 6;
@@ -117,6 +121,7 @@ void CChartView::RecalcLayout(Size window) {
     m_paneRect = {};
     std::copy_n(layout.panes.begin(), m_nShownPanes, m_paneRect.begin());
     m_gridBottom = layout.total.cy;
+    m_bChartsUnderTableText = ChartSideAtScale(layout.scale) < least;
     m_background = Rect{0, 0, std::max(window.cx, layout.total.cx), std::max(window.cy, layout.total.cy)};
     SetScrollSizes(layout.total);
     SetChartScale(layout.scale);
@@ -161,7 +166,8 @@ void CChartView::DrawPanesLeftOutHint(DrawSurface& surface) const {
     style.format = kTextWordBreak | kTextNoPrefix;
     style.SetBox(Rect{m_background.left + kHintMargin, m_gridBottom + kHintMargin, m_background.right - kHintMargin,
                       m_background.bottom});
-    DrawStyledText(surface, std::to_string(m_nShownPanes) + " of " + std::to_string(WantedPanes()) + kPanesLeftOutHint,
+    DrawStyledText(surface, std::to_string(m_nShownPanes) + " of " + std::to_string(WantedPanes()) +
+                                (m_bChartsUnderTableText ? kPaneTooSmallHint : kPanesLeftOutHint),
                    style);
 }
 

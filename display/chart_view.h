@@ -123,6 +123,7 @@ protected:
     Rect m_background;
     int m_nCurPane = 0;
     int m_nShownPanes = 1;
+    bool m_bChartsUnderTableText = false; // even one chart is too small to write grahas as the tables' text
     int m_gridBottom = 0; // the bottom of the grid with its margins, content pixels
     int m_nCurRasi = kNoSign;
     int m_nCurBody = kNoBody;

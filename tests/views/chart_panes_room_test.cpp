@@ -101,4 +101,28 @@ TEST_F(ChartPanesRoomTest, TheRasiAndTheNavamsaAreShownFirst) {
     EXPECT_EQ(g_nPaneVarga[1], 1);
 }
 
+// A window started on the smaller screen and narrowed to 700 pixels keeps the division of its panes: even
+// the rasi alone is then smaller than the tables' text, and the words below it say so where a wider
+// window's promise the size of the charts they show.
+TEST_F(ChartPanesRoomTest, APaneTooSmallForOneReadableChartSaysSo) {
+    Start(kSmallScreen);
+    for (const QSize window : {kSmallScreen.window, kNarrowWindow.window}) {
+        const bool narrow = window.width() == kNarrowWindow.window.width();
+        SCOPED_TRACE(narrow ? "narrowed to 700 px" : "1366 px");
+        m_frame->resize(window);
+        QApplication::processEvents();
+        CChartView* view = ShowChartView(kBasicsChartNode);
+        ASSERT_NE(view, nullptr);
+        ASSERT_LT(view->ShownPanes(), CChartView::WantedPanes());
+        LabelLayoutSurface drawn;
+        view->OnDraw(drawn);
+        std::string words;
+        for (const LabelLayoutSurface::Text& t : drawn.texts) words += t.text + " ";
+        EXPECT_EQ(words.find("the pane is too small for a chart at the size of the tables' text") != std::string::npos,
+                  narrow)
+            << view->PaneRect(0).Width() << " px: " << words;
+        EXPECT_EQ(words.find("charts at the size of the tables' text") != std::string::npos, !narrow) << words;
+    }
+}
+
 } // namespace
