@@ -4,10 +4,6 @@
 
 namespace {
 
-Rect Moved(const Rect& box, Point by) {
-    return Rect{box.left + by.x, box.top + by.y, box.right + by.x, box.bottom + by.y};
-}
-
 // The box around the boxes of `boxes` whose top lies in `band`; empty (all zero) when none does.
 Rect ExtentIn(const std::vector<Rect>& boxes, Band band) {
     Rect extent;

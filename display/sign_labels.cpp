@@ -143,10 +143,6 @@ void FitToCell(const SignLabelTarget& target, std::vector<PendingLabel>& labels,
     }
 }
 
-Rect Moved(const Rect& box, Point by) {
-    return Rect{box.left + by.x, box.top + by.y, box.right + by.x, box.bottom + by.y};
-}
-
 // The move that centres `box` on the middle of the convex `room` (the mean of its corners).
 Point MoveToMiddle(const Rect& box, const std::vector<Point>& room) {
     if (room.empty()) return Point{};

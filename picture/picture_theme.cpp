@@ -54,10 +54,6 @@ ColorRef ReadableOn(ColorRef text, ColorRef ground) {
     return WithLuminance(text, lighten ? lighter : darker);
 }
 
-Rect Moved(const Rect& rect, Point by) {
-    return Rect{rect.left + by.x, rect.top + by.y, rect.right + by.x, rect.bottom + by.y};
-}
-
 } // namespace
 
 double RelativeLuminance(ColorRef color) {

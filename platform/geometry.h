@@ -25,3 +25,8 @@ struct Rect {
     bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     bool operator==(const Rect&) const = default;
 };
+
+// `box` moved by `by`.
+inline Rect Moved(const Rect& box, Point by) {
+    return Rect{box.left + by.x, box.top + by.y, box.right + by.x, box.bottom + by.y};
+}

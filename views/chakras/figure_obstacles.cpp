@@ -61,10 +61,6 @@ Point Centre(const Rect& box) {
     return Point{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
 }
 
-Rect Moved(const Rect& box, int dx, int dy) {
-    return Rect{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
-}
-
 // Whether two boxes whose edges belong to them have a point in common.
 bool BoundsMeet(const Rect& a, const Rect& b) {
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
@@ -143,7 +139,7 @@ Rect FigureObstacles::ClearPlace(const Rect& box, int gap, int reach,
     for (int r = kShiftStep; r <= reach; r += kShiftStep)
         for (int dy = -r; dy <= r; dy += kShiftStep)
             for (int dx = -r; dx <= r; dx += (dy == -r || dy == r) ? kShiftStep : 2 * r)
-                if (const Rect tried = Moved(box, dx, dy); fits(tried)) return tried;
+                if (const Rect tried = Moved(box, Point{dx, dy}); fits(tried)) return tried;
     return box;
 }
 

@@ -50,10 +50,6 @@ const char* const* SignNames() {
     return g_pszSignNames ? g_pszSignNames : g_signAbbrevs;
 }
 
-Rect Moved(const Rect& box, int dx, int dy) {
-    return Rect{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
-}
-
 Point Middle(const Rect& box) {
     return Point{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
 }
@@ -219,7 +215,7 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
             const char* text = SignNames()[place.sign];
             const Rect own = InkBox(TextExtent(surface, text, name));
             const Rect placed = obstacles.ClearPlace(own, kLabelGap, place.nameBox.Width() / 2);
-            name.SetBox(Moved(place.nameBox, placed.left - own.left, placed.top - own.top));
+            name.SetBox(Moved(place.nameBox, Point{placed.left - own.left, placed.top - own.top}));
             DrawStyledText(surface, text, name);
             obstacles.AddBox(placed);
             anchors[i] = Middle(placed);
@@ -313,7 +309,7 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
                 const auto atName = [&](const LogicalFont& tried) {
                     const Rect own = boxIn(tried);
                     const Point middle = Middle(own);
-                    return packed ? Moved(own, name.x - middle.x, name.y - middle.y) : own;
+                    return packed ? Moved(own, Point{name.x - middle.x, name.y - middle.y}) : own;
                 };
                 place = taken.PlaceLabel(font, atName, kLabelGap, depth, reads(Nearness::kInItsSector),
                                          cap.value_or(kDeepPlaceTextHeight));
@@ -322,7 +318,7 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
             }
             laidOut.push_back(
                 {place.font,
-                 Moved(body.Box(), place.placed.left - place.own.left, place.placed.top - place.own.top),
+                 Moved(body.Box(), Point{place.placed.left - place.own.left, place.placed.top - place.own.top}),
                  place.placed, place.clear});
             taken.AddBox(place.placed);
         }
