@@ -32,6 +32,16 @@ double TropicalMoon(const CChart& chart) {
     return Reduce360(chart.m_bodies[kMoon].m_dLongitude + chart.m_dAyanamsa);
 }
 
+// The work chart of `document` at the natal place one day after birth, current in `mode`.
+void CastWorkChart(CTavroDoc& document, int mode) {
+    CChart& work = document.WorkChart();
+    document.m_natalChart.ShiftByPeriod(1.0, work, 1.0);
+    ASSERT_TRUE(work.CalcPlanets().ok());
+    document.m_pCurrentChart = &work;
+    document.m_nMode = mode;
+    ASSERT_TRUE(document.SyncAndCalculate().ok());
+}
+
 class DocumentTest : public testing::Test {
 protected:
     // Loads the Chennai chart file into the document, with a recording view registered.
@@ -48,15 +58,6 @@ protected:
         time.m_dHours += hours;
         time.SplitHours();
         return m_document.OnBirthDataChanged();
-    }
-    // The work chart at the natal place one day after birth, current in the given mode.
-    void CastWorkChart(int mode) {
-        CChart& work = m_document.WorkChart();
-        m_document.m_natalChart.ShiftByPeriod(1.0, work, 1.0);
-        ASSERT_TRUE(work.CalcPlanets().ok());
-        m_document.m_pCurrentChart = &work;
-        m_document.m_nMode = mode;
-        ASSERT_TRUE(m_document.SyncAndCalculate().ok());
     }
 
     CScopedOption<bool> m_zoneOverride{g_bZoneOverride, g_bZoneOverride};
@@ -96,7 +97,7 @@ TEST_F(DocumentTest, ANewChartIsThePresentMomentAtTheDefaultPlace) {
 TEST_F(DocumentTest, OpeningAFileRunsTheWholeRoadAndTellsTheViewsOnce) {
     OpenChennai();
     ASSERT_TRUE(MoveBirthTime(2.0).ok());
-    CastWorkChart(kModeTransit);
+    CastWorkChart(m_document, kModeTransit);
     g_nLifecycle = 3;
     g_bChartPane2Natal = 1;
     g_bKotaChakraBaseOverride = true;
@@ -180,7 +181,7 @@ TEST(BirthTimeUndo, KeepsTheEnteredMomentAndTheNewestChanges) {
 
 TEST_F(DocumentTest, ABirthChangeInTransitModeLeavesTheShownChart) {
     OpenChennai();
-    CastWorkChart(kModeTransit);
+    CastWorkChart(m_document, kModeTransit);
     const double transitMoon = m_document.WorkChart().m_bodies[kMoon].m_dLongitude;
     const double natalMoon = m_document.m_natalChart.m_bodies[kMoon].m_dLongitude;
     m_view.updates.clear();
@@ -195,7 +196,7 @@ TEST_F(DocumentTest, ABirthChangeInTransitModeLeavesTheShownChart) {
 
 TEST_F(DocumentTest, ABirthChangeInEventModeReturnsToTheNatalChart) {
     OpenChennai();
-    CastWorkChart(kModeMundane);
+    CastWorkChart(m_document, kModeMundane);
     g_bDasaCompression = true;
     m_view.updates.clear();
 
@@ -209,7 +210,7 @@ TEST_F(DocumentTest, ABirthChangeInEventModeReturnsToTheNatalChart) {
 
 TEST_F(DocumentTest, ResetToNatalModeShowsTheNatalChartAgain) {
     OpenChennai();
-    CastWorkChart(kModePrasna);
+    CastWorkChart(m_document, kModePrasna);
     m_document.WorkChart().m_extraName[0] = "Prasna Lagna";
     g_bDasaCompression = true;
     g_bChartPane1Natal = 0;
@@ -229,7 +230,7 @@ TEST_F(DocumentTest, ResetToNatalModeShowsTheNatalChartAgain) {
 
 TEST_F(DocumentTest, TransitChartsAreReadAgainstTheNatalChart) {
     OpenChennai();
-    CastWorkChart(kModeTransit);
+    CastWorkChart(m_document, kModeTransit);
     EXPECT_EQ(g_pReferenceChart, &m_document.m_natalChart);
     EXPECT_EQ(m_document.WorkChart().m_pAnalysisChart, &m_document.m_natalChart);
     // Transits run the natal dasa.
@@ -243,7 +244,7 @@ TEST_F(DocumentTest, TransitChartsAreReadAgainstTheNatalChart) {
 TEST_F(DocumentTest, AnOptionChangeRecomputesBothChartsWhereTheyStand) {
     CScopedOptions options;
     OpenChennai();
-    CastWorkChart(kModeTransit);
+    CastWorkChart(m_document, kModeTransit);
     const double transitMoon = m_document.WorkChart().m_bodies[kMoon].m_dLongitude;
     m_view.updates.clear();
 
@@ -288,13 +289,8 @@ TEST_F(DocumentTest, AWorkChartOfReferenceDoesNotOutliveTheDocument) {
     {
         CTavroDoc document;
         ASSERT_TRUE(document.ReadChartText(kChennaiChartText, "chennai.tvd").ok());
-        CChart& work = document.WorkChart();
-        document.m_natalChart.ShiftByPeriod(1.0, work, 1.0);
-        ASSERT_TRUE(work.CalcPlanets().ok());
-        document.m_pCurrentChart = &work;
-        document.m_nMode = kModeMundane;
-        ASSERT_TRUE(document.SyncAndCalculate().ok());
-        EXPECT_EQ(g_pReferenceChart, &work);
+        CastWorkChart(document, kModeMundane);
+        EXPECT_EQ(g_pReferenceChart, &document.WorkChart());
     }
     EXPECT_EQ(g_pReferenceChart, nullptr);
 }
@@ -302,7 +298,7 @@ TEST_F(DocumentTest, AWorkChartOfReferenceDoesNotOutliveTheDocument) {
 TEST_F(DocumentTest, AChangeOfModeStartsTheDasaPagesAgainAndClearsTheShift) {
     OpenChennai();
     CChart& work = m_document.WorkChart();
-    CastWorkChart(kModeProgressions);
+    CastWorkChart(m_document, kModeProgressions);
     work.m_flags[1] = 1;
     work.m_dShift = 5.0;
     g_dasaNavStates[2][6] = 4;
@@ -328,7 +324,7 @@ TEST_F(DocumentTest, AChangeOfModeStartsTheDasaPagesAgainAndClearsTheShift) {
 
 TEST_F(DocumentTest, TheSubModeIsKeptInPrasnaModeOnly) {
     OpenChennai();
-    CastWorkChart(kModePrasna);
+    CastWorkChart(m_document, kModePrasna);
     m_document.m_nSubMode = 1;
     ASSERT_TRUE(m_document.Calculate(0x100).ok()); // only the low byte counts
     EXPECT_EQ(m_document.m_nSubMode, 0);
@@ -340,7 +336,7 @@ TEST_F(DocumentTest, TheSubModeIsKeptInPrasnaModeOnly) {
 
 TEST_F(DocumentTest, AChartAskingForTheNatalMomentIsComputedThereAndShowsItsOwn) {
     OpenChennai();
-    CastWorkChart(kModeProgressions);
+    CastWorkChart(m_document, kModeProgressions);
     CChart& work = m_document.WorkChart();
     const CLocalDateTime own = work.m_dateTime;
     work.m_flags[0] = 1;
