@@ -22,9 +22,9 @@ python_tests='^(python_|installation$|manual_names$)'
 # checked again) takes some twenty minutes on a busy machine: past ctest's usual 25-minute bound.
 ASAN_OPTIONS=detect_leaks=1:$checks ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)" --timeout 5400 \
   -E "$python_tests"
-# The Python package's tests (and the manual's, which lists its functions) load the instrumented module into Debian's Python, which is not: the
-# sanitizer's runtime must come first in the process, and the C++ library with it so that it can follow
-# the module's exceptions. Python leaves its own objects to the end of the process by design: no leak
+# The Python package's tests (and the manual's, which lists its functions) load the instrumented module
+# into Debian's Python, which is not: the sanitizer's runtime must come first in the process, and the C++
+# library with it so that it can follow the module's exceptions. Python leaves its own objects to the end of the process by design: no leak
 # check there.
 LD_PRELOAD="$(gcc -print-file-name=libasan.so) $(gcc -print-file-name=libstdc++.so)" ASAN_OPTIONS=detect_leaks=0:$checks \
   ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)" -R "$python_tests"
