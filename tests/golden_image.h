@@ -1,14 +1,16 @@
 #pragma once
 // Rendered pictures compared with checked-in images. Anti-aliasing may differ by a few pixels; a label in
 // the wrong place changes far more. With KH_UPDATE_GOLDEN set the images are written into the source
-// tree instead (look at them first). The test target defines KH_GOLDEN_DIR (the checked-in images) and
-// KH_TEST_OUTPUT_DIR (where every rendering is also saved for a look).
+// tree instead (look at them first). The test target defines KH_GOLDEN_DIR (the checked-in images);
+// every rendering is also kept for a look where KH_TEST_PICTURES names a folder.
 #include <QImage>
 #include <QString>
 #include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "tests/kept_for_a_look.h"
 
 inline constexpr int kGoldenChannelTolerance = 96; // a pixel differs when a channel moves further than this
 inline constexpr int kGoldenDifferingPixelLimit =
@@ -31,7 +33,7 @@ inline int DifferingPixels(const QImage& a, const QImage& b) {
 
 inline void CompareWithGolden(const QImage& rendered, const std::string& name) {
     const QString golden = QString(KH_GOLDEN_DIR) + "/" + QString::fromStdString(name) + ".png";
-    rendered.save(QString(KH_TEST_OUTPUT_DIR) + "/" + QString::fromStdString(name) + ".png");
+    KeepForALook(rendered, QString::fromStdString(name) + ".png");
     if (std::getenv("KH_UPDATE_GOLDEN")) {
         ASSERT_TRUE(rendered.save(golden));
         return;

@@ -26,6 +26,7 @@
 #include "platform/message_box.h"
 #include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
+#include "tests/kept_for_a_look.h"
 
 namespace {
 
@@ -318,8 +319,8 @@ TEST_F(ChartPicturesTest, EveryPictureOfEveryStyleIsDrawn) {
                         std::any_of(suns.begin(), suns.end(), [&](Point p) { return cell.Contains(p); }))
                         << "no Sun in the cell at " << cell.left << "," << cell.top;
                 }
-                image.save(QString(KH_TEST_OUTPUT_DIR) + "/picture_" + kind.name + "_style" +
-                           QString::number(style) + "_k" + QString::number(k) + ".png");
+                KeepForALook(image, "picture_" + QString(kind.name) + "_style" + QString::number(style) + "_k" +
+                                        QString::number(k) + ".png");
             }
         }
     }

@@ -19,6 +19,7 @@
 #include "platform/painter_surface.h"
 #include "platform/print_job.h"
 #include "platform/recording_surface.h"
+#include "tests/kept_for_a_look.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST_F(ChartViewPrintTest, ReportPagesRenderToPictures) {
         m_view.PrintClient().OnEndPrinting(image.Surface(), info);
         EXPECT_FALSE(g_bPrinting);
         const QImage picture = image.Image();
-        picture.save(QString(KH_TEST_OUTPUT_DIR) + "/printed_chart_page" + QString::number(page) + ".png");
+        KeepForALook(picture, "printed_chart_page" + QString::number(page) + ".png");
         // The charts printed; the bottom margin holds the footer from the second page on.
         const int footerTop = 1650 - 1650 / 40;
         int dark = 0, footer = 0;
@@ -237,7 +238,7 @@ TEST_F(ChartViewPrintTest, ThePreviewShowsThePageAsPrinted) {
     for (bottom = shown.height() - 1; bottom > midY && !white(midX, bottom); --bottom) {
     }
     const QImage previewPage = shown.copy(left, top, right - left + 1, bottom - top + 1);
-    previewPage.save(QString(KH_TEST_OUTPUT_DIR) + "/preview_chart_page.png");
+    KeepForALook(previewPage, "preview_chart_page.png");
 
     m_view.resize(600, 900); // the window when the page is printed
     CPrintInfo info;
@@ -247,7 +248,7 @@ TEST_F(ChartViewPrintTest, ThePreviewShowsThePageAsPrinted) {
     const QImage printedPage =
         PrintedPage(m_view, 1, Size{printer.width(), printer.height()})
             .scaled(previewPage.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    printedPage.save(QString(KH_TEST_OUTPUT_DIR) + "/printed_chart_page_beside_preview.png");
+    KeepForALook(printedPage, "printed_chart_page_beside_preview.png");
 
     constexpr int kColumns = 4, kRows = 6;
     const std::vector<double> previewInk = InkGrid(previewPage, kColumns, kRows);

@@ -27,6 +27,7 @@
 #include "platform/painter_surface.h"
 #include "platform/qt_fonts.h"
 #include "platform/recording_surface.h"
+#include "tests/kept_for_a_look.h"
 
 namespace {
 
@@ -649,8 +650,7 @@ TEST_F(ChartViewTest, NoLabelCoversAnotherTextInNorthIndianCharts) {
                 if (varga == kD30Column && width == 500) { // for a look
                     ImageSurface image(Size{m_view.PaneRect(0).right + 10, m_view.PaneRect(0).bottom + 10});
                     m_view.DrawChart(image.Surface(), m_view.PaneRect(0), varga, chart, 0, true);
-                    image.Image().save(QString(KH_TEST_OUTPUT_DIR) + "/north_d30_birth" +
-                                       QString::number(birth) + ".png");
+                    KeepForALook(image.Image(), "north_d30_birth" + QString::number(birth) + ".png");
                 }
             }
         }
@@ -667,8 +667,7 @@ TEST_F(ChartViewTest, NoLabelCoversAnotherTextInNorthIndianCharts) {
             if (side == 600) {
                 ImageSurface image(Size{side, side});
                 mixed.OnDraw(image.Surface());
-                image.Image().save(QString(KH_TEST_OUTPUT_DIR) + "/mixed_north_birth" +
-                                   QString::number(birth) + ".png");
+                KeepForALook(image.Image(), "mixed_north_birth" + QString::number(birth) + ".png");
             }
             // The chart fits the window: no scroll bar shows.
             EXPECT_FALSE(mixed.horizontalScrollBar()->isVisible());

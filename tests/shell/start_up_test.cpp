@@ -17,6 +17,7 @@
 #include "shell/layout_table.h"
 #include "shell/splash_wnd.h"
 #include "tests/shell/main_frame_fixture.h"
+#include "tests/kept_for_a_look.h"
 
 namespace {
 
@@ -140,9 +141,8 @@ TEST_F(MainFrameTest, WholeWindowRendersWithoutQtWarnings) {
     qInstallMessageHandler(previous);
     EXPECT_EQ(g_warnings, std::vector<std::string>{});
     EXPECT_EQ(shot.width(), 1366);
-    const QDir output(KH_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(shot.save(output.filePath("main_window.png")));
-    EXPECT_TRUE(chakras.save(output.filePath("main_window_chakras.png")));
+    EXPECT_TRUE(KeepForALook(shot, "main_window.png"));
+    EXPECT_TRUE(KeepForALook(chakras, "main_window_chakras.png"));
 }
 
 } // namespace

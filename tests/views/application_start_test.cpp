@@ -26,6 +26,7 @@
 #include "tests/core/ephemeris_folder_copy.h"
 #include "views/info/custom_list_view.h"
 #include "views/periods/dasa_view.h"
+#include "tests/kept_for_a_look.h"
 
 namespace {
 
@@ -254,7 +255,7 @@ TEST_F(ApplicationStartTest, ChartFileOnTheCommandLineIsShownInTheTitleAndThePan
     };
     for (const auto& [node, file] : pages) {
         frame.Framework().ActivateNode(frame.Framework().GetNode(node));
-        EXPECT_TRUE(frame.grab().toImage().save(QDir(KH_TEST_OUTPUT_DIR).filePath(file)));
+        EXPECT_TRUE(KeepForALook(frame.grab().toImage(), file));
     }
 }
 

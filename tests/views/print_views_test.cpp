@@ -24,6 +24,7 @@
 #include "views/info/strengths_view.h"
 #include "views/periods/dasa_view.h"
 #include "views_test_support.h"
+#include "tests/kept_for_a_look.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ protected:
         pane.PrintClient().OnPrint(image.Surface(), info);
         pane.PrintClient().OnEndPrinting(image.Surface(), info);
         QImage picture = image.Image();
-        picture.save(QString(KH_TEST_OUTPUT_DIR) + "/" + name + ".png");
+        KeepForALook(picture, QString(name) + ".png");
         return picture;
     }
     static int DarkPixels(const QImage& picture, const Rect& area) {
@@ -249,8 +250,7 @@ TEST_F(PrintViewsTest, DasaListingsBreakBetweenPagesWithoutLosingOrOverlappingRo
     for (size_t page = 0; page < pages.size(); ++page) { // for a look
         ImageSurface picture(area);
         pages[page]->Replay(picture.Surface());
-        picture.Image().save(QString(KH_TEST_OUTPUT_DIR) + "/printed_dasa_report_page" +
-                             QString::number(page + 1) + ".png");
+        KeepForALook(picture.Image(), "printed_dasa_report_page" + QString::number(page + 1) + ".png");
     }
 
     // What the pieces draw, each drawn whole as the report draws it.
@@ -388,7 +388,7 @@ TEST_F(PrintViewsTest, TheStrengthsPagePrintsTheShadbalaAndOtherStrengthTables) 
     AnswerPrintDialog(true);
     shadbala.OnFilePrint();
     EXPECT_EQ(PdfPages(), 1);
-    QFile::copy(m_dir.filePath("job.pdf"), QString(KH_TEST_OUTPUT_DIR) + "/printed_strengths_page.pdf");
+    KeepFileForALook(m_dir.filePath("job.pdf"), "printed_strengths_page.pdf");
     const QImage page = RenderPage(shadbala, 1, "printed_strengths_page");
     // Shadbala from 41 % of the page down, the avasthas from 56 %, each on the left.
     EXPECT_GT(DarkPixels(page, Rect{40, 1650 * 41 / 100, 1275 / 2, 1650 * 55 / 100}), 100);

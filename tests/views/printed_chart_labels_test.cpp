@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "document/report_dispatch.h"
 #include "main_window_test.h"
 #include "platform/print_job.h"
+#include "tests/kept_for_a_look.h"
 
 namespace {
 
@@ -182,11 +184,12 @@ protected:
         return faults;
     }
 
-    // File > Print answered by printing to a PDF file `name` beside the build, on `paper` where given (the
-    // printer's page put back afterwards), `printed` then handed the printer; the file's page count.
+    // File > Print answered by printing to a PDF file `name` in the test's scratch folder (kept for a look
+    // where asked), on `paper` where given (the printer's page put back afterwards), `printed` then handed
+    // the printer; the file's page count.
     int PrintToPdf(const QString& name, const std::optional<QPageSize>& paper = std::nullopt,
                    const std::function<void(QPrinter&)>& printed = {}) {
-        const QString path = QString(KH_TEST_OUTPUT_DIR) + "/" + name;
+        const QString path = m_printed.filePath(name);
         QFile::remove(path);
         SetPrintDialogHandler([&](const PrintDialogRequest& request) {
             const QPageLayout asItWas = request.printer.pageLayout();
@@ -201,6 +204,7 @@ protected:
         QAction* print = MenuItem({"&File", "&Print..."});
         if (print) print->trigger();
         SetPrintDialogHandler({});
+        KeepFileForALook(path, name);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return 0;
         const QByteArray pdf = file.readAll();
@@ -229,6 +233,7 @@ protected:
 
 private:
     int m_savedMask = g_nMaskedPrintPageMap;
+    QTemporaryDir m_printed;
 };
 
 // The crowded birth (eight grahas in Capricorn) and an ordinary one, each printed in the three styles: on

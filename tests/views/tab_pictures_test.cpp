@@ -14,6 +14,7 @@
 #include "views/periods/dasa_view.h"
 #include "views/periods/period_view_registration.h"
 #include "views_test_support.h"
+#include "tests/kept_for_a_look.h"
 
 namespace {
 // Panes of the "Basics" tab (its chart, the longitude table, the key information), the "Dasas" tab (its
@@ -63,7 +64,7 @@ TEST_F(TabPicturesTest, BasicsAndDasasTabsShowTheChartsTablesAndPeriods) {
     ASSERT_TRUE(layout.ActivateNode(basicsChart));
     EXPECT_EQ(layout.GetActiveNode(), basicsChart);
     const QImage basics = frame.grab().toImage();
-    basics.save(QDir(KH_TEST_OUTPUT_DIR).filePath("basics_tab.png"));
+    KeepForALook(basics, "basics_tab.png");
     for (unsigned id : {kNodeBasicsChart, kNodeBasicsTable, kNodeBasicsCoreInfo})
         ExpectDrawn(basics, frame, *layout.GetNode(id));
 
@@ -73,7 +74,7 @@ TEST_F(TabPicturesTest, BasicsAndDasasTabsShowTheChartsTablesAndPeriods) {
     ASSERT_TRUE(m_document.CalculateDasa().ok());
     m_document.UpdateAllViews(nullptr); // as a change of tab has every view updated
     const QImage picture = frame.grab().toImage();
-    picture.save(QDir(KH_TEST_OUTPUT_DIR).filePath("dasas_tab.png"));
+    KeepForALook(picture, "dasas_tab.png");
     ExpectDrawn(picture, frame, *layout.GetNode(kNodeDasasChart));
     const auto* page = dynamic_cast<const CDasaView*>(dasas->m_pWnd.data());
     ASSERT_NE(page, nullptr);
@@ -95,7 +96,7 @@ TEST_F(TabPicturesTest, BasicsAndDasasTabsShowTheChartsTablesAndPeriods) {
     ASSERT_TRUE(layout.ActivateNode(kalachakra));
     EXPECT_EQ(layout.GetActiveNode(), kalachakra);
     const QImage chakras = frame.grab().toImage();
-    chakras.save(QDir(KH_TEST_OUTPUT_DIR).filePath("chakras_tab.png"));
+    KeepForALook(chakras, "chakras_tab.png");
     ExpectDrawn(chakras, frame, *kalachakra);
 }
 } // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/message_box.h"
+#include "tests/kept_for_a_look.h"
 
 // Answers every message box with OK while alive, and keeps their texts.
 class RecordedMessages {
@@ -91,5 +92,5 @@ inline void ChooseByTyping(QWidget& dialog, QWidget* list, const QString& typed,
 // The widget as a PNG in the build folder, named `name`.png.
 inline void SavePicture(QWidget& widget, const char* name) {
     widget.adjustSize();
-    widget.grab().save(QString(KH_TEST_OUTPUT_DIR) + "/" + name + ".png");
+    KeepForALook(widget.grab().toImage(), QString(name) + ".png");
 }

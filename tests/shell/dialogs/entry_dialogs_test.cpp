@@ -18,6 +18,7 @@
 #include "shell/dialogs/dasa_shift_dlg.h"
 #include "shell/dialogs/sub_varga_dlg.h"
 #include "shell/dialogs/time_zone_dlg.h"
+#include "tests/kept_for_a_look.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ TEST(MemberDialogs, CaptionsFitTheirDialogs) {
                   metrics.horizontalAdvance(dialog->windowTitle()) + 3 * 3 * metrics.height() / 2);
         QString name = dialog->windowTitle().toLower();
         name.replace(QRegularExpression("[^a-z0-9]+"), "_");
-        dialog->grab().save(QString(KH_TEST_OUTPUT_DIR) + "/dialog_" + name + ".png");
+        KeepForALook(dialog->grab().toImage(), "dialog_" + name + ".png");
     }
 }
 

@@ -18,6 +18,7 @@
 #include "views/chakras/chakra_groups.h"
 #include "views/chakras/kota_chakra_view.h"
 #include "views/chakras/star_chakras.h"
+#include "tests/kept_for_a_look.h"
 
 namespace {
 constexpr Size kPane{1000, 720};
@@ -299,7 +300,7 @@ TEST_F(StarChakraTest, SahamasStandAtTheStarsOfTheirOwnNavamsas) {
     const int nudge = cell.Height() / 8;
     EXPECT_NEAR(punya->rect.left, cell.left + 6 * static_cast<int>(cell.Width() * 1.5) / 16, nudge);
     EXPECT_NEAR(punya->rect.top, cell.top + 6 * cell.Height() / 16, nudge);
-    Render(pane).save(KH_TEST_OUTPUT_DIR "/shoola_sahamas_d9.png"); // for a look
+    KeepForALook(Render(pane), "shoola_sahamas_d9.png");
 }
 
 // Stars of longitudes (degrees) in the 28-star scheme: the fourth pada of Uttarashadha is Abhijit.

@@ -8,6 +8,7 @@
 #include "shell/main_frame.h"
 #include "tests/views/views_test_support.h"
 #include "views/forms/transit_forms.h"
+#include "tests/kept_for_a_look.h"
 
 namespace {
 
@@ -30,7 +31,6 @@ TEST_F(FormPicturesTest, EveryFormInAWideAndANarrowWindow) {
         {104, "tajaka"},   {124, "tithi_pravesha"}, {143, "mundane"},         {170, "progressions"},
         {174, "angular_return"}, {165, "prasna"},
     };
-    const QDir output(KH_TEST_OUTPUT_DIR);
     for (const auto& [width, height, size] : {std::tuple{1366, 768, "wide"}, std::tuple{800, 560, "narrow"}}) {
         CMainFrame frame(Rect{0, 0, width, height});
         frame.Create(CCreateContext{&m_document});
@@ -43,7 +43,7 @@ TEST_F(FormPicturesTest, EveryFormInAWideAndANarrowWindow) {
             ASSERT_TRUE(frame.Framework().ActivateNode(node));
             EXPECT_NE(dynamic_cast<CFormView*>(node->m_pWnd.data()), nullptr) << "the pane is no form";
             const QImage picture = frame.grab().toImage();
-            EXPECT_TRUE(picture.save(output.filePath(QString("form_%1_%2.png").arg(form.name, size))));
+            EXPECT_TRUE(KeepForALook(picture, QString("form_%1_%2.png").arg(form.name, size)));
         }
     }
     // The transit chakra buttons have no place in the layout: drawn on their own.
@@ -51,7 +51,7 @@ TEST_F(FormPicturesTest, EveryFormInAWideAndANarrowWindow) {
     chakraLinks.SetDocument(&m_document);
     chakraLinks.OnInitialUpdate();
     chakraLinks.resize(360, 220);
-    EXPECT_TRUE(chakraLinks.grab().toImage().save(output.filePath("form_transit_chakras.png")));
+    EXPECT_TRUE(KeepForALook(chakraLinks.grab().toImage(), "form_transit_chakras.png"));
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "views/info/basic_info_tables.h"
 #include "views/info/drekkana_classes.h"
 #include "views/info/info_view_registration.h"
+#include "tests/kept_for_a_look.h"
 
 namespace {
 class BasicInfoTest : public PaneTest {
@@ -402,7 +403,7 @@ TEST_F(BasicInfoTest, StarAndDegreeTablesArePicturedForALook) {
         ASSERT_GT(m_view.ColumnCount(), 0);
         ASSERT_GT(m_view.RowCount(), 0);
         const QImage picture = m_view.viewport()->grab().toImage();
-        picture.save(QString(KH_TEST_OUTPUT_DIR) + "/basic_info_" + QString::number(table) + ".png");
+        KeepForALook(picture, "basic_info_" + QString::number(table) + ".png");
         const int height = m_view.RowHeight();
         int rowsInSight = 0;
         for (int row = -1; row < m_view.RowCount(); ++row) { // -1: the heading line

@@ -14,6 +14,7 @@
 #include "platform/painter_surface.h"
 #include "tests/analysis/analysis_test_support.h"
 #include "views/info/strengths_tables.h"
+#include "tests/kept_for_a_look.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ TEST_F(StrengthsViewTest, TheTajakaTablesAreCentred) {
     ImageSurface image(Size{500, 200});
     m_view.resize(500, 200);
     m_view.OnDraw(image.Surface());
-    image.Image().save(KH_TEST_OUTPUT_DIR "/harsha_bala_table.png");
+    KeepForALook(image.Image(), "harsha_bala_table.png");
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include "views/info/pane_support.h"
 #include "views/periods/dasa_menu_table.h"
 #include "views/periods/dasa_transit_input.h"
+#include "tests/kept_for_a_look.h"
 
 namespace {
 
@@ -304,7 +305,7 @@ TEST_F(DasaCommandTest, LocatingAnEventOpensTheRunningPeriodsAndMarksTheRowUntil
     EXPECT_EQ(Draw().FindText("==>"), nullptr);
     // The page as the user sees it once more located, for a look.
     m_view.LocateEvent(g_transitMoment, 1);
-    m_view.grab().save(QString(KH_TEST_OUTPUT_DIR) + "/dasa_page_located.png");
+    KeepForALook(m_view.grab().toImage(), "dasa_page_located.png");
 }
 
 TEST_F(DasaCommandTest, ShiftingTheDatesMovesEveryPeriodAndShowsTheShift) {

@@ -18,6 +18,7 @@
 #include "views/info/ashtakavarga_view.h"
 #include "views/info/basic_info_tables.h"
 #include "views/info/basic_info_view.h"
+#include "tests/kept_for_a_look.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(EntryViewsTest, AllFourViewsShowTheChartAtThePeriodsStart) {
     // A picture of the window for a look.
     ImageSurface image(Size{700, 560});
     m_entry->OnDraw(image.Surface());
-    image.Image().save(KH_TEST_OUTPUT_DIR "/entry_chart.png");
+    KeepForALook(image.Image(), "entry_chart.png");
 }
 
 TEST_F(EntryViewsTest, TheCompressedPatyayiniSpansThePeriodAndLeavesTheDasaChoiceAlone) {
