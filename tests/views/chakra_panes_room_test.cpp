@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -198,6 +199,75 @@ TEST_F(ChakraPanesRoomTest, EachChakraWritesItsNamesAndGrahasAsLargeAsAChartOfIt
             EXPECT_EQ(LayoutFaults(drawn), std::vector<std::string>{});
         });
     }
+}
+
+} // namespace
+
+namespace {
+
+// Births at New Delhi, 4:30, zone 5:30 east, whose Sudarsana holds crowds of two and three grahas in a
+// sector of its inner or middle ring: three in the inner ring's Aries (3 February 2025), three in the middle
+// ring's Sagittarius (3 August 2025), three in the inner ring's Scorpio (17 November 2025).
+const std::string kThreeInTheInnerRing =
+    "2\r\n3\r\n2025\r\n4.500000000000\r\n-5.300000\r\n-77.123600\r\n28.363600\r\n";
+const std::string kThreeInTheMiddleRing =
+    "8\r\n3\r\n2025\r\n4.500000000000\r\n-5.300000\r\n-77.123600\r\n28.363600\r\n";
+const std::string kThreeInScorpio =
+    "11\r\n17\r\n2025\r\n4.500000000000\r\n-5.300000\r\n-77.123600\r\n28.363600\r\n";
+
+// The most grahas a sector holds that the Sudarsana must write as large as the charts: more crowd a sector
+// of a ring a ninth of the figure deep (the crowded birth's eight are packed at the legible height).
+constexpr std::size_t kCrowdAtTheChartsSize = 3;
+
+// Every graha the Sudarsana writes in a sector holding at most three, in each of its rings, as large as the
+// charts of Chakras > Mixed 2-Vargas write theirs: the smallest label of the whole chakra once passed while
+// a crowd of three in its inner ring was written at 11 pixels beside the charts' 16.
+TEST_F(ChakraPanesRoomTest, TheSudarsanaWritesItsCrowdsAsLargeAsTheCharts) {
+    const std::pair<const char*, const std::string*> births[] = {
+        {"spread", &kChennaiChartText},          {"moment", &kMomentText},
+        {"crowded", &kCrowdedBirthText},         {"three in the inner ring", &kThreeInTheInnerRing},
+        {"three in the middle ring", &kThreeInTheMiddleRing}, {"three in Scorpio", &kThreeInScorpio}};
+    for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen})
+        for (const auto& [name, text] : births) {
+            SCOPED_TRACE(testing::Message() << name << ", window " << screen.window.width() << " x "
+                                            << screen.window.height());
+            ASSERT_TRUE(m_document.ReadChartText(*text, "birth.tvd").ok());
+            Start(screen);
+            CChartView* charts = ShowChartView(kNodeMixedChart);
+            ASSERT_NE(charts, nullptr);
+            const int chartHeight = ChartGrahasHeight(*charts);
+            ASSERT_GT(chartHeight, 0);
+            const auto panes = Panes<CSudarsanaChakraView>();
+            ASSERT_EQ(panes.size(), 1u);
+            const auto [node, pane] = panes.front();
+            Show(node);
+            ASSERT_TRUE(pane->RunCommand(g_chakraGroups[kGroupPlanets].command));
+            LabelLayoutSurface drawn;
+            pane->OnDraw(drawn);
+            // The labels of each sector (12 x ring + sector); each graha is written once in every ring, the
+            // inner first.
+            const std::vector<ChakraLabel> grahas = ChakraGroupLabels(
+                kGroupPlanets, *m_document.m_pCurrentChart, true, g_sudarsanaSettings.vargaForBodies);
+            std::map<int, std::vector<const LabelLayoutSurface::Text*>> sectors;
+            for (const ChakraLabel& graha : grahas) {
+                int ring = 0;
+                for (const LabelLayoutSurface::Text& t : drawn.texts)
+                    if (t.text == graha.text && ring < kSudarsanaRings) {
+                        sectors[12 * ring + SudarsanaSector(graha.sign, pane->References()[ring])].push_back(&t);
+                        ++ring;
+                    }
+                EXPECT_EQ(ring, kSudarsanaRings) << graha.text;
+            }
+            for (const auto& [sector, texts] : sectors) {
+                if (texts.size() > kCrowdAtTheChartsSize) continue;
+                for (const LabelLayoutSurface::Text* t : texts)
+                    EXPECT_GE(t->fontHeight, kLeastShareOfChartLabels * chartHeight)
+                        << "ring " << sector / 12 << ", sector " << sector % 12 << ", " << texts.size()
+                        << " grahas: \"" << t->text << "\" at " << t->letters.left() << "," << t->letters.top()
+                        << ", the charts' grahas " << chartHeight << " px";
+            }
+            EXPECT_EQ(LayoutFaults(drawn), std::vector<std::string>{});
+        }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "views/chakras/sign_chakra_view.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "chart/chart.h"
 #include "document/tavro_doc.h"
@@ -60,8 +61,9 @@ long long SquaredDistance(Point a, Point b) {
 }
 
 // How much further than its own name every other name of its ring stands from a label read as one of
-// its place: near its name, half as far again; across its sector, a tenth further (a label written large
-// near the sector's middle is not read as its neighbour's).
+// its place: near its name, half as far again; across its sector, further at all. The sector's lines
+// already say whose a label there is: asked to stand a tenth further, the labels of the inner ring, whose
+// names crowd the centre, kept to a strip by their name, and a crowd of three was written at 11 pixels.
 enum class Nearness { kByItsName, kInItsSector };
 
 // Whether a label at `box` is read as one of place `place`: no line of the figure parts it from the
@@ -71,7 +73,7 @@ bool StandsByItsName(const Rect& box, std::size_t place, std::span<const SignPla
                      std::span<const Point> names, const FigureObstacles& obstacles, Nearness nearness) {
     if (!obstacles.Reaches(names[place], box)) return false;
     const long long own = SquaredDistance(Middle(box), names[place]);
-    const int further = nearness == Nearness::kByItsName ? 36 : 20; // the squared ratio, in sixteenths
+    const int further = nearness == Nearness::kByItsName ? 36 : 16; // the squared ratio, in sixteenths
     for (std::size_t other = 0; other < places.size(); ++other)
         if (places[other].ring == places[place].ring && other != place &&
             16 * SquaredDistance(Middle(box), names[other]) <= further * own)
@@ -275,8 +277,22 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
     // Each label at its place in turn, in its ring's font, no higher than its place's cap where there is one.
     const auto layOut = [&](const PlaceCaps& caps) {
         FigureObstacles taken = obstacles;
-        std::vector<LaidOut> laidOut;
-        for (std::size_t i = 0; i < labels.size(); ++i) {
+        // A crowd packed round its name takes its places widest first: the narrower labels fit in the
+        // corners the wider leave, where packed in the group's order the last wide one found none.
+        const auto packedHere = [&](std::size_t i) {
+            return deep(places[labels[i].place]) && caps[labels[i].place].has_value();
+        };
+        std::vector<std::size_t> order(labels.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            const int ringA = places[labels[a].place].ring, ringB = places[labels[b].place].ring;
+            if (ringA != ringB) return ringA < ringB;
+            const std::size_t wideA = packedHere(a) ? labels[a].label.text.size() : 0,
+                              wideB = packedHere(b) ? labels[b].label.text.size() : 0;
+            return wideA > wideB;
+        });
+        std::vector<LaidOut> laidOut(labels.size());
+        for (const std::size_t i : order) {
             const PlacedLabel& label = labels[i];
             const Point corner = corners[i];
             body.SetBox(Rect{corner.x, corner.y, corner.x + boxWidth, corner.y + area.CellHeight()});
@@ -316,10 +332,9 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
                 place.own = boxIn(place.font); // the box at its slot, which the label is moved from
                 if (!place.clear) place.placed = place.own;
             }
-            laidOut.push_back(
-                {place.font,
-                 Moved(body.Box(), Point{place.placed.left - place.own.left, place.placed.top - place.own.top}),
-                 place.placed, place.clear});
+            laidOut[i] = {place.font,
+                          Moved(body.Box(), Point{place.placed.left - place.own.left, place.placed.top - place.own.top}),
+                          place.placed, place.clear};
             taken.AddBox(place.placed);
         }
         return laidOut;
