@@ -30,7 +30,8 @@ struct ChartDrawState {
     std::array<ColorRef, kChartPaneCount> paneGround{};
     // A chart drawn alone as a picture: no label of its cells reaches onto a line, however small the chart or
     // crowded a cell (where the window's twelve small charts let theirs reach over the lines, and a crowded
-    // cell's grahas touch them); the grahas stand on one another rather, at the crowded height.
+    // cell's grahas touch them); the grahas stand on one another rather, at the crowded height, and a lesser
+    // label with no clear place is left out.
     bool labelsOffLines = false;
     // The least height, pixels, the lagna and grahas of each pane were written at in its last drawing
     // (CChartView::DrawChart starts it at the largest int).

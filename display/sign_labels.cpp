@@ -80,6 +80,7 @@ struct PendingLabel {
     bool small = false;  // a label of the small slots
     bool clear = false;  // placed clear of the lines and of every text placed before it
     bool haloed = false; // its letters stand on a line or on another text
+    bool leftOut = false; // a lesser label of a picture that found no clear place
     // The least height it is lowered to where it finds no clear place (LegibleHeights of the surface): a
     // graha first keeps the legible height, then goes to the crowded height rather than stand on another
     // graha; a lesser label goes lower rather than stand on one.
@@ -391,16 +392,17 @@ bool PlaceGrahas(DrawSurface& surface, std::span<PendingLabel> grahas, const std
 // the room, then in `lesserWider` (the room reaching over the cell's lines) where it is given, else where it
 // covers least of the other lesser texts, off the letters of the grahas and of `grahasBefore` (of the cells
 // drawn before, which may reach in) and off `numbers` (the sign numbers): of these it covers a graha only
-// where the room has no other place. No graha stands on a number where the room lets it keep off. A label
-// that stands on a line (its ink outside `clearOfLines`: the room, or in a picture the snug room, whose
-// letters only touch the lines, where a halo would cut them) or on another text comes back marked for a
-// halo. Labels come back in the order they are drawn: the grahas last, over anything else.
+// where the room has no other place; where `leaveOut` is set (a picture, read whole at a glance, where a
+// label on another text hides both) it is left out instead. No graha stands on a number where the room lets
+// it keep off. A label that stands on a line (its ink outside `clearOfLines`: the room, or in a picture the
+// snug room, whose letters only touch the lines, where a halo would cut them) or on another text comes back
+// marked for a halo. Labels come back in the order they are drawn: the grahas last, over anything else.
 std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingLabel> labels,
                                       const std::vector<Point>& room, const std::vector<Point>& snug,
                                       const std::vector<Point>& clearOfLines, const std::vector<Point>* wider,
                                       const std::vector<Point>* lesserWider, const std::vector<Rect>& fixed,
                                       const std::vector<Rect>& numbers, const std::vector<Rect>& grahasBefore,
-                                      std::span<const Point> cell, const LegibleHeights& heights) {
+                                      std::span<const Point> cell, const LegibleHeights& heights, bool leaveOut) {
     std::stable_sort(labels.begin(), labels.end(), [](const PendingLabel& a, const PendingLabel& b) {
         return ClaimOrder(a) < ClaimOrder(b);
     });
@@ -442,6 +444,10 @@ std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingL
             label->clear = true;
             continue;
         }
+        if (leaveOut) {
+            label->leftOut = true;
+            continue;
+        }
         LowerToCrowdedHeight(surface, one);
         if (!lesserWider || !PlaceNearTheirSlots(surface, one, lesserRoom, taken)) {
             // Where it must cover something, it covers least of the lesser texts; it stands on a graha
@@ -451,6 +457,7 @@ std::vector<PendingLabel> PlaceInRoom(DrawSurface& surface, std::vector<PendingL
         }
         TakePlace(label->style.Box(), lesserTaken);
     }
+    std::erase_if(labels, [](const PendingLabel& label) { return label.leftOut; });
     // A label on a line or on another text is drawn with a halo, its letters whole.
     for (PendingLabel& label : labels) {
         if (label.clear) continue;
@@ -571,7 +578,7 @@ std::vector<Rect> DrawSignLabels(const SignLabelTarget& target, int sign, const 
     for (const PendingLabel& label :
          PlaceInRoom(target.surface, std::move(labels), room, snug, offLines ? snug : room,
                      splitTab ? &wider : nullptr, lesserReach ? &wider : nullptr, near, numbers, grahasBefore,
-                     std::span(cell.points.data(), cell.Count()), heights)) {
+                     std::span(cell.points.data(), cell.Count()), heights, offLines)) {
         DrawLabel(target, sign, label);
         drawn.push_back(label.style.Box());
         int& least = target.state.leastGrahaHeight[pane];

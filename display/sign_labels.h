@@ -4,16 +4,17 @@
 // slots lie; colours, fonts, karaka labels, highlights, relationship marks and the recorded label
 // rectangles of the lagna and the nine grahas are the same for all.
 //
-// Every label the cell holds is drawn, by the same rules on screen, on an image and on paper, at the
-// legible heights of the surface drawn on (LegibleHeightsOn: pixels on screen, millimetres on paper). A
-// label takes a place clear of other texts, the lines of the figure and a ring's border at the legible
-// height or more where it finds one; else a lesser label is drawn smaller, down to the lesser height, while
-// the lagna and the grahas of a cell keep one size, the legible height where the cell holds them apart,
-// else the crowded height; else it is drawn over what is there, with a halo of its cell's colour round
-// its letters, but off the sign numbers wherever the room lets it keep off. The labels claim the clear
-// places in order: the lagna and the grahas first, using the whole cell (their letters may touch its
-// lines) before any reaches over a line, then the graha arudhas, the other points, and the small labels
-// (arudhas of the houses, varnadas, house lords) last. In the twelve charts of a split tab a cell too small
+// Every label the cell holds is drawn (but for a lesser label of a picture that finds no clear place, which
+// is left out), by the same rules on screen, on an image and on paper, at the legible heights of the surface
+// drawn on (LegibleHeightsOn: pixels on screen, millimetres on paper). A label takes a place clear of other
+// texts, the lines of the figure and a ring's border at the legible height or more where it finds one;
+// else a lesser label is drawn smaller, down to the lesser height, while the lagna and the grahas of a cell
+// keep one size, the legible height where the cell holds them apart, else the crowded height; else it is
+// drawn over what is there, with a halo of its cell's colour round its letters, but off the sign numbers
+// wherever the room lets it keep off. The labels claim the clear places in order: the lagna and the
+// grahas first, using the whole cell (their letters may touch its lines) before any reaches over a line,
+// then the graha arudhas, the other points, and the small labels (arudhas of the houses, varnadas, house
+// lords) last. In the twelve charts of a split tab a cell too small
 // to hold its labels apart lets them reach a few pixels over its lines, their middles inside it, rather
 // than stand on one another. The figure's lines are drawn before the labels, so that a label over one
 // keeps its letters whole.

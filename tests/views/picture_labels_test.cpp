@@ -1,13 +1,14 @@
 // Chart pictures read as a reader reads them: the drawing `kalomithra picture` records, of births whose
 // grahas crowd one sign and of plainer ones, in every chart style and varga, from 200 to 1200 pixels. No
-// text stands on a line of the figure, no text covers a sign number, every label the chart holds is drawn
-// and no graha is left under another text or written smaller than a lesser label or a sign number.
+// text stands on a line of the figure, no text covers a sign number, every graha is drawn and every lesser
+// label too but in a small picture, and no graha is left under another text or written smaller than a
+// lesser label or a sign number.
 #include "../display/chart_label_census.h"
 #include "picture_probe.h"
 
 namespace {
 
-constexpr int kSizes[] = {200, 300, 400, 600, 800, 1200};
+constexpr int kSizes[] = {200, 250, 300, 400, 600, 800, 1200};
 constexpr int kVargaCount = 29;
 
 // The chart styles of the pictures, South, North and East Indian.
@@ -27,13 +28,15 @@ std::vector<std::string> TextsOnLines(const PictureProbe& drawn) {
     return faults;
 }
 
-// Every text, or halo round one, whose box meets the letters of a sign number.
-std::vector<std::string> NumbersCovered(const PictureProbe& drawn) {
+// Every text, or halo round one, whose box meets the letters of a sign number; but for a graha standing
+// on others (drawn with a halo) where `crowdedGrahasMay`.
+std::vector<std::string> NumbersCovered(const PictureProbe& drawn, bool crowdedGrahasMay = false) {
     std::vector<std::string> faults;
     for (const LabelLayoutSurface::Text& number : drawn.texts) {
         if (!IsSignNumber(number.text)) continue;
         for (const LabelLayoutSurface::Text& t : drawn.texts) {
             if (&t == &number || IsSignNumber(t.text)) continue;
+            if (crowdedGrahasMay && t.halo > 0 && IsGrahaLabel(t.text)) continue;
             if (t.ink.adjusted(-t.halo, -t.halo, t.halo, t.halo).intersects(number.letters))
                 faults.push_back(At(t) + " over the sign number " + At(number));
         }
@@ -50,8 +53,9 @@ std::vector<std::string> ChartLabels(const CChart& chart, int varga) {
 }
 
 // The labels of `expected` that the drawing lacks or covers: a graha's letters half under a text drawn after
-// them, or under a fill.
-std::vector<std::string> GrahasMissingOrCovered(const PictureProbe& drawn, std::vector<std::string> expected) {
+// them, or under a fill. A lesser label missing is a fault only where `lesserLeftOut` is false.
+std::vector<std::string> GrahasMissingOrCovered(const PictureProbe& drawn, std::vector<std::string> expected,
+                                                bool lesserLeftOut = false) {
     std::vector<std::string> faults;
     for (std::size_t i = 0; i < drawn.texts.size(); ++i) {
         const LabelLayoutSurface::Text& t = drawn.texts[i];
@@ -64,7 +68,8 @@ std::vector<std::string> GrahasMissingOrCovered(const PictureProbe& drawn, std::
             if (fill.textsBefore > i && fill.area.containsPoint(t.ink.center(), Qt::OddEvenFill))
                 faults.push_back(At(t) + " under a fill");
     }
-    for (const std::string& label : expected) faults.push_back("\"" + label + "\" not drawn");
+    for (const std::string& label : expected)
+        if (!lesserLeftOut || !IsLesserChartLabel(label)) faults.push_back("\"" + label + "\" not drawn");
     return faults;
 }
 
@@ -95,13 +100,15 @@ TEST_F(PictureTest, NoChartTextStandsOnALineOrANumberAndEveryGrahaIsDrawn) {
                     PictureProbe drawn;
                     Record(Request(form, varga, size), drawn);
                     EXPECT_EQ(TextsOnLines(drawn), std::vector<std::string>{});
-                    // A 200-pixel North Indian picture's chart, 130 pixels under its data, has crowded
-                    // triangles too small to hold their labels off the sign number in the corner.
-                    if (size > 200 || form.chartStyle != kPictureForms[1].chartStyle) {
-                        EXPECT_EQ(NumbersCovered(drawn), std::vector<std::string>{});
-                    }
+                    // In a small picture a lesser label with no clear place is left out. A 200-pixel North
+                    // Indian chart's triangle, 25 pixels deep under the data, holds no more than four grahas
+                    // apart at their least height: a crowd of them stands on one another and on the number
+                    // in its corner.
+                    const bool small = size < 300;
+                    const bool northCrowd = size == 200 && form.chartStyle == kPictureForms[1].chartStyle;
+                    EXPECT_EQ(NumbersCovered(drawn, northCrowd), std::vector<std::string>{});
                     const std::vector<std::string> labels = ChartLabels(m_document.m_natalChart, varga);
-                    EXPECT_EQ(GrahasMissingOrCovered(drawn, labels), std::vector<std::string>{});
+                    EXPECT_EQ(GrahasMissingOrCovered(drawn, labels, small), std::vector<std::string>{});
                     EXPECT_EQ(GrahasSmallerThanLesserLabels(drawn, labels), std::vector<std::string>{});
                 }
     }
