@@ -1,8 +1,8 @@
 // Chart pictures read as a reader reads them: the drawing `kalomithra picture` records, of births whose
 // grahas crowd one sign and of plainer ones, in every chart style and varga, from 200 to 1200 pixels. No
 // text stands on a line of the figure, no text covers a sign number, every graha is drawn and every lesser
-// label too but in a small picture, and no graha is left under another text or written smaller than a
-// lesser label or a sign number.
+// label too but in a small picture, and no graha's letters meet another text's, nor is a graha written
+// smaller than a lesser label or a sign number.
 #include "../display/chart_label_census.h"
 #include "picture_probe.h"
 
@@ -73,6 +73,23 @@ std::vector<std::string> GrahasMissingOrCovered(const PictureProbe& drawn, std::
     return faults;
 }
 
+// The grahas whose letters meet the letters of another text, drawn before or after them; but for two grahas
+// (standing on one another in a cell too crowded for them) where `crowdedGrahasMay`.
+std::vector<std::string> GrahasMeetingTexts(const PictureProbe& drawn, bool crowdedGrahasMay) {
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < drawn.texts.size(); ++i) {
+        const LabelLayoutSurface::Text& t = drawn.texts[i];
+        if (!IsGrahaLabel(t.text)) continue;
+        for (std::size_t j = 0; j < drawn.texts.size(); ++j) {
+            const LabelLayoutSurface::Text& other = drawn.texts[j];
+            const bool graha = IsGrahaLabel(other.text);
+            if (j == i || (graha && (j < i || crowdedGrahasMay))) continue; // a pair of grahas read once
+            if (t.letters.intersects(other.letters)) faults.push_back(At(t) + " meets " + At(other));
+        }
+    }
+    return faults;
+}
+
 // The grahas written smaller than a sign number or a lesser label of the chart (one of `labels`).
 std::vector<std::string> GrahasSmallerThanLesserLabels(const PictureProbe& drawn,
                                                        const std::vector<std::string>& labels) {
@@ -109,6 +126,7 @@ TEST_F(PictureTest, NoChartTextStandsOnALineOrANumberAndEveryGrahaIsDrawn) {
                     EXPECT_EQ(NumbersCovered(drawn, northCrowd), std::vector<std::string>{});
                     const std::vector<std::string> labels = ChartLabels(m_document.m_natalChart, varga);
                     EXPECT_EQ(GrahasMissingOrCovered(drawn, labels, small), std::vector<std::string>{});
+                    EXPECT_EQ(GrahasMeetingTexts(drawn, northCrowd), std::vector<std::string>{});
                     EXPECT_EQ(GrahasSmallerThanLesserLabels(drawn, labels), std::vector<std::string>{});
                 }
     }
