@@ -12,6 +12,7 @@
 #include "cli/chart_sections.h"
 #include "cli/choice_names.h"
 #include "cli/cli_errors.h"
+#include "cli/notices.h"
 #include "cli/program_beside.h"
 #include "core/text_format.h"
 #include "core/whole_file_writer.h"
@@ -190,6 +191,7 @@ PictureRequest ReadPictureRequest(const PictureArguments& arguments, const std::
     request.birthData = !arguments.noData;
     request.dark = arguments.theme == "dark";
     request.ayanamsa = AyanamsaInForce();
+    request.notice = TellNotice;
     return request;
 }
 

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -14,10 +16,12 @@
 #include "display/chart_layout.h"
 #include "display/chart_view.h"
 #include "display/picture_files.h"
+#include "display/styled_text.h"
 #include "document/tavro_doc.h"
 #include "picture/birth_data_block.h"
 #include "picture/picture_drawing.h"
 #include "picture/picture_theme.h"
+#include "platform/measuring_surface.h"
 #include "platform/recording_surface.h"
 #include "shell/display_fonts.h"
 #include "shell/pane_state.h"
@@ -108,6 +112,11 @@ void RecordChart(RecordingSurface& surface, CTavroDoc& document, const PictureRe
     g_nPaneVarga[kPicturePane] = savedVarga;
 }
 
+// The least window a chakra is laid out in for a picture, pixels each way: in a smaller pane its names and
+// labels find no clear places between its lines (the Sudarsana's inner names stood on its spokes in a
+// 300-pixel pane), and at its legible height a text there is larger than its figure's places.
+constexpr int kLeastChakraWindow = 620;
+
 // A chakra as its pane draws it in a window of `window` pixels; gives the pane's scroll extent, pixels,
 // which a figure with a part of fixed size (the Sarvatobhadra's table beside its grid) makes wider or
 // taller than the window.
@@ -137,6 +146,55 @@ double ChakraEnlargement(Size area) {
     return std::max(1.0, std::min(area.cx, area.cy) / largestWindow);
 }
 
+// The height of the lowest font a recording writes with, pixels; 0 where it writes nothing.
+class LowestText : public MeasuringSurface {
+public:
+    explicit LowestText(DrawSurface& measure) : MeasuringSurface(measure) {}
+    void SelectFont(const LogicalFont& font) override { m_font = std::abs(font.height); }
+    void Line(Point, Point) override {}
+    void Polyline(std::span<const Point>) override {}
+    void Polygon(std::span<const Point>) override {}
+    void Rectangle(const Rect&) override {}
+    void FillRect(const Rect&, ColorRef) override {}
+    void Ellipse(const Rect&) override {}
+    void Arc(const Rect&, double, double) override {}
+    Rect DrawText(std::string_view text, const Rect& rect, std::uint32_t) override {
+        if (!text.empty()) m_lowest = m_lowest == 0 ? m_font : std::min(m_lowest, m_font);
+        return rect;
+    }
+    int Lowest() const { return m_lowest; }
+
+private:
+    int m_font = 0;
+    int m_lowest = 0;
+};
+
+// The chakra of `request` recorded into `drawing.figure` to fill `area`, laid out in a window no smaller
+// than kLeastChakraWindow and made smaller as a whole where that or its extent is larger than the area;
+// gives the size the area would need for its lowest text to keep the legible height, `area` where it does.
+Size RecordChakraFigure(PictureDrawing& drawing, CTavroDoc& document, const PictureRequest& request, Size area) {
+    drawing.factor = ChakraEnlargement(area);
+    // The window keeps the area's shape, so that the pane's ground fills the picture.
+    const double larger = std::max(1.0, kLeastChakraWindow * drawing.factor / std::min(area.cx, area.cy));
+    const Size window{static_cast<int>(area.cx * larger / drawing.factor),
+                      static_cast<int>(area.cy * larger / drawing.factor)};
+    RecordingSurface chakra;
+    const Size extent = RecordChakra(chakra, document, request, window);
+    // A pane laid out wider or taller than the area (its least window, the Sarvatobhadra's table beside its
+    // grid), which the window would scroll over, is made smaller as a whole until all of it fits.
+    const Size whole{std::max(window.cx, extent.cx), std::max(window.cy, extent.cy)};
+    drawing.factor *= std::min(static_cast<double>(area.cx) / drawing.factor / whole.cx,
+                               static_cast<double>(area.cy) / drawing.factor / whole.cy);
+    drawing.figure.SetClipRect(Rect{0, 0, whole.cx, whole.cy});
+    chakra.Replay(drawing.figure);
+    LowestText lowest(chakra);
+    chakra.Replay(lowest);
+    const double written = lowest.Lowest() * drawing.factor;
+    if (lowest.Lowest() == 0 || written >= kLegibleTextHeight) return area;
+    const double legible = kLegibleTextHeight / written;
+    return Size{static_cast<int>(std::ceil(area.cx * legible)), static_cast<int>(std::ceil(area.cy * legible))};
+}
+
 // The drawing replayed onto `painter` (already on its device), `dots` device dots to a picture's pixel.
 void Replay(const PictureDrawing& drawing, QPainter& painter, double dots, QSizeF area) {
     const ColorRef ground = PictureGround(drawing);
@@ -157,7 +215,7 @@ std::string WriteFile(const PictureDrawing& drawing, const PictureRequest& reque
                                                                              : PictureFormat::kSvg;
     const std::string bytes = EncodePictureFile(
         [&](QPainter& painter, double dots, QSizeF area) { Replay(drawing, painter, dots, area); },
-        QSize(request.width, request.height), format, request.dotsPerInch);
+        QSize(drawing.size.cx, drawing.size.cy), format, request.dotsPerInch);
     if (bytes.empty()) throw std::runtime_error("the picture could not be made");
     return bytes;
 }
@@ -175,29 +233,67 @@ void ClosePictureDrawing() {
     RuntimeFolder().reset();
 }
 
-void RecordPicture(CTavroDoc& document, const PictureRequest& request, PictureDrawing& drawing) {
-    EnsureApplication();
+namespace {
+
+// How a picture came out at the size asked: for a chakra, the size the picture would need for its lowest
+// text to keep the legible height (its own where it does), and whether the birth data were left out.
+struct PictureFit {
+    Size needed;
+    bool dataLeftOut = false;
+};
+
+// A picture of the size of `request` recorded into `drawing`, which must be fresh.
+PictureFit RecordAtSize(CTavroDoc& document, const PictureRequest& request, PictureDrawing& drawing) {
     drawing.dark = request.dark;
-    const int dataHeight = request.birthData ? RecordBirthData(drawing.data, document.m_natalChart, request) : 0;
+    drawing.size = Size{request.width, request.height};
+    int dataHeight = request.birthData ? RecordBirthData(drawing.data, document.m_natalChart, request) : 0;
+    // Data that would leave the figure less than half the picture are left out: the figure is what the
+    // picture is for.
+    const bool dataLeftOut = 2 * dataHeight > request.height;
+    if (dataLeftOut) {
+        drawing.data.Clear();
+        dataHeight = 0;
+    }
     const Size area{request.width, request.height - dataHeight};
     // The figure keeps to the room above the data.
     if (request.form.paneClass.empty()) {
         drawing.figure.SetClipRect(Rect{0, 0, area.cx, area.cy});
         RecordChart(drawing.figure, document, request, area);
-    } else {
-        drawing.factor = ChakraEnlargement(area);
-        const Size window{static_cast<int>(area.cx / drawing.factor), static_cast<int>(area.cy / drawing.factor)};
-        RecordingSurface chakra;
-        const Size extent = RecordChakra(chakra, document, request, window);
-        // A pane laid out wider or taller than its window (a chakra's least size, the Sarvatobhadra's table
-        // beside its grid), which the window would scroll over, is made smaller as a whole until all of it
-        // fits.
-        const Size whole{std::max(window.cx, extent.cx), std::max(window.cy, extent.cy)};
-        drawing.factor *= std::min(static_cast<double>(window.cx) / whole.cx,
-                                   static_cast<double>(window.cy) / whole.cy);
-        drawing.figure.SetClipRect(Rect{0, 0, whole.cx, whole.cy});
-        chakra.Replay(drawing.figure);
+        return {drawing.size, dataLeftOut};
     }
+    const Size needed = RecordChakraFigure(drawing, document, request, area);
+    Size picture{std::max(request.width, needed.cx), std::max(request.height, needed.cy + dataHeight)};
+    // A square asked for stays square.
+    if (request.width == request.height) picture.cx = picture.cy = std::max(picture.cx, picture.cy);
+    return {picture, dataLeftOut};
+}
+
+// How many times a chakra's picture is made larger at most: the data block grows with it, and the layout
+// of a larger pane may write its lowest text lower.
+constexpr int kLargerPictures = 3;
+
+} // namespace
+
+void RecordPicture(CTavroDoc& document, const PictureRequest& request, PictureDrawing& drawing) {
+    EnsureApplication();
+    PictureRequest drawn = request;
+    PictureFit fit;
+    for (int larger = 0;; ++larger) {
+        fit = RecordAtSize(document, drawn, drawing);
+        if ((fit.needed.cx == drawn.width && fit.needed.cy == drawn.height) || larger == kLargerPictures) break;
+        drawn.width = fit.needed.cx;
+        drawn.height = fit.needed.cy;
+        drawing.figure.Clear();
+        drawing.data.Clear();
+    }
+    if (!request.notice) return;
+    if (fit.dataLeftOut)
+        request.notice("kalomithra: a picture " + std::to_string(drawn.height) +
+                       " pixels high has no room for the birth data: drawn without them");
+    if (drawn.width != request.width || drawn.height != request.height)
+        request.notice("kalomithra: the " + std::string(request.form.name) + " chakra cannot be read under " +
+                       std::to_string(drawn.width) + " x " + std::to_string(drawn.height) +
+                       " pixels: the picture is drawn at that size");
 }
 
 ColorRef PictureGround(const PictureDrawing& drawing) {

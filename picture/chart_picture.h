@@ -1,6 +1,7 @@
 #pragma once
 // Chart pictures drawn by the window's own code (the chart renderers and the chakra panes) and written
 // as SVG, PNG or PDF, offscreen. A plain C++ interface, so that the command line can ask for them.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,9 @@ struct PictureRequest {
     bool dark = false;     // the colours turned to light on a dark ground
     std::string name;      // the birth's name for its data, or empty
     std::string ayanamsa;  // the name of the ayanamsa in force, for the data
+    // Told a line of what the picture drew otherwise than asked (made larger to be read, drawn without
+    // its data); none: not told.
+    std::function<void(const std::string& line)> notice;
 };
 
 // The picture of `request` for the natal chart of `document` (calculated), as the bytes of its file. The
@@ -48,7 +52,10 @@ struct PictureRequest {
 // with its whole frame, a chakra is laid out as its pane would be in a window of that size (enlarged as
 // a whole where the pane's figure stops growing, made smaller as a whole where the pane would scroll);
 // the birth's data, when asked for, stand in a block below the figure, which then takes the room above
-// it. Makes an offscreen application at its first call; throws std::runtime_error when the picture cannot
+// it. A chakra is never laid out in a window smaller than its labels need to stand clear of its lines,
+// nor drawn with a text below the legible height: where the size asked for is too small for that, the
+// picture is made at the least size that holds it, and `notice` told. The data are left out, and
+// `notice` told, where they would take more than half the picture's height. Makes an offscreen application at its first call; throws std::runtime_error when the picture cannot
 // be drawn.
 std::string DrawPictureFile(CTavroDoc& document, const PictureRequest& request);
 

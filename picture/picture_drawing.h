@@ -15,6 +15,7 @@ struct PictureDrawing {
     // The birth's data block, in the picture's pixels, in the user's colours; nothing with --no-data.
     RecordingSurface data;
     bool dark = false; // replayed through DarkThemeSurface, on its dark ground
+    Size size;         // the picture's, pixels: the request's, or the least that holds a chakra readably
 };
 
 // Records the picture of `request` for the natal chart of `document` (calculated) into `drawing`, which

@@ -35,6 +35,11 @@ void RecordingSurface::Record(std::string text, std::function<void(DrawSurface&)
     m_replays.push_back(std::move(replay));
 }
 
+void RecordingSurface::Clear() {
+    m_calls.clear();
+    m_replays.clear();
+}
+
 void RecordingSurface::Replay(DrawSurface& target) const {
     for (const auto& replay : m_replays) replay(target);
 }

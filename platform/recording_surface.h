@@ -16,6 +16,8 @@ public:
     const std::vector<std::string>& Calls() const { return m_calls; }
     // Draws every recorded call onto `target`, in order.
     void Replay(DrawSurface& target) const;
+    // Forgets every call recorded, to record afresh.
+    void Clear();
 
     void SelectPen(const LogicalPen& pen) override;
     void SelectBrush(const LogicalBrush& brush) override;

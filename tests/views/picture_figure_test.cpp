@@ -6,16 +6,6 @@
 
 namespace {
 
-// Every text of the figure whose letters reach past a picture of `width` x `height` pixels, the figure
-// enlarged (or made smaller) by `factor` as it is written.
-std::vector<std::string> TextsOutside(const PictureProbe& drawn, double factor, int width, int height) {
-    const QRectF picture(0, 0, width / factor, height / factor);
-    std::vector<std::string> faults;
-    for (const LabelLayoutSurface::Text& t : drawn.texts)
-        if (!picture.contains(t.ink)) faults.push_back(At(t));
-    return faults;
-}
-
 TEST_F(PictureTest, AChakraIsDrawnWholeAtEverySize) {
     const Birth& birth = kBirths[0];
     Open(birth);
@@ -34,7 +24,7 @@ TEST_F(PictureTest, AChakraIsDrawnWholeAtEverySize) {
             PictureProbe drawn;
             drawing.figure.Replay(drawn);
             ASSERT_FALSE(drawn.texts.empty());
-            EXPECT_EQ(TextsOutside(drawn, drawing.factor, shape.width, shape.height), std::vector<std::string>{});
+            EXPECT_EQ(TextsOutside(drawn, drawing.factor, drawing.size), std::vector<std::string>{});
         }
 }
 

@@ -14,20 +14,6 @@ constexpr int kVargaCount = 29;
 // The chart styles of the pictures, South, North and East Indian.
 const PictureForm kCharts[] = {kPictureForms[0], kPictureForms[1], kPictureForms[2]};
 
-// Every text a line of the figure runs through, drawn before or after it, or whose halo cuts a line.
-std::vector<std::string> TextsOnLines(const PictureProbe& drawn) {
-    std::vector<std::string> faults;
-    for (const LabelLayoutSurface::Text& t : drawn.texts)
-        for (const LabelLayoutSurface::Stroke& s : drawn.strokes)
-            if (StrokeCrosses(s, t.ink.adjusted(-t.halo, -t.halo, t.halo, t.halo))) {
-                std::ostringstream line;
-                line << At(t) << " on the line " << s.from.x << "," << s.from.y << "-" << s.to.x << "," << s.to.y;
-                faults.push_back(line.str());
-                break;
-            }
-    return faults;
-}
-
 // Every text, or halo round one, whose box meets the letters of a sign number; but for a graha standing
 // on others (drawn with a halo) where `crowdedGrahasMay`.
 std::vector<std::string> NumbersCovered(const PictureProbe& drawn, bool crowdedGrahasMay = false) {

@@ -121,6 +121,29 @@ inline std::string What(const std::string& birth, const PictureForm& form, int v
     return what.str();
 }
 
+// Every text a line of the figure runs through, drawn before or after it, or whose halo cuts a line.
+inline std::vector<std::string> TextsOnLines(const PictureProbe& drawn) {
+    std::vector<std::string> faults;
+    for (const LabelLayoutSurface::Text& t : drawn.texts)
+        for (const LabelLayoutSurface::Stroke& s : drawn.strokes)
+            if (StrokeCrosses(s, t.ink.adjusted(-t.halo, -t.halo, t.halo, t.halo))) {
+                std::ostringstream line;
+                line << At(t) << " on the line " << s.from.x << "," << s.from.y << "-" << s.to.x << "," << s.to.y;
+                faults.push_back(line.str());
+                break;
+            }
+    return faults;
+}
+
+// Every text of the figure whose letters reach past the picture, the figure drawn `factor` times its own size.
+inline std::vector<std::string> TextsOutside(const PictureProbe& drawn, double factor, Size picture) {
+    const QRectF whole(0, 0, picture.cx / factor, picture.cy / factor);
+    std::vector<std::string> faults;
+    for (const LabelLayoutSurface::Text& t : drawn.texts)
+        if (!whole.contains(t.ink)) faults.push_back(At(t));
+    return faults;
+}
+
 class PictureTest : public testing::Test {
 protected:
     PictureTest() { RegisterChakraViews(); }
