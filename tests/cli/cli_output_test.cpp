@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <future>
@@ -50,6 +51,16 @@ fs::path CharacterDevice(const fs::path& folder, const char* name, unsigned mino
 bool LinkAs(const OtherUser& user, const fs::path& target, const fs::path& link) {
     const pid_t pid = ::fork();
     if (pid == 0) ::_exit(BecomeUser(user) && ::symlink(target.c_str(), link.c_str()) == 0 ? 0 : 1);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Whether `user` may make entries in `folder`: not where a folder above it (a scratch folder made 0700 under
+// a private TMPDIR) is closed to other users.
+bool MayWriteAs(const OtherUser& user, const fs::path& folder) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(BecomeUser(user) && ::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : 1);
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -152,6 +163,11 @@ TEST_F(CliOutputTest, EachTargetIsWrittenWhereTheUserMeantOrRefused) {
     if (!other) {
         std::cout << "Not run as root: the cases of another user (a planted link, a folder the run may not "
                      "write) are left out.\n";
+        return;
+    }
+    if (!MayWriteAs(*other, shared)) {
+        std::cout << "Another user cannot reach the scratch folder (a folder above it is closed to others): the "
+                     "cases of another user are left out.\n";
         return;
     }
 
