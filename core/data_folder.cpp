@@ -30,6 +30,10 @@ std::string InstallationFolder() {
     return ExecutablePath().parent_path().parent_path().string();
 }
 
+std::string ProgramFolder() {
+    return ExecutablePath().parent_path().string();
+}
+
 void SetInstallationFolder(const std::string& folder) {
     NamedInstallationFolder() = folder;
 }

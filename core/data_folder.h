@@ -6,6 +6,7 @@
 #include <string>
 
 std::string InstallationFolder(); // no trailing slash
+std::string ProgramFolder();      // the folder of the running executable, no trailing slash
 
 // A library loaded by another program (the Python package in an interpreter) names its installation
 // folder here, as the executable's place would; process-wide, set before the first chart.

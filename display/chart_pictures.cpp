@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
@@ -87,7 +88,12 @@ FileWriteResult SaveChartPictureFile(const RecordingSurface& drawing, double fac
         PainterSurface surface(painter);
         drawing.Replay(surface);
     };
-    const std::string bytes = EncodePictureFile(paint, QSize(size.cx, size.cy), file.format, dotsPerInch);
+    std::string bytes;
+    try {
+        bytes = EncodePictureFile(paint, QSize(size.cx, size.cy), file.format, dotsPerInch);
+    } catch (const std::runtime_error& error) {
+        return FileWriteResult{false, std::string(error.what()) + "."};
+    }
     if (bytes.empty()) return FileWriteResult{false, "The picture could not be made (too little memory?)."};
     return WriteFileWhole(file.path, bytes);
 }

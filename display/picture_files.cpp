@@ -5,7 +5,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
+
+#include "display/svg_drawing.h"
 
 namespace {
 
@@ -19,17 +20,9 @@ std::string EncodePictureFile(const PicturePainting& paint, QSize size, PictureF
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     switch (format) {
-    case PictureFormat::kSvg: {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setResolution(dotsPerInch);
-        svg.setTitle("Kalomithra Hora");
-        QPainter painter(&svg);
-        paint(painter, 1.0, size);
+    case PictureFormat::kSvg:
+        PaintSvgDrawing(buffer, size, dotsPerInch, paint);
         break;
-    }
     case PictureFormat::kPng: {
         // As the window's image surface makes its pictures: RGB pixels, no further painter hints.
         QImage image(size, QImage::Format_RGB32);

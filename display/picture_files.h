@@ -14,5 +14,6 @@ enum class PictureFormat { kPng, kSvg, kPdf };
 using PicturePainting = std::function<void(QPainter& painter, double dots, QSizeF area)>;
 
 // The picture file of what `paint` paints on a picture `size` pixels at `dotsPerInch` (its size on paper):
-// the file's bytes, empty when it could not be made.
+// the file's bytes, empty when it could not be made; throws std::runtime_error when the format's writer
+// cannot be loaded (svg_drawing.h).
 std::string EncodePictureFile(const PicturePainting& paint, QSize size, PictureFormat format, int dotsPerInch);

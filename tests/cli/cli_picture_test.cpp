@@ -100,6 +100,38 @@ TEST_F(CliPictureTest, WithoutTheDrawingProgramPicturesAreToldAsNotBuilt) {
     EXPECT_FALSE(std::filesystem::exists(m_scratch.Path() / "pictures"));
 }
 
+// The SVG writer is a module loaded beside the program at the first SVG drawing: an installation without
+// it says so on one line and writes no file, and draws its PNG pictures as before.
+TEST_F(CliPictureTest, WithoutTheSvgModuleSvgPicturesAreToldAndPngPicturesDrawn) {
+    if (!PicturesBuilt()) GTEST_SKIP() << "built without the window's drawing";
+    namespace fs = std::filesystem;
+    const fs::path built = fs::path(KH_CLI_PROGRAM).parent_path();
+    const fs::path installed = m_scratch.Path() / "installed";
+    fs::create_directories(installed / "bin");
+    fs::create_directories(installed / "tvcore");
+    for (const char* program : {"kalomithra", "kalomithra-pictures"})
+        fs::copy_file(built / program, installed / "bin" / program);
+    for (const char* folder : {"ephe", "atlas"})
+        fs::create_directory_symlink(fs::canonical(built.parent_path() / "tvcore" / folder), installed / "tvcore" / folder);
+    const std::string program = (installed / "bin" / "kalomithra").string();
+
+    const fs::path svg = m_scratch.Path() / "chart.svg";
+    const ProgramRun without = RunProgram(program, With({"picture"}, kDelhi, {"--ini", m_ini.string(), "--output", svg.string()}));
+    EXPECT_EQ(without.status, 1) << without.err;
+    EXPECT_TRUE(without.out.empty()) << without.out;
+    EXPECT_EQ(without.err.find("kalomithra: SVG drawings cannot be written: " +
+                               (installed / "bin" / "kalomithra-svg.so").string() + ": "),
+              0u)
+        << without.err;
+    EXPECT_EQ(std::ranges::count(without.err, '\n'), 1) << without.err;
+    EXPECT_FALSE(fs::exists(svg));
+
+    const fs::path png = m_scratch.Path() / "chart.png";
+    const ProgramRun drawn = RunProgram(program, With({"picture"}, kDelhi, {"--ini", m_ini.string(), "--output", png.string()}));
+    EXPECT_EQ(drawn.status, 0) << drawn.err;
+    EXPECT_TRUE(fs::exists(png));
+}
+
 } // namespace
 
 namespace {
