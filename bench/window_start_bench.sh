@@ -28,6 +28,7 @@ for i in "${!builds[@]}"; do
     build=$(cd "${builds[$i]}" && pwd)
     mkdir -p "$scratch/inst$i/bin" "$scratch/inst$i/tvcore/atlas"
     cp "$build/bin/kalomithra-hora" "$scratch/inst$i/bin/"
+    cp "$build"/bin/*.so "$scratch/inst$i/bin/" 2>/dev/null # the modules it loads when first asked
     ln -s "$(readlink -f "$build/tvcore/ephe")" "$scratch/inst$i/tvcore/ephe"
     cp "$build/tvcore/atlas/tvworld.adb" "$scratch/inst$i/tvcore/atlas/" 2>/dev/null
     : >"$scratch/times$i"
