@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "chart/chart.h"
@@ -21,42 +20,172 @@ namespace {
 constexpr double kTextPerSide = 1.0 / 40;
 constexpr double kLineSpacing = 1.3;
 
-std::vector<std::pair<std::string, std::string>> DataLines(const CChart& chart, const PictureRequest& request) {
-    std::vector<std::pair<std::string, std::string>> lines;
-    if (!request.name.empty()) lines.emplace_back("Name:", request.name);
-    lines.emplace_back("Date:", FormatInfoDate(chart));
-    lines.emplace_back("Time:", FormatInfoTime(chart));
-    lines.emplace_back("Time Zone:", FormatInfoZone(chart));
-    lines.emplace_back("Place:", FormatInfoCoordinates(chart));
-    if (const std::string city = FormatInfoCity(chart); !city.empty()) lines.emplace_back("", city);
-    lines.emplace_back("Ayanamsa:", (request.ayanamsa.empty() ? "" : request.ayanamsa + " ") + AyanamsaText(chart));
-    return lines;
+// The block of a line to each fact is kept while it leaves the figure this part of the picture's smaller
+// side at least. Where its text grows with the picture (from 300 pixels) the block of six lines, or seven
+// with a name, leaves the figure 0.74 to 0.78 of the side; held at the legible height in a smaller picture
+// it left 0.73 of 250 pixels and 0.66 of 200, where a North chart's triangle held four grahas apart.
+constexpr double kLeastFigureShare = 0.735;
+
+// A fact of the birth, its label beside its value; facts of one `group` (the moment, the place) read as
+// one phrase when the block is written compactly, where only a fact whose value does not say what it is
+// keeps its label (`labelledWhenCompact`).
+struct Fact {
+    std::string label;
+    std::string value;
+    int group = 0;
+    bool labelledWhenCompact = false;
+};
+
+std::string AyanamsaValue(const CChart& chart, const PictureRequest& request) {
+    return (request.ayanamsa.empty() ? "" : request.ayanamsa + " ") + AyanamsaText(chart);
 }
+
+// The facts a line each, as the window's printed chart lists them.
+std::vector<Fact> FullFacts(const CChart& chart, const PictureRequest& request) {
+    std::vector<Fact> facts;
+    if (!request.name.empty()) facts.push_back({"Name:", request.name});
+    facts.push_back({"Date:", FormatInfoDate(chart)});
+    facts.push_back({"Time:", FormatInfoTime(chart)});
+    facts.push_back({"Time Zone:", FormatInfoZone(chart)});
+    facts.push_back({"Place:", FormatInfoCoordinates(chart)});
+    if (const std::string city = FormatInfoCity(chart); !city.empty()) facts.push_back({"", city});
+    facts.push_back({"Ayanamsa:", AyanamsaValue(chart, request)});
+    return facts;
+}
+
+// The same facts in the order they read as phrases: the name; the date, time and zone; the city and its
+// coordinates; the ayanamsa.
+std::vector<Fact> CompactFacts(const CChart& chart, const PictureRequest& request) {
+    std::vector<Fact> facts;
+    if (!request.name.empty()) facts.push_back({"Name:", request.name, 0});
+    facts.push_back({"Date:", FormatInfoDate(chart), 1});
+    facts.push_back({"Time:", FormatInfoTime(chart), 1});
+    facts.push_back({"Time Zone:", FormatInfoZone(chart), 1});
+    if (const std::string city = FormatInfoCity(chart); !city.empty()) facts.push_back({"", city, 2});
+    facts.push_back({"Place:", FormatInfoCoordinates(chart), 2});
+    facts.push_back({"Ayanamsa:", AyanamsaValue(chart, request), 3, true});
+    return facts;
+}
+
+// What a compact line writes of a fact, and its width in pixels.
+struct Piece {
+    const Fact* fact;
+    std::string label; // the fact's label where it keeps it, else empty
+    int width;
+};
+using Line = std::vector<Piece>;
+
+class BlockWriter {
+public:
+    BlockWriter(RecordingSurface& surface, int height)
+        : m_surface(surface), m_height(height), m_step(static_cast<int>(std::lround(height * kLineSpacing))),
+          m_space(surface.TextExtent(" ").cx) {}
+
+    int Step() const { return m_step; }
+    // The height of a block of `lines` lines, half a text height clear above and below.
+    int BlockHeight(std::size_t lines) const { return static_cast<int>(lines) * m_step + m_height; }
+
+    // A line to each fact, labels in a column and values in the next, centred across `width`.
+    void WriteFull(const std::vector<Fact>& facts, int width, int top) {
+        int labelWidth = 0, valueWidth = 0;
+        for (const Fact& fact : facts) {
+            labelWidth = std::max(labelWidth, m_surface.TextExtent(fact.label).cx);
+            valueWidth = std::max(valueWidth, m_surface.TextExtent(fact.value).cx);
+        }
+        const int left = std::max(m_height / 2, (width - labelWidth - m_height - valueWidth) / 2);
+        for (const Fact& fact : facts) {
+            Write(fact.label, kColorCoreViewItemDescription, left, top);
+            Write(fact.value, kColorCoreViewItemValue, left + labelWidth + m_height, top);
+            top += m_step;
+        }
+    }
+
+    // The facts in as few lines as hold them within `room` pixels: a phrase stays on one line where one
+    // holds it, and several phrases share a line, a text height apart.
+    std::vector<Line> CompactLines(const std::vector<Fact>& facts, int room) {
+        std::vector<Line> lines;
+        for (auto first = facts.begin(); first != facts.end();) {
+            const auto end =
+                std::find_if(first, facts.end(), [&](const Fact& f) { return f.group != first->group; });
+            Line phrase;
+            for (auto fact = first; fact != end; ++fact) phrase.push_back(PieceOf(*fact));
+            if (!lines.empty() && Width(lines.back()) + m_height + Width(phrase) <= room)
+                lines.back().insert(lines.back().end(), phrase.begin(), phrase.end());
+            else if (Width(phrase) <= room)
+                lines.push_back(phrase);
+            else // a phrase wider than the room is broken between its facts
+                for (const Piece& piece : phrase)
+                    if (lines.empty() || lines.back().front().fact->group != piece.fact->group ||
+                        Width(lines.back()) + m_space + piece.width > room)
+                        lines.push_back({piece});
+                    else
+                        lines.back().push_back(piece);
+            first = end;
+        }
+        return lines;
+    }
+
+    // `lines`, each centred across `width`.
+    void WriteCompact(const std::vector<Line>& lines, int width, int top) {
+        for (const Line& line : lines) {
+            int x = (width - Width(line)) / 2;
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                if (i > 0) x += line[i - 1].fact->group == line[i].fact->group ? m_space : m_height;
+                const Piece& piece = line[i];
+                if (!piece.label.empty()) {
+                    Write(piece.label, kColorCoreViewItemDescription, x, top);
+                    x += m_surface.TextExtent(piece.label).cx + m_space;
+                }
+                Write(piece.fact->value, kColorCoreViewItemValue, x, top);
+                x += m_surface.TextExtent(piece.fact->value).cx;
+            }
+            top += m_step;
+        }
+    }
+
+private:
+    Piece PieceOf(const Fact& fact) {
+        const std::string label = fact.labelledWhenCompact ? fact.label : "";
+        const int labelWidth = label.empty() ? 0 : m_surface.TextExtent(label).cx + m_space;
+        return {&fact, label, labelWidth + m_surface.TextExtent(fact.value).cx};
+    }
+    // Pieces of one phrase are a space apart, phrases a text height.
+    int Width(const Line& line) const {
+        int width = 0;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (i > 0) width += line[i - 1].fact->group == line[i].fact->group ? m_space : m_height;
+            width += line[i].width;
+        }
+        return width;
+    }
+    void Write(const std::string& text, ChartColor color, int left, int top) {
+        m_surface.SetTextColor(ColorOf(color));
+        const Rect box{left, top, left + m_surface.TextExtent(text).cx, top + m_step};
+        m_surface.DrawText(text, box, kTextLeft | kTextNoClip);
+    }
+
+    RecordingSurface& m_surface;
+    int m_height;
+    int m_step;
+    int m_space;
+};
 
 } // namespace
 
 int RecordBirthData(RecordingSurface& surface, const CChart& chart, const PictureRequest& request) {
-    const auto lines = DataLines(chart, request);
-    const int height = std::max(kLegibleTextHeight,
-                                static_cast<int>(std::lround(std::min(request.width, request.height) * kTextPerSide)));
-    const int step = static_cast<int>(std::lround(height * kLineSpacing));
+    const int side = std::min(request.width, request.height);
+    const int height = std::max(kLegibleTextHeight, static_cast<int>(std::lround(side * kTextPerSide)));
     surface.SelectFont(FontOfHeight(g_displayFonts[3], height));
-    int labelWidth = 0, valueWidth = 0;
-    for (const auto& [label, value] : lines) {
-        labelWidth = std::max(labelWidth, surface.TextExtent(label).cx);
-        valueWidth = std::max(valueWidth, surface.TextExtent(value).cx);
+    BlockWriter writer(surface, height);
+    const std::vector<Fact> full = FullFacts(chart, request);
+    const int fullHeight = writer.BlockHeight(full.size());
+    if (std::min(request.width, request.height - fullHeight) >= kLeastFigureShare * side) {
+        writer.WriteFull(full, request.width, request.height - fullHeight + height / 2);
+        return fullHeight;
     }
-    const int gap = height;
-    const int blockHeight = static_cast<int>(lines.size()) * step + height;
-    const int left = std::max(height / 2, (request.width - labelWidth - gap - valueWidth) / 2);
-    int top = request.height - blockHeight + height / 2;
-    for (const auto& [label, value] : lines) {
-        surface.SetTextColor(ColorOf(kColorCoreViewItemDescription));
-        surface.DrawText(label, Rect{left, top, left + labelWidth, top + step}, kTextLeft | kTextNoClip);
-        surface.SetTextColor(ColorOf(kColorCoreViewItemValue));
-        const int valueLeft = left + labelWidth + gap;
-        surface.DrawText(value, Rect{valueLeft, top, valueLeft + valueWidth, top + step}, kTextLeft | kTextNoClip);
-        top += step;
-    }
-    return blockHeight;
+    const std::vector<Fact> compact = CompactFacts(chart, request);
+    const std::vector<Line> lines = writer.CompactLines(compact, request.width - height);
+    const int compactHeight = writer.BlockHeight(lines.size());
+    writer.WriteCompact(lines, request.width, request.height - compactHeight + height / 2);
+    return compactHeight;
 }

@@ -14,15 +14,13 @@ constexpr int kVargaCount = 29;
 // The chart styles of the pictures, South, North and East Indian.
 const PictureForm kCharts[] = {kPictureForms[0], kPictureForms[1], kPictureForms[2]};
 
-// Every text, or halo round one, whose box meets the letters of a sign number; but for a graha standing
-// on others (drawn with a halo) where `crowdedGrahasMay`.
-std::vector<std::string> NumbersCovered(const PictureProbe& drawn, bool crowdedGrahasMay = false) {
+// Every text, or halo round one, whose box meets the letters of a sign number.
+std::vector<std::string> NumbersCovered(const PictureProbe& drawn) {
     std::vector<std::string> faults;
     for (const LabelLayoutSurface::Text& number : drawn.texts) {
         if (!IsSignNumber(number.text)) continue;
         for (const LabelLayoutSurface::Text& t : drawn.texts) {
             if (&t == &number || IsSignNumber(t.text)) continue;
-            if (crowdedGrahasMay && t.halo > 0 && IsGrahaLabel(t.text)) continue;
             if (t.ink.adjusted(-t.halo, -t.halo, t.halo, t.halo).intersects(number.letters))
                 faults.push_back(At(t) + " over the sign number " + At(number));
         }
@@ -59,9 +57,8 @@ std::vector<std::string> GrahasMissingOrCovered(const PictureProbe& drawn, std::
     return faults;
 }
 
-// The grahas whose letters meet the letters of another text, drawn before or after them; but for two grahas
-// (standing on one another in a cell too crowded for them) where `crowdedGrahasMay`.
-std::vector<std::string> GrahasMeetingTexts(const PictureProbe& drawn, bool crowdedGrahasMay) {
+// The grahas whose letters meet the letters of another text, drawn before or after them.
+std::vector<std::string> GrahasMeetingTexts(const PictureProbe& drawn) {
     std::vector<std::string> faults;
     for (std::size_t i = 0; i < drawn.texts.size(); ++i) {
         const LabelLayoutSurface::Text& t = drawn.texts[i];
@@ -69,7 +66,7 @@ std::vector<std::string> GrahasMeetingTexts(const PictureProbe& drawn, bool crow
         for (std::size_t j = 0; j < drawn.texts.size(); ++j) {
             const LabelLayoutSurface::Text& other = drawn.texts[j];
             const bool graha = IsGrahaLabel(other.text);
-            if (j == i || (graha && (j < i || crowdedGrahasMay))) continue; // a pair of grahas read once
+            if (j == i || (graha && j < i)) continue; // a pair of grahas read once
             if (t.letters.intersects(other.letters)) faults.push_back(At(t) + " meets " + At(other));
         }
     }
@@ -103,16 +100,12 @@ TEST_F(PictureTest, NoChartTextStandsOnALineOrANumberAndEveryGrahaIsDrawn) {
                     PictureProbe drawn;
                     Record(Request(form, varga, size), drawn);
                     EXPECT_EQ(TextsOnLines(drawn), std::vector<std::string>{});
-                    // In a small picture a lesser label with no clear place is left out. A 200-pixel North
-                    // Indian chart's triangle, 25 pixels deep under the data, holds no more than four grahas
-                    // apart at their least height: a crowd of them stands on one another and on the number
-                    // in its corner.
+                    // In a small picture a lesser label with no clear place is left out.
                     const bool small = size < 300;
-                    const bool northCrowd = size == 200 && form.chartStyle == kPictureForms[1].chartStyle;
-                    EXPECT_EQ(NumbersCovered(drawn, northCrowd), std::vector<std::string>{});
+                    EXPECT_EQ(NumbersCovered(drawn), std::vector<std::string>{});
                     const std::vector<std::string> labels = ChartLabels(m_document.m_natalChart, varga);
                     EXPECT_EQ(GrahasMissingOrCovered(drawn, labels, small), std::vector<std::string>{});
-                    EXPECT_EQ(GrahasMeetingTexts(drawn, northCrowd), std::vector<std::string>{});
+                    EXPECT_EQ(GrahasMeetingTexts(drawn), std::vector<std::string>{});
                     EXPECT_EQ(GrahasSmallerThanLesserLabels(drawn, labels), std::vector<std::string>{});
                 }
     }
