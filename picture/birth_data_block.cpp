@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/chart.h"
@@ -85,14 +86,18 @@ public:
     // The height of a block of `lines` lines, half a text height clear above and below.
     int BlockHeight(std::size_t lines) const { return static_cast<int>(lines) * m_step + m_height; }
 
-    // A line to each fact, labels in a column and values in the next, centred across `width`.
-    void WriteFull(const std::vector<Fact>& facts, int width, int top) {
-        int labelWidth = 0, valueWidth = 0;
-        for (const Fact& fact : facts) {
-            labelWidth = std::max(labelWidth, m_surface.TextExtent(fact.label).cx);
-            valueWidth = std::max(valueWidth, m_surface.TextExtent(fact.value).cx);
-        }
-        const int left = std::max(m_height / 2, (width - labelWidth - m_height - valueWidth) / 2);
+    // The size of the block of a line to each fact, pixels, half a text height clear round it.
+    Size FullSize(const std::vector<Fact>& facts) {
+        const auto [labelWidth, valueWidth] = Columns(facts);
+        return {labelWidth + m_height + valueWidth + m_height, BlockHeight(facts.size())};
+    }
+
+    // A line to each fact, labels in a column and values in the next, centred in `box`.
+    void WriteFull(const std::vector<Fact>& facts, const Rect& box) {
+        const auto [labelWidth, valueWidth] = Columns(facts);
+        const int left =
+            box.left + std::max(m_height / 2, (box.Width() - labelWidth - m_height - valueWidth) / 2);
+        int top = box.top + (box.Height() - BlockHeight(facts.size())) / 2 + m_height / 2;
         for (const Fact& fact : facts) {
             Write(fact.label, kColorCoreViewItemDescription, left, top);
             Write(fact.value, kColorCoreViewItemValue, left + labelWidth + m_height, top);
@@ -144,6 +149,15 @@ public:
     }
 
 private:
+    // The widths of the full block's column of labels and of values.
+    std::pair<int, int> Columns(const std::vector<Fact>& facts) {
+        int labelWidth = 0, valueWidth = 0;
+        for (const Fact& fact : facts) {
+            labelWidth = std::max(labelWidth, m_surface.TextExtent(fact.label).cx);
+            valueWidth = std::max(valueWidth, m_surface.TextExtent(fact.value).cx);
+        }
+        return {labelWidth, valueWidth};
+    }
     Piece PieceOf(const Fact& fact) {
         const std::string label = fact.labelledWhenCompact ? fact.label : "";
         const int labelWidth = label.empty() ? 0 : m_surface.TextExtent(label).cx + m_space;
@@ -172,20 +186,30 @@ private:
 
 } // namespace
 
-int RecordBirthData(RecordingSurface& surface, const CChart& chart, const PictureRequest& request) {
-    const int side = std::min(request.width, request.height);
+Size RecordBirthData(RecordingSurface& surface, const CChart& chart, const PictureRequest& request) {
+    const Size picture{request.width, request.height};
+    const int side = std::min(picture.cx, picture.cy);
     const int height = std::max(kLegibleTextHeight, static_cast<int>(std::lround(side * kTextPerSide)));
     surface.SelectFont(FontOfHeight(g_displayFonts[3], height));
     BlockWriter writer(surface, height);
     const std::vector<Fact> full = FullFacts(chart, request);
-    const int fullHeight = writer.BlockHeight(full.size());
-    if (std::min(request.width, request.height - fullHeight) >= kLeastFigureShare * side) {
-        writer.WriteFull(full, request.width, request.height - fullHeight + height / 2);
-        return fullHeight;
+    const Size block = writer.FullSize(full);
+    // A chart's square stands beside the block where that leaves it larger, in a picture wider than tall.
+    const Size below{picture.cx, picture.cy - block.cy};
+    const Size beside{picture.cx - block.cx, picture.cy};
+    const auto squareIn = [](Size room) { return std::min(room.cx, room.cy); };
+    const bool besideChart = request.form.paneClass.empty() && squareIn(beside) > squareIn(below);
+    const Size room = besideChart ? beside : below;
+    if (squareIn(room) >= kLeastFigureShare * side) {
+        // Beside, the block is centred in the room right of the chart's square, which stands in the middle of
+        // its own.
+        writer.WriteFull(full, besideChart ? Rect{(room.cx + squareIn(room)) / 2, 0, picture.cx, picture.cy}
+                                           : Rect{0, room.cy, picture.cx, picture.cy});
+        return room;
     }
     const std::vector<Fact> compact = CompactFacts(chart, request);
-    const std::vector<Line> lines = writer.CompactLines(compact, request.width - height);
+    const std::vector<Line> lines = writer.CompactLines(compact, picture.cx - height);
     const int compactHeight = writer.BlockHeight(lines.size());
-    writer.WriteCompact(lines, request.width, request.height - compactHeight + height / 2);
-    return compactHeight;
+    writer.WriteCompact(lines, picture.cx, picture.cy - compactHeight + height / 2);
+    return Size{picture.cx, picture.cy - compactHeight};
 }

@@ -246,23 +246,23 @@ struct PictureFit {
 PictureFit RecordAtSize(CTavroDoc& document, const PictureRequest& request, PictureDrawing& drawing) {
     drawing.dark = request.dark;
     drawing.size = Size{request.width, request.height};
-    int dataHeight = request.birthData ? RecordBirthData(drawing.data, document.m_natalChart, request) : 0;
+    Size area = request.birthData ? RecordBirthData(drawing.data, document.m_natalChart, request) : drawing.size;
     // Data that would leave the figure less than half the picture are left out: the figure is what the
     // picture is for.
-    const bool dataLeftOut = 2 * dataHeight > request.height;
+    const bool dataLeftOut = 2 * area.cx < drawing.size.cx || 2 * area.cy < drawing.size.cy;
     if (dataLeftOut) {
         drawing.data.Clear();
-        dataHeight = 0;
+        area = drawing.size;
     }
-    const Size area{request.width, request.height - dataHeight};
-    // The figure keeps to the room above the data.
+    // The figure keeps to the room above the data, or beside them.
     if (request.form.paneClass.empty()) {
         drawing.figure.SetClipRect(Rect{0, 0, area.cx, area.cy});
         RecordChart(drawing.figure, document, request, area);
         return {drawing.size, dataLeftOut};
     }
     const Size needed = RecordChakraFigure(drawing, document, request, area);
-    Size picture{std::max(request.width, needed.cx), std::max(request.height, needed.cy + dataHeight)};
+    Size picture{std::max(request.width, needed.cx + drawing.size.cx - area.cx),
+                 std::max(request.height, needed.cy + drawing.size.cy - area.cy)};
     // A square asked for stays square.
     if (request.width == request.height) picture.cx = picture.cy = std::max(picture.cx, picture.cy);
     return {picture, dataLeftOut};

@@ -1,7 +1,7 @@
 // The birth's data under a chart picture: a line to each fact, labelled, where the figure keeps its room;
 // in a small picture the same facts in the same words, written in a few lines so that the chart keeps
-// room to write a crowd of grahas apart; never below the legible height, within the picture, and clear of
-// the figure.
+// room to write a crowd of grahas apart; beside the chart in a picture wider than tall; never below the
+// legible height, within the picture, and clear of the figure.
 #include "display/styled_text.h"
 #include "picture_probe.h"
 
@@ -32,20 +32,27 @@ std::size_t Rows(const PictureProbe& drawn) {
     return static_cast<std::size_t>(std::ranges::distance(tops.begin(), std::ranges::unique(tops).begin()));
 }
 
-// The faults a reader sees in a picture's data block below its figure.
-std::vector<std::string> DataBlockFaults(const PictureProbe& figure, const PictureProbe& data, Size picture) {
-    std::vector<std::string> faults;
-    double figureBottom = 0;
+// The box the figure's lines and texts take.
+QRectF FigureBox(const PictureProbe& figure) {
+    QRectF box;
     for (const LabelLayoutSurface::Stroke& s : figure.strokes)
-        figureBottom = std::max({figureBottom, double(s.from.y), double(s.to.y)});
-    for (const LabelLayoutSurface::Text& t : figure.texts)
-        figureBottom = std::max(figureBottom, t.ink.bottom());
+        box |= QRectF(QPointF(s.from.x, s.from.y), QPointF(s.to.x, s.to.y)).normalized().adjusted(0, 0, 1, 1);
+    for (const LabelLayoutSurface::Text& t : figure.texts) box |= t.ink;
+    return box;
+}
+
+// The faults a reader sees in a picture's data block, below its figure or, where `beside`, right of it.
+std::vector<std::string> DataBlockFaults(const PictureProbe& figure, const PictureProbe& data, Size picture,
+                                         bool beside) {
+    const QRectF figureBox = FigureBox(figure);
+    std::vector<std::string> faults;
     for (std::size_t i = 0; i < data.texts.size(); ++i) {
         const LabelLayoutSurface::Text& t = data.texts[i];
         if (t.fontHeight < kLegibleTextHeight) faults.push_back(At(t) + " below the legible height");
         if (!QRectF(0, 0, picture.cx, picture.cy).contains(t.ink))
             faults.push_back(At(t) + " outside the picture");
-        if (t.ink.top() <= figureBottom) faults.push_back(At(t) + " on the figure");
+        if (beside ? t.ink.left() <= figureBox.right() : t.ink.top() <= figureBox.bottom())
+            faults.push_back(At(t) + " not clear of the figure");
         for (std::size_t j = i + 1; j < data.texts.size(); ++j)
             if (t.ink.intersects(data.texts[j].ink)) faults.push_back(At(t) + " meets " + At(data.texts[j]));
     }
@@ -61,14 +68,24 @@ TEST_F(PictureTest, ASmallPicturesBirthDataLeaveItsChartRoomAndKeepEveryFact) {
         int width, height;
         const char* name;
         bool compact;
+        bool beside = false;
     };
     const Case cases[] = {
-        {crowded, 200, 200, "", true},         {crowded, 250, 250, "", false},
-        {crowded, 250, 250, "Crowded", true},  {crowded, 300, 300, "Crowded", false},
-        {chennai, 200, 200, "", true},         {chennai, 250, 250, "", true},
-        {chennai, 200, 200, "Chennai", true},  {chennai, 300, 300, "Chennai", false},
-        {chennai, 400, 400, "", false},        {chennai, 1200, 1200, "Chennai", false},
+        {crowded, 200, 200, "", true},
+        {crowded, 250, 250, "", false},
+        {crowded, 250, 250, "Crowded", true},
+        {crowded, 300, 300, "Crowded", false},
+        {chennai, 200, 200, "", true},
+        {chennai, 250, 250, "", true},
+        {chennai, 200, 200, "Chennai", true},
+        {chennai, 300, 300, "Chennai", false},
+        {chennai, 400, 400, "", false},
+        {chennai, 1200, 1200, "Chennai", false},
         {chennai, 200, 400, "Chennai", false}, // a tall picture has room for the full block under its chart
+        // A wide picture's chart keeps the whole height, the block beside it.
+        {chennai, 600, 300, "Chennai", false, true},
+        {crowded, 400, 200, "", false, true},
+        {chennai, 800, 600, "Chennai", false, true},
     };
     for (const Case& c : cases) {
         Open(c.birth);
@@ -92,7 +109,8 @@ TEST_F(PictureTest, ASmallPicturesBirthDataLeaveItsChartRoomAndKeepEveryFact) {
         if (c.compact) {
             EXPECT_LE(Rows(data), 4U);
         }
-        EXPECT_EQ(DataBlockFaults(figure, data, Size{c.width, c.height}), std::vector<std::string>{});
+        EXPECT_EQ(DataBlockFaults(figure, data, Size{c.width, c.height}, c.beside),
+                  std::vector<std::string>{});
     }
 }
 
