@@ -12,11 +12,22 @@ namespace {
 // pane's class.
 constexpr const char* kHelpPage = "panes-charts.html";
 
-// Runs `command` on the chart view, or says there is none to copy.
-void WithChartView(CMainFrame& frame, const std::function<void(CChartView&)>& command) {
+// The chart view the user sees: the pane in use when it is one, else the first shown; the one the reports
+// reach (which may be on a page out of sight) when none is shown.
+CChartView* ChartViewInSight(CMainFrame& frame) {
+    if (auto* active = dynamic_cast<CChartView*>(frame.GetActiveView()); active && active->isVisible()) return active;
+    // Not findChildren<CChartView*>: the view has no meta-object of its own, so that would take any widget.
+    for (QWidget* widget : frame.findChildren<QWidget*>())
+        if (auto* view = dynamic_cast<CChartView*>(widget); view && view->isVisible()) return view;
     BuildReportViews(); // the one it reaches may be on a page not shown yet
-    if (g_pChartView && g_pChartView->PaneChart(g_pChartView->CurrentPane())) {
-        command(*g_pChartView);
+    return g_pChartView;
+}
+
+// Runs `command` on the chart view in sight, or says there is none to copy.
+void WithChartView(CMainFrame& frame, const std::function<void(CChartView&)>& command) {
+    CChartView* view = ChartViewInSight(frame);
+    if (view && view->PaneChart(view->CurrentPane())) {
+        command(*view);
         return;
     }
     MessageBox(&frame, "No chart is shown to copy.", "Sorry");

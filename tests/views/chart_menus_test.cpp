@@ -2,12 +2,15 @@
 // the pane in use (not a message box), and a chart's right-click menu stands in one column of the screen's
 // height, none of its items spilling into a second.
 #include <QEventLoop>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
 
 #include "../display/label_layout_surface.h"
+#include "display/chart_pictures.h"
 #include "main_window_test.h"
 #include "platform/message_box.h"
 
@@ -77,6 +80,28 @@ TEST_F(ChartMenusTest, TheChartMenuStandsInOneColumnOnALaptopScreen) {
                  2 * menu.style()->pixelMetric(QStyle::PM_MenuVMargin, nullptr, &menu);
     for (QAction* action : menu.actions()) height += menu.actionGeometry(action).height();
     EXPECT_LE(height, kLaptopWorkHeight) << menu.actions().size() << " items";
+}
+
+// Edit > Save chart picture... in the window as it starts saves the chart the Basics tab shows, at the size
+// its pane has on the screen (in a window just started it saved a chart of a pane out of sight, 25 pixels).
+TEST_F(ChartMenusTest, SaveChartPictureSavesTheChartShownAtItsPanesSize) {
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath("chart").toStdString();
+    PictureDialogs kept = SetChartPictureDialogs(
+        PictureDialogs{[&](QWidget*) { return std::optional<PictureTarget>(PictureTarget{path, PictureFormat::kPng}); },
+                       [](QWidget*, const std::string& title) { return std::optional<std::string>(title); }});
+    Start(kSmallScreen);
+    CChartView* shown = ShowChartView(kBasicsChartNode);
+    ASSERT_NE(shown, nullptr);
+    QAction* save = MenuItem({"&Edit", "Save chart picture..."});
+    ASSERT_NE(save, nullptr);
+    save->trigger();
+    SetChartPictureDialogs(std::move(kept));
+    const QImage saved(QString::fromStdString(path + ".png"));
+    const int pane = shown->PaneRect(shown->CurrentPane()).Width();
+    EXPECT_GE(pane, 300);
+    EXPECT_GE(saved.width(), pane) << "the pane is " << pane << " pixels wide";
+    EXPECT_EQ(m_messages, std::vector<std::string>{});
 }
 
 } // namespace

@@ -68,6 +68,7 @@ protected:
         m_frame->Create(context);
         m_link = std::make_unique<CFrameDocumentLink>(*m_frame, m_document);
         BindDocumentCommands(*m_frame, m_document);
+        BindChartCopyCommands(*m_frame);
         m_frame->setWindowState(Qt::WindowNoState);
         m_frame->resize(screen.window);
         m_frame->show();
