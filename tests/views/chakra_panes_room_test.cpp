@@ -140,11 +140,10 @@ TEST_F(ChakraPanesRoomTest, TheSarvatobhadraWritesItsGrahasAsLargeAsTheCharts) {
         ASSERT_NE(charts, nullptr);
         const int chartHeight = ChartGrahasHeight(*charts);
         ASSERT_GT(chartHeight, 0);
-        const auto panes = Panes<CSarvatobhadraChakraView>();
-        ASSERT_EQ(panes.size(), 1u);
-        Show(panes.front().first);
+        CSarvatobhadraChakraView* pane = ShowOnlyPane<CSarvatobhadraChakraView>();
+        ASSERT_NE(pane, nullptr);
         LabelLayoutSurface drawn;
-        panes.front().second->OnDraw(drawn);
+        pane->OnDraw(drawn);
         const CChart& chart = *m_document.m_pCurrentChart;
         for (int body = kLagna; body <= kKetu; ++body)
             for (const LabelLayoutSurface::Text& t : drawn.texts) {
@@ -237,10 +236,8 @@ TEST_F(ChakraPanesRoomTest, TheSudarsanaWritesItsCrowdsAsLargeAsTheCharts) {
             ASSERT_NE(charts, nullptr);
             const int chartHeight = ChartGrahasHeight(*charts);
             ASSERT_GT(chartHeight, 0);
-            const auto panes = Panes<CSudarsanaChakraView>();
-            ASSERT_EQ(panes.size(), 1u);
-            const auto [node, pane] = panes.front();
-            Show(node);
+            CSudarsanaChakraView* pane = ShowOnlyPane<CSudarsanaChakraView>();
+            ASSERT_NE(pane, nullptr);
             ASSERT_TRUE(pane->RunCommand(g_chakraGroups[kGroupPlanets].command));
             LabelLayoutSurface drawn;
             pane->OnDraw(drawn);

@@ -112,6 +112,15 @@ protected:
         return panes;
     }
 
+    // The one pane of class View in the window, shown; null, and a failure, where there is not one alone.
+    template <class View> View* ShowOnlyPane() {
+        const auto panes = Panes<View>();
+        EXPECT_EQ(panes.size(), 1u);
+        if (panes.size() != 1) return nullptr;
+        Show(panes.front().first);
+        return panes.front().second;
+    }
+
     // The item at the end of `path` in the window's menu bar, through its submenus, e.g. {"&File", "&New"};
     // null, and a failure, when there is none or no window.
     QAction* MenuItem(std::initializer_list<const char*> path) {
