@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,21 +87,23 @@ public:
     // The height of a block of `lines` lines, half a text height clear above and below.
     int BlockHeight(std::size_t lines) const { return static_cast<int>(lines) * m_step + m_height; }
 
-    // The size of the block of a line to each fact, pixels, half a text height clear round it.
-    Size FullSize(const std::vector<Fact>& facts) {
-        const auto [labelWidth, valueWidth] = Columns(facts);
+    // The size of the block of a line to each fact within `width` pixels, half a text height clear round
+    // it.
+    Size FullSize(const std::vector<Fact>& facts, int width) {
+        const auto [labelWidth, valueWidth] = Columns(facts, width);
         return {labelWidth + m_height + valueWidth + m_height, BlockHeight(facts.size())};
     }
 
-    // A line to each fact, labels in a column and values in the next, centred in `box`.
+    // A line to each fact, labels in a column and values in the next, centred in `box`; a value too long
+    // for the box is cut short.
     void WriteFull(const std::vector<Fact>& facts, const Rect& box) {
-        const auto [labelWidth, valueWidth] = Columns(facts);
+        const auto [labelWidth, valueWidth] = Columns(facts, box.Width());
         const int left =
             box.left + std::max(m_height / 2, (box.Width() - labelWidth - m_height - valueWidth) / 2);
         int top = box.top + (box.Height() - BlockHeight(facts.size())) / 2 + m_height / 2;
         for (const Fact& fact : facts) {
             Write(fact.label, kColorCoreViewItemDescription, left, top);
-            Write(fact.value, kColorCoreViewItemValue, left + labelWidth + m_height, top);
+            Write(fact.value, kColorCoreViewItemValue, left + labelWidth + m_height, top, valueWidth);
             top += m_step;
         }
     }
@@ -113,7 +116,7 @@ public:
             const auto end =
                 std::find_if(first, facts.end(), [&](const Fact& f) { return f.group != first->group; });
             Line phrase;
-            for (auto fact = first; fact != end; ++fact) phrase.push_back(PieceOf(*fact));
+            for (auto fact = first; fact != end; ++fact) phrase.push_back(PieceOf(*fact, room));
             if (!lines.empty() && Width(lines.back()) + m_height + Width(phrase) <= room)
                 lines.back().insert(lines.back().end(), phrase.begin(), phrase.end());
             else if (Width(phrase) <= room)
@@ -137,31 +140,34 @@ public:
             for (std::size_t i = 0; i < line.size(); ++i) {
                 if (i > 0) x += line[i - 1].fact->group == line[i].fact->group ? m_space : m_height;
                 const Piece& piece = line[i];
-                if (!piece.label.empty()) {
-                    Write(piece.label, kColorCoreViewItemDescription, x, top);
-                    x += m_surface.TextExtent(piece.label).cx + m_space;
-                }
-                Write(piece.fact->value, kColorCoreViewItemValue, x, top);
-                x += m_surface.TextExtent(piece.fact->value).cx;
+                const int labelWidth = LabelWidth(piece.label);
+                Write(piece.label, kColorCoreViewItemDescription, x, top);
+                Write(piece.fact->value, kColorCoreViewItemValue, x + labelWidth, top, piece.width - labelWidth);
+                x += piece.width;
             }
             top += m_step;
         }
     }
 
 private:
-    // The widths of the full block's column of labels and of values.
-    std::pair<int, int> Columns(const std::vector<Fact>& facts) {
+    // The widths of the full block's column of labels and of values, the values no wider than the block
+    // of `width` pixels leaves them.
+    std::pair<int, int> Columns(const std::vector<Fact>& facts, int width) {
         int labelWidth = 0, valueWidth = 0;
         for (const Fact& fact : facts) {
             labelWidth = std::max(labelWidth, m_surface.TextExtent(fact.label).cx);
             valueWidth = std::max(valueWidth, m_surface.TextExtent(fact.value).cx);
         }
-        return {labelWidth, valueWidth};
+        return {labelWidth, std::min(valueWidth, std::max(0, width - labelWidth - 2 * m_height))};
     }
-    Piece PieceOf(const Fact& fact) {
+    // A piece no wider than `room`, its value cut short where it would be.
+    Piece PieceOf(const Fact& fact, int room) {
         const std::string label = fact.labelledWhenCompact ? fact.label : "";
-        const int labelWidth = label.empty() ? 0 : m_surface.TextExtent(label).cx + m_space;
-        return {&fact, label, labelWidth + m_surface.TextExtent(fact.value).cx};
+        return {&fact, label, std::min(room, LabelWidth(label) + m_surface.TextExtent(fact.value).cx)};
+    }
+    // A compact piece's label and the space after it, pixels; 0 where it has none.
+    int LabelWidth(const std::string& label) {
+        return label.empty() ? 0 : m_surface.TextExtent(label).cx + m_space;
     }
     // Pieces of one phrase are a space apart, phrases a text height.
     int Width(const Line& line) const {
@@ -172,10 +178,17 @@ private:
         }
         return width;
     }
-    void Write(const std::string& text, ChartColor color, int left, int top) {
+    // `text` from `left`, cut short to end in an ellipsis where it is wider than `width` pixels, as the
+    // window cuts a chart's title, so that no text runs past the picture.
+    void Write(const std::string& text, ChartColor color, int left, int top,
+               int width = std::numeric_limits<int>::max()) {
+        if (text.empty()) return;
         m_surface.SetTextColor(ColorOf(color));
-        const Rect box{left, top, left + m_surface.TextExtent(text).cx, top + m_step};
-        m_surface.DrawText(text, box, kTextLeft | kTextNoClip);
+        const int whole = m_surface.TextExtent(text).cx;
+        const Rect box{left, top, left + std::min(whole, width), top + m_step};
+        m_surface.DrawText(text, box,
+                           whole <= width ? kTextLeft | kTextNoClip
+                                          : kTextLeft | kTextNoClip | kTextSingleLine | kTextEndEllipsis);
     }
 
     RecordingSurface& m_surface;
@@ -193,7 +206,7 @@ Size RecordBirthData(RecordingSurface& surface, const CChart& chart, const Pictu
     surface.SelectFont(FontOfHeight(g_displayFonts[3], height));
     BlockWriter writer(surface, height);
     const std::vector<Fact> full = FullFacts(chart, request);
-    const Size block = writer.FullSize(full);
+    const Size block = writer.FullSize(full, picture.cx);
     // A chart's square stands beside the block where that leaves it larger, in a picture wider than tall.
     const Size below{picture.cx, picture.cy - block.cy};
     const Size beside{picture.cx - block.cx, picture.cy};

@@ -114,4 +114,30 @@ TEST_F(PictureTest, ASmallPicturesBirthDataLeaveItsChartRoomAndKeepEveryFact) {
     }
 }
 
+TEST_F(PictureTest, ALongNameIsCutShortWithinThePicture) {
+    std::string name;
+    while (name.size() < 200) name += "Venkata Ramachandra ";
+    name.resize(200);
+    Open(kBirths[1]);
+    for (const Size size : {Size{200, 200}, Size{600, 600}, Size{800, 600}}) {
+        SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+        PictureRequest request = Request(kPictureForms[1], 0, size.cx);
+        request.height = size.cy;
+        request.name = name;
+        PictureProbe figure, data;
+        Record(request, figure, &data);
+        const auto written = std::ranges::find_if(
+            data.texts, [](const LabelLayoutSurface::Text& t) { return t.text.starts_with("Venkata"); });
+        ASSERT_NE(written, data.texts.end());
+        const std::string ellipsis = "\u2026";
+        ASSERT_TRUE(written->text.ends_with(ellipsis)) << written->text;
+        const std::string kept = written->text.substr(0, written->text.size() - ellipsis.size());
+        EXPECT_TRUE(name.starts_with(kept)) << written->text;
+        // Clear of the figure below it or beside it, within the picture, every fact apart.
+        const std::vector<std::string> below = DataBlockFaults(figure, data, size, false);
+        EXPECT_TRUE(below.empty() || DataBlockFaults(figure, data, size, true).empty())
+            << testing::PrintToString(below);
+    }
+}
+
 } // namespace
