@@ -208,7 +208,7 @@ void AddPictureCommand(CLI::App& picture, CommandLineArguments& a) {
     AddChoiceOptions(picture, a.common);
     AddCommonOptions(picture, a.common, "svg, png or pdf (default: the ending of --output, else svg)");
     picture.footer("No display is needed. The birth's data (name, date, time, zone, place and ayanamsa, as the\n"
-                   "window's printed chart gives them) stand under the figure unless --no-data.\nExamples:\n"
+                   "window's printed chart gives them) stand under or beside the figure unless --no-data.\nExamples:\n"
                    "  kalomithra picture --date 1962-02-04 --time 05:00:07 --zone +5:30 --place \"New Delhi\" \\\n"
                    "      --output rasi.svg\n"
                    "  kalomithra picture --date 1990-05-15 --time 10:15 --place Chennai --chart north --varga D-9 \\\n"

@@ -168,7 +168,7 @@ void AddPictureOptions(CLI::App& command, PictureArguments& arguments) {
                        "otherwise (default 96)")
         ->check(CLI::Range(36, 2400))
         ->option_text("N");
-    command.add_flag("--no-data", arguments.noData, "Leave out the birth's data under the figure");
+    command.add_flag("--no-data", arguments.noData, "Leave out the birth's data under or beside the figure");
     command.add_option("--theme", arguments.theme, "light (default) or dark: light lines and texts on a dark ground")
         ->check(CLI::IsMember({"light", "dark"}))
         ->option_text("THEME");
