@@ -12,7 +12,6 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <utility>
 
 #include "display/chart_layout.h"
 #include "display/chart_view.h"
@@ -172,8 +171,7 @@ private:
 
 // The chakra of `request` recorded into `drawing.figure` to fill `area`, laid out in a window no smaller
 // than kLeastChakraWindow and made smaller as a whole where that or its extent is larger than the area;
-// gives the least size the area needs for its lowest text to keep the legible height (no larger than
-// `area` where it does).
+// gives the size the area would need for its lowest text to keep the legible height, `area` where it does.
 Size RecordChakraFigure(PictureDrawing& drawing, CTavroDoc& document, const PictureRequest& request, Size area) {
     drawing.factor = ChakraEnlargement(area);
     // The window keeps the area's shape, so that the pane's ground fills the picture.
@@ -191,8 +189,9 @@ Size RecordChakraFigure(PictureDrawing& drawing, CTavroDoc& document, const Pict
     chakra.Replay(drawing.figure);
     LowestText lowest(chakra);
     chakra.Replay(lowest);
-    if (lowest.Lowest() == 0) return Size{0, 0};
-    const double legible = kLegibleTextHeight / (lowest.Lowest() * drawing.factor);
+    const double written = lowest.Lowest() * drawing.factor;
+    if (lowest.Lowest() == 0 || written >= kLegibleTextHeight) return area;
+    const double legible = kLegibleTextHeight / written;
     return Size{static_cast<int>(std::ceil(area.cx * legible)), static_cast<int>(std::ceil(area.cy * legible))};
 }
 
@@ -236,105 +235,59 @@ void ClosePictureDrawing() {
 
 namespace {
 
-// The room a picture of the size of `request` leaves its figure, pixels from its top left corner, with the
-// birth data recorded into `data` where they are asked for; and whether they were left out.
-struct FigureRoom {
-    Size area;
+// How a picture came out at the size asked: for a chakra, the size the picture would need for its lowest
+// text to keep the legible height (its own where it does), and whether the birth data were left out.
+struct PictureFit {
+    Size needed;
     bool dataLeftOut = false;
 };
-FigureRoom RecordDataBlock(RecordingSurface& data, CTavroDoc& document, const PictureRequest& request) {
-    const Size picture{request.width, request.height};
-    if (!request.birthData) return {picture};
-    const Size area = RecordBirthData(data, document.m_natalChart, request);
-    // Data that would leave the figure less than half the picture are left out: the figure is what the
-    // picture is for.
-    if (2 * area.cx >= picture.cx && 2 * area.cy >= picture.cy) return {area};
-    data.Clear();
-    return {picture, true};
-}
 
-// A picture of the size of `request` recorded into `drawing`, which must be fresh; gives its data block's
-// room, and for a chakra the least area its figure needs to be read (the room's own for a chart).
-std::pair<FigureRoom, Size> RecordAtSize(CTavroDoc& document, const PictureRequest& request,
-                                         PictureDrawing& drawing) {
+// A picture of the size of `request` recorded into `drawing`, which must be fresh.
+PictureFit RecordAtSize(CTavroDoc& document, const PictureRequest& request, PictureDrawing& drawing) {
     drawing.dark = request.dark;
     drawing.size = Size{request.width, request.height};
-    const FigureRoom room = RecordDataBlock(drawing.data, document, request);
+    Size area = request.birthData ? RecordBirthData(drawing.data, document.m_natalChart, request) : drawing.size;
+    // Data that would leave the figure less than half the picture are left out: the figure is what the
+    // picture is for.
+    const bool dataLeftOut = 2 * area.cx < drawing.size.cx || 2 * area.cy < drawing.size.cy;
+    if (dataLeftOut) {
+        drawing.data.Clear();
+        area = drawing.size;
+    }
     // The figure keeps to the room above the data, or beside them.
     if (request.form.paneClass.empty()) {
-        drawing.figure.SetClipRect(Rect{0, 0, room.area.cx, room.area.cy});
-        RecordChart(drawing.figure, document, request, room.area);
-        return {room, room.area};
+        drawing.figure.SetClipRect(Rect{0, 0, area.cx, area.cy});
+        RecordChart(drawing.figure, document, request, area);
+        return {drawing.size, dataLeftOut};
     }
-    return {room, RecordChakraFigure(drawing, document, request, room.area)};
+    const Size needed = RecordChakraFigure(drawing, document, request, area);
+    Size picture{std::max(request.width, needed.cx + drawing.size.cx - area.cx),
+                 std::max(request.height, needed.cy + drawing.size.cy - area.cy)};
+    // A square asked for stays square.
+    if (request.width == request.height) picture.cx = picture.cy = std::max(picture.cx, picture.cy);
+    return {picture, dataLeftOut};
 }
 
-// `request` at `width` pixels wide, its shape kept.
-PictureRequest AtWidth(const PictureRequest& request, int width) {
-    PictureRequest sized = request;
-    sized.width = width;
-    sized.height = request.width == request.height
-                       ? width
-                       : static_cast<int>(std::lround(static_cast<double>(width) * request.height / request.width));
-    return sized;
-}
-
-// The least width of a picture in the shape of `request` from which on every wider one leaves its figure
-// the area `needed`, pixels. The data block takes a part of the picture that changes with its size (a
-// larger text, its facts written compactly or a line each, left out), so that a narrower picture may hold
-// the figure where a wider one does not: the least is looked for from a width certain to hold it, down.
-int LeastWidth(CTavroDoc& document, const PictureRequest& request, Size needed) {
-    const auto holds = [&](int width) {
-        RecordingSurface scratch;
-        const Size area = RecordDataBlock(scratch, document, AtWidth(request, width)).area;
-        return area.cx >= needed.cx && area.cy >= needed.cy;
-    };
-    // The data leave the figure half the picture each way at least.
-    int least = std::max(2 * needed.cx, static_cast<int>(std::ceil(2.0 * needed.cy * request.width / request.height)));
-    while (least > 1 && holds(least - 1)) --least;
-    return least;
-}
-
-// How many sizes a chakra's least picture is looked for at, at most: the area its figure needs changes with
-// the shape of the room the data block leaves it, laid out in a window of that shape.
-constexpr int kLeastPictureTries = 4;
-
-// The least width of a chakra's picture in the shape of `request` that can be read, the same whatever size
-// is asked: looked for from a picture as wide as the least window a chakra is laid out in. `drawing` (which
-// must be fresh) holds the picture at that width; gives the width and its room.
-std::pair<int, FigureRoom> RecordLeastChakra(CTavroDoc& document, const PictureRequest& request,
-                                             PictureDrawing& drawing) {
-    int width = kLeastChakraWindow;
-    for (int tries = 1;; ++tries) {
-        const auto [room, needed] = RecordAtSize(document, AtWidth(request, width), drawing);
-        const int least = LeastWidth(document, request, needed);
-        if (least == width || tries == kLeastPictureTries) return {width, room};
-        width = least;
-        drawing.figure.Clear();
-        drawing.data.Clear();
-    }
-}
+// How many times a chakra's picture is made larger at most: the data block grows with it, and the layout
+// of a larger pane may write its lowest text lower.
+constexpr int kLargerPictures = 3;
 
 } // namespace
 
 void RecordPicture(CTavroDoc& document, const PictureRequest& request, PictureDrawing& drawing) {
     EnsureApplication();
-    // A chakra is drawn at its least size where the size asked is less, the same whatever size is asked.
     PictureRequest drawn = request;
-    std::optional<FigureRoom> room;
-    if (!request.form.paneClass.empty()) {
-        const auto [least, leastRoom] = RecordLeastChakra(document, request, drawing);
-        if (request.width <= least) {
-            drawn = AtWidth(request, least);
-            room = leastRoom;
-        } else {
-            drawing.figure.Clear();
-            drawing.data.Clear();
-        }
+    PictureFit fit;
+    for (int larger = 0;; ++larger) {
+        fit = RecordAtSize(document, drawn, drawing);
+        if ((fit.needed.cx == drawn.width && fit.needed.cy == drawn.height) || larger == kLargerPictures) break;
+        drawn.width = fit.needed.cx;
+        drawn.height = fit.needed.cy;
+        drawing.figure.Clear();
+        drawing.data.Clear();
     }
-    if (!room) room = RecordAtSize(document, drawn, drawing).first;
     if (!request.notice) return;
-    if (room->dataLeftOut)
+    if (fit.dataLeftOut)
         request.notice("kalomithra: a picture " + std::to_string(drawn.height) +
                        " pixels high has no room for the birth data: drawn without them");
     if (drawn.width != request.width || drawn.height != request.height)

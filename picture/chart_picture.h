@@ -38,7 +38,7 @@ struct PictureRequest {
     int height = 600;      // pixels
     int dotsPerInch = 96;  // the resolution a size in millimetres was given at: the picture's size on paper
     PictureFileFormat format = PictureFileFormat::kSvg;
-    bool birthData = true; // the birth's data under or beside the figure, as the window's printed chart has it
+    bool birthData = true; // the birth's data under the figure, as the window's printed chart has it
     bool dark = false;     // the colours turned to light on a dark ground
     std::string name;      // the birth's name for its data, or empty
     std::string ayanamsa;  // the name of the ayanamsa in force, for the data

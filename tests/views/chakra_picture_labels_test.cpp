@@ -101,23 +101,6 @@ TEST_F(PictureTest, AChakraPictureTooSmallToReadIsDrawnLargerAndSaysSo) {
     }
 }
 
-// A chakra has one least size for a birth: every size asked under it gives a picture of that size, and one
-// asked at it or above is kept.
-TEST_F(PictureTest, AChakraPictureHasOneLeastSizeWhateverSizeIsAsked) {
-    for (const Birth& birth : {kBirths[0], kBirths[1]}) {
-        Open(birth);
-        int least = 0;
-        for (const int size : {200, 300, 400, 500, 600}) {
-            SCOPED_TRACE(What(birth.name, Form("sudarsana"), 0, size));
-            PictureDrawing drawing;
-            RecordPicture(m_document, Request(Form("sudarsana"), 0, size), drawing);
-            if (least == 0) least = drawing.size.cx;
-            EXPECT_EQ(drawing.size.cx, std::max(size, least));
-            EXPECT_EQ(drawing.size.cy, drawing.size.cx);
-        }
-    }
-}
-
 // Every chart and chakra at the least size the command line takes, and in a strip whose height the birth
 // data would take whole, with a long name: the figure is drawn, all of it within the picture; the data, left
 // out where they would take more than half the picture's height, say so.
