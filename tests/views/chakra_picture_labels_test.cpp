@@ -1,9 +1,9 @@
 // Chakra pictures read as a reader reads them, of births whose grahas crowd one sign and of plainer ones,
-// from 200 to 1200 pixels: the Sudarsana, the Tripataki and the Sarvatobhadra draw every graha they hold,
-// no line of the figure and no other text on a graha's letters, no text on a line, no halo over a sign's
-// name, and no text below the legible height. A picture asked for smaller than a chakra can be read at is
-// drawn at the least size that holds it, and says so; every picture, at the least size and with a long
-// name, draws its whole figure.
+// from 200 to 1200 pixels: the Sudarsana, the Tripataki, the Sarvatobhadra, the two Kalanalas, the Shoola
+// and the Kota draw every graha they hold, no line of the figure and no other text on a graha's letters, no
+// text on a line, no halo over a sign's name, and no text below the legible height. A picture asked for
+// smaller than a chakra can be read at is drawn at the least size that holds it, and says so; every
+// picture, at the least size and with a long name, draws its whole figure.
 #include <span>
 
 #include "core/zodiac_names.h"
@@ -20,22 +20,32 @@ const PictureForm& Form(std::string_view name) {
     return *std::ranges::find_if(kPictureForms, [&](const PictureForm& f) { return f.name == name; });
 }
 
-// How many times each chakra writes a graha: the Sudarsana once in each of its three rings.
+// How many times each chakra writes a graha (the Sudarsana once in each of its three rings), and whether
+// the lagna is among them.
 struct ChakraCase {
     std::string_view name;
     int timesEachGraha;
+    bool withLagna;
 };
-constexpr ChakraCase kChakras[] = {{"sudarsana", 3}, {"tripataki", 1}, {"sarvatobhadra", 1}};
+// The Kalachakra is left out: its star names sit on its spokes on an opaque ground, as it is drawn.
+constexpr ChakraCase kChakras[] = {
+    {"sudarsana", 3, true},       {"tripataki", 1, true},
+    {"sarvatobhadra", 1, true},   {"chandra-kalanala", 1, true},
+    {"surya-kalanala", 1, false}, {"shoola", 1, false},
+    {"kota", 1, false},
+};
 
 // The faults of a chakra's figure drawn `factor` times its own size: a graha of `grahas` written fewer than
 // `times` times, a graha's letters under another text or a line, a text with a halo over a sign's name, a
 // text below the legible height.
-std::vector<std::string> ChakraFaults(const PictureProbe& drawn, double factor, const std::vector<std::string>& grahas,
-                                      int times) {
+std::vector<std::string> ChakraFaults(const PictureProbe& drawn, double factor,
+                                      const std::vector<std::string>& grahas, int times) {
     std::vector<std::string> faults;
     for (const std::string& graha : grahas) {
-        const auto written = std::ranges::count_if(drawn.texts, [&](const auto& t) { return t.text == graha; });
-        if (written < times) faults.push_back('"' + graha + "\" written " + std::to_string(written) + " times");
+        const auto written =
+            std::ranges::count_if(drawn.texts, [&](const auto& t) { return t.text == graha; });
+        if (written < times)
+            faults.push_back('"' + graha + "\" written " + std::to_string(written) + " times");
     }
     const std::set<std::string> names(g_signAbbrevs, g_signAbbrevs + 12);
     for (std::size_t i = 0; i < drawn.texts.size(); ++i) {
@@ -55,13 +65,14 @@ std::vector<std::string> ChakraFaults(const PictureProbe& drawn, double factor, 
     return faults;
 }
 
-TEST_F(PictureTest, TheSignChakrasAndTheSarvatobhadraWriteEveryGrahaClearOfLinesAndOfEachOther) {
+TEST_F(PictureTest, EveryChakraButTheKalachakraWritesEveryGrahaClearOfLinesAndOfEachOther) {
     for (const Birth& birth : kBirths) {
         Open(birth);
-        std::vector<std::string> grahas;
-        for (const ChakraLabel& label : ChakraGroupLabels(kGroupPlanets, m_document.m_natalChart, true))
-            grahas.push_back(label.text);
-        for (const ChakraCase& chakra : kChakras)
+        for (const ChakraCase& chakra : kChakras) {
+            std::vector<std::string> grahas;
+            for (const ChakraLabel& label :
+                 ChakraGroupLabels(kGroupPlanets, m_document.m_natalChart, chakra.withLagna))
+                grahas.push_back(label.text);
             for (const bool dark : {false, true})
                 for (const int size : kSizes) {
                     if (dark && std::ranges::find(kDarkSizes, size) == std::end(kDarkSizes)) continue;
@@ -74,6 +85,7 @@ TEST_F(PictureTest, TheSignChakrasAndTheSarvatobhadraWriteEveryGrahaClearOfLines
                     EXPECT_EQ(ChakraFaults(drawn, drawing.factor, grahas, chakra.timesEachGraha),
                               std::vector<std::string>{});
                 }
+        }
     }
 }
 
@@ -96,8 +108,8 @@ TEST_F(PictureTest, AChakraPictureTooSmallToReadIsDrawnLargerAndSaysSo) {
         }
         EXPECT_GT(drawing.size.cx, size);
         const std::string least = std::to_string(drawing.size.cx) + " x " + std::to_string(drawing.size.cy);
-        EXPECT_EQ(told, std::vector<std::string>{"kalomithra: the sudarsana chakra cannot be read under " + least +
-                                                 " pixels: the picture is drawn at that size"});
+        EXPECT_EQ(told, std::vector<std::string>{"kalomithra: the sudarsana chakra cannot be read under " +
+                                                 least + " pixels: the picture is drawn at that size"});
     }
 }
 

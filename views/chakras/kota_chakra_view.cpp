@@ -218,10 +218,19 @@ void CKotaChakraView::DrawGrahas(DrawSurface& surface, const CChart& chart) {
     const Rect cell = CellAt(0, 0);
     const int row = (kSlots[2][1] - kSlots[0][1]) * cell.Height() / 16;
     style.font = FontOfHeight(style.font, std::min(style.font.height, static_cast<int>(row * kLargestFontPerSlot)));
+    // The right column is the narrower: a label wider than it reaches the area's outline at the cell's edge.
+    const int twoColumns = std::min(kSlots[1][0] - kSlots[0][0], kCellEnd - kSlots[1][0]);
     for (int planet = kSun; planet <= kKetu; ++planet) {
-        const int column = (oneColumn(placeOf(planet)) ? kCellEnd - kSlots[0][0] : kSlots[1][0] - kSlots[0][0]) *
-                               cell.Width() / 16 - kLabelGap;
+        const int column =
+            (oneColumn(placeOf(planet)) ? kCellEnd - kSlots[0][0] : twoColumns) * cell.Width() / 16 - kLabelGap;
         style.font = FontLoweredInProportion(surface, style.font, ChakraPlanetLabel(chart, planet), column);
+    }
+    // A label's ink (a retrograde graha's brackets reach below its letters) stays off the letters of the
+    // label a row under it.
+    for (;;) {
+        const Rect extent = TextExtent(surface, "(Me)", style);
+        if (InkBox(extent).bottom <= LetterBox(extent).top + row || style.font.height <= 1) break;
+        style.font = FontOfHeight(style.font, style.font.height - 1);
     }
     std::array<int, kChakraStars> written{};
     for (int planet = kSun; planet <= kKetu; ++planet) {

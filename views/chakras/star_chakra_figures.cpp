@@ -169,6 +169,7 @@ const StarChakraFigure g_chandraKalanalaFigure = {
     true,
     false,
     true,
+    false,
     DrawChandraKalanala,
     nullptr,
 };
@@ -190,6 +191,7 @@ const StarChakraFigure g_kalaFigure = {
     false,
     false,
     true,
+    true,
     DrawKala,
     PlaceKalaGuardians,
 };
@@ -209,6 +211,7 @@ const StarChakraFigure g_shoolaFigure = {
     true,
     true,
     false,
+    false,
     DrawShoola,
     nullptr,
 };
@@ -227,6 +230,7 @@ const StarChakraFigure g_suryaKalanalaFigure = {
     2,
     true,
     true,
+    false,
     false,
     DrawSuryaKalanala,
     nullptr,

@@ -139,9 +139,24 @@ int CStarChakraView::DrawStars(DrawSurface& surface, const FigureArea& area, Fig
         const Point corner = area.At(m_figure.places[place]);
         style.SetBox(Rect{corner.x, corner.y, corner.x + area.CellWidth(), corner.y + area.CellHeight()});
         const char* name = g_nakshatraShortNames28[(m_nBaseStar + place) % kChakraStars];
-        const Rect extent = TextExtent(surface, name, style);
-        // A name a line runs through or touches (the Kalachakra's spokes pass its stars) is written over
-        // the line on the frame's colour; a line that passes a pixel clear of its letters is left whole.
+        Rect extent = TextExtent(surface, name, style);
+        // A name a line runs through or touches is moved off it within its cell where the figure lets it
+        // (the Kalachakra's names stand on its spokes): its centre stays in the cell, a pixel clear of
+        // lines and of the names before it.
+        if (const Rect ink = InkBox(extent);
+            !m_figure.starNamesOnLines &&
+            obstacles.IsCrossed(Rect{ink.left - 1, ink.top - 1, ink.right + 1, ink.bottom + 1})) {
+            const Rect cell = style.Box();
+            const Rect clear = obstacles.ClearPlace(ink, 1, area.CellWidth() / 2, [&](const Rect& tried) {
+                const Point centre{(tried.left + tried.right) / 2, (tried.top + tried.bottom) / 2};
+                return cell.Contains(centre);
+            });
+            const Point by{clear.left - ink.left, clear.top - ink.top};
+            style.SetBox(Moved(cell, by));
+            extent = Moved(extent, by);
+        }
+        // One that finds no such place is written over the line on the frame's colour; a line that passes
+        // a pixel clear of its letters is left whole.
         const Rect ink = InkBox(extent);
         const bool crossed =
             obstacles.IsCrossed(Rect{ink.left - 1, ink.top - 1, ink.right + 1, ink.bottom + 1});

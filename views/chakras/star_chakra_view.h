@@ -24,6 +24,7 @@ struct StarChakraFigure {
     bool withLagna;              // the planets and special lagnas start at the lagna
     bool otherGroupsInLabelFont; // groups other than the planets are written in the label font
     bool round;                  // the figure holds circles: it is drawn in a square (FigureArea::Square)
+    bool starNamesOnLines;       // the star names stand on the figure's lines, not moved off them
     // The lines of the figure and its fixed texts, with the chakra's line pen and frame brush selected.
     void (*drawFigure)(DrawSurface& surface, const FigureArea& area, const ChakraLayout& layout);
     // Texts of the figure placed once the star names and the title stand, clear of them and of the
