@@ -38,34 +38,19 @@ struct Fact {
     bool labelledWhenCompact = false;
 };
 
-std::string AyanamsaValue(const CChart& chart, const PictureRequest& request) {
-    return (request.ayanamsa.empty() ? "" : request.ayanamsa + " ") + AyanamsaText(chart);
-}
-
-// The facts a line each, as the window's printed chart lists them.
-std::vector<Fact> FullFacts(const CChart& chart, const PictureRequest& request) {
-    std::vector<Fact> facts;
-    if (!request.name.empty()) facts.push_back({"Name:", request.name});
-    facts.push_back({"Date:", FormatInfoDate(chart)});
-    facts.push_back({"Time:", FormatInfoTime(chart)});
-    facts.push_back({"Time Zone:", FormatInfoZone(chart)});
-    facts.push_back({"Place:", FormatInfoCoordinates(chart)});
-    if (const std::string city = FormatInfoCity(chart); !city.empty()) facts.push_back({"", city});
-    facts.push_back({"Ayanamsa:", AyanamsaValue(chart, request)});
-    return facts;
-}
-
-// The same facts in the order they read as phrases: the name; the date, time and zone; the city and its
-// coordinates; the ayanamsa.
-std::vector<Fact> CompactFacts(const CChart& chart, const PictureRequest& request) {
+// The facts of the birth in the order the window's printed chart lists them, a line each; where
+// `cityFirst`, in the order they read as phrases (the city before its coordinates).
+std::vector<Fact> BirthFacts(const CChart& chart, const PictureRequest& request, bool cityFirst) {
     std::vector<Fact> facts;
     if (!request.name.empty()) facts.push_back({"Name:", request.name, 0});
     facts.push_back({"Date:", FormatInfoDate(chart), 1});
     facts.push_back({"Time:", FormatInfoTime(chart), 1});
     facts.push_back({"Time Zone:", FormatInfoZone(chart), 1});
-    if (const std::string city = FormatInfoCity(chart); !city.empty()) facts.push_back({"", city, 2});
     facts.push_back({"Place:", FormatInfoCoordinates(chart), 2});
-    facts.push_back({"Ayanamsa:", AyanamsaValue(chart, request), 3, true});
+    if (const std::string city = FormatInfoCity(chart); !city.empty())
+        facts.insert(cityFirst ? facts.end() - 1 : facts.end(), Fact{"", city, 2});
+    const std::string ayanamsa = (request.ayanamsa.empty() ? "" : request.ayanamsa + " ") + AyanamsaText(chart);
+    facts.push_back({"Ayanamsa:", ayanamsa, 3, true});
     return facts;
 }
 
@@ -205,7 +190,7 @@ Size RecordBirthData(RecordingSurface& surface, const CChart& chart, const Pictu
     const int height = std::max(kLegibleTextHeight, static_cast<int>(std::lround(side * kTextPerSide)));
     surface.SelectFont(FontOfHeight(g_displayFonts[3], height));
     BlockWriter writer(surface, height);
-    const std::vector<Fact> full = FullFacts(chart, request);
+    const std::vector<Fact> full = BirthFacts(chart, request, false);
     const Size block = writer.FullSize(full, picture.cx);
     // A chart's square stands beside the block where that leaves it larger, in a picture wider than tall.
     const Size below{picture.cx, picture.cy - block.cy};
@@ -220,7 +205,7 @@ Size RecordBirthData(RecordingSurface& surface, const CChart& chart, const Pictu
                                            : Rect{0, room.cy, picture.cx, picture.cy});
         return room;
     }
-    const std::vector<Fact> compact = CompactFacts(chart, request);
+    const std::vector<Fact> compact = BirthFacts(chart, request, true);
     const std::vector<Line> lines = writer.CompactLines(compact, picture.cx - height);
     const int compactHeight = writer.BlockHeight(lines.size());
     writer.WriteCompact(lines, picture.cx, picture.cy - compactHeight + height / 2);
