@@ -48,15 +48,15 @@ struct PictureRequest {
 };
 
 // The picture of `request` for the natal chart of `document` (calculated), as the bytes of its file. The
-// drawing is the window's at the picture's size in pixels: a chart fills the largest square that fits
-// with its whole frame, a chakra is laid out as its pane would be in a window of that size (enlarged as
-// a whole where the pane's figure stops growing, made smaller as a whole where the pane would scroll);
-// the birth's data, when asked for, stand in a block below the figure (beside a chart, where that leaves
-// its square larger), which then takes the room left. A chakra is never laid out in a window smaller than its labels need to stand clear of its lines,
-// nor drawn with a text below the legible height: where the size asked for is too small for that, the
-// picture is made at the least size that holds it, and `notice` told. The data are left out, and
-// `notice` told, where they would take more than half the picture's height. Makes an offscreen application at its first call; throws std::runtime_error when the picture cannot
-// be drawn.
+// drawing is the window's at the picture's size in pixels: a chart fills the largest square that fits with
+// its whole frame, a chakra is laid out as its pane would be in a window of that size (enlarged as a whole
+// where the pane's figure stops growing, made smaller as a whole where the pane would scroll); the birth's
+// data, when asked for, stand in a block below the figure (beside a chart, where that leaves its square
+// larger), which then takes the room left. A chakra is never laid out in a window smaller than its labels
+// need to stand clear of its lines, nor drawn with a text below the legible height: where the size asked
+// for is too small for that, the picture is made at the least size that holds it, and `notice` told. The
+// data are left out, and `notice` told, where they would take more than half the picture's height. Makes an
+// offscreen application at its first call; throws std::runtime_error when the picture cannot be drawn.
 std::string DrawPictureFile(CTavroDoc& document, const PictureRequest& request);
 
 // Where XDG_RUNTIME_DIR is unset, points Qt at a runtime folder of the program's own: at its start, before
