@@ -87,7 +87,7 @@ TEST_F(ChartMenusTest, TheChartMenuStandsInOneColumnOnALaptopScreen) {
 TEST_F(ChartMenusTest, SaveChartPictureSavesTheChartShownAtItsPanesSize) {
     const QTemporaryDir folder;
     const std::string path = folder.filePath("chart").toStdString();
-    PictureDialogs kept = SetChartPictureDialogs(
+    SetChartPictureDialogs(
         PictureDialogs{[&](QWidget*) { return std::optional<PictureTarget>(PictureTarget{path, PictureFormat::kPng}); },
                        [](QWidget*, const std::string& title) { return std::optional<std::string>(title); }});
     Start(kSmallScreen);
@@ -96,7 +96,6 @@ TEST_F(ChartMenusTest, SaveChartPictureSavesTheChartShownAtItsPanesSize) {
     QAction* save = MenuItem({"&Edit", "Save chart picture..."});
     ASSERT_NE(save, nullptr);
     save->trigger();
-    SetChartPictureDialogs(std::move(kept));
     const QImage saved(QString::fromStdString(path + ".png"));
     const int pane = shown->PaneRect(shown->CurrentPane()).Width();
     EXPECT_GE(pane, 300);
