@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "cli/cli_errors.h"
+#include "cli/machine_paths.h"
 #include "cli/moment_text.h"
 #include "cli/notices.h"
 #include "cli/place_lookup.h"
@@ -202,7 +203,8 @@ BirthValues ReadChartFile(const std::string& path, const std::string& argument) 
 void AddBirthOptions(CLI::App& command, BirthArguments& birth, const std::string& prefix) {
     const std::string whose = prefix.empty() ? "" : "The partner's: ";
     const auto option = [&](const char* name) { return "--" + prefix + name; };
-    command.add_option(option("file"), birth.file, whose + "The birth from a chart file (.tvd)")->option_text("FILE");
+    NamingMachinePath(command.add_option(option("file"), birth.file, whose + "The birth from a chart file (.tvd)"))
+        ->option_text("FILE");
     command.add_option(option("date"), birth.date, whose + "Birth date, YYYY-MM-DD (Gregorian)")->option_text("DATE");
     command.add_option(option("time"), birth.time, whose + "Birth time, HH:MM[:SS[.fff]], 24-hour clock")
         ->option_text("TIME");
@@ -217,7 +219,8 @@ void AddBirthOptions(CLI::App& command, BirthArguments& birth, const std::string
     command.add_option(option("lon"), birth.lon, whose + "Longitude, decimal degrees, east positive")->option_text("DEG");
     command.add_option(option("lat"), birth.lat, whose + "Latitude, decimal degrees, north positive")->option_text("DEG");
     command.add_flag(option("now"), birth.now, whose + "The present moment instead of a date and time");
-    command.add_option(option("save"), birth.save, whose + "Keep the birth as a chart file, as the window saves it")
+    NamingMachinePath(
+        command.add_option(option("save"), birth.save, whose + "Keep the birth as a chart file, as the window saves it"))
         ->option_text("FILE.tvd");
 }
 

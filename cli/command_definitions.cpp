@@ -5,15 +5,18 @@
 
 #include "cli/chart_sections.h"
 #include "cli/dasa_listing.h"
+#include "cli/machine_paths.h"
 
 namespace {
 
 void AddCommonOptions(CLI::App& command, CommonArguments& common,
                       const std::string& formats = "text (default), json or csv (one table: one section)") {
     command.add_option("--format", common.format, formats)->option_text("FORMAT");
-    command.add_option("--output", common.output, "Write to FILE, whole or not at all, instead of standard output")
+    NamingMachinePath(
+        command.add_option("--output", common.output, "Write to FILE, whole or not at all, instead of standard output"))
         ->option_text("FILE");
-    command.add_option("--ini", common.ini, "Preferences from FILE instead of the user's tavro.ini")->option_text("FILE");
+    NamingMachinePath(command.add_option("--ini", common.ini, "Preferences from FILE instead of the user's tavro.ini"))
+        ->option_text("FILE");
     command.add_option("--set", common.settings, "One key of the preference file, as TrueNodes=1 (repeatable)")
         ->option_text("KEY=VALUE")
         ->take_last()
@@ -217,7 +220,8 @@ void AddPictureCommand(CLI::App& picture, CommandLineArguments& a) {
 
 void AddBatchCommand(CLI::App& batch, CommandLineArguments& a) {
     a.batchRequest.jobs = 0; // one per processor, counted only for a batch
-    batch.add_option("--input", a.batchRequest.input, "The CSV file (default: standard input)")->option_text("FILE");
+    NamingMachinePath(batch.add_option("--input", a.batchRequest.input, "The CSV file (default: standard input)"))
+        ->option_text("FILE");
     batch.add_option("--jobs", a.batchRequest.jobs, "Processes that compute (default: one per processor)")
         ->check(WholeNumber(1, 256))
         ->option_text("N");
@@ -226,8 +230,8 @@ void AddBatchCommand(CLI::App& batch, CommandLineArguments& a) {
         ->option_text("DATE");
     AddChoiceOptions(batch, a.common);
     CLI::Option* pictures =
-        batch.add_option("--pictures", a.batchRequest.picturesFolder,
-                         "Also draw each birth's picture into FOLDER, as the picture command draws it")
+        NamingMachinePath(batch.add_option("--pictures", a.batchRequest.picturesFolder,
+                                           "Also draw each birth's picture into FOLDER, as the picture command draws it"))
             ->option_text("FOLDER");
     AddPictureOptions(batch, a.pictureArguments);
     batch.add_option("--picture-format", a.pictureFormat, "svg (default), png or pdf")->option_text("FORMAT");

@@ -103,6 +103,9 @@ std::string NamedOptionHint(const std::string& name) {
 
 // One setting checked: "Key=Value" with a known key, and for a flag 0 or 1.
 void CheckSetting(const std::string& setting) {
+    // The settings are applied as the lines of a preference file: a line break would give another key.
+    if (setting.find_first_of("\r\n") != std::string::npos)
+        throw InputError("--set", "\"" + setting + "\" holds a line break; a setting is one line, as TrueNodes=1");
     const auto equals = setting.find('=');
     if (equals == std::string::npos || equals == 0)
         throw InputError("--set", "\"" + setting + "\" is not an option; expected Key=Value, as TrueNodes=1");

@@ -5,12 +5,12 @@
 #include <stdexcept>
 
 #include "cli/command_line.h"
+#include "cli/machine_paths.h"
 
 namespace {
 
 // Commands that are no answer to one request.
 constexpr const char* kUnservedCommands[] = {"batch", "serve"};
-constexpr const char* kRefusedOptions[] = {"file", "partner-file", "ini", "output", "help", "version"};
 
 // The option table as the command line builds it for `arguments` --help.
 template <class Read> void ReadOptionTable(std::vector<std::string> arguments, Read read) {
@@ -42,10 +42,6 @@ EndpointOption OptionOf(const CLI::Option& option) {
 
 } // namespace
 
-bool IsRefusedOption(const std::string& name) {
-    return std::ranges::find(kRefusedOptions, name) != std::end(kRefusedOptions);
-}
-
 std::vector<Endpoint> ReadEndpoints() {
     std::vector<std::string> commands;
     ReadOptionTable({}, [&](const CLI::App& app) {
@@ -57,10 +53,15 @@ std::vector<Endpoint> ReadEndpoints() {
     for (const std::string& name : commands)
         ReadOptionTable({name}, [&](const CLI::App& app) {
             const CLI::App* command = app.get_subcommand(name);
-            Endpoint endpoint{name, command->get_description(), {}};
+            Endpoint endpoint{name, command->get_description(), {}, {}};
             for (const CLI::Option* option : command->get_options()) {
                 EndpointOption read = OptionOf(*option);
-                if (!IsRefusedOption(read.name)) endpoint.options.push_back(std::move(read));
+                if (NamesMachinePath(*option))
+                    endpoint.refused.push_back({read.name, RefusedOption::Why::kNamesMachinePath});
+                else if (option == command->get_help_ptr())
+                    endpoint.refused.push_back({read.name, RefusedOption::Why::kHelp});
+                else
+                    endpoint.options.push_back(std::move(read));
             }
             endpoints.push_back(std::move(endpoint));
         });

@@ -15,19 +15,25 @@ struct EndpointOption {
     bool repeatable = false; // --set, given once a value
 };
 
+// An option of a command that the service does not take, and why: a request that names it is refused.
+struct RefusedOption {
+    enum class Why { kNamesMachinePath, kHelp };
+    std::string name;
+    Why why;
+};
+
 struct Endpoint {
     std::string command; // "chart", served at /v1/chart
     std::string description;
     std::vector<EndpointOption> options;
+    // The options that read or write files or folders of the service's machine (NamesMachinePath), and
+    // the help, which prints in place of an answer.
+    std::vector<RefusedOption> refused;
 };
 
 // The endpoints: every command of the command line but `batch` (a stream of CSV rows) and `serve`, each
-// with its options but those the service does not take (IsRefusedOption).
+// with its options but those it refuses.
 std::vector<Endpoint> ReadEndpoints();
-
-// The options that read or write files of the service's machine (--file, --ini, --output, ...) or print
-// the help or version in place of an answer: a request that names one is refused.
-bool IsRefusedOption(const std::string& name);
 
 // The endpoint of `command`, or none.
 const Endpoint* FindEndpoint(const std::vector<Endpoint>& endpoints, const std::string& command);

@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string_view>
+#include <utf8proc.h>
 
 #include "cli/cli_errors.h"
 #include "cli/report.h"
+#include "settings/preference_keys.h"
 
 namespace {
 
@@ -39,11 +41,39 @@ std::string ValueText(const Json& value, const std::string& member) {
     throw InputError(member, "expected a text, a number, true or false, or a list of them; got " + value.dump());
 }
 
-void Refuse(const std::string& name) {
-    if (name == "help" || name == "version")
+[[noreturn]] void RefuseMachinePath(const std::string& argument) {
+    throw InputError(argument, "the service reads and writes no files or folders of its own machine; give the "
+                               "birth's date, time and place, and the settings by name");
+}
+
+// Throws for an option the endpoint refuses.
+void CheckTaken(const Endpoint& endpoint, const std::string& name) {
+    const auto refused = std::ranges::find(endpoint.refused, name, &RefusedOption::name);
+    if (refused == endpoint.refused.end()) return;
+    if (refused->why == RefusedOption::Why::kHelp)
         throw InputError("--" + name, "the service answers; /openapi.json describes its options");
-    throw InputError("--" + name, "the service reads and writes no files of its own machine; give the birth's "
-                                  "date, time and place, and the settings by name");
+    RefuseMachinePath("--" + name);
+}
+
+// Throws for a setting ("Key=Value") whose key names a file or folder of the machine; the command line
+// checks the rest.
+void CheckSettingTaken(const std::string& setting) {
+    const PreferenceKey* key = FindPreferenceKey(std::string_view(setting).substr(0, setting.find('=')));
+    if (key && key->namesMachinePath) RefuseMachinePath("--set");
+}
+
+// Throws for a name or value the command line could not be given as typed: bytes that are no UTF-8 text
+// (a browser sends UTF-8), or a NUL, which would end the argument.
+void CheckText(const std::string& name, const std::string& text) {
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    for (std::size_t at = 0; at < text.size();) {
+        utf8proc_int32_t character = 0;
+        const utf8proc_ssize_t size =
+            utf8proc_iterate(bytes + at, static_cast<utf8proc_ssize_t>(text.size() - at), &character);
+        if (size <= 0) throw InputError(name, "not UTF-8 text; expected the text in UTF-8, as a browser sends it");
+        if (character == 0) throw InputError(name, "a NUL character; expected text");
+        at += static_cast<std::size_t>(size);
+    }
 }
 
 // True for a flag given, false for one not; throws for anything else.
@@ -89,8 +119,14 @@ CommandRequest CommandRequestOf(const Endpoint& endpoint, const std::vector<Requ
     std::vector<std::string> positionals;
     std::string format = endpoint.command == "picture" ? "svg" : "json";
     bool formatGiven = false;
+    // What no request may name is refused first, wherever it stands among the parameters.
     for (const RequestParameter& parameter : parameters) {
-        if (IsRefusedOption(parameter.name)) Refuse(parameter.name);
+        CheckText("parameter", parameter.name);
+        CheckText(parameter.name, parameter.value);
+        CheckTaken(endpoint, parameter.name);
+        if (parameter.name == "set") CheckSettingTaken(parameter.value);
+    }
+    for (const RequestParameter& parameter : parameters) {
         const auto option = std::ranges::find(endpoint.options, parameter.name, &EndpointOption::name);
         if (option == endpoint.options.end())
             throw InputError(parameter.name, "not an option of " + endpoint.command + "; /openapi.json lists them");
@@ -128,5 +164,6 @@ std::string FieldOfMessage(const std::string& message) {
 std::string ErrorDocument(const std::string& message) {
     const std::string field = FieldOfMessage(message);
     const Json error = JsonObject({{"field", field.empty() ? Json(nullptr) : Json(field)}, {"message", message}});
-    return JsonObject({{"error", error}}).dump(2) + "\n";
+    // A message quotes what was sent, which may be no UTF-8: its bytes are replaced, never thrown on.
+    return JsonObject({{"error", error}}).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

@@ -123,6 +123,8 @@ struct PreferenceKey {
     PreferenceSection section;
     PreferenceBinding binding;
     std::function<void()> afterRead = {}; // side effect of reading the key (runs per line read)
+    // The value names a file or folder of the machine (TavroDirectory): a setting no one else may give it.
+    bool namesMachinePath = false;
 };
 
 // Reads key=value lines from `in` into the globals the keys bind. Section headers, lines without "=",

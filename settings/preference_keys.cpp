@@ -97,6 +97,11 @@ public:
     void WriteOnly(const char* key, std::function<std::string()> get) {
         Add(key, WriteOnlyTextBinding{std::move(get)});
     }
+    // A folder of the machine, as the program found it.
+    void WriteOnlyFolder(const char* key, std::function<std::string()> get) {
+        WriteOnly(key, std::move(get));
+        keys.back().namesMachinePath = true;
+    }
     template <size_t N>
     void IntList(const char* key, std::array<int, N>& values, const std::array<int, N>& defaults,
                  IntRange valid) {
@@ -148,7 +153,7 @@ std::vector<PreferenceKey> BuildKeys() {
     // Made once at every start: the table is filled in place, not moved as it grows.
     b.keys.reserve(2 + kOptionKeyCount + kBodyTypeCount + kShowInChartsCount + kColorCount + kWindowSizeCount);
     b.Section(S::kDirectory);
-    b.WriteOnly("TavroDirectory", [] { return g_strTavroDirectory; });
+    b.WriteOnlyFolder("TavroDirectory", [] { return g_strTavroDirectory; });
     b.WriteOnly("TavroVersion", [] { return std::string(kProgramVersion); });
     OPTION_TABLE(BIND_OPTION)
     b.Section(S::kBodiesToShow);

@@ -147,3 +147,30 @@ def run_program(command, options, *positional, format_="json"):
         arguments.append(f"--format={format_}")
     done = subprocess.run([*arguments, *positional], capture_output=True)
     return done.returncode, done.stdout, done.stderr.decode()
+
+
+# Commands that are no answer to a request.
+UNSERVED_COMMANDS = {"batch", "serve"}
+
+
+def help_of(*command):
+    return subprocess.run([PROGRAM, *command, "--help"], capture_output=True, text=True).stdout
+
+
+def section_of(help_text, title):
+    """The lines of a help's section ("Options:") up to the blank line that ends it."""
+    if f"\n{title}:\n" not in help_text:
+        return ""
+    return help_text.split(f"\n{title}:\n", 1)[1].split("\n\n", 1)[0]
+
+
+def served_commands():
+    """The commands the help lists, but those that are no answer to a request."""
+    commands = re.findall(r"^  (\w[\w-]*)\s", section_of(help_of(), "Subcommands"), re.MULTILINE)
+    return sorted(set(commands) - UNSERVED_COMMANDS)
+
+
+def machine_path_options(command):
+    """The options of a command whose value the help says is a FILE or a FOLDER."""
+    return set(re.findall(r"^  (?:-\w,)?--([\w-]+) (?:FILE|FOLDER)\b", section_of(help_of(command), "Options"),
+                          re.MULTILINE))

@@ -7,7 +7,8 @@ import subprocess
 
 import pytest
 
-from conftest import PROGRAM, command_line_arguments, run_program
+from conftest import (PROGRAM, UNSERVED_COMMANDS, command_line_arguments, help_of, machine_path_options, run_program,
+                      section_of)
 
 # Three births: a zone typed, a place's civil time found, and coordinates north of the Arctic Circle.
 BIRTHS = {
@@ -192,7 +193,7 @@ SERVICE_REFUSALS = [
 
 @pytest.mark.parametrize("what, method, path, body, field", SERVICE_REFUSALS, ids=[c[0] for c in SERVICE_REFUSALS])
 def test_the_service_refuses_what_it_does_not_take(service, what, method, path, body, field):
-    answered, _, document = service.request(method, path, body)
+    answered, _, document = service.request(method, path, body, {"Content-Type": "application/json"} if body else None)
     assert answered == 400, document
     error = json.loads(document)["error"]
     assert error["field"] == field
@@ -230,20 +231,9 @@ def test_every_answer_names_the_version(service):
     assert health["status"] == "ok" and health["version"] == version and health["workers"] == 2
 
 
-def help_of(*command):
-    return subprocess.run([PROGRAM, *command, "--help"], capture_output=True, text=True).stdout
-
-
-# Commands that are no answer to a request, and options the service does not take.
-UNSERVED_COMMANDS = {"batch", "serve"}
-UNSERVED_OPTIONS = {"help", "version", "file", "partner-file", "ini", "output"}
-
-
-def section_of(help_text, title):
-    """The lines of a help's section ("Options:") up to the blank line that ends it."""
-    if f"\n{title}:\n" not in help_text:
-        return ""
-    return help_text.split(f"\n{title}:\n", 1)[1].split("\n\n", 1)[0]
+# Options the service does not take beside those that name the machine's files: the help in place of an
+# answer.
+UNSERVED_OPTIONS = {"help", "version"}
 
 
 def test_openapi_names_every_command_and_option_of_the_help(service):
@@ -260,7 +250,7 @@ def test_openapi_names_every_command_and_option_of_the_help(service):
         described = help_of(command)
         options = set(re.findall(r"^  (?:-\w,)?--([\w-]+)", section_of(described, "Options"), re.MULTILINE))
         options |= set(re.findall(r"^  (\w+)", section_of(described, "Positionals"), re.MULTILINE))
-        options -= UNSERVED_OPTIONS
+        options -= UNSERVED_OPTIONS | machine_path_options(command)
         assert options, command
         assert options <= parameters, command
         assert options <= members, command
