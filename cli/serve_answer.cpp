@@ -1,6 +1,7 @@
 #include "cli/serve_answer.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <cstring>
 #include <stdexcept>
 #include <sys/mman.h>
@@ -61,11 +62,11 @@ int StatusOfExit(int exitStatus) {
     return exitStatus == kExitSuccess ? 200 : exitStatus == kExitBadInput ? 400 : 500;
 }
 
-Answer AnswerOfRun(int exitStatus, std::string output, std::vector<std::string> notices, std::string message,
+Answer AnswerOfRun(int exitStatus, SharedDescriptor output, std::vector<std::string> notices, std::string message,
                    const std::string& contentType) {
     if (exitStatus != kExitSuccess && message.empty())
         message = "kalomithra: the run ended with status " + std::to_string(exitStatus) + " and said nothing";
-    Answer answer = exitStatus == kExitSuccess ? Answer{200, contentType, std::move(output), {}}
+    Answer answer = exitStatus == kExitSuccess ? Answer{200, contentType, {}, std::move(output), {}}
                                                : ErrorAnswer(StatusOfExit(exitStatus), message);
     answer.notices = std::move(notices);
     return answer;
@@ -94,7 +95,7 @@ Answer RunApart(RunCapture& capture, std::vector<std::string> texts, const std::
     int status = 0;
     while (child > 0 && ::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    std::string output = capture.TakeOutput();
+    SharedDescriptor output = capture.TakeOutput();
     std::vector<std::string> notices = LinesOf(capture.TakeErrors());
     const int exitStatus = child > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : kExitComputeFailure;
     std::string message;
@@ -107,22 +108,35 @@ Answer RunApart(RunCapture& capture, std::vector<std::string> texts, const std::
 
 } // namespace
 
+SharedDescriptor ShareDescriptor(int descriptor) {
+    return SharedDescriptor(new int(descriptor), [](const int* held) {
+        ::close(*held);
+        delete held;
+    });
+}
+
 Answer ErrorAnswer(int status, const std::string& message) {
-    return Answer{status, "application/json", ErrorDocument(message), {}};
+    return Answer{status, "application/json", ErrorDocument(message), {}, {}};
 }
 
 RunCapture::RunCapture() {
-    for (const int target : {STDOUT_FILENO, STDERR_FILENO}) {
-        const int file = MemoryFile("kalomithra-run");
-        const bool taken = ::dup2(file, target) == target;
-        ::close(file);
-        if (!taken) throw std::runtime_error(std::string("cannot take the output: ") + std::strerror(errno));
-    }
+    for (const int target : {STDOUT_FILENO, STDERR_FILENO}) WriteInto(target);
 }
 
-std::string RunCapture::TakeOutput() {
+void RunCapture::WriteInto(int target) {
+    const int file = MemoryFile("kalomithra-run");
+    const bool taken = ::dup2(file, target) == target;
+    ::close(file);
+    if (!taken) throw std::runtime_error(std::string("cannot take the output: ") + std::strerror(errno));
+}
+
+SharedDescriptor RunCapture::TakeOutput() {
     std::cout.flush();
-    return TakeWhole(STDOUT_FILENO);
+    const int output = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (output < 0) throw std::runtime_error(std::string("cannot take the output: ") + std::strerror(errno));
+    SharedDescriptor taken = ShareDescriptor(output);
+    WriteInto(STDOUT_FILENO);
+    return taken;
 }
 
 std::string RunCapture::TakeErrors() {
@@ -139,7 +153,7 @@ Answer RunCommand(RunCapture& capture, const std::vector<std::string>& arguments
     RunResults results;
     results.message = [&](const std::string& line) { message = line; };
     const int exitStatus = RunCommandLine(static_cast<int>(texts.size()), argv.data(), results);
-    std::string output = capture.TakeOutput();
+    SharedDescriptor output = capture.TakeOutput();
     return AnswerOfRun(exitStatus, std::move(output), LinesOf(capture.TakeErrors()), std::move(message),
                        contentType);
 }

@@ -1,13 +1,21 @@
 #pragma once
 // A request answered in a worker process: the command line run with the request's arguments, its output
-// taken whole as the answer's body, byte for byte what `kalomithra` writes for the same arguments.
+// (a memory file) the answer's body, byte for byte what `kalomithra` writes for the same arguments.
+#include <memory>
 #include <string>
 #include <vector>
+
+// A descriptor, closed with the last copy of it.
+using SharedDescriptor = std::shared_ptr<const int>;
+SharedDescriptor ShareDescriptor(int descriptor);
 
 struct Answer {
     int status = 200; // HTTP: 200, 400 bad input, 500 a failure while computing
     std::string contentType;
     std::string body;
+    // The body written by a run, in a memory file, in place of `body`: handed from the worker to the
+    // service and read from there to the client, never copied whole.
+    SharedDescriptor bodyFile;
     std::vector<std::string> notices; // what the run said on standard error besides a failure
 };
 
@@ -21,9 +29,15 @@ public:
     RunCapture();
     RunCapture(const RunCapture&) = delete;
     RunCapture& operator=(const RunCapture&) = delete;
-    // Everything written to standard output / error since the last call, which empties them.
-    std::string TakeOutput();
+    // The memory file of what was written to standard output since the last call, which writes on into a
+    // new one.
+    SharedDescriptor TakeOutput();
+    // What was written to standard error since the last call, which empties it.
     std::string TakeErrors();
+
+private:
+    // Points `target` (standard output or error) at a new memory file.
+    static void WriteInto(int target);
 };
 
 // `kalomithra <arguments>` (arguments without the program's name) run with its output taken, answered as

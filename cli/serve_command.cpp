@@ -31,6 +31,11 @@ void AddServeOptions(CLI::App& command, ServeArguments& arguments) {
                        "Requests that may wait for a worker; more are answered 503 (default 256)")
         ->check(CLI::Range(0, 100000))
         ->option_text("N");
+    command.add_option("--allow-origin", arguments.allowOrigins,
+                       "Let the pages of ORIGIN (https://example.org; * for every site) call the service, which "
+                       "refuses other sites' pages (repeatable)")
+        ->option_text("ORIGIN")
+        ->take_all();
 }
 
 void SetServer(Server server) {

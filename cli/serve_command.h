@@ -4,6 +4,7 @@
 // beside it, as `picture` hands its runs to `kalomithra-pictures`.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -16,9 +17,10 @@ struct ServeArguments {
     int workers = 0; // 0: one per processor
     int timeoutSeconds = 10; // of work per request
     int queue = 256; // requests waiting for a worker, beyond which the service answers 503
+    std::vector<std::string> allowOrigins; // other sites whose pages may call the service; "*" every one
 };
 
-// Adds --bind, --port, --workers, --timeout and --queue to `command`.
+// Adds --bind, --port, --workers, --timeout, --queue and --allow-origin to `command`.
 void AddServeOptions(CLI::App& command, ServeArguments& arguments);
 
 // The server, given by the program that links it; returns the run's exit status.

@@ -23,22 +23,20 @@ constexpr int kWorkerChannel = 3;
 
 using Clock = std::chrono::steady_clock;
 
-// Frames on a channel: the length of the rest as four bytes, then its pieces, a number as four bytes and
-// a text as its length and its bytes. A frame is sent with one write and read with two, not a read a
-// piece: each system call costs more than the copy.
+// Frames on a channel: the length of the rest, then its pieces, a number as eight bytes and a text as its
+// length and its bytes. A frame is sent with one write and read with two, not a read a piece: each system
+// call costs more than the copy. An answer's body written by a run goes beside its frame as a descriptor.
 class FrameWriter {
 public:
     FrameWriter() { Number(0); }
-    void Number(std::uint32_t number) {
-        m_frame.append(reinterpret_cast<const char*>(&number), sizeof number);
-    }
+    void Number(std::uint64_t number) { m_frame.append(reinterpret_cast<const char*>(&number), sizeof number); }
     void Text(const std::string& text) {
-        Number(static_cast<std::uint32_t>(text.size()));
+        Number(text.size());
         m_frame += text;
     }
     // The frame with its length in front.
     const std::string& Frame() {
-        const auto rest = static_cast<std::uint32_t>(m_frame.size() - sizeof(std::uint32_t));
+        const std::uint64_t rest = m_frame.size() - sizeof rest;
         m_frame.replace(0, sizeof rest, reinterpret_cast<const char*>(&rest), sizeof rest);
         return m_frame;
     }
@@ -47,10 +45,25 @@ private:
     std::string m_frame;
 };
 
-bool SendAll(int channel, const std::string& frame) {
+// Sends a frame, and `descriptor` with its first byte unless it is -1.
+bool SendAll(int channel, const std::string& frame, int descriptor = -1) {
     std::size_t done = 0;
     while (done < frame.size()) {
-        const ssize_t sent = ::send(channel, frame.data() + done, frame.size() - done, MSG_NOSIGNAL);
+        iovec piece{const_cast<char*>(frame.data() + done), frame.size() - done};
+        msghdr message{};
+        message.msg_iov = &piece;
+        message.msg_iovlen = 1;
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+        if (done == 0 && descriptor >= 0) {
+            message.msg_control = control;
+            message.msg_controllen = sizeof control;
+            cmsghdr* header = CMSG_FIRSTHDR(&message);
+            header->cmsg_level = SOL_SOCKET;
+            header->cmsg_type = SCM_RIGHTS;
+            header->cmsg_len = CMSG_LEN(sizeof(int));
+            std::memcpy(CMSG_DATA(header), &descriptor, sizeof descriptor);
+        }
+        const ssize_t sent = ::sendmsg(channel, &message, MSG_NOSIGNAL);
         if (sent < 0 && errno == EINTR) continue;
         if (sent <= 0) return false;
         done += static_cast<std::size_t>(sent);
@@ -60,8 +73,10 @@ bool SendAll(int channel, const std::string& frame) {
 
 enum class Outcome { kRead, kEnded, kLate };
 
-// Fills `into` from a channel, until an optional deadline.
-Outcome ReadBytes(int channel, std::optional<Clock::time_point> deadline, char* into, std::size_t size) {
+// Fills `into` from a channel, until an optional deadline; a descriptor sent with the bytes into
+// `descriptor` when it is given.
+Outcome ReadBytes(int channel, std::optional<Clock::time_point> deadline, char* into, std::size_t size,
+                  SharedDescriptor* descriptor = nullptr) {
     std::size_t done = 0;
     while (done < size) {
         if (deadline) {
@@ -72,9 +87,25 @@ Outcome ReadBytes(int channel, std::optional<Clock::time_point> deadline, char* 
             if (polled < 0 && errno == EINTR) continue;
             if (polled == 0) return Outcome::kLate;
         }
-        const ssize_t got = ::recv(channel, into + done, size - done, 0);
+        iovec piece{into + done, size - done};
+        msghdr message{};
+        message.msg_iov = &piece;
+        message.msg_iovlen = 1;
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
+        if (descriptor) {
+            message.msg_control = control;
+            message.msg_controllen = sizeof control;
+        }
+        const ssize_t got = ::recvmsg(channel, &message, MSG_CMSG_CLOEXEC);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return Outcome::kEnded;
+        for (cmsghdr* header = descriptor ? CMSG_FIRSTHDR(&message) : nullptr; header;
+             header = CMSG_NXTHDR(&message, header))
+            if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS) {
+                int received = -1;
+                std::memcpy(&received, CMSG_DATA(header), sizeof received);
+                *descriptor = ShareDescriptor(received);
+            }
         done += static_cast<std::size_t>(got);
     }
     return Outcome::kRead;
@@ -85,21 +116,29 @@ Outcome ReadBytes(int channel, std::optional<Clock::time_point> deadline, char* 
 class FrameReader {
 public:
     explicit FrameReader(int channel, std::optional<Clock::time_point> deadline = std::nullopt) {
-        std::uint32_t size = 0;
-        m_outcome = ReadBytes(channel, deadline, reinterpret_cast<char*>(&size), sizeof size);
+        std::uint64_t size = 0;
+        m_outcome = ReadBytes(channel, deadline, reinterpret_cast<char*>(&size), sizeof size, &m_descriptor);
         if (m_outcome != Outcome::kRead) return;
+        // A frame holds options and error documents, never more than the request that made them.
+        constexpr std::uint64_t kMostFrameBytes = 64 << 20;
+        if (size > kMostFrameBytes) {
+            m_outcome = Outcome::kEnded;
+            return;
+        }
         m_frame.resize(size);
         m_outcome = ReadBytes(channel, deadline, m_frame.data(), size);
     }
-    Outcome Number(std::uint32_t& number) { return Bytes(reinterpret_cast<char*>(&number), sizeof number); }
+    Outcome Number(std::uint64_t& number) { return Bytes(reinterpret_cast<char*>(&number), sizeof number); }
     Outcome Text(std::string& text) {
-        std::uint32_t size = 0;
+        std::uint64_t size = 0;
         if (const Outcome outcome = Number(size); outcome != Outcome::kRead) return outcome;
         if (size > m_frame.size() - m_at) return Outcome::kEnded;
         text.assign(m_frame, m_at, size);
         m_at += size;
         return Outcome::kRead;
     }
+    // The descriptor sent with the frame, if one was.
+    const SharedDescriptor& Descriptor() const { return m_descriptor; }
 
 private:
     Outcome Bytes(char* into, std::size_t size) {
@@ -112,22 +151,23 @@ private:
     Outcome m_outcome = Outcome::kRead;
     std::string m_frame;
     std::size_t m_at = 0;
+    SharedDescriptor m_descriptor;
 };
 
 std::string RequestFrame(const std::vector<std::string>& arguments, const std::string& contentType) {
     FrameWriter frame;
     frame.Text(contentType);
-    frame.Number(static_cast<std::uint32_t>(arguments.size()));
+    frame.Number(arguments.size());
     for (const std::string& argument : arguments) frame.Text(argument);
     return frame.Frame();
 }
 
 std::string AnswerFrame(const Answer& answer) {
     FrameWriter frame;
-    frame.Number(static_cast<std::uint32_t>(answer.status));
+    frame.Number(static_cast<std::uint64_t>(answer.status));
     frame.Text(answer.contentType);
     frame.Text(answer.body);
-    frame.Number(static_cast<std::uint32_t>(answer.notices.size()));
+    frame.Number(answer.notices.size());
     for (const std::string& notice : answer.notices) frame.Text(notice);
     return frame.Frame();
 }
@@ -137,18 +177,18 @@ std::string AnswerFrame(const Answer& answer) {
     for (;;) {
         FrameReader reader(kWorkerChannel);
         std::string contentType;
-        std::uint32_t count = 0;
+        std::uint64_t count = 0;
         if (reader.Text(contentType) != Outcome::kRead || reader.Number(count) != Outcome::kRead) ::_exit(0);
-        std::vector<std::string> arguments(count);
-        for (std::string& argument : arguments)
-            if (reader.Text(argument) != Outcome::kRead) ::_exit(0);
+        std::vector<std::string> arguments;
+        for (std::uint64_t n = 0; n < count; ++n)
+            if (reader.Text(arguments.emplace_back()) != Outcome::kRead) ::_exit(0);
         Answer answered;
         try {
             answered = answer(arguments, contentType);
         } catch (const std::exception& error) {
             answered = ErrorAnswer(500, std::string("kalomithra: ") + error.what());
         }
-        if (!SendAll(kWorkerChannel, AnswerFrame(answered))) ::_exit(0);
+        if (!SendAll(kWorkerChannel, AnswerFrame(answered), answered.bodyFile ? *answered.bodyFile : -1)) ::_exit(0);
     }
 }
 
@@ -213,20 +253,22 @@ void WorkerPool::Stop(Worker& worker, bool kill) {
 
 Answer WorkerPool::AskWorker(Worker& worker, const std::vector<std::string>& arguments,
                              const std::string& contentType) {
+    if (worker.pid <= 0) Start(worker); // it could not be started before: tried again, or throws
     const Clock::time_point deadline = Clock::now() + m_timeout;
     Outcome outcome = Outcome::kEnded;
     if (SendAll(worker.channel, RequestFrame(arguments, contentType))) {
         FrameReader reader(worker.channel, deadline);
         Answer answer;
-        std::uint32_t status = 0, notices = 0;
+        std::uint64_t status = 0, notices = 0;
         outcome = reader.Number(status);
         if (outcome == Outcome::kRead) outcome = reader.Text(answer.contentType);
         if (outcome == Outcome::kRead) outcome = reader.Text(answer.body);
         if (outcome == Outcome::kRead) outcome = reader.Number(notices);
-        for (std::uint32_t n = 0; n < notices && outcome == Outcome::kRead; ++n)
+        for (std::uint64_t n = 0; n < notices && outcome == Outcome::kRead; ++n)
             outcome = reader.Text(answer.notices.emplace_back());
         if (outcome == Outcome::kRead) {
             answer.status = static_cast<int>(status);
+            answer.bodyFile = reader.Descriptor();
             return answer;
         }
     }
@@ -242,7 +284,11 @@ Answer WorkerPool::AskWorker(Worker& worker, const std::vector<std::string>& arg
         worker.pid = -1;
         worker.channel = -1;
     }
-    Start(worker);
+    try {
+        Start(worker);
+    } catch (const std::runtime_error&) {
+        // Left without a process: started again by the next request it is handed.
+    }
     if (outcome == Outcome::kLate)
         return ErrorAnswer(500, "kalomithra: the request took more than " + std::to_string(m_timeout.count()) +
                                     " s of work and was stopped");

@@ -1,12 +1,16 @@
 """The service's bounds: a worker that dies or runs out of time answers 500 and is replaced, a full queue
-503, a body too large 413; idle connections are closed without stopping others; SIGTERM lets the requests
-in flight finish; one line of the access log a request."""
+503, a body too large 413 whatever its encoding; idle and slow connections are closed without stopping
+others; requests sent at once on a connection are answered in order; SIGTERM lets the requests in flight
+finish; one line of the access log a request."""
 import json
 import os
+import resource
+import select
 import signal
 import socket
 import threading
 import time
+import zlib
 
 import pytest
 
@@ -148,3 +152,163 @@ def test_the_access_log_has_a_line_a_request(start_service):
         "GET /v1/health 200", "GET /v1/chart 200", "GET /v1/nothing 404", "GET /v1/chart 400"]
     for line in lines:
         assert line.endswith(" ms") and float(line.split()[-2]) >= 0
+
+
+def memory_peak_kb(pid):
+    """The most memory a process has held resident, in kB."""
+    status = open(f"/proc/{pid}/status").read()
+    return int(status.split("VmHWM:")[1].split()[0])
+
+
+MOST_MEMORY_KB = 64 << 10
+
+
+def send_until_answered(connection, pieces):
+    """Sends the pieces until the service answers (or closes); the answer's status."""
+    for piece in pieces:
+        if select.select([connection], [], [], 0)[0]:
+            break
+        try:
+            connection.sendall(piece)
+        except (BrokenPipeError, ConnectionResetError):
+            break
+    connection.settimeout(30)
+    reply = connection.recv(1 << 16)
+    return int(reply.split(b" ", 2)[1]) if reply else None
+
+
+def chunks(head, total, size=1 << 16):
+    yield head
+    for _ in range(total // size):
+        yield b"%x\r\n" % size + b" " * size + b"\r\n"
+    yield b"0\r\n\r\n"
+
+
+def deflated(head, total, size=1 << 20):
+    """A gzip body of `total` bytes once inflated: a JSON object of blanks, made a megabyte at a time."""
+    packer = zlib.compressobj(9, zlib.DEFLATED, 31)
+    body = packer.compress(b'{"date": "1990-05-15"')
+    for _ in range(total // size):
+        body += packer.compress(b" " * size)
+    body += packer.compress(b"}") + packer.flush()
+    return head + b"Content-Length: %d\r\n\r\n" % len(body) + body
+
+
+@pytest.mark.parametrize("what, pieces", [
+    ("20 MB sent in chunks", chunks(b"POST /v1/chart HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                                    b"Transfer-Encoding: chunked\r\n\r\n", 20 << 20)),
+    ("a gzip body of 200 MB inflated", [deflated(b"POST /v1/chart HTTP/1.1\r\nHost: x\r\n"
+                                                 b"Content-Type: application/json\r\nContent-Encoding: gzip\r\n",
+                                                 200 << 20)]),
+])
+def test_a_body_too_large_is_refused_whatever_its_encoding(start_service, what, pieces):
+    service = start_service("--workers", "1")
+    with idle_connection(service) as connection:
+        assert send_until_answered(connection, pieces) in (413, None), what
+    assert memory_peak_kb(service.process.pid) < MOST_MEMORY_KB
+    assert service.request("GET", "/v1/health")[0] == 200
+
+
+def test_a_body_declared_too_large_is_refused_before_it_comes(service):
+    with idle_connection(service) as connection:
+        connection.sendall(b"POST /v1/chart HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                           b"Content-Length: 10000000\r\n\r\n{")
+        connection.settimeout(2)
+        assert connection.recv(1 << 16).startswith(b"HTTP/1.1 413 ")
+
+
+def test_a_request_sent_a_byte_at_a_time_is_closed_at_its_deadline(service):
+    started = time.monotonic()
+    with idle_connection(service) as connection:
+        connection.settimeout(0)
+        for byte in b"GET /v1/health HTTP/1.1\r\nX-Slow: " + b"x" * 100:
+            try:
+                connection.send(bytes([byte]))
+            except (BrokenPipeError, ConnectionResetError):
+                break
+            # Well within the idle time between reads.
+            time.sleep(1)
+            try:
+                if connection.recv(1) == b"":
+                    break
+            except BlockingIOError:
+                pass
+    assert time.monotonic() - started < 20
+
+
+def connection_from(service, address):
+    return socket.create_connection((service.host, service.port), timeout=30, source_address=(address, 0))
+
+
+def health_from(service, address):
+    """The seconds /v1/health took to answer a connection from `address`."""
+    started = time.monotonic()
+    with connection_from(service, address) as other:
+        other.sendall(b"GET /v1/health HTTP/1.1\r\nHost: x\r\n\r\n")
+        assert other.recv(1 << 16).startswith(b"HTTP/1.1 200 ")
+    return time.monotonic() - started
+
+
+def test_thousands_of_slow_clients_do_not_stop_the_others(start_service):
+    files = resource.getrlimit(resource.RLIMIT_NOFILE)
+    resource.setrlimit(resource.RLIMIT_NOFILE, (files[1], files[1]))
+    service = start_service("--workers", "1")
+    slow = []
+    try:
+        for _ in range(2000):
+            connection = connection_from(service, "127.0.0.1")
+            connection.setblocking(False)
+            slow.append(connection)
+        # Once the service has taken or refused them all (the time that takes is no client's wait)...
+        health_from(service, "127.0.0.2")
+        # ...as they send their heads a byte at a time.
+        for byte in b"GET /v1/":
+            for connection in slow:
+                try:
+                    connection.send(bytes([byte]))
+                except OSError:
+                    pass
+            assert health_from(service, "127.0.0.2") < 1
+            time.sleep(0.5)
+    finally:
+        for connection in slow:
+            connection.close()
+        resource.setrlimit(resource.RLIMIT_NOFILE, files)
+
+
+def read_answer(reader):
+    """One answer of a connection's reader: its status and body."""
+    status = int(reader.readline().split(b" ", 2)[1])
+    length = 0
+    while (line := reader.readline()) not in (b"\r\n", b""):
+        name, _, value = line.decode().partition(":")
+        if name.lower() == "content-length":
+            length = int(value)
+    return status, reader.read(length)
+
+
+def test_requests_sent_one_after_another_unanswered_are_answered_in_order(service):
+    paths = [f"/v1/nothing-{n}" if n % 3 else "/v1/places?name=Delhi&limit=1" for n in range(10)]
+    with idle_connection(service) as connection:
+        connection.sendall(b"".join(b"GET %s HTTP/1.1\r\nHost: x\r\n\r\n" % path.encode() for path in paths))
+        connection.settimeout(10)
+        reader = connection.makefile("rb")
+        for path in paths:
+            status, body = read_answer(reader)
+            if path.startswith("/v1/nothing"):
+                assert status == 404 and path in json.loads(body)["error"]["message"]
+            else:
+                assert status == 200 and json.loads(body)
+
+
+def test_an_absolute_request_line_is_answered(service):
+    with idle_connection(service) as connection:
+        connection.sendall(b"GET http://%s:%d/v1/health HTTP/1.1\r\nHost: x\r\n\r\n" %
+                           (service.host.encode(), service.port))
+        connection.settimeout(10)
+        assert read_answer(connection.makefile("rb"))[0] == 200
+
+
+def test_an_answer_says_it_varies_with_its_encoding(service):
+    answered, headers, _ = service.request("GET", "/v1/places?name=Delhi", headers={"Accept-Encoding": "gzip"})
+    assert answered == 200 and "Accept-Encoding" in headers["Vary"]
