@@ -1,6 +1,8 @@
 #include "core/zone_history.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -13,7 +15,9 @@ using Seconds = std::chrono::seconds;
 // open an absolute path, a name leading out of the database with "..", the system's own "localtime"
 // and fixed offsets of its own ("Fixed/UTC+05:30:00"): none of them is a zone of the database.
 bool IsZoneName(std::string_view zone) {
-    if (zone.empty() || zone.front() == '/' || zone.back() == '/' || zone == "localtime" ||
+    // The database's longest name has 32 letters ("America/Argentina/ComodRivadavia").
+    constexpr std::size_t kLongestName = 64;
+    if (zone.empty() || zone.size() > kLongestName || zone.front() == '/' || zone.back() == '/' || zone == "localtime" ||
         zone.substr(0, 6) == "Fixed/")
         return false;
     if (!std::all_of(zone.begin(), zone.end(), [](char c) {
@@ -28,6 +32,15 @@ bool IsZoneName(std::string_view zone) {
         start = end + 1;
     }
     return true;
+}
+
+// Whether the zone database holds a file of that name, where Abseil reads it: Abseil keeps every name it
+// is asked to load, found or not, for the life of the process.
+bool HasZoneFile(std::string_view zone) {
+    const char* folder = std::getenv("TZDIR");
+    std::error_code error;
+    return std::filesystem::is_regular_file(
+        std::filesystem::path(folder && *folder ? folder : "/usr/share/zoneinfo") / zone, error);
 }
 
 sys_seconds SecondsOf(absl::Time moment) {
@@ -51,12 +64,10 @@ std::shared_ptr<const ZoneHistory> ZoneHistory::Find(std::string_view zone) {
     static std::map<std::string, std::shared_ptr<const ZoneHistory>, std::less<>> found;
     const std::lock_guard<std::mutex> lock(mutex);
     if (const auto known = found.find(zone); known != found.end()) return known->second;
-    std::shared_ptr<const ZoneHistory> history;
     absl::TimeZone loaded;
-    if (IsZoneName(zone) && absl::LoadTimeZone(std::string(zone), &loaded))
-        history = std::make_shared<const ZoneHistory>(loaded);
-    found.emplace(std::string(zone), history);
-    return history;
+    if (!IsZoneName(zone) || !HasZoneFile(zone) || !absl::LoadTimeZone(std::string(zone), &loaded)) return nullptr;
+    // Only the zones found are kept: the names asked for are the users', the zones the database's.
+    return found.emplace(std::string(zone), std::make_shared<const ZoneHistory>(loaded)).first->second;
 }
 
 ZonePeriod ZoneHistory::PeriodAt(sys_seconds moment) const {
