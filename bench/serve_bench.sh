@@ -1,9 +1,11 @@
 #!/bin/sh
 # Benchmarks of the web service, not timed tests: `kalomithra serve` with 8 workers answering /v1/chart of
-# the default sections under wrk (requests a second, 99th-percentile latency), the same with one request
-# in a hundred a bad one (400), the same while 1,000 idle connections are held open, and the memory of each
-# worker (resident, and proportional: its share of the pages the workers share with the service). Each
-# load is run three times; the medians are printed. Needs wrk.
+# the default sections under wrk (requests a second, 99th-percentile latency, and the processor time a
+# request took across the service and its workers, with the requests a processor-second answers), the
+# same with one request in a hundred a bad one (400), the same while 1,000 idle connections are held open
+# (from four addresses of the loopback, each under the service's bound of connections from one address),
+# and the memory of each worker (resident, and proportional: its share of the pages the workers share
+# with the service). Each load is run three times; the medians are printed. Needs wrk.
 # Usage: bench/serve_bench.sh [build folder] [seconds a run]
 set -eu
 build=${1:-build}
@@ -30,16 +32,34 @@ request = function()
 end
 LUA
 
-# wrk's requests a second and 99th percentile (ms) of `$@`, three runs: their medians.
+# The processor time (clock ticks) the service and its workers have taken, those ended included.
+ticks() {
+    for pid in $service $(cat /proc/$service/task/*/children); do
+        awk '{ sub(/^.*\) /, ""); print $12 + $13 + $14 + $15 }' /proc/$pid/stat
+    done | awk '{ total += $1 } END { print total }'
+}
+hertz=$(getconf CLK_TCK)
+
+# wrk's requests a second and 99th percentile (ms) of `$@`, with the processor time a request took and
+# the requests a processor-second answered, three runs: the medians of each.
 load() {
     for run in 1 2 3; do
-        wrk --latency -t 4 -c 32 -d "${seconds}s" "$@" | awk '
+        before=$(ticks)
+        wrk --latency -t 4 -c 32 -d "${seconds}s" "$@" >"$scratch/wrk"
+        after=$(ticks)
+        awk -v ticks=$((after - before)) -v hertz="$hertz" '
             /Requests\/sec/ { rate = $2 }
+            / requests in / { requests = $1 }
             /^ +99%/ { value = $2; unit = value; gsub(/[0-9.]/, "", unit); sub(/[a-z]+$/, "", value);
                        p99 = unit == "us" ? value / 1000 : unit == "s" ? value * 1000 : value }
             / Non-2xx/ { bad = $NF }
-            END { printf "%s %s %s\n", rate, p99, bad + 0 }'
-    done | sort -n | sed -n 2p | awk '{ printf "%.0f requests a second, 99%% within %.2f ms (%d answers not 200)\n", $1, $2, $3 }'
+            END { seconds = ticks / hertz; printf "%s %s %s %s %s\n", rate, p99, bad + 0,
+                  1000 * seconds / requests, requests / seconds }' "$scratch/wrk"
+    done >"$scratch/runs"
+    median() { cut -d' ' -f"$1" "$scratch/runs" | sort -g | sed -n 2p; }
+    printf "%.0f requests a second, 99%% within %.2f ms (%d answers not 200); %.3f ms of processor a request " \
+        "$(median 1)" "$(median 2)" "$(median 3)" "$(median 4)"
+    printf "(service and workers), %.0f requests a processor-second\n" "$(median 5)"
 }
 
 curl -sf "$base$good" >/dev/null # each worker reads its files on its first request: warmed by the loads
@@ -51,7 +71,8 @@ echo "== the same while 1,000 idle connections are held open"
 /usr/bin/python3 - "$base" "$seconds" <<'PY' &
 import socket, sys, time, urllib.parse
 address = urllib.parse.urlsplit(sys.argv[1])
-held = [socket.create_connection((address.hostname, address.port)) for _ in range(1000)]
+held = [socket.create_connection((address.hostname, address.port), source_address=(f"127.0.0.{2 + n % 4}", 0))
+        for n in range(1000)]
 time.sleep(3 * (int(sys.argv[2]) + 2))
 PY
 idle=$!
