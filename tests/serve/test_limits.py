@@ -2,6 +2,7 @@
 503, a body too large 413 whatever its encoding; idle and slow connections are closed without stopping
 others; requests sent at once on a connection are answered in order; SIGTERM lets the requests in flight
 finish; one line of the access log a request."""
+import http.client
 import json
 import os
 import resource
@@ -10,6 +11,7 @@ import signal
 import socket
 import threading
 import time
+import urllib.parse
 import zlib
 
 import pytest
@@ -312,3 +314,45 @@ def test_an_absolute_request_line_is_answered(service):
 def test_an_answer_says_it_varies_with_its_encoding(service):
     answered, headers, _ = service.request("GET", "/v1/places?name=Delhi", headers={"Accept-Encoding": "gzip"})
     assert answered == 200 and "Accept-Encoding" in headers["Vary"]
+
+
+def memory_kb(pid):
+    """The memory a process holds resident now, in kB."""
+    return int(open(f"/proc/{pid}/status").read().split("VmRSS:")[1].split()[0])
+
+
+def test_an_answer_of_a_hundred_megabytes_is_held_whole_by_neither_service_nor_worker(start_service):
+    service = start_service("--workers", "1", "--timeout", "600")
+    connection = http.client.HTTPConnection(service.host, service.port, timeout=600)
+    connection.request("GET", "/v1/dasa?" + urllib.parse.urlencode(dict(LONG_REQUEST, levels="6")))
+    answer = connection.getresponse()
+    assert answer.status == 200
+    size = 0
+    while piece := answer.read(1 << 20):
+        size += len(piece)
+    connection.close()
+    assert size > 100 << 20
+    for pid in [service.process.pid] + service.workers():
+        assert memory_peak_kb(pid) < MOST_MEMORY_KB, pid
+
+
+def test_zone_names_that_are_no_zone_leave_a_workers_memory_where_it_was(start_service):
+    service = start_service("--workers", "1")
+    connection = http.client.HTTPConnection(service.host, service.port, timeout=60)
+
+    def ask(count, start):
+        for n in range(start, start + count):
+            # Short names that could be a zone's, and names of a kilobyte.
+            zone = f"Nowhere/Town_{n}" if n % 2 else f"Nowhere/{n}_" + "x" * 1000
+            connection.request("GET", "/v1/chart?" + urllib.parse.urlencode(
+                {"date": "1990-05-15", "time": "10:15", "zone": zone, "lon": "80.27", "lat": "13.08"}))
+            answer = connection.getresponse()
+            answer.read()
+            assert answer.status == 400
+
+    ask(500, 0)
+    [worker] = service.workers()
+    before = memory_kb(worker)
+    ask(10000, 500)
+    assert memory_kb(worker) - before < 4 << 10
+    connection.close()
