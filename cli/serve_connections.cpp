@@ -64,8 +64,11 @@ public:
         m_read = 0;
         m_stop = ReadStop::kNone;
     }
-    void HeadRead() {
+    // The head is read; `hasBody` false for a request that says no length of a body, whose body is none
+    // (httplib would read one until the connection's end).
+    void HeadRead(bool hasBody) {
         m_headRead = true;
+        m_bodyless = !hasBody;
         m_read = 0;
     }
     ReadStop Stop() const { return m_stop; }
@@ -77,6 +80,7 @@ public:
 
     ssize_t read(char* into, size_t size) override {
         if (m_stop != ReadStop::kNone) return -1;
+        if (m_headRead && m_bodyless) return 0;
         if (m_at == m_size) {
             if (!Ready(POLLIN, m_deadline)) {
                 m_stop = ReadStop::kLate;
@@ -133,7 +137,7 @@ private:
     char m_buffer[16 << 10];
     std::size_t m_at = 0, m_size = 0;
     Clock::time_point m_deadline = Clock::now();
-    bool m_headRead = false;
+    bool m_headRead = false, m_bodyless = false;
     std::size_t m_read = 0; // of the head, then of the body
     ReadStop m_stop = ReadStop::kNone;
     bool m_closeAfterAnswer = false;
@@ -270,7 +274,8 @@ void GuardedServer::Serve(int socket, const std::string& address) {
         bool closed = false;
         answered = process_request(stream, count == m_limits.mostRequestsAConnection, closed,
                                    [&](httplib::Request& request) {
-                                       stream.HeadRead();
+                                       stream.HeadRead(request.has_header("Content-Length") ||
+                                                       request.has_header("Transfer-Encoding"));
                                        if (m_setup) m_setup(request);
                                    });
         if (closed || stream.ClosesAfterAnswer()) break;

@@ -356,3 +356,12 @@ def test_zone_names_that_are_no_zone_leave_a_workers_memory_where_it_was(start_s
     ask(10000, 500)
     assert memory_kb(worker) - before < 4 << 10
     connection.close()
+
+
+def test_a_post_without_a_length_has_no_body_and_is_answered_at_once(service):
+    with idle_connection(service) as connection:
+        connection.sendall(b"POST /v1/places?name=Delhi HTTP/1.1\r\nHost: x\r\n\r\n")
+        connection.settimeout(5)
+        # Its options are the body's, none: the place's name is missing.
+        status, body = read_answer(connection.makefile("rb"))
+        assert status == 400 and "name" in json.loads(body)["error"]["message"]
