@@ -34,7 +34,7 @@ LUA
 
 # The processor time (clock ticks) the service and its workers have taken, those ended included.
 ticks() {
-    for pid in $service $(cat /proc/$service/task/*/children); do
+    for pid in $service $(cat /proc/$service/task/*/children 2>/dev/null); do
         awk '{ sub(/^.*\) /, ""); print $12 + $13 + $14 + $15 }' /proc/$pid/stat
     done | awk '{ total += $1 } END { print total }'
 }
