@@ -82,12 +82,14 @@ public:
         if (m_stop != ReadStop::kNone) return -1;
         if (m_headRead && m_bodyless) return 0;
         if (m_at == m_size) {
-            if (!Ready(POLLIN, m_deadline)) {
-                m_stop = ReadStop::kLate;
-                return -1;
-            }
-            ssize_t got;
-            while ((got = ::recv(m_socket, m_buffer, sizeof m_buffer, 0)) < 0 && errno == EINTR) {
+            // What has come is read at once; a wait only for what has not.
+            ssize_t got = Transfer([&] { return ::recv(m_socket, m_buffer, sizeof m_buffer, MSG_DONTWAIT); });
+            if (got < 0 && errno == EAGAIN) {
+                if (!Ready(POLLIN, m_deadline)) {
+                    m_stop = ReadStop::kLate;
+                    return -1;
+                }
+                got = Transfer([&] { return ::recv(m_socket, m_buffer, sizeof m_buffer, MSG_DONTWAIT); });
             }
             if (got <= 0) return got;
             m_at = 0;
@@ -104,11 +106,10 @@ public:
         return static_cast<ssize_t>(given);
     }
     ssize_t write(const char* from, size_t size) override {
-        if (!is_writable()) return -1;
-        ssize_t sent;
-        while ((sent = ::send(m_socket, from, size, MSG_NOSIGNAL)) < 0 && errno == EINTR) {
-        }
-        return sent;
+        const auto send = [&] { return ::send(m_socket, from, size, MSG_NOSIGNAL | MSG_DONTWAIT); };
+        const ssize_t sent = Transfer(send);
+        if (sent >= 0 || errno != EAGAIN) return sent;
+        return is_writable() ? Transfer(send) : -1;
     }
     void get_remote_ip_and_port(std::string& ip, int& port) const override { ip = PeerAddress(m_socket, &port); }
     void get_local_ip_and_port(std::string& ip, int& port) const override {
@@ -120,6 +121,13 @@ public:
     socket_t socket() const override { return m_socket; }
 
 private:
+    // A system call's result, called again while a signal interrupts it.
+    template <class Call> static ssize_t Transfer(Call call) {
+        ssize_t done;
+        while ((done = call()) < 0 && errno == EINTR) {
+        }
+        return done;
+    }
     // Whether the socket is ready for `events` before `deadline`, and before the idle time runs out.
     bool Ready(short events, Clock::time_point deadline) const {
         deadline = std::min(deadline, Clock::now() + m_limits.idle);

@@ -78,8 +78,10 @@ enum class Outcome { kRead, kEnded, kLate };
 Outcome ReadBytes(int channel, std::optional<Clock::time_point> deadline, char* into, std::size_t size,
                   SharedDescriptor* descriptor = nullptr) {
     std::size_t done = 0;
+    // The first read waits for the other end; a later one finds what came with it, most often.
+    bool wait = true;
     while (done < size) {
-        if (deadline) {
+        if (deadline && wait) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - Clock::now());
             if (left.count() <= 0) return Outcome::kLate;
             pollfd ready{channel, POLLIN, 0};
@@ -96,8 +98,10 @@ Outcome ReadBytes(int channel, std::optional<Clock::time_point> deadline, char* 
             message.msg_control = control;
             message.msg_controllen = sizeof control;
         }
-        const ssize_t got = ::recvmsg(channel, &message, MSG_CMSG_CLOEXEC);
+        const ssize_t got = ::recvmsg(channel, &message, MSG_CMSG_CLOEXEC | (wait ? 0 : MSG_DONTWAIT));
         if (got < 0 && errno == EINTR) continue;
+        wait = got < 0 && errno == EAGAIN;
+        if (wait) continue;
         if (got <= 0) return Outcome::kEnded;
         for (cmsghdr* header = descriptor ? CMSG_FIRSTHDR(&message) : nullptr; header;
              header = CMSG_NXTHDR(&message, header))
