@@ -132,6 +132,14 @@ bool HasBody(const httplib::Request& request) {
     return request.has_header("Transfer-Encoding") || request.get_header_value<std::uint64_t>("Content-Length") > 0;
 }
 
+// Whether `origin` is the page the service itself serves: the host the browser reached, which a proxy
+// in front names in X-Forwarded-Host when it passes another Host on (a page of another site cannot send
+// that header without the preflight the service refuses it).
+bool IsPageOfService(const std::string& origin, const httplib::Request& request) {
+    return IsOwnOrigin(origin, request.get_header_value("Host")) ||
+           (request.has_header("X-Forwarded-Host") && IsOwnOrigin(origin, request.get_header_value("X-Forwarded-Host")));
+}
+
 // Refuses a request before its body is read: the connection is closed after the answer, the rest of the
 // body never read as a request of its own.
 httplib::Server::HandlerResponse Refuse(const httplib::Request& request, httplib::Response& response, int status,
@@ -147,7 +155,7 @@ httplib::Server::HandlerResponse CheckRequest(const httplib::Request& request, h
                                               const OriginRule& origins, const std::vector<Endpoint>& endpoints) {
     t_requestStart = Clock::now();
     if (const std::string origin = request.get_header_value("Origin");
-        request.has_header("Origin") && !IsOwnOrigin(origin, request.get_header_value("Host")) &&
+        request.has_header("Origin") && !IsPageOfService(origin, request) &&
         !IsAllowedOrigin(origins, origin))
         return Refuse(request, response, 403,
                       "kalomithra: Origin: the pages of " + origin + " may not call this service; it takes its own "
@@ -208,7 +216,7 @@ void AddAnswerHeaders(const httplib::Request& request, httplib::Response& respon
     const bool byOrigin = !origins.allowed.empty() && AllowOriginHeader(origins, "") != "*";
     response.set_header("Vary", byOrigin ? "Accept-Encoding, Origin" : "Accept-Encoding");
     const std::string origin = request.get_header_value("Origin");
-    if (origin.empty() || !IsAllowedOrigin(origins, origin) || IsOwnOrigin(origin, request.get_header_value("Host")))
+    if (origin.empty() || !IsAllowedOrigin(origins, origin) || IsPageOfService(origin, request))
         return;
     response.set_header("Access-Control-Allow-Origin", AllowOriginHeader(origins, origin));
     response.set_header("Access-Control-Expose-Headers", "Kalomithra-Notice, Kalomithra-Version");

@@ -89,18 +89,23 @@ def chart_path():
     return "/v1/chart?" + urllib.parse.urlencode(BIRTH)
 
 
-@pytest.mark.parametrize("origin, host, status", [
-    ("http://evil.example", None, 403),
-    ("null", None, 403),
-    ("http://chart.example.org", "chart.example.org", 200),
-    ("https://chart.example.org", "chart.example.org:443", 200),
-    ("http://CHART.example.org:8080", "chart.example.org:8080", 200),
-    ("http://chart.example.org:8081", "chart.example.org:8080", 403),
+@pytest.mark.parametrize("origin, host, forwarded, status", [
+    ("http://evil.example", None, None, 403),
+    ("null", None, None, 403),
+    ("http://chart.example.org", "chart.example.org", None, 200),
+    ("https://chart.example.org", "chart.example.org:443", None, 200),
+    ("http://CHART.example.org:8080", "chart.example.org:8080", None, 200),
+    ("http://chart.example.org:8081", "chart.example.org:8080", None, 403),
+    # Behind a proxy that passes its own Host on.
+    ("https://chart.example.org", "10.0.0.11:8080", "chart.example.org", 200),
+    ("https://evil.example", "10.0.0.11:8080", "chart.example.org", 403),
 ])
-def test_only_the_services_own_page_may_call_it(service, origin, host, status):
+def test_only_the_services_own_page_may_call_it(service, origin, host, forwarded, status):
     headers = {"Origin": origin}
     if host:
         headers["Host"] = host
+    if forwarded:
+        headers["X-Forwarded-Host"] = forwarded
     assert service.request("GET", chart_path(), headers=headers)[0] == status
     answered, _, body = service.request("POST", "/v1/chart", json.dumps(BIRTH).encode(), dict(headers, **JSON))
     assert answered == status, body
