@@ -122,7 +122,7 @@ CommandRequest CommandRequestOf(const Endpoint& endpoint, const std::vector<Requ
     // What no request may name is refused first, wherever it stands among the parameters.
     for (const RequestParameter& parameter : parameters) {
         CheckText("parameter", parameter.name);
-        CheckText(parameter.name, parameter.value);
+        CheckText("--" + parameter.name, parameter.value);
         CheckTaken(endpoint, parameter.name);
         if (parameter.name == "set") CheckSettingTaken(parameter.value);
     }
