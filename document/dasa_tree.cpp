@@ -431,7 +431,7 @@ CalcStatus CDasaTree::ExpandPeriod() {
     // The rows of the last listing are written over, not made anew.
     period.resize(static_cast<std::size_t>(std::max(nCount, 0)));
     const CalcStatus status =
-        nLevel == 0 ? SpanFirstLevel(found) : SpanLevel(nLevel, listed, offset, parentSpan, spans, found);
+        nLevel == 0 ? SpanFirstLevel(found) : SpanPeriods(listed, offset, &parentSpan, spans, found);
     const Spans& listedSpans = nLevel == 0 ? m_cache.firstSpans : spans;
     // When a moment cannot be found, the periods before it are listed, and the one it belongs to is
     // named with its start if that was found.

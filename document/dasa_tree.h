@@ -208,8 +208,10 @@ private:
     // bounds found in order (the first start, then each end) when a moment cannot be found.
     CalcStatus SpanPeriods(const Children& children, double offset, const Span* parent, Spans& out,
                            int& found);
-    // SpanPeriods below the first level, kept for the level while what it is spanned from (the parent's
-    // bounds and start, the children's lengths) and the cycle start stay the same, bit for bit.
+    // SpanPeriods of a level above the one listed and below the first, kept for the level while what it is
+    // spanned from (the parent's bounds and start, the children's lengths) and the cycle start stay the
+    // same, bit for bit: a listing of a deeper level spans each of them again. The listed level itself is
+    // spanned anew, its parent mostly another than the last's.
     CalcStatus SpanLevel(int level, const Children& children, double offset, const Span& parent, Spans& out,
                          int& found);
     // SpanPeriods for the first level (no parent, from the cycle start) into m_cache.firstSpans, kept
