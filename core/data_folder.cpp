@@ -6,6 +6,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kInstalledDataFolder = "share/kalomithra-hora";
+
 // Read once: a run looks for its data files beside the program many times over (the web service's
 // workers for every request), and the program does not move while it runs.
 const fs::path& ExecutablePath() {
@@ -21,6 +23,20 @@ const fs::path& ExecutablePath() {
 std::string& NamedInstallationFolder() {
     static std::string folder;
     return folder;
+}
+
+// Whether the folder has an installation's shape, as against the build tree's; looked at once for each
+// folder asked about in a thread (the batch's workers ask at once), for the same reason as the
+// executable's path.
+bool HasInstalledShape(const std::string& installation) {
+    thread_local std::string asked;
+    thread_local bool installed = false;
+    if (asked != installation) {
+        std::error_code ec;
+        installed = fs::is_directory(fs::path(installation) / kInstalledDataFolder, ec);
+        asked = installation;
+    }
+    return installed;
 }
 
 } // namespace
@@ -39,6 +55,12 @@ void SetInstallationFolder(const std::string& folder) {
 }
 
 std::string DataFolder() {
+    const std::string installation = InstallationFolder();
+    if (HasInstalledShape(installation)) return installation + "/" + kInstalledDataFolder;
+    return FormerDataFolder();
+}
+
+std::string FormerDataFolder() {
     return InstallationFolder() + "/tvcore";
 }
 
@@ -48,4 +70,16 @@ std::string EphemerisFolder() {
 
 std::string AtlasFilePath() {
     return DataFolder() + "/atlas/tvworld.adb";
+}
+
+std::string ManualFolder() {
+    const std::string installation = InstallationFolder();
+    if (HasInstalledShape(installation)) return installation + "/" + kInstalledDataFolder + "/help";
+    return installation + "/help";
+}
+
+std::string ModuleFolder() {
+    const std::string installation = InstallationFolder();
+    if (HasInstalledShape(installation)) return installation + "/" + KH_INSTALLED_MODULE_FOLDER;
+    return ProgramFolder();
 }

@@ -12,7 +12,7 @@ namespace {
 // Loaded once and kept: a run that writes one SVG drawing often writes more. The C library's loader
 // rather than QLibrary, whose message would name the last of the other file names it tries.
 SvgModuleFunction* LoadSvgModule() {
-    const std::string path = ProgramFolder() + "/" + kSvgModuleFile;
+    const std::string path = ModuleFolder() + "/" + kSvgModuleFile;
     void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* function = module ? ::dlsym(module, kSvgModuleFunction) : nullptr;
     if (!function) throw std::runtime_error(std::string("SVG drawings cannot be written: ") + ::dlerror());

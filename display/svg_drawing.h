@@ -1,5 +1,5 @@
 #pragma once
-// SVG drawings are written by a module of their own, kalomithra-svg.so beside the program, loaded when
+// SVG drawings are written by a module of their own, kalomithra-svg.so in the modules folder (data_folder.h), loaded when
 // the first one is written: Qt Svg's library is then loaded by the runs that write SVG alone, and not
 // searched and relocated at every start of the window.
 #include <QSize>

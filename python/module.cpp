@@ -216,5 +216,6 @@ PYBIND11_MODULE(_kalomithra, module) {
                "The text of a preference file that puts in place the preferences `kalomithra batch "
                "<arguments>` computes with.");
     module.def("set_installation_folder", &SetInstallationFolder, py::arg("folder"),
-               "The folder whose tvcore/ holds the ephemeris, the atlas and the preferences.");
+               "The installation's prefix (its share/kalomithra-hora holds the ephemeris link and the atlas) "
+               "or the build folder (its tvcore/).");
 }

@@ -22,6 +22,8 @@ packages=(
   libutf8proc-dev # typed place names folded as the atlas keys them
   python3-dev pybind11-dev python3-pandas python3-dask python3-distributed python3-pytest # the Python package
   fonts-noto-core fonts-noto-extra fonts-liberation fonts-liberation2 fonts-dejavu-core
+  # scripts/package.sh and its test: the Debian packages made and checked
+  debhelper dh-python dpkg-dev lintian appstream-util desktop-file-utils systemd
 )
 # The atlas generator runs on Node.js. Debian's npm conflicts with a Node.js that came from elsewhere,
 # so both come from apt only when there is no npm at all.

@@ -122,7 +122,7 @@ QString SearchQuery(const QString& typed) {
 } // namespace
 
 std::string ManualCollectionPath() {
-    return InstallationFolder() + "/help/kalomithra-hora.qhc";
+    return ManualFolder() + "/kalomithra-hora.qhc";
 }
 
 CHelpWindow::CHelpWindow(const QString& collectionFile, QWidget* parent)

@@ -1,7 +1,7 @@
 #pragma once
 // The program's manual in a window of its own: the contents, the keyword index and a full-text search
 // beside the page, with back, forward, contents and print. It reads the manual compiled at build time
-// (<installation folder>/help/kalomithra-hora.qhc and its .qch) and never blocks the main window.
+// (kalomithra-hora.qhc and its .qch in the manual folder, data_folder.h) and never blocks the main window.
 #include <QMainWindow>
 #include <QUrl>
 #include <memory>

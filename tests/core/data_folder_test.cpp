@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <unistd.h>
 
@@ -20,6 +21,44 @@ namespace {
 TEST(DataFolder, BuildTreeHasTheInstalledShape) {
     EXPECT_EQ(fs::path(DataFolder()).filename(), "tvcore");
     EXPECT_TRUE(fs::exists(fs::path(EphemerisFolder()) / "sepl_18.se1")) << EphemerisFolder();
+}
+
+// An installation keeps its data in share/kalomithra-hora and its modules in lib/<multiarch>/kalomithra-hora
+// under its prefix; a folder without share/kalomithra-hora has the build tree's shape, and an earlier
+// version's tvcore/ stays the former data folder either way.
+TEST(DataFolder, FollowsTheShapeOfTheInstallationFolder) {
+    const fs::path base = fs::temp_directory_path() / ("kh-shapes-" + std::to_string(::getpid()));
+    fs::create_directories(base / "usr/share/kalomithra-hora");
+    fs::create_directories(base / "usr/tvcore");
+    fs::create_directories(base / "build/tvcore");
+    const struct {
+        fs::path installation;
+        std::string data, manual;
+        bool installed;
+    } kCases[] = {
+        {base / "usr", "share/kalomithra-hora", "share/kalomithra-hora/help", true},
+        {base / "build", "tvcore", "help", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.installation);
+        SetInstallationFolder(c.installation.string());
+        EXPECT_EQ(DataFolder(), (c.installation / c.data).string());
+        EXPECT_EQ(EphemerisFolder(), (c.installation / c.data / "ephe").string());
+        EXPECT_EQ(AtlasFilePath(), (c.installation / c.data / "atlas/tvworld.adb").string());
+        EXPECT_EQ(ManualFolder(), (c.installation / c.manual).string());
+        EXPECT_EQ(FormerDataFolder(), (c.installation / "tvcore").string());
+        if (!c.installed) {
+            EXPECT_EQ(ModuleFolder(), ProgramFolder());
+        } else {
+            // lib/<multiarch>/kalomithra-hora
+            const fs::path module = fs::path(ModuleFolder()).lexically_relative(c.installation);
+            EXPECT_EQ(std::distance(module.begin(), module.end()), 3) << module;
+            EXPECT_EQ(*module.begin(), "lib") << module;
+            EXPECT_EQ(module.filename(), "kalomithra-hora") << module;
+        }
+    }
+    SetInstallationFolder("");
+    fs::remove_all(base);
 }
 
 // A star line no other catalogue holds.
