@@ -62,9 +62,9 @@ void AddDasaOptions(CLI::App& command, SectionArguments& arguments, CommonArgume
         ->check(WholeNumber(1, kMaxDasaLevels))
         ->option_text("N");
     command.add_option("--from", arguments.from, "Only periods reaching past this date, YYYY-MM-DD[ HH:MM]")
-        ->option_text("DATE");
+        ->option_text("MOMENT");
     command.add_option("--to", arguments.to, "Only periods beginning before this date, YYYY-MM-DD[ HH:MM]")
-        ->option_text("DATE");
+        ->option_text("MOMENT");
     command.add_option("--year", common.named.year,
                        "The dasa's year by name or in days: true-sidereal (default), mean-tropical, savana, 360, "
                        "365.25, ...; list")
@@ -132,9 +132,9 @@ void AddTransitsCommand(CLI::App& transits, CommandLineArguments& a) {
     AddBirthOptions(transits, a.birth);
     transits.add_option("--from", a.transitsFrom, "From this date, YYYY-MM-DD[ HH:MM], in the birth's zone")
         ->required()
-        ->option_text("DATE");
+        ->option_text("MOMENT");
     transits.add_option("--to", a.transitsTo, "Until this date, YYYY-MM-DD[ HH:MM] (default: a year on)")
-        ->option_text("DATE");
+        ->option_text("MOMENT");
     AddChoiceOptions(transits, a.common);
     AddCommonOptions(transits, a.common, "text (default), json or csv");
     transits.footer("Each graha's sign and nakshatra entries (with its stay: the gochara period), its passages over\n"
@@ -165,7 +165,7 @@ void AddYearCommand(CLI::App& year, CommandLineArguments& a) {
 void AddEclipsesCommand(CLI::App& eclipses, CommandLineArguments& a) {
     AddBirthOptions(eclipses, a.birth);
     eclipses.add_option("--to", a.eclipsesTo, "Until this date, YYYY-MM-DD[ HH:MM] (default: a year on)")
-        ->option_text("DATE");
+        ->option_text("MOMENT");
     AddCommonOptions(eclipses, a.common);
     eclipses.footer("The date and time are where the search starts.\nExamples:\n"
                     "  kalomithra eclipses --date 2026-01-01 --place \"New Delhi\" --to 2030-01-01\n"
@@ -227,7 +227,7 @@ void AddBatchCommand(CLI::App& batch, CommandLineArguments& a) {
         ->option_text("N");
     AddChartOptions(batch, a.batchSections, a.common, "bodies");
     batch.add_option("--at", a.batchSections.at, "Only the dasa periods running at this moment, YYYY-MM-DD[ HH:MM[:SS]]")
-        ->option_text("DATE");
+        ->option_text("MOMENT");
     AddChoiceOptions(batch, a.common);
     CLI::Option* pictures =
         NamingMachinePath(batch.add_option("--pictures", a.batchRequest.picturesFolder,

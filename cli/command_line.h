@@ -24,8 +24,9 @@ struct RunResults {
     // Each notice of the run (a line that tells without stopping it), in place of standard error.
     std::function<void(const std::string& line)> notice;
     // The option table, handed over in place of the help that --help (of the program or of a command)
-    // prints from it: the web service makes its endpoints and its description of them from it.
-    std::function<void(const CLI::App& options)> options;
+    // prints from it: the web service makes its endpoints and its description of them from it. Not const,
+    // so that the defaults of its options can be read (CLI11 reads them only when asked).
+    std::function<void(CLI::App& options)> options;
 };
 
 int RunCommandLine(int argc, char** argv, const RunResults& results = {});

@@ -21,7 +21,7 @@ template <class Read> void ReadOptionTable(std::vector<std::string> arguments, R
     argv.push_back(nullptr);
     RunResults results;
     bool given = false;
-    results.options = [&](const CLI::App& app) {
+    results.options = [&](CLI::App& app) {
         read(app);
         given = true;
     };
@@ -29,7 +29,45 @@ template <class Read> void ReadOptionTable(std::vector<std::string> arguments, R
     if (!given) throw std::logic_error("the command line gave no option table for --help");
 }
 
-EndpointOption OptionOf(const CLI::Option& option) {
+// The option's checks, in the order they run.
+std::vector<CLI::Validator*> ChecksOf(CLI::Option& option) {
+    std::vector<CLI::Validator*> checks;
+    try {
+        for (int index = 0;; ++index) checks.push_back(option.get_validator(index));
+    } catch (const CLI::OptionNotFound&) {
+        // Past the last.
+    }
+    return checks;
+}
+
+// The members of a set the option is checked against (CLI11 describes its IsMember checks as
+// "{shown,all}"), or none.
+std::vector<std::string> MembersOf(const std::vector<CLI::Validator*>& checks) {
+    std::vector<std::string> members;
+    for (const CLI::Validator* check : checks) {
+        const std::string set = check->get_description();
+        if (set.size() < 2 || set.front() != '{' || set.back() != '}') continue;
+        for (std::size_t start = 1; start < set.size();) {
+            const std::size_t end = std::min(set.find(',', start), set.size() - 1);
+            members.push_back(set.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    return members;
+}
+
+// The value the command takes when the option is not given: its variable's, unless the option's own
+// checks refuse it (a number 0 that stands for "not given").
+std::string DefaultOf(CLI::Option& option, const std::vector<CLI::Validator*>& checks) {
+    std::string value = option.capture_default_str()->get_default_str();
+    for (CLI::Validator* check : checks) {
+        std::string checked = value;
+        if (!(*check)(checked).empty()) return "";
+    }
+    return value;
+}
+
+EndpointOption OptionOf(CLI::Option& option) {
     EndpointOption result;
     result.positional = option.get_lnames().empty();
     result.name = result.positional ? option.get_name() : option.get_lnames().front();
@@ -37,6 +75,12 @@ EndpointOption OptionOf(const CLI::Option& option) {
     result.flag = option.get_expected_min() == 0;
     if (!result.flag) result.form = option.get_option_text();
     result.repeatable = option.get_multi_option_policy() == CLI::MultiOptionPolicy::TakeAll;
+    result.required = option.get_required();
+    const std::string type = option.get_type_name();
+    result.type = type.substr(0, type.find(':'));
+    const std::vector<CLI::Validator*> checks = ChecksOf(option);
+    result.members = MembersOf(checks);
+    if (!result.flag && !result.repeatable) result.defaultValue = DefaultOf(option, checks);
     return result;
 }
 
@@ -44,17 +88,17 @@ EndpointOption OptionOf(const CLI::Option& option) {
 
 std::vector<Endpoint> ReadEndpoints() {
     std::vector<std::string> commands;
-    ReadOptionTable({}, [&](const CLI::App& app) {
+    ReadOptionTable({}, [&](CLI::App& app) {
         for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
             if (std::ranges::find(kUnservedCommands, command->get_name()) == std::end(kUnservedCommands))
                 commands.push_back(command->get_name());
     });
     std::vector<Endpoint> endpoints;
     for (const std::string& name : commands)
-        ReadOptionTable({name}, [&](const CLI::App& app) {
-            const CLI::App* command = app.get_subcommand(name);
+        ReadOptionTable({name}, [&](CLI::App& app) {
+            CLI::App* command = app.get_subcommand(name);
             Endpoint endpoint{name, command->get_description(), {}, {}};
-            for (const CLI::Option* option : command->get_options()) {
+            for (CLI::Option* option : command->get_options()) {
                 EndpointOption read = OptionOf(*option);
                 if (NamesMachinePath(*option))
                     endpoint.refused.push_back({read.name, RefusedOption::Why::kNamesMachinePath});

@@ -13,6 +13,12 @@ struct EndpointOption {
     bool flag = false; // true or false
     bool positional = false;
     bool repeatable = false; // --set, given once a value
+    bool required = false;   // the command refuses to run without it (places' name, year's age)
+    // How the command line converts the value, in CLI11's type names: "INT", "UINT", "FLOAT" or "TEXT"
+    // (a text the command reads itself: a date, a name, a list).
+    std::string type;
+    std::vector<std::string> members; // the values the option's own check takes, where it checks a set
+    std::string defaultValue;         // what the command takes when it is not given; empty for none
 };
 
 // An option of a command that the service does not take, and why: a request that names it is refused.

@@ -17,6 +17,7 @@
 #include "cli/cli_errors.h"
 #include "cli/report.h"
 #include "cli/serve_answer.h"
+#include "cli/serve_caching.h"
 #include "cli/serve_connections.h"
 #include "cli/serve_endpoints.h"
 #include "cli/serve_openapi.h"
@@ -293,7 +294,16 @@ void AddRoutes(httplib::Server& server, WorkerPool& pool, const std::vector<Endp
         try {
             const CommandRequest command =
                 CommandRequestOf(*FindEndpoint(endpoints, request.path.substr(4)), parameters());
-            Reply(response, pool.Ask(command.arguments, command.contentType));
+            const std::optional<std::string> tag = EntityTagOf(command, KH_VERSION);
+            // The client holds the answer already: it is not computed again.
+            const bool held = tag && request.method != "POST" &&
+                              NamesEntityTag(request.get_header_value("If-None-Match"), *tag);
+            if (held)
+                response.status = 304;
+            else
+                Reply(response, pool.Ask(command.arguments, command.contentType));
+            if (response.status == 200 || held)
+                for (const auto& [name, value] : CachingHeaders(tag)) response.set_header(name, value);
         } catch (const InputError& error) {
             Reply(response, ErrorAnswer(400, std::string("kalomithra: ") + error.what()));
         }

@@ -19,14 +19,13 @@ const std::string kJsonType = "application/json";
 const std::regex kOptionInMessage("--([A-Za-z][A-Za-z0-9-]*)");
 constexpr std::string_view kMessagePrefix = "kalomithra: ";
 
-struct FormatType {
-    const char* format;
-    const char* contentType;
-};
-constexpr FormatType kFormatTypes[] = {
-    {"json", "application/json"}, {"csv", "text/csv; charset=utf-8"}, {"text", "text/plain; charset=utf-8"},
-    {"svg", "image/svg+xml"},     {"png", "image/png"},               {"pdf", "application/pdf"},
-};
+constexpr AnswerFormat kTableFormats[] = {
+    {"json", "application/json"}, {"csv", "text/csv; charset=utf-8"}, {"text", "text/plain; charset=utf-8"}};
+constexpr AnswerFormat kPictureFormats[] = {{"svg", "image/svg+xml"}, {"png", "image/png"}, {"pdf", "application/pdf"}};
+
+bool IsPicture(const Endpoint& endpoint) {
+    return endpoint.command == "picture";
+}
 
 std::string Lowered(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -86,6 +85,15 @@ bool FlagValue(const std::string& name, const std::string& value) {
 
 } // namespace
 
+std::vector<AnswerFormat> FormatsOf(const Endpoint& endpoint) {
+    if (IsPicture(endpoint)) return {std::begin(kPictureFormats), std::end(kPictureFormats)};
+    return {std::begin(kTableFormats), std::end(kTableFormats)};
+}
+
+std::string DefaultFormatOf(const Endpoint& endpoint) {
+    return FormatsOf(endpoint).front().format;
+}
+
 std::vector<RequestParameter> ParametersOfJson(const std::string& body) {
     std::vector<RequestParameter> parameters;
     if (body.find_first_not_of(" \t\r\n") == std::string::npos) return parameters;
@@ -117,7 +125,7 @@ CommandRequest CommandRequestOf(const Endpoint& endpoint, const std::vector<Requ
     CommandRequest request;
     request.arguments.push_back(endpoint.command);
     std::vector<std::string> positionals;
-    std::string format = endpoint.command == "picture" ? "svg" : "json";
+    std::string format = DefaultFormatOf(endpoint);
     bool formatGiven = false;
     // What no request may name is refused first, wherever it stands among the parameters.
     for (const RequestParameter& parameter : parameters) {
@@ -142,12 +150,14 @@ CommandRequest CommandRequestOf(const Endpoint& endpoint, const std::vector<Requ
             formatGiven = true;
         }
     }
-    if (!formatGiven && endpoint.command != "picture") request.arguments.push_back("--format=json");
+    // A picture's command line takes its format from --output's ending, and svg without one.
+    if (!formatGiven && !IsPicture(endpoint)) request.arguments.push_back("--format=" + format);
     if (!positionals.empty()) request.arguments.push_back("--");
     request.arguments.insert(request.arguments.end(), positionals.begin(), positionals.end());
-    const auto type = std::ranges::find_if(kFormatTypes, [&](const FormatType& t) { return format == t.format; });
+    const std::vector<AnswerFormat> formats = FormatsOf(endpoint);
+    const auto type = std::ranges::find_if(formats, [&](const AnswerFormat& f) { return format == f.format; });
     // A format the command refuses is told by the command itself.
-    request.contentType = type == std::end(kFormatTypes) ? kJsonType : type->contentType;
+    request.contentType = type == formats.end() ? kJsonType : type->contentType;
     return request;
 }
 
@@ -156,8 +166,11 @@ std::string FieldOfMessage(const std::string& message) {
     if (std::regex_search(message, found, kOptionInMessage)) return found[1];
     const std::string rest = message.starts_with(kMessagePrefix) ? message.substr(kMessagePrefix.size()) : message;
     const std::size_t colon = rest.find(':');
-    // A field of a body or a positional argument, as "body: expected ..." or "name is required".
+    // A field of a body, as "body: expected ...".
     if (colon != std::string::npos && rest.find(' ') > colon) return rest.substr(0, colon);
+    // A positional argument left out, as "name is required".
+    const std::size_t required = rest.find(" is required");
+    if (required != std::string::npos && rest.find(' ') == required) return rest.substr(0, required);
     return "";
 }
 

@@ -24,6 +24,17 @@ struct CommandRequest {
     std::string contentType;
 };
 
+// The formats a request may name for `endpoint`'s command, each with its answer's content type: a
+// picture's svg, png or pdf, every other command's json, csv or text.
+struct AnswerFormat {
+    const char* format;
+    const char* contentType;
+};
+std::vector<AnswerFormat> FormatsOf(const Endpoint& endpoint);
+// The format of a request that names none: svg for a picture, else json (where the command line writes
+// text).
+std::string DefaultFormatOf(const Endpoint& endpoint);
+
 // The arguments of `endpoint`'s command for `parameters`, each option as --name=value (a value may begin
 // with '-'), a flag given when true, the positional argument last, and --format json unless the request
 // names a format. Throws InputError naming the parameter for one the command does not take, or a flag

@@ -13,6 +13,16 @@ namespace {
 constexpr double kMetresPerInch = 0.0254;
 constexpr double kPointsPerInch = 72.0;
 
+// Qt writes the moment of writing as a PDF's creation date, so that no two files of one picture were
+// alike: the entry is blanked with spaces, which keep the offsets of the file's table of objects.
+void BlankCreationDate(QByteArray& pdf) {
+    const QByteArray key = "/CreationDate (";
+    const qsizetype start = pdf.indexOf(key);
+    const qsizetype end = start < 0 ? -1 : pdf.indexOf(')', start + key.size());
+    if (end < 0) return;
+    pdf.replace(start, end + 1 - start, QByteArray(end + 1 - start, ' '));
+}
+
 } // namespace
 
 std::string EncodePictureFile(const PicturePainting& paint, QSize size, PictureFormat format, int dotsPerInch) {
@@ -46,6 +56,8 @@ std::string EncodePictureFile(const PicturePainting& paint, QSize size, PictureF
         QPainter painter(&pdf);
         // The page is measured in the writer's dots, a whole number of them: the drawing fills it.
         paint(painter, static_cast<double>(pdf.width()) / size.width(), QSizeF(pdf.width(), pdf.height()));
+        painter.end();
+        BlankCreationDate(data);
         break;
     }
     }

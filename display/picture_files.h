@@ -15,5 +15,5 @@ using PicturePainting = std::function<void(QPainter& painter, double dots, QSize
 
 // The picture file of what `paint` paints on a picture `size` pixels at `dotsPerInch` (its size on paper):
 // the file's bytes, empty when it could not be made; throws std::runtime_error when the format's writer
-// cannot be loaded (svg_drawing.h).
+// cannot be loaded (svg_drawing.h). A PDF has no creation date: the same picture makes the same bytes.
 std::string EncodePictureFile(const PicturePainting& paint, QSize size, PictureFormat format, int dotsPerInch);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHashSeed>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -223,6 +224,9 @@ std::string WriteFile(const PictureDrawing& drawing, const PictureRequest& reque
 } // namespace
 
 void PreparePictureDrawing() {
+    // Qt's hashes are seeded at random in each process, and a PDF's fonts are written in the order of
+    // one: the same picture came with its fonts in another order from one run to the next.
+    QHashSeed::setDeterministicGlobalSeed();
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
     RuntimeFolder().emplace(QDir::tempPath() + "/kalomithra-runtime-XXXXXX");
     if (RuntimeFolder()->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(RuntimeFolder()->path()));

@@ -60,7 +60,8 @@ struct PictureRequest {
 std::string DrawPictureFile(CTavroDoc& document, const PictureRequest& request);
 
 // Where XDG_RUNTIME_DIR is unset, points Qt at a runtime folder of the program's own: at its start, before
-// it starts the processes that draw a batch's pictures, which draw in that folder too.
+// it starts the processes that draw a batch's pictures, which draw in that folder too. Seeds Qt's hashes
+// alike in every run, so that a picture's file is the same byte for byte.
 void PreparePictureDrawing();
 
 // Closes the drawing's application, if a picture made one, and removes the runtime folder: before the

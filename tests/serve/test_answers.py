@@ -254,7 +254,8 @@ def test_openapi_names_every_command_and_option_of_the_help(service):
         assert options, command
         assert options <= parameters, command
         assert options <= members, command
-        assert path["get"]["responses"]["400"]["content"]["application/json"]["schema"]["$ref"] == \
+        bad_input = path["get"]["responses"]["400"]["$ref"].split("/")[-1]
+        assert document["components"]["responses"][bad_input]["content"]["application/json"]["schema"]["$ref"] == \
             "#/components/schemas/error"
     for command in UNSERVED_COMMANDS:
         assert f"/v1/{command}" not in document["paths"]
