@@ -201,7 +201,7 @@ def test_the_service_refuses_what_it_does_not_take(service, what, method, path, 
 
 
 def test_an_unknown_path_answers_404(service):
-    for path in ("/v1/horoscope", "/v2/chart", "/favicon.ico"):
+    for path in ("/v1/horoscope", "/v2/chart", "/robots.txt"):
         answered, _, body = service.request("GET", path)
         assert answered == 404
         assert path in json.loads(body)["error"]["message"]
