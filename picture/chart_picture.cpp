@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHashSeed>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -130,10 +131,12 @@ Size RecordChakra(RecordingSurface& surface, CTavroDoc& document, const PictureR
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setFrameShape(QFrame::NoFrame);
-    view->setAttribute(Qt::WA_DontShowOnScreen);
+    // Laid out at the window's size without being shown: a shown pane paints itself at the next events,
+    // a whole layout and drawing for nothing. The resize a hidden widget holds back lays out its viewport.
+    view->ensurePolished();
     view->resize(window.cx, window.cy);
-    view->show();
-    QCoreApplication::processEvents();
+    QResizeEvent resized(view->size(), QSize());
+    QCoreApplication::sendEvent(view, &resized);
     view->OnInitialUpdate();
     view->OnDraw(surface);
     return view->Layout().extent;

@@ -73,7 +73,15 @@ Rect BoundsOf(Point a, Point b) {
 } // namespace
 
 void FigureObstacles::Line(Point from, Point to) {
-    m_strokes.push_back({from, to, BoundsOf(from, to)});
+    const Rect bounds = BoundsOf(from, to);
+    m_strokesNear.File(static_cast<std::uint32_t>(m_strokes.size()), bounds,
+                       [&](const Rect& square) { return Crosses(from, to, square); });
+    m_strokes.push_back({from, to, bounds});
+}
+
+void FigureObstacles::AddBox(const Rect& box) {
+    m_boxesNear.File(static_cast<std::uint32_t>(m_boxes.size()), box);
+    m_boxes.push_back(box);
 }
 
 void FigureObstacles::Polyline(std::span<const Point> points) {
@@ -104,12 +112,13 @@ void FigureObstacles::Ellipse(const Rect& bounds) {
 
 Rect FigureObstacles::DrawText(std::string_view text, const Rect& rect, std::uint32_t format) {
     const Rect taken = m_measure.DrawText(text, rect, format | kTextCalcRect);
-    if (!(format & kTextCalcRect)) m_boxes.push_back(AlignedTextBox(taken, rect, format));
+    if (!(format & kTextCalcRect)) AddBox(AlignedTextBox(taken, rect, format));
     return taken;
 }
 
 bool FigureObstacles::IsCrossed(const Rect& box) const {
-    return std::any_of(m_strokes.begin(), m_strokes.end(), [&](const Stroke& s) {
+    return m_strokesNear.AnyNear(box, [&](std::uint32_t id) {
+        const Stroke& s = m_strokes[id];
         return BoundsMeet(s.bounds, box) && Crosses(s.from, s.to, box);
     });
 }
@@ -119,13 +128,14 @@ bool FigureObstacles::IsClear(const Rect& box, int gap) const {
     // A text's box already holds its line's leading: boxes may touch above and below, but keep `gap`
     // between them side by side, so that a label does not read as part of its neighbour.
     const Rect wider{box.left - gap, box.top, box.right + gap, box.bottom};
-    return std::none_of(m_boxes.begin(), m_boxes.end(), [&](const Rect& b) { return Overlap(b, wider); });
+    return !m_boxesNear.AnyNear(wider, [&](std::uint32_t id) { return Overlap(m_boxes[id], wider); });
 }
 
 bool FigureObstacles::Reaches(Point from, const Rect& to) const {
     const Point b = Centre(to);
     const Rect path = BoundsOf(from, b);
-    return std::none_of(m_strokes.begin(), m_strokes.end(), [&](const Stroke& s) {
+    return !m_strokesNear.AnyNear(path, [&](std::uint32_t id) {
+        const Stroke& s = m_strokes[id];
         return BoundsMeet(s.bounds, path) && SegmentsMeet(from, b, s.from, s.to);
     });
 }

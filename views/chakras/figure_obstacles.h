@@ -11,6 +11,7 @@
 
 #include "platform/logical_font.h"
 #include "platform/measuring_surface.h"
+#include "views/chakras/square_index.h"
 
 // The halo round the letters of a label written over what is there (PlaceLabel found no clear place), pixels:
 // its letters stay whole, as a crowded chart cell's do.
@@ -30,7 +31,7 @@ public:
     Rect DrawText(std::string_view text, const Rect& rect, std::uint32_t format) override;
 
     // A text's extent is taken as well (a star's name, a label placed).
-    void AddBox(const Rect& box) { m_boxes.push_back(box); }
+    void AddBox(const Rect& box);
     // Whether a stroke of the figure runs through `box`.
     bool IsCrossed(const Rect& box) const;
     // Whether `box` meets no stroke, grown by `gap` pixels on every side, and no box, `gap` pixels apart
@@ -67,4 +68,8 @@ private:
     };
     std::vector<Stroke> m_strokes;
     std::vector<Rect> m_boxes;
+    // The strokes by the squares they run through, the boxes by those they cover: a label tried at a
+    // place looks only at what lies near it.
+    SquareIndex m_strokesNear;
+    SquareIndex m_boxesNear;
 };
