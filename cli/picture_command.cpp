@@ -186,6 +186,7 @@ PictureRequest ReadPictureRequest(const PictureArguments& arguments, const std::
     request.dotsPerInch = arguments.dotsPerInch > 0 ? arguments.dotsPerInch
                           : size.millimetres        ? kPrintDotsPerInch
                                                     : kScreenDotsPerInch;
+    request.millimetres = size.millimetres;
     request.width = Pixels(size.width, size, request.dotsPerInch);
     request.height = Pixels(size.height, size, request.dotsPerInch);
     request.birthData = !arguments.noData;

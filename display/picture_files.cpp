@@ -25,13 +25,14 @@ void BlankCreationDate(QByteArray& pdf) {
 
 } // namespace
 
-std::string EncodePictureFile(const PicturePainting& paint, QSize size, PictureFormat format, int dotsPerInch) {
+std::string EncodePictureFile(const PicturePainting& paint, QSize size, PictureFormat format, int dotsPerInch,
+                              SvgSizeUnit svgUnit) {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     switch (format) {
     case PictureFormat::kSvg:
-        PaintSvgDrawing(buffer, size, dotsPerInch, paint);
+        PaintSvgDrawing(buffer, size, dotsPerInch, svgUnit, paint);
         break;
     case PictureFormat::kPng: {
         // As the window's image surface makes its pictures: RGB pixels, no further painter hints.

@@ -21,7 +21,8 @@ SvgModuleFunction* LoadSvgModule() {
 
 } // namespace
 
-void PaintSvgDrawing(QIODevice& device, QSize size, int dotsPerInch, const PicturePainting& paint) {
+void PaintSvgDrawing(QIODevice& device, QSize size, int dotsPerInch, SvgSizeUnit unit,
+                     const PicturePainting& paint) {
     static SvgModuleFunction* const function = LoadSvgModule();
-    function(&device, size, dotsPerInch, &paint);
+    function(&device, size, dotsPerInch, unit, &paint);
 }

@@ -9,8 +9,9 @@
 class QIODevice;
 
 // The module's one function, by the name `kSvgModuleFunction`: paints `paint` as an SVG drawing of
-// `size` pixels at `dotsPerInch` onto `device`, open for writing.
-using SvgModuleFunction = void(QIODevice* device, QSize size, int dotsPerInch, const PicturePainting* paint);
+// `size` pixels at `dotsPerInch`, its size written in `unit`, onto `device`, open for writing.
+using SvgModuleFunction = void(QIODevice* device, QSize size, int dotsPerInch, SvgSizeUnit unit,
+                               const PicturePainting* paint);
 inline constexpr char kSvgModuleFunction[] = "KalomithraPaintSvg";
 
 // The module's file name, in the program's own folder in the build tree and the installation alike.
@@ -19,4 +20,4 @@ inline constexpr char kSvgModuleFile[] = "kalomithra-svg.so";
 // Writes what `paint` paints as an SVG drawing onto `device` (see SvgModuleFunction), loading the module
 // at the first call; throws std::runtime_error naming the module and the loader's reason when it cannot be
 // loaded.
-void PaintSvgDrawing(QIODevice& device, QSize size, int dotsPerInch, const PicturePainting& paint);
+void PaintSvgDrawing(QIODevice& device, QSize size, int dotsPerInch, SvgSizeUnit unit, const PicturePainting& paint);

@@ -219,7 +219,8 @@ std::string WriteFile(const PictureDrawing& drawing, const PictureRequest& reque
                                                                              : PictureFormat::kSvg;
     const std::string bytes = EncodePictureFile(
         [&](QPainter& painter, double dots, QSizeF area) { Replay(drawing, painter, dots, area); },
-        QSize(drawing.size.cx, drawing.size.cy), format, request.dotsPerInch);
+        QSize(drawing.size.cx, drawing.size.cy), format, request.dotsPerInch,
+        request.millimetres ? SvgSizeUnit::kMillimetres : SvgSizeUnit::kPixels);
     if (bytes.empty()) throw std::runtime_error("the picture could not be made");
     return bytes;
 }

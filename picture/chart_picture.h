@@ -37,6 +37,7 @@ struct PictureRequest {
     int width = 600;       // pixels
     int height = 600;      // pixels
     int dotsPerInch = 96;  // the resolution a size in millimetres was given at: the picture's size on paper
+    bool millimetres = false; // the size was asked in millimetres, which an SVG's size is then written in
     PictureFileFormat format = PictureFileFormat::kSvg;
     bool birthData = true; // the birth's data under the figure, as the window's printed chart has it
     bool dark = false;     // the colours turned to light on a dark ground

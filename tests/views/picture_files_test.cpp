@@ -1,7 +1,7 @@
 // `kalomithra picture` draws what the window draws: the crowded birth's South Indian rasi chart as SVG
-// (well-formed XML naming every graha), PNG (the pixels of the window's own drawing of that chart) and
-// PDF (its texts), each compared with the chart pane of the window the program assembles, recorded at
-// the same scale.
+// (well-formed XML naming every graha, its size in the unit asked in), PNG (the pixels of the window's own
+// drawing of that chart) and PDF (its texts), each compared with the chart pane of the window the program
+// assembles, recorded at the same scale.
 #include <QImage>
 #include <QProcess>
 #include <QXmlStreamReader>
@@ -73,12 +73,20 @@ TEST_F(PictureFilesTest, SvgIsXmlHoldingTheWindowsTextsAndEveryGrahasName) {
     const std::string svg = Picture("svg");
     QXmlStreamReader xml(QByteArray::fromStdString(svg));
     std::vector<std::string> texts;
+    QString width, height;
     while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"svg") {
+            width = xml.attributes().value("width").toString();
+            height = xml.attributes().value("height").toString();
+        } else if (xml.tokenType() == QXmlStreamReader::StartElement && xml.name() == u"text") {
             if (const std::string text = xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString();
                 text.find_first_not_of(' ') != std::string::npos)
                 texts.push_back(text);
+        }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    // Its size in the pixels asked for, as a reader lays it out.
+    EXPECT_EQ(width.toStdString(), std::to_string(m_side));
+    EXPECT_EQ(height.toStdString(), std::to_string(m_side));
     std::ranges::sort(texts);
     EXPECT_EQ(texts, WindowTexts());
     // The grahas as an English chart names them.
@@ -86,6 +94,16 @@ TEST_F(PictureFilesTest, SvgIsXmlHoldingTheWindowsTextsAndEveryGrahasName) {
         EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& t) { return t.find(name) != std::string::npos; }))
             << name;
     }
+}
+
+TEST_F(PictureFilesTest, AnSvgSizeAskedInMillimetresIsWrittenInThem) {
+    // 50 mm at 254 dots per inch: 500 pixels, 50 mm again.
+    const std::string path = m_scratch.Path() / "paper.svg";
+    const ProgramRun run = RunProgram(KH_CLI_PROGRAM, {"picture", "--file", m_chartFile, "--ini", m_ini.string(), "--size",
+                                                       "50mm", "--dpi", "254", "--no-data", "--output", path});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string svg = ReadWholeFile(path);
+    EXPECT_NE(svg.find(R"( width="50mm" height="50mm")"), std::string::npos) << svg.substr(0, 400);
 }
 
 TEST_F(PictureFilesTest, PngHoldsTheWindowsDrawingOfTheChart) {
