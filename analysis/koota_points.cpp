@@ -24,15 +24,18 @@ struct Moon {
           nakshatra(static_cast<int>(longitude / kNakshatraDegrees) % 27) {}
 };
 
-// Sagittarius is human in its first half and a quadruped in its second; Capricorn a quadruped, then
-// a water sign.
-int VashyaClass(const Moon& moon) {
-    constexpr int kClassOfSign[12] = {0, 0, 1, 2, 3, 4, 1, 4, 1, 0, 1, 2};
-    const bool secondHalf = moon.degreesInSign >= 15;
-    if (moon.sign == 8) return secondHalf ? 0 : 1;
-    if (moon.sign == 9) return secondHalf ? 2 : 0;
-    return kClassOfSign[moon.sign];
+} // namespace
+
+int VashyaClass(int sign, double degreesInSign) {
+    // Sagittarius is human in its first half and a quadruped in its second; Capricorn a quadruped, then
+    // a water sign.
+    const bool secondHalf = degreesInSign >= 15;
+    if (sign == 8) return secondHalf ? 0 : 1;
+    if (sign == 9) return secondHalf ? 2 : 0;
+    return kSignVashya[sign];
 }
+
+namespace {
 
 // The tara, 0 Janma .. 8 Parama Mitra, of nakshatra `to` counted from `from`.
 int Tara(int from, int to) {
@@ -79,7 +82,8 @@ const char* const g_kootaNames[kKootaCount] = {"Varna", "Vashya", "Tara",    "Yo
 KootaScores ScoreKootas(double brideMoonLongitude, double bridegroomMoonLongitude) {
     const Moon bride(brideMoonLongitude), groom(bridegroomMoonLongitude);
     const int brideVarna = kSignVarna[bride.sign], groomVarna = kSignVarna[groom.sign];
-    const int brideVashya = VashyaClass(bride), groomVashya = VashyaClass(groom);
+    const int brideVashya = VashyaClass(bride.sign, bride.degreesInSign),
+              groomVashya = VashyaClass(groom.sign, groom.degreesInSign);
     // Each tara counted from the other's star: the bride's from the bridegroom's and his from hers.
     const int brideTara = Tara(groom.nakshatra, bride.nakshatra), groomTara = Tara(bride.nakshatra, groom.nakshatra);
     const int brideYoni = kNakshatraYoni[bride.nakshatra], groomYoni = kNakshatraYoni[groom.nakshatra];

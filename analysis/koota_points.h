@@ -27,6 +27,10 @@ struct KootaScores {
     double total; // the kootas' points added, out of 36
 };
 
+// The vashya class (koota_tables.h's g_vashyaClassNames) of a Moon in `sign` 0 Aries .. 11 Pisces at
+// `degreesInSign` [0, 30): Sagittarius and Capricorn change class at 15 degrees.
+int VashyaClass(int sign, double degreesInSign);
+
 // The kootas of two Moons, each a sidereal longitude in degrees [0, 360). The order counts: varna,
 // tara, yoni, gana and bhakoot are read from the bride to the bridegroom.
 KootaScores ScoreKootas(double brideMoonLongitude, double bridegroomMoonLongitude);

@@ -8,6 +8,10 @@ const char* const g_varnaNames[4] = {"Shudra", "Vaishya", "Kshatriya", "Brahmin"
 
 const char* const g_vashyaClassNames[kVashyaClassCount] = {"Chatushpada", "Manava", "Jalachara", "Vanachara",
                                                            "Keeta"};
+// Muhurta Chintamani's classes as the guna milan tables print them: Aries, Taurus and the second half of
+// Sagittarius quadrupeds; Gemini, Virgo, Libra, Aquarius and the first half of Sagittarius human; Cancer,
+// Pisces and the second half of Capricorn watery; Leo wild; Scorpio an insect.
+const std::array<int, 12> kSignVashya = {0, 0, 1, 2, 3, 1, 1, 4, 1, 0, 1, 2};
 const std::array<std::array<double, kVashyaClassCount>, kVashyaClassCount> kVashyaPoints = {{
     {2, 1, 1, 0.5, 1}, // Chatushpada
     {1, 2, 0.5, 0, 1}, // Manava

@@ -11,6 +11,9 @@ extern const char* const g_varnaNames[4];
 // Vashya class: 0 Chatushpada (quadruped), 1 Manava (human), 2 Jalachara (water), 3 Vanachara
 // (wild), 4 Keeta (insect).
 extern const char* const g_vashyaClassNames[kVashyaClassCount];
+// The vashya class of each sign from Aries; Sagittarius's and Capricorn's are of their first halves
+// (their second halves are a quadruped and a water sign).
+extern const std::array<int, 12> kSignVashya;
 // Vashya points [bridegroom's class][bride's class], 0-2.
 extern const std::array<std::array<double, kVashyaClassCount>, kVashyaClassCount> kVashyaPoints;
 // Yoni animal of each nakshatra from Aswini, and the yoni points [one animal][other], 0-4 (symmetric).

@@ -1,8 +1,9 @@
 #include "cli/body_facts.h"
 
-#include "chart/aspect_table_cells.h"
+#include "analysis/classical_dignity.h"
 #include "chart/chart.h"
 #include "cli/cli_errors.h"
+#include "core/planet_tables.h"
 #include "core/varga_special.h"
 
 const char* const kDignityNames[kDignityCount] = {"exalted",      "debilitated", "moolatrikona",
@@ -13,11 +14,13 @@ namespace {
 
 constexpr int kOwnDignity = 3; // kDignityNames' "own"; the relationships 1-5 follow it
 
-int DignityOf(const AspectTableRow& row) {
-    if (row.exalted) return 0;
-    if (row.debilitated) return 1;
-    if (row.moolatrikona) return 2;
-    return kOwnDignity + row.ownSignRelation;
+// The compound relationships of the rasi chart name the dignity of a graha in another's sign.
+int DignityOf(const CChart& chart, int planet) {
+    const double longitude = chart.m_bodies[planet].m_dLongitude;
+    const ClassicalDignity dignity = ClassicalDignityOf(planet, longitude);
+    if (dignity != ClassicalDignity::kNone) return static_cast<int>(dignity);
+    const int sign = static_cast<int>(longitude / 30.0) % 12;
+    return kOwnDignity + chart.m_compoundRelation[0][planet - 1][kPlainSignLords[sign] - 1];
 }
 
 } // namespace
@@ -26,9 +29,12 @@ const char* RelationName(int code) {
     return kDignityNames[kOwnDignity + code];
 }
 
+bool MovesBack(const CChart& chart, const ChartBody& body) {
+    if (body.body == kRahu || body.body == kKetu) return chart.m_dBodySpeed[body.body] < 0;
+    return body.point.position.m_bRetrograde != 0;
+}
+
 ChartBodyFacts::ChartBodyFacts(const CChart& chart) : m_chart(chart), m_declinations{} {
-    // The dignities of the aspect table's D-1 rows, with the compound relationships of the rasi chart.
-    FillAspectTable(chart, chart.m_compoundRelation[0], 0, kLagna, 0.0, m_aspects);
     for (int p = kSun; p <= kRahu; ++p) {
         const CalcValue declination = chart.CalcDeclination(p, chart.GetJulianDay());
         if (!declination.ok()) throw ComputeError(declination.status.error);
@@ -47,11 +53,14 @@ BodyFacts ChartBodyFacts::Of(const ChartBody& body) const {
     if (body.body < kSun || body.body > kKetu) return facts;
     const auto p = static_cast<std::size_t>(body.body);
     GrahaFacts graha;
-    graha.dignity = DignityOf(m_aspects.rows[p - 1]);
+    graha.dignity = DignityOf(m_chart, body.body);
     graha.speed = m_chart.m_dBodySpeed[p];
     graha.latitude = m_chart.m_dBodyLatitude[p];
     graha.declination = m_declinations[p];
-    if (body.body >= kMars && body.body <= kSaturn) graha.combust = m_chart.IsCombust(body.body);
+    const bool retrograde = m_chart.m_bodies[p].m_bRetrograde != 0;
+    graha.combustionOrb = CombustionOrb(body.body, retrograde);
+    graha.combust = IsClassicallyCombust(body.body, m_chart.m_bodies[p].m_dLongitude,
+                                         m_chart.m_bodies[kSun].m_dLongitude, retrograde);
     graha.warWins = m_chart.IsInPlanetaryWar(body.body);
     graha.warLoses = m_chart.IsInPlanetaryWarAlt(body.body);
     facts.graha = graha;

@@ -1,18 +1,18 @@
 #pragma once
 // What a body of a chart's body table stands in besides its longitude: the house it occupies by the
 // house system in force, its nakshatra lord (the KP star lord) and KP sub lord, and for the grahas Sun
-// .. Ketu their dignity, speed, ecliptic latitude, declination, combustion and planetary war, as the
-// window's KP pane, aspect table and basic information tables give them.
+// .. Ketu their dignity and combustion as the classical texts count them (analysis/classical_dignity.h),
+// speed, ecliptic latitude, declination and planetary war, as the window's KP pane and basic information
+// tables give them.
 #include <array>
 #include <optional>
 #include <string>
 
-#include "chart/aspect_table_cells.h"
 #include "cli/chart_sections.h"
 
 class CChart;
 
-// The dignity of a graha in its sign, strongest first: exalted, debilitated, moolatrikona, its own
+// The dignity of a graha at its degree, strongest first: exalted, debilitated, moolatrikona, its own
 // sign, else its compound relationship to the sign's lord.
 inline constexpr int kDignityCount = 9;
 extern const char* const kDignityNames[kDignityCount]; // "exalted" .. "great enemy"
@@ -25,7 +25,8 @@ struct GrahaFacts {
     double speed = 0.0;       // degrees a day in longitude, negative while retrograde
     double latitude = 0.0;    // ecliptic latitude, degrees, north positive
     double declination = 0.0; // degrees, north positive, of the true equator of date
-    std::optional<bool> combust; // Mars .. Saturn only, as the window's combustion table
+    std::optional<bool> combust;         // the Moon .. Saturn only, within combustionOrb of the Sun
+    std::optional<double> combustionOrb; // degrees, the planet's orb as it moves now
     bool warWins = false;        // the window's planetary war table: "Wins?" and "Loses?"
     bool warLoses = false;
 };
@@ -37,6 +38,10 @@ struct BodyFacts {
     std::optional<GrahaFacts> graha; // Sun .. Ketu only
 };
 
+// Whether the body moves back along the zodiac: the chart's flag, but for the nodes, whose flag the chart
+// keeps clear as the window's tables show them, their speed (true nodes move forward for days at a time).
+bool MovesBack(const CChart& chart, const ChartBody& body);
+
 // The facts of the bodies of one chart, the tables they are read from made once.
 class ChartBodyFacts {
 public:
@@ -46,6 +51,5 @@ public:
 
 private:
     const CChart& m_chart;
-    AspectTable m_aspects;                // the window's D-1 aspect table, for its dignities
     std::array<double, 10> m_declinations; // of the grahas 1-9, degrees
 };

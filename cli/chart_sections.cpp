@@ -176,6 +176,7 @@ void AddFactMembers(const BodyFacts& facts, Json& body) {
     body["latitude"] = graha.latitude;
     body["declination"] = graha.declination;
     body["combust"] = graha.combust ? Json(*graha.combust) : Json();
+    body["combustion_orb"] = graha.combustionOrb ? Json(*graha.combustionOrb) : Json();
     body["planetary_war"] = JsonObject({{"wins", graha.warWins}, {"loses", graha.warLoses}});
 }
 
@@ -208,9 +209,10 @@ void PutPoints(const CChart& chart, const std::vector<ChartBody>& points, const 
         Json body = JsonObject({{"body", numbered.body},
                                 {"name", ChartBodyName(numbered)},
                                 {"longitude", point.position.m_dLongitude},
-                                {"retrograde", static_cast<bool>(point.position.m_bRetrograde)},
+                                {"retrograde", MovesBack(chart, numbered)},
                                 {"sign", SignOf(point.rasi)},
-                                {"nakshatra", JsonObject({{"index", point.nakshatra}, {"name", g_nakshatraNames[point.nakshatra]}})},
+                                {"nakshatra", JsonObject({{"index", point.nakshatra},
+                                                          {"name", g_nakshatraNames[point.nakshatra]}})},
                                 {"pada", point.pada + 1},
                                 {"navamsa", SignOf(point.navamsa)}});
         AddFactMembers(facts, body);

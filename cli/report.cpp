@@ -204,6 +204,16 @@ const std::pair<const char*, const char*> kUnits[] = {
     {"place", "decimal degrees: longitude east positive, latitude north positive"},
     {"altitude_m", "metres above sea level"},
     {"population", "inhabitants, as the GeoNames list of places gives them (0 where it gives none)"},
+    {"dignity", "of a graha at its degree, by BPHS ch. 3: exalted in its exaltation sign (the Moon Taurus to 3 deg, "
+                "Mercury Virgo to 15 deg), debilitated in the opposite sign, moolatrikona the Sun Leo to 20 deg, the "
+                "Moon Taurus from 3 deg, Mars Aries to 12 deg, Mercury Virgo 15 to 20 deg, Jupiter Sagittarius to 10 "
+                "deg, Venus Libra to 15 deg, Saturn Aquarius to 20 deg; own in its own sign; else its compound "
+                "relationship to the sign's lord; Rahu and Ketu by the program's sign tables"},
+    {"combustion_orb", "degrees from the Sun, either side, within which the graha is combust, as Surya Siddhanta "
+                       "ch. 9 gives them: Moon 12, Mars 17, Mercury 14 (12 retrograde), Jupiter 11, Venus 10 (8 "
+                       "retrograde), Saturn 15; null for the Sun and the nodes (the window's amsa bala keeps its "
+                       "own 6 deg)"},
+    {"retrograde", "of a body, moving back along the zodiac: its speed negative, for the nodes as for the others"},
     {"shadbala", "virupas (60 to a rupa); the fields ending in _rupas in rupas, percent_strength in per cent"},
     {"sidereal_time", "hours, 0 to 24: the local sidereal time at the place's mean noon"},
     {"house", "of two bodies a whole number of signs apart, the sign the other stands in counted from the body's, "
@@ -212,7 +222,10 @@ const std::pair<const char*, const char*> kUnits[] = {
     {"score", "gunanka points, the ashta koota total that the program's table of totals gives the bride's and the "
               "bridegroom's nakshatra-sign groups, as the window's matching gives it (not the koota_total)"},
     {"points", "a koota's points by its classical rule, 0 to its maximum (halves in vashya, tara and graha maitri); "
-               "koota_total, the eight kootas' points added, out of 36"},
+               "koota_total, the eight kootas' points added, out of 36; vashya classes as Muhurta Chintamani gives them "
+               "(human: Gemini, Virgo, Libra, Aquarius, Sagittarius to 15 deg; quadruped: Aries, Taurus, Sagittarius "
+               "from 15 deg, Capricorn to 15 deg; watery: Cancer, Pisces, Capricorn from 15 deg; wild: Leo; insect: "
+               "Scorpio)"},
     {"kuja_dosha", "Mars's house counted sign by sign from the lagna, the Moon and Venus, 1 to 12; afflicted in the "
                    "1st, 2nd, 4th, 7th, 8th and 12th unless the house's exception holds; present unless a "
                    "cancellation stands"},
@@ -222,7 +235,11 @@ const std::pair<const char*, const char*> kUnits[] = {
                 "from the natal Moon's nakshatra, 0 Janma to 8 Parama Mitra; kakshya the lord of the eighth of the "
                 "sign (3 deg 45') it stands in, good when that lord gave it a bindu in its natal ashtakavarga; bindus "
                 "its points in that ashtakavarga for the sign, 0 to 8 (null for Rahu and Ketu); murthi of a sign "
-                "entry, from the Moon's sign then counted from the natal Moon's"},
+                "entry, from the Moon's sign then counted from the natal Moon's. As the window's transit calendar "
+                "tables count them, not as BPHS and Phaladeepika: Janma is a good tara; Mercury's 10th is "
+                "obstructed by the 7th (Phaladeepika: the 8th); the ashtakavarga's bindus differ from BPHS in four "
+                "places (the Moon's own 9th and Jupiter's 2nd, not its 12th, given to the Moon, Mars's 9th not; "
+                "Mars's 4th, not its 5th, given to Venus). The manual's page Conventions lists them"},
     {"index", "counted from 0: signs from Aries, nakshatras from Aswini, tithis from Sukla Pratipat, yogas from "
               "Vishkambha, karanas from Bava, weekdays from Sunday"},
 };
@@ -240,14 +257,16 @@ const Schema* FindSchema(const std::string& name) {
         return more;
     };
     static const std::vector<Schema> schemas = {
-        {"kalomithra-chart", 3, with({"longitude", "shadbala", "fraction_left", "index"})},
-        {"kalomithra-year", 3, with({"longitude", "shadbala", "fraction_left", "index"})},
+        {"kalomithra-chart", 4,
+         with({"longitude", "dignity", "combustion_orb", "retrograde", "shadbala", "fraction_left", "index"})},
+        {"kalomithra-year", 4,
+         with({"longitude", "dignity", "combustion_orb", "retrograde", "shadbala", "fraction_left", "index"})},
         {"kalomithra-dasa", 3, with({"fraction_left"})},
         {"kalomithra-panchanga", 3, with({"index"})},
         {"kalomithra-ephemeris", 3, with({"longitude", "sidereal_time", "house", "index"})},
         {"kalomithra-eclipses", 3, birth},
         {"kalomithra-match", 2, {"score", "points", "kuja_dosha", "group", "index"}},
-        {"kalomithra-transits", 1, with({"longitude", "transit", "index"})},
+        {"kalomithra-transits", 2, with({"longitude", "transit", "index"})},
         {"kalomithra-places", 3, {"place", "altitude_m", "zone", "population"}},
         {"kalomithra-dasa-systems", 1, {}},
         {"kalomithra-choices", 2, {}},

@@ -24,6 +24,10 @@ const char* KindName(TransitKind kind) {
         return "station";
     case TransitKind::kSadeSati:
         return "sade_sati";
+    case TransitKind::kKantaka:
+        return "kantaka";
+    case TransitKind::kAshtama:
+        return "ashtama";
     }
     return "";
 }
@@ -43,6 +47,10 @@ std::string EventText(const TransitEvent& event) {
         return event.retrograde ? "turns retrograde" : "turns direct";
     case TransitKind::kSadeSati:
         return "Sade Sati";
+    case TransitKind::kKantaka:
+        return "Kantaka (4th from the Moon)";
+    case TransitKind::kAshtama:
+        return "Ashtama (8th from the Moon)";
     }
     return "";
 }
@@ -106,9 +114,19 @@ Report TransitsReport(const CTavroDoc& document, double fromJd, double toJd) {
         if (event.untilJdUt != 0.0) row["until"] = momentOf(event.untilJdUt);
         switch (event.kind) {
         case TransitKind::kSignEntry:
-        case TransitKind::kSadeSati:
             row["sign"] = Named(event.division, g_signNames[event.division]);
             break;
+        case TransitKind::kSadeSati:
+        case TransitKind::kKantaka:
+        case TransitKind::kAshtama: {
+            row["sign"] = Named(event.division, g_signNames[event.division]);
+            Json entries = Json::array();
+            for (const SpellEntry& entry : event.spellEntries)
+                entries.push_back(JsonObject({{"moment", momentOf(entry.jdUt)},
+                                              {"sign", Named(entry.sign, g_signNames[entry.sign])}}));
+            row["entries"] = std::move(entries);
+            break;
+        }
         case TransitKind::kNakshatraEntry:
             row["nakshatra"] = Named(event.division, g_nakshatraNames[event.division]);
             break;

@@ -14,11 +14,20 @@
 namespace {
 
 constexpr double kSecondDays = 1.0 / 86400.0;
-// How far before and after the span Saturn's stays are searched for a Sade Sati that runs into it:
-// Saturn spends at most some 8 1/4 years in three signs (its retrograde spells with it).
-constexpr double kSadeSatiReachDays = 3300.0;
-// The houses from the natal Moon's sign that make the Sade Sati: the rising, peak and setting phases.
-constexpr int kSadeSatiHouses[] = {12, 1, 2};
+// How far before and after the span Saturn's stays are searched for a spell that runs into it: Saturn
+// spends at most some 8 1/4 years in three signs (its retrograde spells with it).
+constexpr double kSpellReachDays = 3300.0;
+
+// Saturn's spells: the signs from the natal Moon's that make each, in the order Saturn enters them.
+struct SaturnSpell {
+    TransitKind kind;
+    std::vector<int> houses;
+};
+const SaturnSpell kSaturnSpells[] = {
+    {TransitKind::kSadeSati, {12, 1, 2}}, // the rising, peak and setting phases
+    {TransitKind::kKantaka, {4}},
+    {TransitKind::kAshtama, {8}},
+};
 
 struct Entry {
     double jdUt;
@@ -56,30 +65,47 @@ void AddEntries(const std::vector<Entry>& entries, TransitKind kind, int planet,
     }
 }
 
-// The spans from `start` to `end` during which Saturn stands in the 12th, 1st or 2nd sign from the natal
-// Moon's, each whole.
-CalcStatus AddSadeSati(const CChart& natal, double start, double end, std::vector<TransitEvent>& events) {
+// Saturn's spells that run within [start, end], each whole: from its first entry into the spell's first
+// sign to its last exit from the last. A retrograde step out of the spell into the sign before or after
+// it, and back, stays within the spell.
+CalcStatus AddSaturnSpells(const CChart& natal, double start, double end, std::vector<TransitEvent>& events) {
     std::vector<Entry> entries;
     if (CalcStatus status =
-            EntriesAround(natal, kSaturn, 30.0, start - kSadeSatiReachDays, end + kSadeSatiReachDays, entries);
+            EntriesAround(natal, kSaturn, 30.0, start - kSpellReachDays, end + kSpellReachDays, entries);
         !status.ok())
         return status;
     const int moonSign = natal.m_bodies[kMoon].m_nSign;
-    const auto inSadeSati = [&](const Entry& entry) {
-        return std::ranges::find(kSadeSatiHouses, HouseFrom(entry.division, moonSign)) != std::end(kSadeSatiHouses);
-    };
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (!inSadeSati(entries[i]) || (i > 0 && inSadeSati(entries[i - 1]))) continue;
-        std::size_t after = i + 1;
-        while (after < entries.size() && inSadeSati(entries[after])) ++after;
-        TransitEvent event;
-        event.kind = TransitKind::kSadeSati;
-        event.planet = kSaturn;
-        event.jdUt = entries[i].jdUt;
-        event.untilJdUt = after < entries.size() ? entries[after].jdUt : 0.0;
-        event.division = entries[i].division;
-        const bool overlaps = event.jdUt <= end && (event.untilJdUt == 0.0 || event.untilJdUt >= start);
-        if (overlaps) events.push_back(event);
+    for (const SaturnSpell& spell : kSaturnSpells) {
+        const auto houseOf = [&](const Entry& entry) { return HouseFrom(entry.division, moonSign); };
+        const auto inSpell = [&](const Entry& entry) {
+            return std::ranges::find(spell.houses, houseOf(entry)) != spell.houses.end();
+        };
+        const int before = (spell.houses.front() + 10) % 12 + 1, after = spell.houses.back() % 12 + 1;
+        const auto beside = [&](const Entry& entry) {
+            return houseOf(entry) == before || houseOf(entry) == after;
+        };
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (!inSpell(entries[i])) continue;
+            // The spell runs on while Saturn steps out only beside it and comes back.
+            std::size_t last = i;
+            for (std::size_t next = i + 1; next < entries.size(); ++next) {
+                if (inSpell(entries[next]))
+                    last = next;
+                else if (!beside(entries[next]))
+                    break;
+            }
+            TransitEvent event;
+            event.kind = spell.kind;
+            event.planet = kSaturn;
+            event.jdUt = entries[i].jdUt;
+            event.untilJdUt = last + 1 < entries.size() ? entries[last + 1].jdUt : 0.0;
+            event.division = entries[i].division;
+            for (std::size_t k = i; k <= last; ++k)
+                event.spellEntries.push_back({entries[k].jdUt, entries[k].division});
+            const bool overlaps = event.jdUt <= end && (event.untilJdUt == 0.0 || event.untilJdUt >= start);
+            if (overlaps) events.push_back(std::move(event));
+            i = last;
+        }
     }
     return {};
 }
@@ -159,7 +185,7 @@ TransitListing ListTransits(const CChart& natal, double startJdUt, double endJdU
         if (failed(AddPassages(natal, planet, startJdUt, endJdUt, events))) return listing;
     }
     if (failed(AddStations(natal, startJdUt, endJdUt, events))) return listing;
-    if (failed(AddSadeSati(natal, startJdUt, endJdUt, events))) return listing;
+    if (failed(AddSaturnSpells(natal, startJdUt, endJdUt, events))) return listing;
     std::ranges::stable_sort(events, {}, &TransitEvent::jdUt);
 
     // Each judged at its moment as the calendar judges a row, a sign entry with the murthi the Moon gave it.

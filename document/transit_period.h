@@ -1,8 +1,9 @@
 #pragma once
 // The transits of a span of time against a natal chart: each planet's entries into signs and
 // nakshatras with its stay in each (the gochara periods, its sign counted from the natal Moon), its
-// passages over the natal bodies and house cusps, its stations, and the Sade Sati (Saturn in the 12th,
-// 1st and 2nd signs from the natal Moon's). Each is judged as the transit calendar judges a moment.
+// passages over the natal bodies and house cusps, its stations, and Saturn's spells from the natal
+// Moon's sign: the Sade Sati (the 12th, 1st and 2nd), the kantaka (the 4th) and the ashtama (the 8th),
+// the small panoti. Each is judged as the transit calendar judges a moment.
 // Searched with probes at the natal place; the natal chart is only read. No Qt.
 //
 // Units: Julian days UT; longitudes degrees in the chart's zodiac; planets 1 Sun .. 9 Ketu; natal
@@ -14,14 +15,24 @@
 
 class CChart;
 
-enum class TransitKind { kSignEntry, kNakshatraEntry, kPassage, kStation, kSadeSati };
+enum class TransitKind { kSignEntry, kNakshatraEntry, kPassage, kStation, kSadeSati, kKantaka, kAshtama };
+
+// One of Saturn's entries into a sign during a spell.
+struct SpellEntry {
+    double jdUt = 0.0;
+    int sign = 0; // 0 Aries .. 11 Pisces
+};
 
 struct TransitEvent {
     TransitKind kind = TransitKind::kSignEntry;
     int planet = 0;
-    double jdUt = 0.0;      // the moment; of the Sade Sati, its start
-    double untilJdUt = 0.0; // an entry: the next one, which ends the stay; the Sade Sati: its end; 0: none
-    int division = 0;       // an entry: the sign or nakshatra entered
+    // The moment; of a spell of Saturn, its start: Saturn's first entry into the spell's first sign.
+    double jdUt = 0.0;
+    // An entry: the next one, which ends the stay; a spell: its end, Saturn's last exit from its last
+    // sign, retrograde returns within; 0: none found.
+    double untilJdUt = 0.0;
+    int division = 0;                     // an entry: the sign or nakshatra entered; a spell: its first sign
+    std::vector<SpellEntry> spellEntries; // a spell: each of Saturn's sign entries from its start to its end
     int natalBody = -1;     // a passage over natal body 0-9; -1 over a cusp
     int natalHouse = 0;     // a passage over the cusp of house 1-12; 0 over a body
     double natalLongitude = 0.0; // a passage: the natal point's longitude
@@ -33,7 +44,7 @@ struct TransitEvent {
 
 struct TransitListing {
     // In order of time. The entries whose stays run at the start come first, though they fall before
-    // it; a Sade Sati that runs at the start is given whole.
+    // it; a spell of Saturn that runs at the start or at the end is given whole.
     std::vector<TransitEvent> events;
     CalcStatus status; // a moment that could not be calculated: the listing is then empty
 };

@@ -48,6 +48,7 @@ BodyFacts FactsOfLine(const Json& body) {
     graha.latitude = body.at("latitude").get<double>();
     graha.declination = body.at("declination").get<double>();
     if (!body.at("combust").is_null()) graha.combust = body.at("combust").get<bool>();
+    if (!body.at("combustion_orb").is_null()) graha.combustionOrb = body.at("combustion_orb").get<double>();
     graha.warWins = body.at("planetary_war").at("wins").get<bool>();
     graha.warLoses = body.at("planetary_war").at("loses").get<bool>();
     facts.graha = graha;
@@ -149,11 +150,12 @@ const FrameColumns::BodyColumns& FrameColumns::BodyColumnsOf(int body, const std
                    {At(column + "_house", Kind::kSmall), At(column + "_nakshatra_lord", Kind::kName, m_planetTexts),
                     At(column + "_sub_lord", Kind::kName, m_planetTexts)}};
         if (body >= kSun && body <= kKetu)
-            columns.facts.insert(columns.facts.end(),
-                                 {At(column + "_dignity", Kind::kName, m_dignityTexts), At(column + "_speed", Kind::kNumber),
-                                  At(column + "_latitude", Kind::kNumber), At(column + "_declination", Kind::kNumber),
-                                  At(column + "_combust", Kind::kFlag), At(column + "_war_wins", Kind::kFlag),
-                                  At(column + "_war_loses", Kind::kFlag)});
+            columns.facts.insert(
+                columns.facts.end(),
+                {At(column + "_dignity", Kind::kName, m_dignityTexts), At(column + "_speed", Kind::kNumber),
+                 At(column + "_latitude", Kind::kNumber), At(column + "_declination", Kind::kNumber),
+                 At(column + "_combust", Kind::kFlag), At(column + "_combustion_orb", Kind::kSmall),
+                 At(column + "_war_wins", Kind::kFlag), At(column + "_war_loses", Kind::kFlag)});
     }
     return columns;
 }
@@ -217,15 +219,17 @@ void FrameColumns::SetFacts(const BodyColumns& body, const BodyFacts& facts) {
     SetSmall(columns[0], facts.house);
     if (facts.nakshatraLord) SetName(columns[1], m_planetTexts.at(*facts.nakshatraLord));
     if (facts.subLord) SetName(columns[2], m_planetTexts.at(*facts.subLord));
-    if (!facts.graha || columns.size() < 10) return;
+    if (!facts.graha || columns.size() < 11) return;
     const GrahaFacts& graha = *facts.graha;
     SetName(columns[3], m_dignityTexts.at(graha.dignity));
     m_columns[columns[4]].numbers.push_back(graha.speed);
     m_columns[columns[5]].numbers.push_back(graha.latitude);
     m_columns[columns[6]].numbers.push_back(graha.declination);
     if (graha.combust) SetFlag(columns[7], *graha.combust);
-    SetFlag(columns[8], graha.warWins);
-    SetFlag(columns[9], graha.warLoses);
+    // The orbs are whole degrees.
+    if (graha.combustionOrb) SetSmall(columns[8], static_cast<int>(*graha.combustionOrb));
+    SetFlag(columns[9], graha.warWins);
+    SetFlag(columns[10], graha.warLoses);
 }
 
 void FrameColumns::EndRow(const std::string& error) {
@@ -252,7 +256,7 @@ void FrameColumns::AddBodies(const CChart& chart, const std::vector<ChartBody>& 
         // As the bodies section writes them: the pada counted from 1.
         const BodyColumns& columns = BodyColumnsOf(body.body, ChartBodyName(body));
         SetBody(columns, point.position.m_dLongitude, point.rasi, point.nakshatra, point.pada + 1,
-                point.position.m_bRetrograde);
+                MovesBack(chart, body));
         SetFacts(columns, factsOfChart.Of(body));
     }
     EndRow("");

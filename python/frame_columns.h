@@ -60,7 +60,7 @@ private:
     };
     // A body's five columns (longitude, sign, nakshatra, pada, retrograde) under its name as written,
     // and those of what it stands in: house, nakshatra lord and sub lord, and for a graha its dignity,
-    // speed, latitude, declination, combustion and planetary war (won, lost).
+    // speed, latitude, declination, combustion and its orb, and planetary war (won, lost).
     struct BodyColumns {
         std::string name;
         std::array<std::size_t, 5> columns;

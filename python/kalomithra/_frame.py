@@ -54,14 +54,15 @@ frame = command_function("frame", lambda given: compute(given.pop("births"), giv
     each body ``<body>_longitude`` (degrees of the sidereal zodiac, 0 to 360), ``<body>_sign``,
     ``<body>_nakshatra``, ``<body>_pada`` (1-4), ``<body>_retrograde``, ``<body>_house``,
     ``<body>_nakshatra_lord`` and ``<body>_sub_lord``, and for a graha ``_dignity``, ``_speed``,
-    ``_latitude``, ``_declination``, ``_combust``, ``_war_wins`` and ``_war_loses`` (body names in lower
+    ``_latitude``, ``_declination``, ``_combust``, ``_combustion_orb`` (whole degrees; combustion and dignity as
+    the ``units`` of ``chart`` say), ``_war_wins`` and ``_war_loses`` (body names in lower
     case, spaces as "_"); with vargas, the sign of each body in each varga asked (``sun_d9``); with a dasa and
     ``at=`` (a date, "YYYY-MM-DD", at midnight of the batch's zone), the period running then at each
     level (``dasa_1`` the maha dasa, ``dasa_2`` ...); each other section as one column of the objects
     ``chart`` gives; and ``error``: empty where the birth was good, else the message the batch writes
     for it (the row's other columns then missing). Names (signs, nakshatras, lords, dignities, dasa
     lords, places) are pandas categoricals, signs and nakshatras with all twelve and twenty-seven in
-    their order; padas and houses are Int8, flags boolean, both with missing values; numbers float64.
+    their order; padas, houses and orbs are Int8, flags boolean, both with missing values; numbers float64.
     A million births of the body table take about 1.4 GB besides the input's columns. The values are
     those of the batch's JSON lines for the same births and options. A bad option raises ValueError or
     TypeError; a bad birth never does, whatever its cells hold (a text that is not UTF-8 or holds a NUL

@@ -41,6 +41,38 @@ TEST(KootaTables, EachAnimalHasItsTwoStarsAndSwornEnemiesScoreNothing) {
     EXPECT_EQ(ganas, (std::map<int, int>{{0, 9}, {1, 9}, {2, 9}}));
 }
 
+// The vashya class of a Moon early and late in each sign, as B. V. Raman's "Muhurtha" (ch. on marriage)
+// and the guna milan tables list them after Muhurta Chintamani: quadrupeds Aries, Taurus, Sagittarius's
+// second half, Capricorn's first; human Gemini, Virgo, Libra, Aquarius, Sagittarius's first half; watery
+// Cancer, Pisces, Capricorn's second half; wild Leo; insect Scorpio.
+TEST(KootaTables, VashyaClassOfEachSign) {
+    const struct {
+        const char* sign;
+        const char* early; // at 5 degrees
+        const char* late;  // at 25 degrees
+    } cases[] = {
+        {"Aries", "Chatushpada", "Chatushpada"},
+        {"Taurus", "Chatushpada", "Chatushpada"},
+        {"Gemini", "Manava", "Manava"},
+        {"Cancer", "Jalachara", "Jalachara"},
+        {"Leo", "Vanachara", "Vanachara"},
+        {"Virgo", "Manava", "Manava"},
+        {"Libra", "Manava", "Manava"},
+        {"Scorpio", "Keeta", "Keeta"},
+        {"Sagittarius", "Manava", "Chatushpada"},
+        {"Capricorn", "Chatushpada", "Jalachara"},
+        {"Aquarius", "Manava", "Manava"},
+        {"Pisces", "Jalachara", "Jalachara"},
+    };
+    for (int sign = 0; sign < 12; ++sign) {
+        SCOPED_TRACE(cases[sign].sign);
+        EXPECT_STREQ(g_vashyaClassNames[VashyaClass(sign, 5)], cases[sign].early);
+        EXPECT_STREQ(g_vashyaClassNames[VashyaClass(sign, 25)], cases[sign].late);
+    }
+    EXPECT_STREQ(g_vashyaClassNames[VashyaClass(8, 14.99)], "Manava");
+    EXPECT_STREQ(g_vashyaClassNames[VashyaClass(8, 15)], "Chatushpada");
+}
+
 struct KootaCase {
     const char* what;
     double bride, bridegroom; // Moons, sidereal degrees
@@ -57,7 +89,9 @@ const KootaCase kKootaCases[] = {
     {"vashya: Sagittarius after 15 degrees is a quadruped, Aries one", 256, 5, Koota::kVashya, 2},
     {"vashya: Capricorn after 15 degrees is watery, Leo wild", 286, 125, Koota::kVashya, 1},
     {"vashya: Leo wild and Gemini human", 125, 65, Koota::kVashya, 0},
-    {"tara: groom 3rd from bride (Vipat), bride 26th from groom (Mitra)", InNakshatra(0), InNakshatra(2), Koota::kTara, 1.5},
+    {"vashya: Virgo human and Sagittarius's first half human", 155, 245, Koota::kVashya, 2},
+    {"tara: groom 3rd from bride (Vipat), bride 26th from groom (Mitra)", InNakshatra(0), InNakshatra(2),
+     Koota::kTara, 1.5},
     {"tara: groom 7th (Naidhana), bride 22nd (Kshema)", InNakshatra(0), InNakshatra(6), Koota::kTara, 1.5},
     {"tara: groom 2nd (Sampat), bride 27th (Parama Mitra)", InNakshatra(0), InNakshatra(1), Koota::kTara, 3},
     {"tara: 10th, Janma again, and 19th, Janma", InNakshatra(0), InNakshatra(9), Koota::kTara, 3},

@@ -51,7 +51,7 @@ TEST_F(CliBatchTest, TenThousandBirthsInFourProcessesComeBackInOrderAsSingleRuns
         const Json line = Json::parse(lines[static_cast<std::size_t>(i)]);
         ASSERT_EQ(line.at("line"), i + 2);
         ASSERT_EQ(line.at("name"), "b" + std::to_string(i));
-        EXPECT_EQ(line.at("version"), 3);
+        EXPECT_EQ(line.at("version"), 4);
         if (i == kBadRow) {
             EXPECT_EQ(line.at("error").at("field"), "date");
             EXPECT_FALSE(line.contains("bodies"));

@@ -30,8 +30,11 @@ const Json& BodyNamed(const Json& chart, const std::string& name) {
 // stands opposite the mean node: its declination is the node's turned south. By hand: Mars is exalted
 // and Jupiter debilitated in Capricorn, Saturn owns it; the others take their compound relationship to
 // Saturn, their temporary enemy in the same sign: the Sun's natural enemy a great enemy, the Moon's and
-// Mercury's neutral an enemy, Venus's friend neutral. Within 6 degrees of the Sun, Jupiter is combust;
-// Mercury, retrograde, and Venus, direct, are not, by the rule for the two. Mercury, Ketu and Jupiter lie
+// Mercury's neutral an enemy, Venus's friend neutral. By the orbs of Surya Siddhanta (longitudes of
+// swetest -p0142536 -sid1 -true: the Sun 291.352), Mars 13.1 degrees from it within 17, retrograde
+// Mercury 3.4 within 12, Jupiter 3.7 within 11, direct Venus 1.8 within 10 and Saturn 11.0 within 15 are
+// combust; the Moon, 14.3 from it, is not within 12; the Sun and the nodes have no orb. The mean nodes
+// move back. Mercury, Ketu and Jupiter lie
 // within a degree of one another, in that order: the one ahead wins, the one behind loses.
 TEST_F(CliBodyFactsTest, GrahaRowsAreSwetestsAndTheRulesWorkedByHand) {
     const Json chart = Chart("bodies");
@@ -39,18 +42,18 @@ TEST_F(CliBodyFactsTest, GrahaRowsAreSwetestsAndTheRulesWorkedByHand) {
         const char* name;
         double speed, latitude, declination;
         const char* dignity;
-        Json combust;
+        Json combust, orb;
         bool wins, loses;
     } kGrahas[] = {
-        {"Sun", 1.0144813, 0.0000317, -16.4326191, "great enemy", nullptr, false, false},
-        {"Moon", 14.8345503, 1.6142315, -18.5023414, "enemy", nullptr, false, false},
-        {"Mars", 0.7770161, -0.9909444, -20.7774649, "exalted", false, false, false},
-        {"Mercury", -1.1367434, 3.3961235, -12.1665583, "enemy", false, false, true},
-        {"Jupiter", 0.2391331, -0.6884233, -15.9767894, "debilitated", true, true, false},
-        {"Venus", 1.2552150, -1.2817782, -17.1162105, "neutral", false, false, false},
-        {"Saturn", 0.1176257, -0.3658265, -19.6852122, "own", false, false, false},
-        {"Rahu", -0.0529920, 0.0, 15.3722008, "great enemy", nullptr, false, false},
-        {"Ketu", -0.0529920, 0.0, -15.3722008, "neutral", nullptr, true, true},
+        {"Sun", 1.0144813, 0.0000317, -16.4326191, "great enemy", nullptr, nullptr, false, false},
+        {"Moon", 14.8345503, 1.6142315, -18.5023414, "enemy", false, 12, false, false},
+        {"Mars", 0.7770161, -0.9909444, -20.7774649, "exalted", true, 17, false, false},
+        {"Mercury", -1.1367434, 3.3961235, -12.1665583, "enemy", true, 12, false, true},
+        {"Jupiter", 0.2391331, -0.6884233, -15.9767894, "debilitated", true, 11, true, false},
+        {"Venus", 1.2552150, -1.2817782, -17.1162105, "neutral", true, 10, false, false},
+        {"Saturn", 0.1176257, -0.3658265, -19.6852122, "own", true, 15, false, false},
+        {"Rahu", -0.0529920, 0.0, 15.3722008, "great enemy", nullptr, nullptr, false, false},
+        {"Ketu", -0.0529920, 0.0, -15.3722008, "neutral", nullptr, nullptr, true, true},
     };
     for (const auto& graha : kGrahas) {
         SCOPED_TRACE(graha.name);
@@ -60,6 +63,8 @@ TEST_F(CliBodyFactsTest, GrahaRowsAreSwetestsAndTheRulesWorkedByHand) {
         EXPECT_NEAR(body.at("declination").get<double>(), graha.declination, 1e-6);
         EXPECT_EQ(body.at("dignity"), graha.dignity);
         EXPECT_EQ(body.at("combust"), graha.combust);
+        EXPECT_EQ(body.at("combustion_orb"), graha.orb);
+        EXPECT_EQ(body.at("retrograde"), graha.speed < 0);
         EXPECT_EQ(body.at("planetary_war"), Json({{"wins", graha.wins}, {"loses", graha.loses}}));
         // Equal houses round the lagna, 15 Sg 47': the 2nd runs from 0 Cp 47' to 0 Aq 47', the 8th
         // holds Rahu at 24 Cn 53'.

@@ -107,7 +107,8 @@ TEST_F(CliChartTest, CsvRowsOfTheBodyTableAreTheBodiesNumbersAndNames) {
                                             "nakshatra_index", "nakshatra_name", "pada", "navamsa_index",
                                             "navamsa_name", "house", "nakshatra_lord_index", "nakshatra_lord_name",
                                             "sub_lord_index", "sub_lord_name", "dignity", "speed", "latitude",
-                                            "declination", "combust", "planetary_war_wins", "planetary_war_loses"}));
+                                            "declination", "combust", "combustion_orb", "planetary_war_wins",
+                                            "planetary_war_loses"}));
         ASSERT_EQ(records.size(), ListedPoints(chart, true).size() + 1);
         for (std::size_t r = 1; r < records.size(); ++r) {
             const std::vector<std::string>& f = records[r].fields;
@@ -141,7 +142,7 @@ TEST_F(CliChartTest, JsonHoldsEverySectionTheVersionAndTheChartsOwnLongitudes) {
         ASSERT_EQ(run.status, 0) << run.err;
         const Json json = Json::parse(run.out);
         EXPECT_EQ(json.at("schema"), "kalomithra-chart");
-        EXPECT_EQ(json.at("version"), 3);
+        EXPECT_EQ(json.at("version"), 4);
         EXPECT_TRUE(json.at("units").contains("longitude"));
         EXPECT_TRUE(json.contains("birth"));
         for (const std::string& section : ChartSectionNames()) EXPECT_TRUE(json.contains(section)) << section;
@@ -204,6 +205,30 @@ TEST_F(CliChartTest, AnOptionSetOnTheCommandLineChangesWhatItRules) {
     };
     EXPECT_EQ(longitudeOf(mean, 1), longitudeOf(trueNodes, 1)); // the Sun
     EXPECT_NE(longitudeOf(mean, 8), longitudeOf(trueNodes, 8)); // Rahu
+}
+
+// Placidus with each cusp the start of its house, as KP reads it, by --set HouseCuspsInMiddle=0, and with
+// each cusp its house's middle, the default. The cusps of swetest -bj2437699.4792491086 -ut -p
+// -house77.224445,28.635833333333334,P -sid1: 255.7946717, 291.4545263, 328.8874870, 1.9388669, ...,
+// 111.4545263 (8th), 148.8874870 (9th); the Sun (291.35) stands just before the 2nd cusp.
+TEST_F(CliChartTest, PlacidusCuspsAreTheHousesStartsOrTheirMiddles) {
+    const double kCusps[] = {255.7946717, 291.4545263, 328.8874870, 1.9388669, 29.0173418, 52.5057834,
+                             75.7946717,  111.4545263, 148.8874870, 181.9388669, 209.0173418, 232.5057834};
+    const struct {
+        const char* middle;
+        int houses[10]; // Lagna .. Ketu
+    } cases[] = {{"0", {1, 1, 1, 1, 2, 2, 2, 1, 8, 2}}, {"1", {1, 2, 2, 2, 2, 2, 2, 2, 8, 2}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.middle);
+        const Json json = JsonOf(With({"chart"}, kCrowdedBirth,
+                                      {"--ayanamsa", "lahiri", "--houses", "placidus", "--set",
+                                       std::string("HouseCuspsInMiddle=") + c.middle, "--sections", "bodies,houses",
+                                       "--format", "json"}));
+        for (int body = 0; body < 10; ++body) EXPECT_EQ(json.at("bodies").at(body).at("house"), c.houses[body]) << body;
+        const char* cusp = std::string(c.middle) == "0" ? "start" : "middle";
+        for (int house = 0; house < 12; ++house)
+            EXPECT_NEAR(json.at("houses").at(house).at(cusp).at("longitude").get<double>(), kCusps[house], 1e-6) << house;
+    }
 }
 
 TEST_F(CliChartTest, SectionsOfPointsListTheirBodiesAtTheChartsOwnLongitudes) {

@@ -120,6 +120,21 @@ TEST_F(CliMatchTest, TheEightKootasOfAHandWorkedPair) {
     }
 }
 
+// A Virgo bride and a Gemini bridegroom are both human (Manava) by vashya, full points; the Moons of
+// swetest -b11.1.1990 -ut6:30 -p1 -sid1: 87.89 (Gemini) and -b17.1.1990: 165.49 (Virgo).
+TEST_F(CliMatchTest, AVirgoMoonIsHumanByVashya) {
+    const ProgramRun run =
+        Run({"match", "--date", "1990-01-11", "--time", "12:00", "--place", "New Delhi", "--partner-date",
+             "1990-01-17", "--partner-time", "12:00", "--partner-place", "New Delhi", "--format", "json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json match = Json::parse(run.out).at("match");
+    const Json& vashya = match.at("kootas").at(1);
+    EXPECT_EQ(vashya.at("koota"), "Vashya");
+    EXPECT_EQ(vashya.at("bride"), "Manava");
+    EXPECT_EQ(vashya.at("bridegroom"), "Manava");
+    EXPECT_EQ(vashya.at("points").get<double>(), 2);
+}
+
 // Kuja dosha of the same pair, with the lagnas of swetest (-house77.2167,28.6333,E: Ascendant 196.57,
 // Libra; -house80.27,13.08,E: 93.44, Cancer) and Mars, Venus and Jupiter of swetest -sid1:
 //   New Delhi 1992: Mars 89.49 Gemini, Venus 232.38 Scorpio, Jupiter 160.83 Virgo: Mars the 9th from

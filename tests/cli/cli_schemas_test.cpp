@@ -148,7 +148,8 @@ TEST_F(CliSchemasTest, EachSchemaSaysTheUnitsOfItsOwnNumbers) {
         {{"places", "Chennai"}, "kalomithra-places", {"place", "altitude_m", "zone", "population"}},
         {With({"dasa"}, kCrowdedBirth), "kalomithra-dasa", with({"fraction_left"})},
         {{"eclipses", "--date", "2026-01-01", "--place", "New Delhi"}, "kalomithra-eclipses", birthUnits},
-        {With({"chart"}, kCrowdedBirth), "kalomithra-chart", with({"longitude", "shadbala", "fraction_left", "index"})},
+        {With({"chart"}, kCrowdedBirth), "kalomithra-chart",
+         with({"longitude", "dignity", "combustion_orb", "retrograde", "shadbala", "fraction_left", "index"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.schema);

@@ -44,7 +44,7 @@ constexpr double kStart2027 = 2461406.5 - 5.5 / 24.0;
 TEST_F(CliTransitsTest, SignEntriesAndStationsAreSwetests) {
     const Json json = Transits("2027-01-01", "2028-01-01");
     EXPECT_EQ(json.at("schema"), "kalomithra-transits");
-    EXPECT_EQ(json.at("version"), 1);
+    EXPECT_EQ(json.at("version"), 2);
     EXPECT_TRUE(json.at("units").contains("transit"));
     struct Entry {
         int body;
@@ -104,9 +104,9 @@ TEST_F(CliTransitsTest, SignEntriesAndStationsAreSwetests) {
 
 // Saturn over the natal Moon (277.0196796, swetest -bj2437699.4792491086 -ut -p1 -sid1 -true) three
 // times in 2020, forward, back and forward, where the sign of its distance from it changes (swetest
-// stepped half a day and halved); the Sade Sati that runs through the year given whole: Saturn enters
-// Sagittarius, the 12th from the Moon's Capricorn, on 2457925.411873 after its first spell there, and
-// enters Pisces, the 3rd, on 2460764.116116.
+// stepped half a day and halved); the Sade Sati that runs through the year given whole: Saturn first
+// enters Sagittarius, the 12th from the Moon's Capricorn, on 2457780.022048, steps back into Scorpio and
+// in again, and last enters Pisces, the 3rd, on 2460764.116116 (sign entries as below).
 TEST_F(CliTransitsTest, PassagesOverTheNatalMoonAndTheSadeSatiAreSwetests) {
     const Json json = Transits("2020-01-01", "2021-01-01");
     std::vector<Json> overMoon;
@@ -128,9 +128,79 @@ TEST_F(CliTransitsTest, PassagesOverTheNatalMoonAndTheSadeSatiAreSwetests) {
     }
     const std::vector<Json> sadeSati = RowsOf(json, "sade_sati", 7, 0.0);
     ASSERT_EQ(sadeSati.size(), 1u);
-    EXPECT_NEAR(JulianDayOf(sadeSati[0].at("moment")), 2458052.853784, 2 * kSecond);
+    EXPECT_NEAR(JulianDayOf(sadeSati[0].at("moment")), 2457780.022048, 2 * kSecond);
     EXPECT_NEAR(JulianDayOf(sadeSati[0].at("until")), 2460764.116116, 2 * kSecond);
     EXPECT_EQ(sadeSati[0].at("sign").at("name"), "Sagittarius");
+}
+
+// Saturn's spells from the natal Moon's sign, each one row from its first entry to its last exit however
+// often Saturn steps back over a sign's edge, with its sign entries inside: the moments Saturn's sidereal
+// sign changes in swetest -bjJD -ut -p6 -sid1 -true -fl, stepped two days and halved to 1e-7 day:
+//   2457780.022048 Sg, 2457925.411873 Sc, 2458052.853784 Sg, 2458872.621451 Cp, ...
+//   2461559.440962 Ar, 2461698.522843 Pi, 2461825.021989 Ar, 2462356.739694 Ta, 2462414.925790 Ar,
+//   2462608.593589 Ta, 2463383.338765 Ge, 2464156.395611 Cn.
+// A birth with the Moon in Taurus (45.02, swetest -b8.1.1990 -ut6:30 -p1 -sid1 -true): its Sade Sati in
+// Aries, Taurus and Gemini, seen from a year at its start; its ashtama in Sagittarius, seen from a year
+// after the retrogression. The crowded birth's Moon in Capricorn: its kantaka in Aries.
+TEST_F(CliTransitsTest, SaturnsSpellsAreWholeAcrossRetrogressions) {
+    const std::vector<std::string> taurusMoon = {"--date", "1990-01-08", "--time",  "12:00",
+                                                 "--zone", "+5:30",      "--place", "New Delhi"};
+    const struct {
+        const std::vector<std::string>* birth;
+        const char* from;
+        const char* to;
+        const char* kind;
+        std::vector<std::pair<double, const char*>> entries; // the first starts the spell
+        double until;
+    } cases[] = {
+        {&taurusMoon,
+         "2027-01-01",
+         "2028-01-01",
+         "sade_sati",
+         {{2461559.440962, "Aries"},
+          {2461698.522843, "Pisces"},
+          {2461825.021989, "Aries"},
+          {2462356.739694, "Taurus"},
+          {2462414.925790, "Aries"},
+          {2462608.593589, "Taurus"},
+          {2463383.338765, "Gemini"}},
+         2464156.395611},
+        {&taurusMoon,
+         "2018-01-01",
+         "2019-01-01",
+         "ashtama",
+         {{2457780.022048, "Sagittarius"}, {2457925.411873, "Scorpio"}, {2458052.853784, "Sagittarius"}},
+         2458872.621451},
+        {&kCrowdedBirth,
+         "2027-01-01",
+         "2028-01-01",
+         "kantaka",
+         {{2461559.440962, "Aries"},
+          {2461698.522843, "Pisces"},
+          {2461825.021989, "Aries"},
+          {2462356.739694, "Taurus"},
+          {2462414.925790, "Aries"}},
+         2462608.593589},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const ProgramRun run =
+            Run(With({"transits"}, *c.birth,
+                     {"--from", c.from, "--to", c.to, "--ayanamsa", "lahiri", "--format", "json"}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<Json> spells = RowsOf(Json::parse(run.out), c.kind, 7, 0.0);
+        ASSERT_EQ(spells.size(), 1u);
+        const Json& spell = spells[0];
+        EXPECT_NEAR(JulianDayOf(spell.at("moment")), c.entries.front().first, 2 * kSecond);
+        EXPECT_EQ(spell.at("sign").at("name"), c.entries.front().second);
+        EXPECT_NEAR(JulianDayOf(spell.at("until")), c.until, 2 * kSecond);
+        const Json& entries = spell.at("entries");
+        ASSERT_EQ(entries.size(), c.entries.size()) << entries;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            EXPECT_NEAR(JulianDayOf(entries[i].at("moment")), c.entries[i].first, 2 * kSecond) << i;
+            EXPECT_EQ(entries[i].at("sign").at("name"), c.entries[i].second) << i;
+        }
+    }
 }
 
 // Each row is judged as the transit calendar judges the moment, and told in the civil time of its date:

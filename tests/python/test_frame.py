@@ -48,7 +48,8 @@ def expected_row(line, sign_names):
         if "dignity" in body:
             row.update({f"{name}_dignity": body["dignity"], f"{name}_speed": body["speed"],
                         f"{name}_latitude": body["latitude"], f"{name}_declination": body["declination"],
-                        f"{name}_combust": body["combust"], f"{name}_war_wins": body["planetary_war"]["wins"],
+                        f"{name}_combust": body["combust"], f"{name}_combustion_orb": body["combustion_orb"],
+                        f"{name}_war_wins": body["planetary_war"]["wins"],
                         f"{name}_war_loses": body["planetary_war"]["loses"]})
     for body in line.get("vargas", {}).get("bodies", ()):
         d9, d60 = body["signs"]
@@ -81,7 +82,7 @@ def test_a_thousand_births_equal_the_batchs_lines(sections, options, scratch):
         expected = expected_row(line, sign_names)
         assert len(expected) > 50
         for column, value in expected.items():
-            # A graha that cannot be combust (the Sun, the Moon, the nodes) is missing there.
+            # A graha that cannot be combust (the Sun, the nodes) is missing there, and its orb.
             assert pd.isna(row[column]) if value is None else row[column] == value, (line["line"], column)
     assert (table["error"] != "").sum() == 1
     # Nothing more than the sections and the birth give; the births by coordinates name no place.

@@ -104,7 +104,7 @@ def test_names_are_categoricals_of_every_sign_and_nakshatra_in_order():
 COLUMN_KINDS = [
     (("_sign", "_nakshatra", "_lord", "_dignity", "_d9", "birth_place", "dasa_1", "dasa_2"), "category", 1),
     (("_longitude", "_latitude", "_speed", "_declination", "_zone", "_julian_day"), "float64", 8),
-    (("_pada", "_house"), "Int8", 2),
+    (("_pada", "_house", "_orb"), "Int8", 2),
     (("_retrograde", "_combust", "_war_wins", "_war_loses"), "boolean", 2),
 ]
 
@@ -187,6 +187,11 @@ def test_each_body_has_what_it_stands_in_as_the_chart_gives_it(sections):
             assert row[f"{column}_{number}"] == body[number], (column, number)
         combust = row[f"{column}_combust"]
         assert pd.isna(combust) if body["combust"] is None else combust == body["combust"], column
+        orb = row[f"{column}_combustion_orb"]
+        assert pd.isna(orb) if body["combustion_orb"] is None else orb == body["combustion_orb"], column
         assert row[f"{column}_war_wins"] == body["planetary_war"]["wins"], column
-    # Within six degrees of the Sun, Jupiter is combust; retrograde Mercury is not.
-    assert row["jupiter_combust"] and not row["mercury_combust"]
+    # Within their orbs of the Sun (Surya Siddhanta: Jupiter 11 degrees, Mercury 12 while retrograde),
+    # Jupiter, 3.7 degrees from it, and the retrograde Mercury, 3.5, are combust; the Moon, 14.3 from it
+    # with an orb of 12, is not (swetest -bj2437699.4792491 -ut -p0125 -sid1).
+    assert row["jupiter_combust"] and row["mercury_combust"] and not row["moon_combust"]
+    assert row["mercury_combustion_orb"] == 12 and row["jupiter_combustion_orb"] == 11
