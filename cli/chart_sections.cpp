@@ -589,39 +589,27 @@ const std::vector<std::string>& DefaultChartSections() {
 }
 
 std::vector<std::string> ReadSections(const std::string& text, SectionsOf sectionsOf) {
-    if (text == "all") {
+    if (FoldedChoiceName(text) == "all") {
         std::vector<std::string> all = ChartSectionNames();
         if (sectionsOf == SectionsOf::kYear) std::erase(all, "dasa");
         return all;
     }
-    std::vector<std::string> wanted = SplitList(text);
-    for (const std::string& name : wanted)
-        if (std::ranges::find(ChartSectionNames(), name) == ChartSectionNames().end()) {
-            std::string known;
-            for (const std::string& section : ChartSectionNames()) known += (known.empty() ? "" : ",") + section;
-            throw InputError("--sections", "unknown section \"" + name + "\"; expected some of " + known + " or all");
-        }
+    std::vector<std::string> wanted;
+    for (const std::string& name : SplitList(text)) wanted.push_back(ReadChoice(SectionChoices(), name).name);
     if (wanted.empty()) throw InputError("--sections", "no section named; expected some of the sections, or all");
     return wanted;
 }
 
-std::vector<int> ReadVargaColumns(const std::string& text) {
+std::vector<int> ReadVargaColumns(const std::string& text, const std::string& option) {
     std::vector<int> columns;
-    if (text == "all") {
+    if (FoldedChoiceName(text) == "all") {
         for (int column = 0; column < kVargaColumnCount; ++column) columns.push_back(column);
         return columns;
     }
-    for (const std::string& label : SplitList(text)) {
-        // "D-10" names the column labelled "D-10 (Trd)": the variant in force is the one taken.
-        const auto* found = std::find_if(g_strVargaLabels, g_strVargaLabels + kVargaColumnCount,
-                                         [&](const std::string& column) {
-                                             return !column.empty() && (column == label || column.substr(0, column.find(" (")) == label);
-                                         });
-        if (found == g_strVargaLabels + kVargaColumnCount)
-            throw InputError("--vargas", "unknown varga \"" + label + "\"; expected labels such as D-1,D-9,D-60, or all");
-        columns.push_back(static_cast<int>(found - g_strVargaLabels));
-    }
-    if (columns.empty()) throw InputError("--vargas", "no varga named; expected labels such as D-9, or all");
+    const ChoiceKind vargas = VargaChoices();
+    for (const std::string& label : SplitList(text))
+        columns.push_back(ReadChoice(vargas, label, option).value);
+    if (columns.empty()) throw InputError(option, "no varga named; expected labels such as D-9, or all");
     return columns;
 }
 

@@ -25,10 +25,11 @@ struct ChartRequest {
 
 // Whose sections: a birth chart's, or a year chart's (which have no dasa: "all" leaves it out).
 enum class SectionsOf { kChart, kYear };
-// "bodies,houses" or "all": the section names, checked; throws InputError naming --sections.
+// "bodies,houses" or "all": the section names (as the names table reads them: "Bodies", "special lagnas"),
+// checked; throws InputError naming --sections.
 std::vector<std::string> ReadSections(const std::string& text, SectionsOf sectionsOf = SectionsOf::kChart);
-// "D-9,D-10,D-60" or "all": varga columns 0-28; throws InputError naming --vargas.
-std::vector<int> ReadVargaColumns(const std::string& text);
+// "D-9,D-10,D-60", "d9,navamsa" or "all": varga columns 0-28; throws InputError naming `option`.
+std::vector<int> ReadVargaColumns(const std::string& text, const std::string& option = "--vargas");
 
 class CChart;
 // A body or point of the bodies section, with its number, as the body table lists it; an extra-point

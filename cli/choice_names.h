@@ -1,27 +1,32 @@
 #pragma once
-// The calculation choices the command line takes by name, each standing for one key of the preference
-// file: --ayanamsa (UserSelectedAyanamsa), --houses (HouseTypeWanted), --nodes (TrueNodes), --positions
-// (TruePositions) and --year (the YearDefinition entry of the dasa asked for, and its YearLength for a
-// year typed in days). Names are compared in any case, letters and digits only ("True Lahiri",
-// "true-lahiri" and "TRUELAHIRI" are one); each choice takes the other spellings it is commonly written
-// in; "list" lists them.
+// Every choice the command line, the service and Python take by name, in one table a kind: --ayanamsa
+// (UserSelectedAyanamsa), --houses (HouseTypeWanted), --nodes (TrueNodes), --positions (TruePositions),
+// --year (the YearDefinition entry of the dasa asked for, and its YearLength for a year typed in
+// days), --dasa, --vargas and --varga (varga columns), --sections, and a picture's --chart (the chart
+// styles and the chakras). Names are compared folded: in any case, letters and digits only, and the
+// common transliterations one ("sh" as "s", "th" as "t", "w" as "v", a doubled vowel single: "True
+// Lahiri", "true-lahiri" and "TRUELAHIRI" are one, as are "vimshottari" and "vimsottari"); each choice
+// also takes the other names it is commonly written with; a name of none is answered with the nearest.
 #include <string>
 #include <vector>
 
-// One choice: the preference value it stands for, its name, the other names it is known by and the
-// window's text for it.
+// One choice: the value it stands for (a preference value, a dasa code, a varga column, a section's or
+// picture form's place in its list), its name, the other names it is known by and its title.
 struct NamedChoice {
     int value;
-    const char* name;
-    std::vector<const char*> otherNames;
-    const char* title;
+    std::string name;
+    std::vector<std::string> otherNames;
+    std::string title;
 };
 
 // The choices of one option, in the order they are listed.
 struct ChoiceKind {
-    const char* option;      // "--ayanamsa"
-    const char* what;        // "ayanamsa", as messages name it
+    std::string option; // "--ayanamsa"
+    std::string what;   // "ayanamsa", as messages name it
     std::vector<NamedChoice> choices;
+    // A word a name may have or leave out ("dasa" of the dasas, "chakra" of the chakras), folded.
+    std::string optionalWord;
+    bool listed = true; // "OPTION list" lists the choices
 };
 
 const ChoiceKind& AyanamsaChoices(); // the 22 ayanamsas, values 0-21
@@ -29,10 +34,21 @@ const ChoiceKind& HouseChoices();    // the house systems, values 0-11
 const ChoiceKind& NodeChoices();     // mean 0, true 1
 const ChoiceKind& PositionChoices(); // apparent 0, true 1 (geometric: no light-time or aberration)
 const ChoiceKind& YearChoices();     // the year kinds of a dasa, values 0-7
+const ChoiceKind& DasaChoices();     // the dasa systems, values their codes
+ChoiceKind VargaChoices();           // the varga columns 0-28 with a label, as the preferences label them now
+const ChoiceKind& SectionChoices();  // the chart's sections, values their places in ChartSectionNames
+const ChoiceKind& PictureChoices();  // the chart styles and chakras, values their places in kPictureForms
 
-// The choice `text` names; throws InputError naming the kind's option, with the names nearest to it
-// ("did you mean") and the way to list them all.
-const NamedChoice& ReadChoice(const ChoiceKind& kind, const std::string& text);
+// Every kind above, as the service's enums and Python read them.
+std::vector<ChoiceKind> NameTables();
+
+// `text` folded as names are compared.
+std::string FoldedChoiceName(const std::string& text, const std::string& optionalWord = "");
+
+// The choice `text` names, a name before another's other name; throws InputError naming the kind's option
+// (or `option`, where given), with the names nearest to it ("did you mean") and the way to list them all.
+const NamedChoice& ReadChoice(const ChoiceKind& kind, const std::string& text,
+                              const std::string& option = "");
 // The name of the choice whose value is `value`, or its number as text when none has it.
 std::string ChoiceName(const ChoiceKind& kind, int value);
 

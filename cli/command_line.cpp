@@ -92,7 +92,7 @@ Report ChoiceList(const ChoiceKind& kind) {
     Json list = Json::array();
     for (const NamedChoice& choice : kind.choices) {
         std::string others;
-        for (const char* other : choice.otherNames) others += (others.empty() ? "" : ", ") + std::string(other);
+        for (const std::string& other : choice.otherNames) others += (others.empty() ? "" : ", ") + other;
         table.rows.push_back({choice.name, others, std::to_string(choice.value), choice.title});
         list.push_back(JsonObject({{"name", choice.name},
                                    {"other_names", Json(choice.otherNames)},

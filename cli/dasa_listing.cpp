@@ -26,17 +26,6 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// Letters and digits in lower case, "dasa" left out, and a title's open "of " or "from " end.
-std::string FoldedName(std::string_view name) {
-    if (EndsWith(name, "of ")) name.remove_suffix(3);
-    if (EndsWith(name, "from ")) name.remove_suffix(5);
-    std::string folded;
-    for (char c : name)
-        if (std::isalnum(static_cast<unsigned char>(c))) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (auto at = folded.find("dasa"); at != std::string::npos; at = folded.find("dasa")) folded.erase(at, 4);
-    return folded;
-}
-
 struct ListedPeriod {
     int level;
     CDasaPeriod period;
@@ -232,13 +221,11 @@ int ReadDasaCode(const std::string& text, const std::string& argument) {
     int code = -1, used = 0;
     if (std::sscanf(text.c_str(), "%d%n", &code, &used) == 1 && used == static_cast<int>(text.size())) {
         if (std::ranges::find(DasaCodes(), code) != DasaCodes().end()) return code;
-    } else {
-        const std::string wanted = FoldedName(text);
-        for (int candidate : DasaCodes())
-            if (!wanted.empty() && FoldedName(DasaSystemFor(candidate).title) == wanted) return candidate;
+        throw InputError(argument, "\"" + text +
+                                       "\" is no dasa system; expected a code 0-12, 25-45 or 60-74, or a "
+                                       "name as vimsottari (\"kalomithra dasa --list\" lists them)");
     }
-    throw InputError(argument, "\"" + text + "\" is no dasa system; expected a code 0-12, 25-45 or 60-74, or a "
-                                             "name as vimsottari (\"kalomithra dasa --list\" lists them)");
+    return ReadChoice(DasaChoices(), text, argument).value;
 }
 
 double ReadDasaMoment(const CTavroDoc& document, const std::string& text, const std::string& argument) {

@@ -70,22 +70,15 @@ PictureFileFormat ReadFormat(const std::string& format, const std::string& outpu
 }
 
 const PictureForm& ReadForm(const std::string& chart) {
-    const std::string name = Lowered(chart);
-    const auto found = std::ranges::find_if(kPictureForms, [&](const PictureForm& f) { return f.name == name; });
-    if (found != std::end(kPictureForms)) return *found;
-    std::string names;
-    for (const PictureForm& form : kPictureForms) names += (names.empty() ? "" : ", ") + std::string(form.name);
-    throw InputError("--chart", "unknown chart \"" + chart + "\"; expected one of " + names);
+    return kPictureForms[ReadChoice(PictureChoices(), chart).value];
 }
 
 int ReadVarga(const std::string& varga) {
-    if (varga != "all" && varga.find(',') == std::string::npos) {
-        try {
-            return ReadVargaColumns(varga).front();
-        } catch (const InputError&) {
-        }
-    }
-    throw InputError("--varga", "unknown varga \"" + varga + "\"; expected one label such as D-1, D-9 or D-60");
+    const std::vector<int> columns = ReadVargaColumns(varga, "--varga");
+    if (columns.size() != 1)
+        throw InputError(
+            "--varga", "\"" + varga + "\" names several vargas; expected one label such as D-1, D-9 or D-60");
+    return columns.front();
 }
 
 // "600", "800x600", "120mm" or "120x90mm": width and height in pixels, or in millimetres.

@@ -3,6 +3,9 @@
 // dasa named whole and every varga column labelled, in the JSON and a CSV's heading.
 #include <algorithm>
 
+#include "cli/choice_names.h"
+#include "cli/cli_errors.h"
+#include "picture/chart_picture.h"
 #include "tests/cli/cli_test_support.h"
 
 namespace {
@@ -47,7 +50,7 @@ TEST_F(CliNamesTest, AMisspellingIsAnsweredWithTheNearestNames) {
         const char* option;
         const char* typed;
         const char* nearest;
-    } cases[] = {{"--ayanamsa", "krisnamurti", "did you mean krishnamurti"},
+    } cases[] = {{"--ayanamsa", "krisnamurt", "did you mean krishnamoorthy"},
                  {"--ayanamsa", "lahri", "did you mean lahiri"},
                  {"--houses", "placidas", "did you mean placidus"},
                  {"--nodes", "meen", "did you mean mean"},
@@ -61,6 +64,122 @@ TEST_F(CliNamesTest, AMisspellingIsAnsweredWithTheNearestNames) {
         EXPECT_NE(run.err.find(c.nearest), std::string::npos) << run.err;
         EXPECT_NE(run.err.find(std::string(c.option) + " list"), std::string::npos) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+// Dasas, vargas and sections as users write them: in any case, with spaces, hyphens or none, in the
+// common transliterations, and a varga by its name.
+TEST_F(CliNamesTest, DasasVargasAndSectionsAreTakenAsUsersWriteThem) {
+    const struct {
+        const char* spelling;
+        int code;
+    } dasas[] = {{"vimshottari", 0}, {"Vimsottari", 0}, {"VIMSOTTARI DASA", 0}, {"vimshottari-dasha", 0},
+                 {"ashtottari", 1},  {"Astottari", 1},  {"chara", 33},          {"Chara Dasa", 33},
+                 {"sudasa", 28},     {"Shoola", 38},    {"shula dasa", 38},     {"narayana", 25}};
+    for (const auto& c : dasas) {
+        SCOPED_TRACE(c.spelling);
+        const ProgramRun run =
+            Run(With({"dasa"}, kCrowdedBirth, {"--dasa", c.spelling, "--levels", "1", "--format", "json"}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Json::parse(run.out).at("dasa").at("code"), c.code);
+    }
+    const struct {
+        const char* spelling;
+        const char* label;
+    } vargas[] = {{"d9", "D-9"},
+                  {"D9", "D-9"},
+                  {"d-9", "D-9"},
+                  {"navamsa", "D-9"},
+                  {"Navamsha", "D-9"},
+                  {"D-10", "D-10 (Trd)"},
+                  {"dashamsha", "D-10 (Trd)"},
+                  {"drekkana", "D-3 (Trd)"},
+                  {"hora", "Hora"},
+                  {"shashtiamsa", "D-60 (Trd)"},
+                  {"rasi", "D-1"}};
+    for (const auto& c : vargas) {
+        SCOPED_TRACE(c.spelling);
+        const Json json = JsonOf(With({"chart"}, kCrowdedBirth,
+                                      {"--sections", "vargas", "--vargas", c.spelling, "--format", "json"}));
+        ASSERT_EQ(json.at("vargas").at("columns").size(), 1u);
+        EXPECT_EQ(json.at("vargas").at("columns").at(0).at("label"), c.label);
+    }
+    const struct {
+        const char* spelling;
+        std::vector<std::string> sections;
+    } sections[] = {{"Bodies", {"bodies"}},
+                    {"BODIES,Houses", {"bodies", "houses"}},
+                    {"special lagnas", {"special_lagnas"}},
+                    {"Special-Lagnas,upagrahas", {"special_lagnas", "upagrahas"}}};
+    for (const auto& c : sections) {
+        SCOPED_TRACE(c.spelling);
+        const ProgramRun run =
+            Run(With({"chart"}, kCrowdedBirth, {"--sections", c.spelling, "--format", "json"}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Json json = Json::parse(run.out);
+        for (const std::string& section : c.sections) EXPECT_TRUE(json.contains(section)) << section;
+    }
+}
+
+TEST_F(CliNamesTest, ANameOfNoneIsAnsweredWithTheNearest) {
+    const struct {
+        std::vector<std::string> options;
+        const char* option;
+        const char* typed;
+        const char* nearest;
+    } cases[] = {
+        {{"dasa", "--dasa", "vimshotari"}, "--dasa", "vimshotari", "did you mean vimsottari"},
+        {{"dasa", "--dasa", "ashtotari"}, "--dasa", "ashtotari", "did you mean ashtottari"},
+        {{"chart", "--sections", "bodys"}, "--sections", "bodys", "did you mean bodies"},
+        {{"chart", "--sections", "vargas", "--vargas", "navamas"}, "--vargas", "navamas", "did you mean Navamsa"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const ProgramRun run = Run(With(c.options, kCrowdedBirth, {}));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.starts_with(std::string("kalomithra: ") + c.option + ": \"" + c.typed + "\"")) << run.err;
+        EXPECT_NE(run.err.find(c.nearest), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+// A picture's chart style or chakra by its names and spellings, read through the table the command line
+// reads --chart with.
+TEST(ChoiceNames, ChartStylesAndChakrasAsUsersWriteThem) {
+    const struct {
+        const char* spelling;
+        const char* form;
+    } cases[] = {{"sudarshana", "sudarsana"},
+                 {"Sudarsana Chakra", "sudarsana"},
+                 {"chandra kalanala", "chandra-kalanala"},
+                 {"Surya-Kalanala", "surya-kalanala"},
+                 {"south indian", "south"},
+                 {"North", "north"},
+                 {"kala chakra", "kalachakra"},
+                 {"shoola", "shoola"},
+                 {"Sarvatobhadra", "sarvatobhadra"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spelling);
+        EXPECT_EQ(kPictureForms[ReadChoice(PictureChoices(), c.spelling).value].name, c.form);
+    }
+    EXPECT_THROW(ReadChoice(PictureChoices(), "sudarsan chakr"), InputError);
+}
+
+// Every name and other name of every table reads back as its own choice, or as a choice whose own name
+// it is: no spelling of one choice is taken by another.
+TEST(ChoiceNames, EveryNameReadsBackAsItsChoice) {
+    for (const ChoiceKind& kind : NameTables()) {
+        SCOPED_TRACE(kind.option);
+        for (const NamedChoice& choice : kind.choices) {
+            EXPECT_EQ(ReadChoice(kind, choice.name).value, choice.value) << choice.name;
+            for (const std::string& other : choice.otherNames) {
+                const NamedChoice& read = ReadChoice(kind, other);
+                const bool anotherOwnName = FoldedChoiceName(read.name, kind.optionalWord) ==
+                                            FoldedChoiceName(other, kind.optionalWord);
+                EXPECT_TRUE(read.value == choice.value || anotherOwnName)
+                    << other << " read as " << read.name;
+            }
+        }
     }
 }
 

@@ -26,8 +26,8 @@ TEST_F(CliPictureTest, BadPictureOptionsAreToldOnOneLineWithStatusTwo) {
     };
     const std::string svg = (m_scratch.Path() / "chart.svg").string();
     const BadPicture cases[] = {
-        {{"--chart", "western"}, "--chart", "expected one of south, north, east, sarvatobhadra"},
-        {{"--varga", "D-7000"}, "--varga", "unknown varga"},
+        {{"--chart", "western"}, "--chart", "(the names: south, north, east, sarvatobhadra"},
+        {{"--varga", "D-7000"}, "--varga", "\"D-7000\" is no varga"},
         {{"--varga", "D-1,D-9"}, "--varga", "one label"},
         {{"--size", "big"}, "--size", "no size"},
         {{"--size", "600x"}, "--size", "no size"},
