@@ -45,7 +45,9 @@ void AddChoiceOptions(CLI::App& command, CommonArguments& common) {
     command.add_option("--ayanamsa", common.named.ayanamsa,
                        "Ayanamsa by name: true-lahiri (default), lahiri, raman, kp, ...; list to list the 22")
         ->option_text("NAME");
-    command.add_option("--houses", common.named.houses, "House system by name: equal, sripathi, placidus, ...; list")
+    command.add_option("--houses", common.named.houses,
+                       "House system by name: equal, sripathi, placidus, ...; list. Each cusp is its house's middle "
+                       "(HouseCuspsInMiddle); --set HouseCuspsInMiddle=0 takes cusps as starts, as KP reads Placidus")
         ->option_text("NAME");
     command.add_option("--nodes", common.named.nodes, "Rahu and Ketu from the mean or the true lunar node")
         ->option_text("mean|true");
@@ -81,7 +83,8 @@ void AddChartOptions(CLI::App& command, SectionArguments& arguments, CommonArgum
     command.add_option("--bodies", arguments.bodies, "shown (the body groups the preferences show) or all (the 105)")
         ->check(CLI::IsMember({"shown", "all"}))
         ->option_text("WHICH");
-    command.add_option("--vargas", arguments.vargas, "Varga columns of the vargas section: D-9,D-10,D-60 or all")
+    command.add_option("--vargas", arguments.vargas,
+                       "Varga columns of the vargas section: D-9,D-10,D-60 (also d9, navamsa, ...) or all")
         ->option_text("LIST");
     AddDasaOptions(command, arguments, common);
 }
@@ -91,7 +94,10 @@ void AddChartCommand(CLI::App& chart, CommandLineArguments& a) {
     AddChartOptions(chart, a.chartSections, a.common, "bodies,houses,karakas,panchanga");
     AddChoiceOptions(chart, a.common);
     AddCommonOptions(chart, a.common);
-    chart.footer("Examples:\n"
+    chart.footer("A graha's dignity is counted by the degree ranges of BPHS ch. 3 (Mars's moolatrikona Aries 0-12,\n"
+                 "own after), its combustion by the orbs of Surya Siddhanta ch. 9 (Moon 12, Mars 17, Mercury 14 or\n"
+                 "12 retrograde, Jupiter 11, Venus 10 or 8 retrograde, Saturn 15 degrees from the Sun).\n"
+                 "Examples:\n"
                  "  kalomithra chart --date 1962-02-04 --time 05:00:07.123 --zone +5:30 --place \"New Delhi\" --save birth.tvd\n"
                  "  kalomithra chart --file birth.tvd --sections bodies,vargas --vargas all --format json");
 }
@@ -138,8 +144,12 @@ void AddTransitsCommand(CLI::App& transits, CommandLineArguments& a) {
     AddChoiceOptions(transits, a.common);
     AddCommonOptions(transits, a.common, "text (default), json or csv");
     transits.footer("Each graha's sign and nakshatra entries (with its stay: the gochara period), its passages over\n"
-                    "the natal bodies and house cusps, the stations of Mars to Saturn and the Sade Sati, each judged\n"
-                    "from the natal Moon and lagna (vedha), by tara, kakshya, natal ashtakavarga and murthi.\n"
+                    "the natal bodies and house cusps, the stations of Mars to Saturn, and Saturn's Sade Sati (12th,\n"
+                    "1st and 2nd from the natal Moon), kantaka (4th) and ashtama (8th), each whole from its first\n"
+                    "entry to its last exit across retrogressions; each judged from the natal Moon and lagna\n"
+                    "(vedha), by tara, kakshya, natal ashtakavarga and murthi, as the window's transit calendar\n"
+                    "counts them: Janma a good tara, Mercury's 10th obstructed by the 7th (Phaladeepika: the 8th),\n"
+                    "the bindus differing from BPHS in four places (the manual's Conventions page lists them).\n"
                     "Examples:\n"
                     "  kalomithra transits --date 1962-02-04 --time 05:00:07 --zone +5:30 --place \"New Delhi\" \\\n"
                     "      --from 2027-01-01 --to 2028-01-01\n"
