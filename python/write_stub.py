@@ -40,9 +40,11 @@ def main(signatures_file, folder):
     package = HEAD + "__version__: str\n\n\nclass KalomithraWarning(UserWarning): ...\n\n\n"
     package += "\n\n".join(function_stub(name, signatures.signature(name)) for name in signatures.COMMANDS)
     dask = HEAD.replace("import numpy\n", "import dask.dataframe\nimport numpy\n")
-    dask += function_stub("frame", signatures.signature("frame")).replace(
-        "births: pandas.DataFrame | Iterable[Mapping[str, object]]", "births: dask.dataframe.DataFrame").replace(
-        "-> pandas.DataFrame", "-> dask.dataframe.DataFrame")
+    dask += "\n\n".join(
+        function_stub(name, signatures.signature(name)).replace(
+            ": pandas.DataFrame | Iterable[Mapping[str, object]]", ": dask.dataframe.DataFrame").replace(
+            "-> pandas.DataFrame", "-> dask.dataframe.DataFrame")
+        for name in ("frame", "transits_frame", "match_frame"))
     folder = pathlib.Path(folder)
     (folder / "__init__.pyi").write_text(package)
     (folder / "dask.pyi").write_text(dask)

@@ -33,6 +33,8 @@ from ._notices import KalomithraWarning
 from ._options import arguments as _arguments
 from ._options import checked_text as _checked_text
 from ._picture import picture
+from ._research_frames import match_frame
+from ._research_frames import transits_frame
 
 __version__ = _kalomithra.__version__
 
@@ -80,7 +82,8 @@ ephemeris = _answering("ephemeris", """The month's daily positions and planetary
 transits = _answering("transits", """A birth's transits from ``from_=`` to ``to=`` (dates "YYYY-MM-DD[ HH:MM]" in the birth's zone;
     ``to`` a year on by default), as ``kalomithra transits --format json`` writes them: each graha's sign
     and nakshatra entries with the stay each begins, its passages over the natal bodies and house cusps,
-    the stations and the Sade Sati, each judged from the natal Moon and lagna, by tara, kakshya, natal
+    the stations, and Saturn's Sade Sati, kantaka and ashtama (each whole from its first entry to its last
+    exit, across retrogressions), each judged from the natal Moon and lagna, by tara, kakshya, natal
     ashtakavarga and murthi; each moment in the civil time of its date (Julian days UT beside it). The
     birth as for ``chart``.""")
 
@@ -99,4 +102,4 @@ places = _command_function("places", _places, """The places of the atlas named `
     inhabitants); ``limit=`` lists at most that many, and ``more`` counts the rest.""")
 
 __all__ = ["chart", "dasa", "panchanga", "year", "match", "eclipses", "ephemeris", "transits", "places", "picture",
-           "frame", "KalomithraWarning"]
+           "frame", "transits_frame", "match_frame", "KalomithraWarning"]

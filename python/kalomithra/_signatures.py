@@ -73,6 +73,10 @@ COMMANDS = {
     "frame": ((("births", "pandas.DataFrame | Iterable[Mapping[str, object]]", inspect.Parameter.empty),
                ("sections", LIST.annotation, ("bodies",))),
               _options(("bodies", TEXT), ("vargas", LIST)) + DASA + AT + CHOICES + PREFERENCES, "pandas.DataFrame"),
+    "transits_frame": ((("births", "pandas.DataFrame | Iterable[Mapping[str, object]]", inspect.Parameter.empty),),
+                       _options(("from_", MOMENT), ("to", MOMENT)) + CHOICES + PREFERENCES, "pandas.DataFrame"),
+    "match_frame": ((("pairs", "pandas.DataFrame | Iterable[Mapping[str, object]]", inspect.Parameter.empty),),
+                    _options(("first_is", TEXT)) + CHOICES + PREFERENCES, "pandas.DataFrame"),
 }
 
 # Options of the command line that a function cannot use, and why: told as ValueError.

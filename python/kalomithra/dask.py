@@ -1,5 +1,6 @@
 """``kalomithra.frame`` over a Dask DataFrame: partition by partition on the workers of the cluster that
 the user's ``distributed.Client`` holds, one machine or many."""
+import functools
 import os
 import tempfile
 import uuid
@@ -9,15 +10,22 @@ from dask.dataframe.utils import clear_known_categories
 from . import _kalomithra
 from . import _notices
 from ._frame import compute as _compute
+from ._research_frames import compute_matches as _compute_matches
+from ._research_frames import compute_transits as _compute_transits
 from ._functions import command_function as _command_function
 from ._options import arguments as _arguments
 from ._signatures import FRAME_REFUSED
+from ._signatures import REFUSED as _REFUSED
+from ._signatures import options_of as _options_of
 
 
 def _preferences(given):
     """The text of the preference file that puts in place the preferences a frame of the options `given`
-    computes with, in this process: its preference file (or ini=) with settings= over it."""
-    return _kalomithra.preferences(["batch", *_arguments("frame", given)])
+    computes with, in this process: its preference file (or ini=) with settings= and the named choices
+    over it."""
+    frame_options = _options_of("frame")
+    return _kalomithra.preferences(["batch", *_arguments("frame", {key: value for key, value in given.items()
+                                                                   if key in frame_options})])
 
 
 def _own_preferences(given):
@@ -35,7 +43,11 @@ def _differing_keys(first, second):
     return sorted({line.split("=", 1)[0] for line in lines(first) ^ lines(second)})
 
 
-def _partition(births, sections, given, preferences, topic):
+def _frame_compute(sections, births, given):
+    return _compute(births, sections, given)
+
+
+def _partition(births, compute, given, preferences, topic):
     """One partition's frame, computed with the client's preferences (`preferences`, a preference file's
     text) whatever this worker's own file holds; its notices, and a note where this worker's own
     preferences differ, go to the client's topic (or are warned here, where no cluster runs it)."""
@@ -46,7 +58,7 @@ def _partition(births, sections, given, preferences, topic):
         with open(path, "w", encoding="utf-8") as file:
             file.write(preferences)
         options = {key: value for key, value in given.items() if key not in ("ini", "settings")}
-        table, notices = _compute(births, sections, {**options, "ini": path})
+        table, notices = compute(births, {**options, "ini": path})
     finally:
         for name in os.listdir(folder):
             os.remove(os.path.join(folder, name))
@@ -76,21 +88,33 @@ def _notice_teller():
     return tell
 
 
-def _frame(given):
-    births = given.pop("births")
-    sections = given.pop("sections", ("bodies",))
-    meta, _ = _compute(births._meta, sections, given)
-    # The names a partition's rows give (dasa lords, places) are known once it is computed; the signs'
-    # and nakshatras' are always all.
+def _mapped(rows, compute, given, unknown_names):
+    """`compute` over each partition of the Dask DataFrame `rows` on the workers: a Dask DataFrame whose
+    meta is the answer of no rows, the categoricals `unknown_names(column)` names left to the partitions."""
+    meta, _ = compute(rows._meta, dict(given))
     meta = clear_known_categories(meta, cols=[column for column in meta.columns
-                                             if isinstance(column, str) and (column.startswith("dasa_") or column == "birth_place")])
+                                             if isinstance(column, str) and unknown_names(column, meta[column])])
     topic = f"kalomithra-notices-{uuid.uuid4()}"
     try:
         import distributed
         distributed.default_client().subscribe_topic(topic, _notice_teller())
     except (ImportError, ValueError):
         pass  # no cluster: the partitions are computed here, and warn here
-    return births.map_partitions(_partition, sections, given, _preferences(given), topic, meta=meta), []
+    return rows.map_partitions(_partition, compute, given, _preferences(given), topic, meta=meta), []
+
+
+def _frame(given):
+    births = given.pop("births")
+    sections = given.pop("sections", ("bodies",))
+    # The names a partition's rows give (dasa lords, places) are known once it is computed; the signs'
+    # and nakshatras' are always all.
+    return _mapped(births, functools.partial(_frame_compute, sections), given,
+                   lambda column, _: column.startswith("dasa_") or column == "birth_place")
+
+
+def _names_seen(_, values):
+    """A categorical whose names the rows give (taras, murthis, koota classes): not known before."""
+    return hasattr(values, "cat") and len(values.cat.categories) == 0
 
 
 frame = _command_function("frame", _frame, """``kalomithra.frame`` of each partition of the Dask DataFrame ``births``, computed on the workers:
@@ -109,4 +133,18 @@ frame = _command_function("frame", _frame, """``kalomithra.frame`` of each parti
     """, refused=FRAME_REFUSED)
 frame.__module__ = "kalomithra.dask"
 
-__all__ = ["frame"]
+transits_frame = _command_function(
+    "transits_frame", lambda given: _mapped(given.pop("births"), _compute_transits, given, _names_seen),
+    """``kalomithra.transits_frame`` of each partition of the Dask DataFrame ``births``, computed on the
+    workers as ``kalomithra.dask.frame`` computes: a Dask DataFrame whose ``compute()`` equals
+    ``kalomithra.transits_frame`` of the same rows.""", refused=_REFUSED)
+transits_frame.__module__ = "kalomithra.dask"
+
+match_frame = _command_function(
+    "match_frame", lambda given: _mapped(given.pop("pairs"), _compute_matches, given, _names_seen),
+    """``kalomithra.match_frame`` of each partition of the Dask DataFrame ``pairs``, computed on the
+    workers as ``kalomithra.dask.frame`` computes: a Dask DataFrame whose ``compute()`` equals
+    ``kalomithra.match_frame`` of the same rows.""", refused=_REFUSED)
+match_frame.__module__ = "kalomithra.dask"
+
+__all__ = ["frame", "transits_frame", "match_frame"]
