@@ -17,6 +17,7 @@
 #include "cli/notices.h"
 #include "cli/output_sink.h"
 #include "cli/picture_command.h"
+#include "cli/place_lookup.h"
 #include "core/ayanamsa.h"
 #include "core/ephemeris_setup.h"
 #include "core/whole_file.h"
@@ -143,7 +144,9 @@ BatchRow Row(const CsvRecord& record, const std::map<std::string, std::size_t>& 
 }
 
 Json ErrorObject(const std::string& field, const std::string& message) {
-    return {{"field", field.empty() ? Json(nullptr) : Json(field)}, {"message", ShownToUser(message)}};
+    Json error = {{"field", field.empty() ? Json(nullptr) : Json(field)}, {"message", ShownToUser(message)}};
+    if (auto suggestions = SuggestedPlacesOf(message); !suggestions.empty()) error["suggestions"] = std::move(suggestions);
+    return error;
 }
 
 // Between a row's line and the notices its birth gave (a place several places share): a byte no JSON

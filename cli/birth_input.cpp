@@ -102,7 +102,7 @@ BirthDataMembers PlaceMembers(const AtlasMatch& zonePlace, const CDmsAngle& long
     m.m_nLonMin = longitude.m_nMinutes;
     m.m_dLonSec = longitude.m_dSeconds;
     m.m_nLonSide = longitude.m_bPositive ? 1 : 0;
-    m.m_strChartRegion = RegionName(zonePlace);
+    m.m_strChartRegion = PlaceStateName(zonePlace);
     m.m_nChartRegion = zonePlace.nRegion;
     m.m_dStdZone = zonePlace.dStandardZone;
     m.m_dDstZone = zonePlace.dDaylightZone;
@@ -175,17 +175,31 @@ void RefuseConflicts(const BirthArguments& birth, const Namer& name) {
     if (!birth.place.empty() && !birth.lat.empty()) refuse("lat", "place", "give a place or its coordinates");
 }
 
-// The atlas place nearest to the typed coordinates (degrees east and north), told on standard error:
-// its zone and daylight-saving rules stand for the birth's.
-AtlasMatch NearestPlaceForZone(double longitudeEast, double latitudeNorth, const std::string& argument) {
+// The zone of the typed coordinates (degrees east and north): the one the atlas's zone map says holds the
+// point, at sea the nautical zone, told on standard error with the atlas place nearest to it, whose region
+// stands for the birth's; the nearest place's zone where the map gives none the zone database knows.
+AtlasMatch ZonePlaceOfPoint(double longitudeEast, double latitudeNorth, const std::string& argument) {
     const NearestPlace nearest = NearestAtlasPlace(longitudeEast, latitudeNorth, AtlasFilePath());
     if (!nearest.place)
         throw InputError(argument, "auto needs the atlas, which is " +
                                        std::string(nearest.result == AtlasResult::Missing ? "missing" : "damaged or empty") +
                                        "; expected hours east, as +5:30");
-    TellNotice("kalomithra: " + argument + ": auto: the zone of the nearest place in the atlas, " +
-               PlaceText(*nearest.place) + ", " + std::to_string(std::lround(nearest.kilometres)) + " km away");
-    return *nearest.place;
+    AtlasMatch place = *nearest.place;
+    const std::string away = PlaceText(place) + ", " + std::to_string(std::lround(nearest.kilometres)) + " km away";
+    const std::optional<std::string> zone = AtlasZoneAt(longitudeEast, latitudeNorth, AtlasFilePath());
+    if (!zone || !IsKnownZone(*zone)) {
+        TellNotice("kalomithra: " + argument + ": auto: the zone of the nearest place in the atlas, " + away);
+        return place;
+    }
+    TellNotice("kalomithra: " + argument + ": auto: " + *zone + ", the zone that holds the point (the nearest place in the atlas, " + away + ")");
+    if (*zone != place.strZone) {
+        place.strZone = *zone;
+        if (const auto now = CivilOffsetAt(*zone, longitudeEast, PresentJulianDay())) {
+            place.dStandardZone = now->standardZoneEast;
+            place.dDaylightZone = now->zoneEast;
+        }
+    }
+    return place;
 }
 
 BirthValues ReadChartFile(const std::string& path, const std::string& argument) {
@@ -266,7 +280,7 @@ BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style, const st
         latitude.JoinDegrees();
         values.altitude = AtlasAltitude(*place);
         values.city = place->szName;
-        values.state = RegionName(*place);
+        values.state = PlaceStateName(*place);
     } else {
         longitude.m_dValue = -ReadDegrees(birth.lon, name("lon"), 180.0, "longitude");
         longitude.SplitDegrees();
@@ -283,7 +297,7 @@ BirthValues ReadBirth(const BirthArguments& birth, ArgumentStyle style, const st
                            std::isalpha(static_cast<unsigned char>(birth.zone[0])) && IsKnownZone(birth.zone);
     // The place whose zone an automatic zone takes: the birth's own, or the atlas's nearest to it.
     const std::optional<AtlasMatch> zonePlace =
-        !autoZone || place ? place : NearestPlaceForZone(-longitude.m_dValue, latitude.m_dValue, name("zone"));
+        !autoZone || place ? place : ZonePlaceOfPoint(-longitude.m_dValue, latitude.m_dValue, name("zone"));
     double zoneEast = autoZone || namedZone ? (zonePlace ? zonePlace->dStandardZone : 0.0)
                       : meanTime            ? -longitude.m_dValue / 15.0
                                             : ReadZoneEast(birth.zone, name("zone"));

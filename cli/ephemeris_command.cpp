@@ -11,6 +11,7 @@
 #include "core/calendar_names.h"
 #include "core/chart_helpers.h"
 #include "core/gregorian_calendar.h"
+#include "core/civil_time.h"
 #include "core/place_zone.h"
 #include "core/zodiac_names.h"
 #include "core/text_format.h"
@@ -119,6 +120,18 @@ void AddDays(const CChart& chart, const std::vector<CPanchangaDay>& month, const
         for (std::string& cell : cells) cell = Trimmed(cell);
         table.rows.push_back(std::move(cells));
     }
+    // The zone the times are told in, and a mark on a day whose offset differs from the day before's.
+    const std::string name = ChartZoneName(chart, followed);
+    if (!table.title.empty() && table.title.back() == ':') table.title.pop_back();
+    table.title += followed ? "; times in the civil time of " + followed->zone + " of each day"
+                            : "; times in " + OffsetText(-chart.m_dateTime.m_zone.m_dHours) + (name.empty() ? "" : " " + name);
+    bool changed = false;
+    for (std::size_t d = 1; d < std::min(days.size(), table.rows.size()); ++d)
+        if (days[d].zoneWest != days[d - 1].zoneWest && !table.rows[d].empty()) {
+            table.rows[d].front() += "*";
+            changed = true;
+        }
+    if (changed) table.title += "; * the clocks changed since the day before";
     report.tables.push_back(std::move(table));
 
     const CLocalDateTime& date = chart.m_dateTime;

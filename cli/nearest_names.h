@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-// Edit distance of two texts, letters compared in any case.
-std::size_t SpellingDistance(const std::string& a, const std::string& b);
+#include "core/spelling_distance.h"
 
 // The `candidates` nearest to `text`, nearest first, ties in their order (at most `count`).
 std::vector<std::string> NearestNames(const std::string& text, const std::vector<std::string>& candidates,

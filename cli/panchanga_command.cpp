@@ -1,10 +1,12 @@
 #include "cli/panchanga_command.h"
 
+#include <algorithm>
 
 #include "cli/chart_sections.h"
 #include "cli/cli_errors.h"
 #include "cli/report.h"
 #include "core/calendar_names.h"
+#include "core/civil_time.h"
 #include "core/gregorian_calendar.h"
 #include "core/julian_day.h"
 #include "core/place_zone.h"
@@ -75,6 +77,29 @@ Json DayJson(const CPanchangaDay& day) {
                        {"end_julian_day", day.m_dEndJd}});
 }
 
+// The days' text: a line naming the zone its times are told in, and before a day whose offset differs from
+// the day before's (clocks put forward or back between them) a line saying so; then the days.
+std::vector<std::string> DaysText(const CChart& chart, const std::vector<CPanchangaDay>& days,
+                                  const std::optional<PlaceZone>& followed) {
+    const auto zoneEast = [](const CPanchangaDay& day) { return -day.m_moment.m_zone.m_dHours; };
+    std::vector<std::string> lines;
+    if (days.empty()) return lines;
+    const std::string name = ChartZoneName(chart, followed);
+    lines.push_back(followed ? "Times in the civil time of " + followed->zone + " of each day"
+                             : "Times in " + OffsetText(zoneEast(days.front())) + (name.empty() ? "" : "  " + name));
+    for (std::size_t d = 0; d < days.size(); ++d) {
+        std::vector<std::string> block = Split(FormatMonthlyPanchanga({days[d]}), '\n');
+        while (!block.empty() && block.back().empty()) block.pop_back();
+        // Each day's block begins with a blank line; the note of a change goes after it.
+        const auto first = std::find_if(block.begin(), block.end(), [](const std::string& line) { return !line.empty(); });
+        if (d > 0 && zoneEast(days[d]) != zoneEast(days[d - 1]))
+            block.insert(first, "Clocks changed: from here " + OffsetText(zoneEast(days[d])) + ", the day before " +
+                                    OffsetText(zoneEast(days[d - 1])));
+        lines.insert(lines.end(), block.begin(), block.end());
+    }
+    return lines;
+}
+
 } // namespace
 
 Report PanchangaReport(const CTavroDoc& document, bool wholeMonth) {
@@ -93,8 +118,7 @@ Report PanchangaReport(const CTavroDoc& document, bool wholeMonth) {
     report.tables.clear(); // the place and zone go into the JSON; the text and CSV hold the days
 
     ReportTable table;
-    for (const std::string& line : Split(FormatMonthlyPanchanga(days), '\n'))
-        if (!line.empty() || !table.lines.empty()) table.lines.push_back(line);
+    table.lines = DaysText(chart, days, followed);
     table.jsonRows = "/days";
     report.tables.push_back(std::move(table));
 

@@ -22,12 +22,13 @@ std::string AngleText(int degrees, int minutes, int seconds, char side) {
 
 Report PlacesReport(const std::string& text, std::size_t limit) {
     const PlaceSearch search = SearchPlaces(text, limit, "place");
-    if (search.places.empty()) throw InputError("place", "no place in the atlas is called \"" + text + "\" or begins so");
+    if (search.places.empty())
+        throw InputError("place", "no place in the atlas is called \"" + text + "\" or begins so" + DidYouMeanPlaces(text));
     Report report;
     report.json = SchemaHead("kalomithra-places");
     ReportTable table;
-    table.columns = {"Place",     "Country or state", "Population", "Longitude",
-                     "Latitude",  "Time zone",        "Zone",       "Daylight zone"};
+    table.columns = {"Place",     "Region",    "Population", "Longitude",
+                     "Latitude",  "Time zone", "Zone",       "Daylight zone"};
     table.jsonRows = "/places";
     Json list = Json::array();
     for (const FoundPlace& found : search.places) {

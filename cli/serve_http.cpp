@@ -70,9 +70,26 @@ std::string ReadPiece(int file, std::size_t offset, std::size_t size) {
     return piece;
 }
 
+// A notice as a header's value carries it: percent-encoded (RFC 3986), each byte outside printable ASCII,
+// and the percent sign, as %XX, since a header holds ASCII alone ("San Jos%C3%A9").
+std::string HeaderText(std::string_view text) {
+    std::string encoded;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && byte != '%') {
+            encoded += c;
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+            encoded += escaped;
+        }
+    }
+    return encoded;
+}
+
 void Reply(httplib::Response& response, const Answer& answer) {
     response.status = answer.status;
-    for (const std::string& notice : answer.notices) response.set_header("Kalomithra-Notice", notice);
+    for (const std::string& notice : answer.notices) response.set_header("Kalomithra-Notice", HeaderText(notice));
     if (!answer.bodyFile) {
         response.set_content(answer.body, answer.contentType);
         return;

@@ -8,6 +8,7 @@
 #include <utf8proc.h>
 
 #include "cli/cli_errors.h"
+#include "cli/place_lookup.h"
 #include "cli/report.h"
 #include "settings/preference_keys.h"
 
@@ -176,7 +177,9 @@ std::string FieldOfMessage(const std::string& message) {
 
 std::string ErrorDocument(const std::string& message) {
     const std::string field = FieldOfMessage(message);
-    const Json error = JsonObject({{"field", field.empty() ? Json(nullptr) : Json(field)}, {"message", message}});
+    Json error = JsonObject({{"field", field.empty() ? Json(nullptr) : Json(field)}, {"message", message}});
+    // A place not found: the places spelled nearest, as forms that name them.
+    if (auto suggestions = SuggestedPlacesOf(message); !suggestions.empty()) error["suggestions"] = std::move(suggestions);
     // A message quotes what was sent, which may be no UTF-8: its bytes are replaced, never thrown on.
     return JsonObject({{"error", error}}).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

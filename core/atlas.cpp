@@ -8,6 +8,7 @@
 
 #include "core/place_folding.h"
 #include "core/whole_file.h"
+#include "core/zone_map.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using RegionOtherNames = std::vector<std::pair<std::string, int>>;
 
 // The regions' names are short: a text after a comma longer than the longest of them names no region,
 // so a reading is looked for only after the last commas of a text.
-std::size_t LongestRegionText(const RegionOtherNames& otherNames) {
+std::size_t LongestRegionText(const RegionOtherNames& otherNames, const AtlasIndex* index) {
     static const std::size_t longestInTable = [] {
         std::size_t most = 0;
         for (const RegionRow& row : g_regionTable) most = std::max(most, row.name.size());
@@ -27,7 +28,12 @@ std::size_t LongestRegionText(const RegionOtherNames& otherNames) {
     }();
     std::size_t longest = longestInTable;
     for (const auto& [name, row] : otherNames) longest = std::max(longest, name.size());
-    return longest;
+    // A division may be followed by its country: "Tamil Nadu, India".
+    std::size_t longestDivision = 0;
+    if (index)
+        for (const AtlasIndex::Division& division : index->Divisions())
+            longestDivision = std::max(longestDivision, division.name.size());
+    return longestDivision == 0 ? longest : longestDivision + 2 + longest;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -91,7 +97,7 @@ std::vector<Ranked> RankedPlaces(const AtlasIndex& index, std::span<const Readin
     std::vector<Ranked> places;
     const auto add = [&](const ReadingKeys& k, AtlasIndex::KeyRange range, bool nameEqual) {
         for (const auto& f : index.Facts(index.PlacesOf(range)))
-            if (rows.test(static_cast<std::size_t>(f.region)) && k.reading->regions.test(static_cast<std::size_t>(f.region)))
+            if (rows.test(static_cast<std::size_t>(f.region)) && k.reading->Holds(f.region, f.division))
                 places.push_back({f, nameEqual, k.reading->name});
     };
     for (const ReadingKeys& k : keys) {
@@ -140,7 +146,7 @@ std::vector<Ranked> RankedOrShortened(const AtlasIndex& index, std::vector<Readi
 // PlaceReadings with the index's other names of regions, which only a text with a comma reads.
 std::vector<PlaceReading> ReadingsOf(std::string_view text, const AtlasIndex& index) {
     static const RegionOtherNames none;
-    return PlaceReadings(text, text.find(',') == std::string_view::npos ? none : index.RegionNames());
+    return PlaceReadings(text, text.find(',') == std::string_view::npos ? none : index.RegionNames(), &index);
 }
 
 PlaceSearch Search(std::string_view text, std::string_view regionSelector, std::size_t limit, bool shorten,
@@ -187,6 +193,34 @@ std::string_view WithoutUsa(std::string_view key) {
     return key;
 }
 
+// A place spelled near a typed name, with how near.
+struct Near {
+    AtlasIndex::PlaceFacts facts;
+    std::size_t distance = 0;
+};
+
+// The edits a name may be from a typed one to be offered: a slip of a letter or two, more in a long name.
+constexpr std::size_t kMostEdits = 3;
+std::size_t EditsAllowed(std::string_view key) {
+    return key.size() <= 3 ? 1 : key.size() <= 7 ? 2 : kMostEdits;
+}
+
+// The divisions of `index` a text after a comma names: by a name or short form ("Tamil Nadu", "TN"), or
+// so followed by its country after another comma ("TN, India").
+std::vector<int> DivisionsNamedBy(std::string_view typed, const RegionOtherNames& otherNames, const AtlasIndex& index) {
+    std::vector<int> divisions;
+    if (index.DivisionNames().empty()) return divisions;
+    const std::size_t comma = typed.rfind(',');
+    const std::string key = FoldPlaceName(comma == std::string_view::npos ? typed : Trimmed(typed.substr(0, comma)));
+    const RegionRows countries =
+        comma == std::string_view::npos ? RegionRows().set() : RegionsNamedBy(Trimmed(typed.substr(comma + 1)), otherNames);
+    if (key.empty() || countries.none()) return divisions;
+    for (const auto& [name, division] : index.DivisionNames())
+        if (name == key && countries.test(static_cast<std::size_t>(index.Divisions()[static_cast<std::size_t>(division)].region)))
+            divisions.push_back(division);
+    return divisions;
+}
+
 } // namespace
 
 RegionRows RegionsNamedBy(std::string_view typed, const RegionOtherNames& otherNames) {
@@ -209,16 +243,21 @@ RegionRows RegionsNamedBy(std::string_view typed, const RegionOtherNames& otherN
     return rows;
 }
 
-std::vector<PlaceReading> PlaceReadings(std::string_view text, const RegionOtherNames& otherNames) {
-    std::vector<PlaceReading> readings{{Trimmed(text), RegionRows().set()}};
-    const std::size_t longestRegion = LongestRegionText(otherNames);
+bool PlaceReading::Holds(int region, int division) const {
+    return regions.test(static_cast<std::size_t>(region)) ||
+           (division != AtlasIndex::kNoDivision && std::find(divisions.begin(), divisions.end(), division) != divisions.end());
+}
+
+std::vector<PlaceReading> PlaceReadings(std::string_view text, const RegionOtherNames& otherNames, const AtlasIndex* index) {
+    std::vector<PlaceReading> readings{{Trimmed(text), RegionRows().set(), {}}};
+    const std::size_t longestRegion = LongestRegionText(otherNames, index);
     for (std::size_t comma = text.rfind(','); comma != std::string_view::npos && comma > 0;
          comma = text.rfind(',', comma - 1)) {
         const std::string_view region = Trimmed(text.substr(comma + 1));
         if (region.size() > longestRegion) break;
         const std::string_view name = Trimmed(text.substr(0, comma));
-        const RegionRows rows = RegionsNamedBy(region, otherNames);
-        if (rows.any() && !name.empty()) readings.push_back({name, rows});
+        PlaceReading reading{name, RegionsNamedBy(region, otherNames), index ? DivisionsNamedBy(region, otherNames, *index) : std::vector<int>{}};
+        if ((reading.regions.any() || !reading.divisions.empty()) && !name.empty()) readings.push_back(std::move(reading));
     }
     return readings;
 }
@@ -282,9 +321,12 @@ PlaceChoice ChoosePlaceInOpenAtlas(std::string_view text, const AtlasBytes& atla
         choice.name = ranked.front().readingName;
         for (const Ranked& r : ranked) choice.places.push_back({r.facts.place, r.facts.population, r.facts.region});
         choice.taken = index->Place(choice.places.front().number);
-        const auto other = std::find_if(choice.places.begin(), choice.places.end(),
-                                        [&](const AtlasPlace& p) { return p.region != choice.places.front().region; });
-        if (other != choice.places.end()) choice.another = index->Place(other->number);
+        // Another region or division: the form that picks it is the name with it.
+        const int firstDivision = ranked.front().facts.division;
+        const auto other = std::find_if(ranked.begin(), ranked.end(), [&](const Ranked& r) {
+            return r.facts.region != choice.places.front().region || r.facts.division != firstDivision;
+        });
+        if (other != ranked.end()) choice.another = index->Place(other->facts.place);
     } catch (const AtlasDamage&) {
         return Unread<PlaceChoice>(AtlasResult::Corrupted);
     }
@@ -295,6 +337,97 @@ PlaceChoice ChooseAtlasPlace(std::string_view text, const std::string& atlasPath
     const AtlasFileBytes atlas(atlasPath);
     if (!atlas.Opened()) return Unread<PlaceChoice>(AtlasResult::Missing);
     return ChoosePlaceInOpenAtlas(text, atlas);
+}
+
+std::string PlaceStateName(const AtlasMatch& place) {
+    const std::string_view region = g_regionTable[static_cast<std::size_t>(place.nRegion)].name;
+    return place.division.empty() ? std::string(region) : place.division + ", " + std::string(region);
+}
+
+std::string PlaceForm(const AtlasMatch& place) {
+    return std::string(place.szName) + ", " + PlaceStateName(place);
+}
+
+std::vector<PlaceSuggestion> SuggestPlaces(std::string_view text, std::size_t count, const AtlasBytes& atlasFile) {
+    const std::optional<AtlasIndex> index = AtlasIndex::Read(atlasFile);
+    if (!index) return {};
+    std::vector<PlaceSuggestion> suggestions;
+    try {
+        const std::vector<PlaceReading> readings = ReadingsOf(text, *index);
+        std::vector<Near> near;
+        for (const ReadingKeys& k : KeysOf(readings)) {
+            if (k.key.empty() || k.key.size() > index->LongestKey() + kMostEdits) continue;
+            const std::vector<AtlasIndex::NearPlace> spelled = index->PlacesSpelledNear(k.key, EditsAllowed(k.key));
+            std::vector<std::uint32_t> places;
+            for (const AtlasIndex::NearPlace& p : spelled) places.push_back(p.place);
+            const std::vector<AtlasIndex::PlaceFacts> facts = index->Facts(places);
+            for (std::size_t i = 0; i < facts.size(); ++i)
+                if (k.reading->Holds(facts[i].region, facts[i].division))
+                    near.push_back({facts[i], spelled[i].distance});
+        }
+        std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
+            if (a.distance != b.distance) return a.distance < b.distance;
+            if (a.facts.population != b.facts.population) return a.facts.population > b.facts.population;
+            return a.facts.place < b.facts.place;
+        });
+        std::unordered_set<std::uint32_t> seen;
+        for (const Near& n : near) {
+            if (suggestions.size() == count) break;
+            if (!seen.insert(n.facts.place).second) continue;
+            const AtlasMatch place = index->Place(n.facts.place);
+            std::string form = PlaceForm(place);
+            const PlaceChoice back = ChoosePlaceInOpenAtlas(form, atlasFile);
+            if (!back.places.empty() && back.places.front().number == n.facts.place)
+                suggestions.push_back({place, std::move(form)});
+        }
+    } catch (const AtlasDamage&) {
+        return {};
+    }
+    return suggestions;
+}
+
+std::vector<PlaceSuggestion> SuggestAtlasPlaces(std::string_view text, std::size_t count, const std::string& atlasPath) {
+    const AtlasFileBytes atlas(atlasPath);
+    if (!atlas.Opened()) return {};
+    return SuggestPlaces(text, count, atlas);
+}
+
+std::optional<std::string> AtlasZoneAt(double longitudeEast, double latitudeNorth, const std::string& atlasPath) {
+    const AtlasFileBytes atlas(atlasPath);
+    if (!atlas.Opened() || !AtlasIndex::Read(atlas)) return std::nullopt;
+    // The zone map's position, the tree's length, the zone count and each name's length, big-endian.
+    std::uint64_t at = 0;
+    const auto number = [&](std::size_t bytes) -> std::optional<std::uint32_t> {
+        const std::string_view read = atlas.Read(at, bytes);
+        if (read.size() != bytes) return std::nullopt;
+        at += bytes;
+        std::uint32_t value = 0;
+        for (const char byte : read) value = value << 8 | static_cast<std::uint8_t>(byte);
+        return value;
+    };
+    constexpr std::uint64_t kZoneMapPointerPosition = 96;
+    at = kZoneMapPointerPosition;
+    const auto position = number(4);
+    if (!position || *position == 0) return std::nullopt;
+    at = *position;
+    const auto treeLength = number(4);
+    if (!treeLength) return std::nullopt;
+    const std::string_view tree = atlas.Read(at, *treeLength);
+    at += *treeLength;
+    const auto zoneCount = number(2);
+    if (tree.size() != *treeLength || !zoneCount) return std::nullopt;
+    const auto zone = ZoneNumberAt(tree, *zoneCount, longitudeEast, latitudeNorth);
+    if (!zone) return std::nullopt;
+    for (std::size_t i = 0; i < *zone; ++i) {
+        const auto length = number(1);
+        if (!length) return std::nullopt;
+        at += *length;
+    }
+    const auto length = number(1);
+    if (!length) return std::nullopt;
+    const std::string_view name = atlas.Read(at, *length);
+    if (name.size() != *length) return std::nullopt;
+    return std::string(name);
 }
 
 NearestPlace NearestAtlasPlace(double longitudeEast, double latitudeNorth, const std::string& atlasPath) {

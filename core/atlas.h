@@ -7,7 +7,9 @@
 //   19   4         file position of the zone-name table
 //   23   4         file position of the name index
 //   27   4         file position of the region-name table
-//   31   69        free (not read)
+//   31   61        free (not read): the atlas's sources
+//   92   4         file position of the division table, 0 for none
+//   96   4         file position of the zone map, 0 for none
 //   100  4 x 308   per region-table row: file position of a node chain holding that region's node
 // Node: size (4; top two bits are flags, low 30 bits the node's length with its header; 0 = last of
 // the chain), key length (1), key (the region code), then for the region's node its letter groups.
@@ -25,6 +27,11 @@
 // number (4; the top bit set for one of the place's other names); the text pool, each text as its
 // length (1) and its bytes (the FoldPlaceName key of the place's name or other name; a name is keyed
 // once, a place's own name before its other names).
+// Division table: the number of divisions (2), each as its region row (2), its name's length (1) and its
+// name; the number of the names they are written by (2), each as its division's number (2), its length
+// (1) and its FoldPlaceName key; then for each place, in the index's order, its division's number (2;
+// 0xFFFF for none).
+// Zone map: see core/zone_map.h.
 // The search reads the records through the index alone, a few bytes at a time.
 #include <bitset>
 #include <cstdint>
@@ -56,17 +63,23 @@ using RegionRows = std::bitset<kRegionCount>;
 RegionRows RegionsNamedBy(std::string_view typed, const std::vector<std::pair<std::string, int>>& otherNames);
 
 // One way to read a typed place: a name, and the regions the text after a comma names ("Springfield,
-// Illinois"), every row where the reading names none.
+// Illinois"), every row where the reading names none; or the countries' divisions it names ("Salem,
+// Tamil Nadu", "Salem, TN, India").
 struct PlaceReading {
     std::string_view name;
     RegionRows regions;
+    std::vector<int> divisions; // numbers in the atlas's Divisions()
+    // Whether a place of region row `region` and division `division` is one the reading names.
+    bool Holds(int region, int division) const;
 };
 
 // Every reading of `text` (spaces round each part dropped): the whole text as a name in any region, and
-// the text before a comma as a name where all after it names a region ("Springfield, Illinois, USA" is
-// also read as "Springfield" in "Illinois, USA"). A region name is short: only the last commas are tried.
+// the text before a comma as a name where all after it names a region or a division of the atlas
+// `index` (a division by its name or short form, alone or before its country: "Tamil Nadu", "TN, India";
+// none without an index). A region name is short: only the last commas are tried.
 std::vector<PlaceReading> PlaceReadings(std::string_view text,
-                                        const std::vector<std::pair<std::string, int>>& otherNames);
+                                        const std::vector<std::pair<std::string, int>>& otherNames,
+                                        const AtlasIndex* index = nullptr);
 
 // A place the search found, with what ranks it.
 struct FoundPlace {
@@ -126,12 +139,38 @@ struct PlaceChoice {
     std::vector<AtlasPlace> places;
     std::string_view name; // the name of the reading that found the first place
     AtlasMatch taken;      // the first place, when there is one
-    std::optional<AtlasMatch> another; // the first place in another region than the first's
+    std::optional<AtlasMatch> another; // the first place in another region or division than the first's
 };
 
 PlaceChoice ChooseAtlasPlace(std::string_view text, const std::string& atlasPath);
 // The same on an open atlas file.
 PlaceChoice ChoosePlaceInOpenAtlas(std::string_view text, const AtlasBytes& atlasFile);
+
+// The state of a place as a chart keeps it: its division and country ("Tamil Nadu, India"), a US state
+// ("Illinois, USA"), or its country alone where the atlas gives it no division.
+std::string PlaceStateName(const AtlasMatch& place);
+// The place as the program writes it, a form that the search takes back to it where no more populous
+// place of its division has its name: "Chennai, Tamil Nadu, India", "Springfield, Illinois, USA".
+std::string PlaceForm(const AtlasMatch& place);
+
+// A place offered for a text that names none, and the form that names it.
+struct PlaceSuggestion {
+    AtlasMatch place;
+    std::string form; // PlaceForm, checked to take back the place
+};
+
+// The places whose names or other names are spelled nearest to a text that names no place (the
+// SpellingDistance of FoldPlaceName keys: one edit apart for a name of three letters, two up to seven,
+// three beyond), within the regions the text names after a comma; the nearest first, among the equally
+// near the most populous; each place once, and only where its form takes it back. At most `count`; none
+// where the atlas cannot be read.
+std::vector<PlaceSuggestion> SuggestPlaces(std::string_view text, std::size_t count, const AtlasBytes& atlasFile);
+std::vector<PlaceSuggestion> SuggestAtlasPlaces(std::string_view text, std::size_t count, const std::string& atlasPath);
+
+// The IANA zone that holds a point (degrees, east and north positive) by the zone map the atlas keeps
+// (core/zone_map.h), at sea the nautical zone ("Etc/GMT-9"); nothing where the atlas has no zone map or
+// cannot be read, or at the north pole.
+std::optional<std::string> AtlasZoneAt(double longitudeEast, double latitudeNorth, const std::string& atlasPath);
 
 // The atlas place nearest to a point (degrees, east and north positive) along the Earth's surface,
 // and how far it lies, in kilometres.

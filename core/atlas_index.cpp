@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/region_table.h"
+#include "core/spelling_distance.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ constexpr std::uint64_t kVersionPosition = 15;
 constexpr std::uint64_t kZoneTablePointerPosition = 19;
 constexpr std::uint64_t kIndexPointerPosition = 23;
 constexpr std::uint64_t kRegionNamesPointerPosition = 27;
+constexpr std::uint64_t kDivisionsPointerPosition = 92;
+constexpr std::uint32_t kNoDivisionNumber = 0xFFFF;
 constexpr std::uint64_t kIndexHeadSize = 9;   // place count, key count, longest key
 constexpr std::uint64_t kPlaceEntrySize = 10; // record position, population, region row
 constexpr std::size_t kPlaceRegionAt = 8;      // the region row's bytes in a place entry
@@ -111,10 +114,42 @@ std::optional<AtlasIndex> AtlasIndex::Read(const AtlasBytes& file) {
         if (index.m_pool > size) return std::nullopt;
         // The pool ends with the last key's text: a file cut short loses it.
         if (index.m_keyCount > 0) index.Key(index.m_keyCount - 1);
+        index.ReadDivisions(index.Word(kDivisionsPointerPosition));
     } catch (const AtlasDamage&) {
         return std::nullopt;
     }
     return index;
+}
+
+void AtlasIndex::ReadDivisions(std::uint64_t position) {
+    if (position == 0) return;
+    TableWalk table(*m_file, position);
+    m_divisions.resize(BigEndian(table.Take(2), 0, 2));
+    for (Division& division : m_divisions) {
+        const std::string_view head = table.Take(kRegionNameHeadSize);
+        division.region = RegionOf(head, 0);
+        division.name = table.Take(BigEndian(head, 2, 1));
+    }
+    m_divisionNames.resize(BigEndian(table.Take(2), 0, 2));
+    for (auto& [key, number] : m_divisionNames) {
+        const std::string_view head = table.Take(kRegionNameHeadSize);
+        number = static_cast<int>(BigEndian(head, 0, 2));
+        if (static_cast<std::size_t>(number) >= m_divisions.size()) throw AtlasDamage();
+        key = table.Take(BigEndian(head, 2, 1));
+    }
+    m_placeDivisions = table.Position();
+    // The places' numbers end the table: a file cut short loses them.
+    Bytes(m_placeDivisions, 2 * std::uint64_t{m_placeCount});
+}
+
+int AtlasIndex::DivisionOf(std::uint32_t place, std::string_view numbers) const {
+    if (m_placeDivisions == 0) return kNoDivision;
+    if (place >= m_placeCount) throw AtlasDamage();
+    const std::uint32_t number = numbers.empty() ? BigEndian(Bytes(m_placeDivisions + 2 * std::uint64_t{place}, 2), 0, 2)
+                                                 : BigEndian(numbers, 2 * std::size_t{place}, 2);
+    if (number == kNoDivisionNumber) return kNoDivision;
+    if (number >= m_divisions.size()) throw AtlasDamage();
+    return static_cast<int>(number);
 }
 
 const std::vector<std::pair<std::string, int>>& AtlasIndex::RegionNames() const {
@@ -145,6 +180,24 @@ std::string AtlasIndex::Key(std::uint32_t key) const {
     const std::string_view text = m_file->Read(m_pool + Word(m_keys + key * kKeyEntrySize), kLongestText);
     if (text.empty() || text.size() < 1 + BigEndian(text, 0, 1)) throw AtlasDamage();
     return std::string(text.substr(1, BigEndian(text, 0, 1)));
+}
+
+std::vector<AtlasIndex::NearPlace> AtlasIndex::PlacesSpelledNear(std::string_view text, std::size_t most) const {
+    // Every key is read: the key table and the text pool each at once.
+    const std::string_view entries = Bytes(m_keys, m_keyCount * kKeyEntrySize);
+    const std::string_view pool = m_file->Read(m_pool, m_file->Size() - m_pool);
+    std::vector<NearPlace> near;
+    for (std::size_t at = 0; at < entries.size(); at += kKeyEntrySize) {
+        const std::size_t offset = BigEndian(entries, at, 4);
+        if (offset >= pool.size() || offset + 1 + BigEndian(pool, offset, 1) > pool.size()) throw AtlasDamage();
+        const std::string_view key = pool.substr(offset + 1, BigEndian(pool, offset, 1));
+        const auto distance = SpellingDistanceWithin(text, key, most);
+        if (!distance) continue;
+        const std::uint32_t place = BigEndian(entries, at + 4, 4) & ~kOtherNameBit;
+        if (place >= m_placeCount) throw AtlasDamage();
+        near.push_back({place, *distance});
+    }
+    return near;
 }
 
 std::vector<std::uint32_t> AtlasIndex::PlacesOf(KeyRange keys) const {
@@ -215,14 +268,18 @@ std::vector<AtlasIndex::PlaceFacts> AtlasIndex::Facts(const std::vector<std::uin
     // Many places' entries are read with the whole table at once rather than one read each.
     constexpr std::size_t kManyPlaces = 256;
     std::string table;
-    if (places.size() > kManyPlaces) table = Bytes(m_places, m_placeCount * kPlaceEntrySize);
+    std::string_view divisions;
+    if (places.size() > kManyPlaces) {
+        table = Bytes(m_places, m_placeCount * kPlaceEntrySize);
+        if (m_placeDivisions != 0) divisions = Bytes(m_placeDivisions, 2 * std::uint64_t{m_placeCount});
+    }
     std::vector<PlaceFacts> facts;
     facts.reserve(places.size());
     for (const std::uint32_t place : places) {
         const std::uint64_t entry = PlaceEntry(place);
         const std::string_view bytes =
             table.empty() ? Bytes(entry, kPlaceEntrySize) : std::string_view(table).substr(entry - m_places, kPlaceEntrySize);
-        facts.push_back({place, RegionOf(bytes, kPlaceRegionAt), BigEndian(bytes, 4, 4)});
+        facts.push_back({place, RegionOf(bytes, kPlaceRegionAt), BigEndian(bytes, 4, 4), DivisionOf(place, divisions)});
     }
     return facts;
 }
@@ -238,6 +295,8 @@ AtlasMatch AtlasIndex::Place(std::uint32_t place) const {
     const std::size_t zone = BigEndian(data, 12, 2);
     if (zone + 1 >= m_zoneStarts.size()) throw AtlasDamage();
     const std::uint32_t zoneAt = m_zoneStarts[zone] + 1; // past the name's length
-    return DecodeAtlasRecord(row, record.substr(1, nameLength), data,
-                             m_zoneTable.substr(zoneAt, m_zoneStarts[zone + 1] - zoneAt));
+    AtlasMatch match = DecodeAtlasRecord(row, record.substr(1, nameLength), data,
+                                         m_zoneTable.substr(zoneAt, m_zoneStarts[zone + 1] - zoneAt));
+    if (const int division = DivisionOf(place); division != kNoDivision) match.division = m_divisions[division].name;
+    return match;
 }

@@ -44,6 +44,13 @@ public:
     std::size_t LongestKey() const { return m_longestKey; }
 
     std::string Key(std::uint32_t key) const;
+    // The places of the keys within `most` edits of `text` (SpellingDistanceWithin), each with its
+    // distance; a place as often as its keys are near.
+    struct NearPlace {
+        std::uint32_t place = 0;
+        std::size_t distance = 0;
+    };
+    std::vector<NearPlace> PlacesSpelledNear(std::string_view text, std::size_t most) const;
     // The places of the keys, read together.
     std::vector<std::uint32_t> PlacesOf(KeyRange keys) const;
 
@@ -51,14 +58,27 @@ public:
     // with its region row; made when first asked for, as only a text with a comma reads them.
     const std::vector<std::pair<std::string, int>>& RegionNames() const;
 
-    // A place by its number in the file (0 to PlaceCount() - 1): its record decoded, its region row, its
-    // population as the file's source gives it (0 where unknown).
+    // The countries' first-level divisions the file keeps (none in a file without them): each one's
+    // region row and name ("Tamil Nadu"), by number.
+    struct Division {
+        int region = 0;
+        std::string name;
+    };
+    const std::vector<Division>& Divisions() const { return m_divisions; }
+    // The names the divisions are written by, each a FoldPlaceName key ("TAMIL NADU", "TN") with its
+    // division's number.
+    const std::vector<std::pair<std::string, int>>& DivisionNames() const { return m_divisionNames; }
+
+    // A place by its number in the file (0 to PlaceCount() - 1): its record decoded, its region row and
+    // division, its population as the file's source gives it (0 where unknown).
     AtlasMatch Place(std::uint32_t place) const;
     struct PlaceFacts {
         std::uint32_t place = 0;
         int region = 0;
         std::uint32_t population = 0;
+        int division = kNoDivision; // its number in Divisions()
     };
+    static constexpr int kNoDivision = -1;
     // The region rows and populations of `places`, in their order.
     std::vector<PlaceFacts> Facts(const std::vector<std::uint32_t>& places) const;
 
@@ -69,6 +89,11 @@ private:
     std::uint64_t PlaceEntry(std::uint32_t place) const;
     // The region row in the two bytes at `at`, else AtlasDamage.
     static int RegionOf(std::string_view bytes, std::size_t at);
+    // Reads the division table at `position` (0: none), else AtlasDamage.
+    void ReadDivisions(std::uint64_t position);
+    // The division of `place`, from the places' division numbers `numbers` where they were read whole
+    // (empty: read for the place alone).
+    int DivisionOf(std::uint32_t place, std::string_view numbers = {}) const;
 
     const AtlasBytes* m_file = nullptr;
     // The zone-name table as the file holds it, and where in it each name's entry begins, by number,
@@ -80,6 +105,9 @@ private:
     std::string m_regionNameTable;
     std::size_t m_regionNameCount = 0;
     mutable std::optional<std::vector<std::pair<std::string, int>>> m_regionNames;
+    std::vector<Division> m_divisions;
+    std::vector<std::pair<std::string, int>> m_divisionNames;
+    std::uint64_t m_placeDivisions = 0; // file position of the places' division numbers, 0 for none
     std::uint32_t m_placeCount = 0, m_keyCount = 0;
     std::size_t m_longestKey = 0;
     std::uint64_t m_places = 0, m_keys = 0, m_pool = 0; // file positions of the three tables

@@ -17,6 +17,7 @@ struct AtlasMatch {
     int nSecondValue = 0;    // the file's second 16-bit value: altitude in metres in our atlas
     double dStandardZone = 0, dDaylightZone = 0; // hours, positive east of Greenwich, in the year 2024
     std::string strZone;                         // the place's IANA zone, e.g. "Asia/Kolkata"
+    std::string division; // its country's first-level division ("Tamil Nadu"); empty for none or a US state
 };
 
 // A place record's name and its first 12 data bytes (see core/atlas.h) as a match of region row `row`

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/borrowed_mean_times.h"
 #include "core/julian_day.h"
 #include "core/zone_history.h"
 
@@ -30,22 +31,13 @@ bool IsDaylight(const ZonePeriod& info) {
     return info.daylight;
 }
 
-// Standard times are whole minutes from Greenwich; an offset with seconds is the mean time of a city.
-bool HasSeconds(const ZonePeriod& info) {
-    return info.offset.count() % 60 != 0;
-}
-
-// Whether a period is, for a place of its zone, the place's own mean time: the time before the zone's
-// first standard time, and the zone's early entries that are the mean time of another city, which the
-// database gives every place of the zone (Asia/Kolkata's Howrah and Madras times before 1906, +5:53:20
-// and +5:21:10), where births were told in their own town's time. A summer time of those years stays as
-// the database has it.
-bool IsPlacesMeanTime(const ZoneHistory& zone, const ZonePeriod& info) {
-    if (IsLocalMeanTime(info)) return true;
-    if (IsDaylight(info) || !HasSeconds(info)) return false;
-    for (auto earlier = zone.Previous(info); earlier; earlier = zone.Previous(*earlier))
-        if (!IsLocalMeanTime(*earlier) && !HasSeconds(*earlier)) return false;
-    return true;
+// Whether a period is, for a place at `longitudeEast` (degrees, east positive), the place's own mean time:
+// the time before the zone's first standard time, and the database's entries that are another city's
+// clock which the place did not keep (core/borrowed_mean_times.h). A country's legal mean time (Paris's
+// for France from 1891) stays as the database has it.
+bool IsPlacesMeanTime(const ZonePeriod& info, double longitudeEast) {
+    return IsLocalMeanTime(info) ||
+           (!IsDaylight(info) && IsAnotherCitysClock(info.abbrev, info.offset, longitudeEast));
 }
 
 // One period of a zone's history with the offset the place keeps in it.
@@ -64,8 +56,8 @@ struct Period {
     }
 };
 
-double ZoneEastOf(const ZoneHistory& zone, const ZonePeriod& info, double longitudeEast) {
-    return IsPlacesMeanTime(zone, info) ? longitudeEast / kDegreesPerHour
+double ZoneEastOf(const ZonePeriod& info, double longitudeEast) {
+    return IsPlacesMeanTime(info, longitudeEast) ? longitudeEast / kDegreesPerHour
                                         : static_cast<double>(info.offset.count()) / 3600.0;
 }
 
@@ -80,14 +72,14 @@ double StandardZoneEast(const ZoneHistory& zone, const ZonePeriod& daylight, dou
         std::optional<ZonePeriod> info = daylight;
         for (int i = 0; i < kMostChangesToStandardTime && info && IsDaylight(*info); ++i)
             info = (zone.*step)(*info);
-        if (info && !IsDaylight(*info)) return ZoneEastOf(zone, *info, longitudeEast);
+        if (info && !IsDaylight(*info)) return ZoneEastOf(*info, longitudeEast);
     }
-    return ZoneEastOf(zone, daylight, longitudeEast) - kUsualDaylightSaving;
+    return ZoneEastOf(daylight, longitudeEast) - kUsualDaylightSaving;
 }
 
 Period PeriodOf(const ZoneHistory& zone, const ZonePeriod& info, double longitudeEast) {
-    const double zoneEast = ZoneEastOf(zone, info, longitudeEast);
-    return {info, IsPlacesMeanTime(zone, info), zoneEast,
+    const double zoneEast = ZoneEastOf(info, longitudeEast);
+    return {info, IsPlacesMeanTime(info, longitudeEast), zoneEast,
             IsDaylight(info) ? StandardZoneEast(zone, info, longitudeEast) : zoneEast};
 }
 

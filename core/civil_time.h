@@ -2,9 +2,10 @@
 // A place's civil time as history kept it: the offset from universal time that the system's zone
 // database (tzdata in /usr/share/zoneinfo, read through Abseil's time zone) gives the
 // place's IANA zone at a local date and time. Before a zone's first standard time the database gives
-// the local mean time of its reference city, and its early entries may be the mean time of another
-// city (Kolkata's, then Madras's for all of India until 1906); a place keeps its own instead, its
-// longitude / 15.
+// the local mean time of its reference city, and a place keeps its own instead, its longitude / 15; so it
+// does where an early entry is another city's clock that the place did not keep (Howrah's, then Madras's
+// railway time for all of India until 1906: core/borrowed_mean_times.h). A country's legal mean time
+// (Paris's, Dublin's) is kept as the database gives it.
 #include <optional>
 #include <string>
 #include <string_view>

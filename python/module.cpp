@@ -12,6 +12,7 @@
 #include "cli/batch_workers.h"
 #include "cli/cli_errors.h"
 #include "cli/command_line.h"
+#include "cli/place_lookup.h"
 #include "core/data_folder.h"
 #include "core/zodiac_names.h"
 #include "document/tavro_doc.h"
@@ -51,7 +52,8 @@ private:
 
 // Runs `kalomithra <arguments>` with `results` taking what it would write and `notices` its notices; a
 // run that fails raises ValueError (bad input) or RuntimeError (a failure while computing) with the
-// run's one-line message.
+// run's one-line message; a place not found, a ValueError whose `suggestions` lists the forms of the
+// places spelled nearest (empty where there are none).
 void Run(const std::vector<std::string>& arguments, RunResults results, Notices& notices) {
     std::vector<std::string> texts = {"kalomithra"};
     texts.insert(texts.end(), arguments.begin(), arguments.end());
@@ -62,7 +64,15 @@ void Run(const std::vector<std::string>& arguments, RunResults results, Notices&
     results.message = [&](const std::string& line) { message = line; };
     results.notice = [&](const std::string& line) { notices.Add(line); };
     const int status = RunCommandLine(static_cast<int>(texts.size()), argv.data(), results);
-    if (status == kExitBadInput) throw py::value_error(message);
+    if (status == kExitBadInput) {
+        py::object error = py::reinterpret_steal<py::object>(PyObject_CallOneArg(PyExc_ValueError, PythonText(message).ptr()));
+        if (!error) throw py::error_already_set();
+        py::list suggestions;
+        for (const std::string& form : SuggestedPlacesOf(message)) suggestions.append(PythonText(form));
+        error.attr("suggestions") = suggestions;
+        PyErr_SetObject(PyExc_ValueError, error.ptr());
+        throw py::error_already_set();
+    }
     if (status != kExitSuccess) throw std::runtime_error(message);
 }
 

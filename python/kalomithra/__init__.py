@@ -15,7 +15,8 @@ writes with ``--format json`` for the same options: ``json.loads`` of that text 
 The units are those of that JSON (its ``units`` member says them): longitudes in degrees of the sidereal
 zodiac from 0 to 360, Julian days in universal time (UT), zones in hours east of Greenwich, places in
 decimal degrees (east and north positive), indices counted from 0 (signs from Aries, nakshatras from
-Aswini). A bad option raises ``ValueError`` with the command line's one-line message, an option of the
+Aswini). A bad option raises ``ValueError`` with the command line's one-line message (a place not found,
+one whose ``suggestions`` lists the forms of the places spelled nearest, "did you mean"), an option of the
 wrong type or name ``TypeError``; a failure while computing, ``RuntimeError``. What the command line
 tells on standard error without stopping (the one place taken of several that share a name) is a
 ``KalomithraWarning``, each distinct one once.

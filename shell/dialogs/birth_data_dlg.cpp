@@ -60,8 +60,7 @@ bool IsZoneOrCoordinate(BirthField field) {
 // places of one name apart.
 QString HitLine(const FoundPlace& found) {
     const AtlasMatch& hit = found.place;
-    const std::string region(g_regionTable[hit.nRegion].name);
-    QString line = QString::asprintf("%s, %s   (%d %c %d,  %d %c %d)   %s", hit.szName, region.c_str(),
+    QString line = QString::asprintf("%s   (%d %c %d,  %d %c %d)   %s", PlaceForm(hit).c_str(),
                                      hit.nLongitudeDegrees, hit.bEast ? 'E' : 'W', hit.nLongitudeMinutes,
                                      hit.nLatitudeDegrees, hit.bNorth ? 'N' : 'S', hit.nLatitudeMinutes,
                                      hit.strZone.c_str());
@@ -126,7 +125,7 @@ void CBirthDataDlg::BuildControls() {
         m_stateList->addItem(
             QString::fromUtf8(g_regionTable[row].name.data(), g_regionTable[row].name.size()));
     m_countryList = new QComboBox(this);
-    m_countryList->addItem("All the countries (except USA)");
+    m_countryList->addItem("All the countries");
     for (int row = 0; row < kCountryCount; ++row)
         m_countryList->addItem(
             QString::fromUtf8(g_regionTable[row].name.data(), g_regionTable[row].name.size()));
@@ -322,7 +321,8 @@ void CBirthDataDlg::OnSearchUsa() {
 }
 
 void CBirthDataDlg::OnSearchWorld() {
-    SearchFromList(m_countryList, g_nLastCountrySelection, {"WORLD", "Unknown country", 0, 0}, -1);
+    // The whole world, the US states with it, as the command line's --place searches.
+    SearchFromList(m_countryList, g_nLastCountrySelection, {"ALL", "Unknown country", 0, 0}, -1);
 }
 
 void CBirthDataDlg::SearchFromList(QComboBox* list, int& remembered, const RegionRow& all,
@@ -385,7 +385,7 @@ std::optional<CivilTime> CBirthDataDlg::TakeSelectedPlace() {
         m_strChartCity = hit.szName;
         m_strZoneName = hit.strZone;
         m_nChartRegion = hit.nRegion;
-        m_strChartRegion = g_regionTable[hit.nRegion].name;
+        m_strChartRegion = PlaceStateName(hit);
         m_dStdZone = hit.dStandardZone;
         m_dDstZone = hit.dDaylightZone;
         m_nLonDeg = hit.nLongitudeDegrees;

@@ -13,20 +13,26 @@ TEST_F(CliPanchangaTest, ADayOrAMonthListsEachDayOnceInEveryFormat) {
     struct Case {
         std::vector<std::string> arguments;
         std::size_t days;
+        const char* zoneLine;  // naming the zone of the times
         const char* firstLine; // the panchanga view's
         const char* firstDate;
     };
     const Case cases[] = {
-        {{"--date", "1962-02-04", "--place", "New Delhi"}, 1, "February 4, 1962:", "1962-02-04"},
-        {{"--date", "2027-02-14", "--place", "New Delhi", "--month"}, 28, "February 1, 2027:", "2027-02-01"},
+        {{"--date", "1962-02-04", "--place", "New Delhi"}, 1, "Times in the civil time of Asia/Kolkata of each day",
+         "February 4, 1962:", "1962-02-04"},
+        {{"--date", "2027-02-14", "--place", "New Delhi", "--month"}, 28,
+         "Times in the civil time of Asia/Kolkata of each day", "February 1, 2027:", "2027-02-01"},
         {{"--date", "2024-03-05", "--time", "23:00", "--zone", "-5", "--lon", "-74", "--lat", "40.7", "--month"}, 31,
-         "March 1, 2024:", "2024-03-01"},
+         "Times in -5:00", "March 1, 2024:", "2024-03-01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.firstDate);
         const ProgramRun text = Run(With({"panchanga"}, c.arguments));
         ASSERT_EQ(text.status, 0) << text.err;
-        EXPECT_EQ(Lines(text.out).front(), c.firstLine);
+        const std::vector<std::string> lines = Lines(text.out);
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[0], c.zoneLine);
+        EXPECT_EQ(lines[1].empty() ? lines[2] : lines[1], c.firstLine);
         const ProgramRun json = Run(With({"panchanga"}, c.arguments, {"--format", "json"}));
         ASSERT_EQ(json.status, 0) << json.err;
         const Json days = Json::parse(json.out).at("days");

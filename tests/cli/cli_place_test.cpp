@@ -139,7 +139,7 @@ TEST_F(CliPlaceTest, PlacesRefusesATextThatNamesNoPlaceAndABadLimit) {
 }
 
 // The note names the place taken as the program writes it, and a form that picks another; both are
-// read back as the places they name.
+// read back as the places they name, the other by its own name (not another name it shares).
 TEST_F(CliPlaceTest, ANameSeveralPlacesShareTakesTheMostPopulousAndTellsHowToWriteAnother) {
     const ProgramRun run = ChartAt("Springfield");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -157,6 +157,20 @@ TEST_F(CliPlaceTest, ANameSeveralPlacesShareTakesTheMostPopulousAndTellsHowToWri
     EXPECT_EQ(Json::parse(taken.out).at("birth"), Json::parse(run.out).at("birth"));
     EXPECT_NE(Json::parse(other.out).at("birth").at("region"), "Missouri, USA");
     EXPECT_EQ(Json::parse(other.out).at("birth").at("place"), "Springfield");
+
+    for (const char* typed : {"Peking", "Frankfurt", "Aurangabad", "Salem", "Hyderabad"}) {
+        SCOPED_TRACE(typed);
+        const ProgramRun several = ChartAt(typed);
+        ASSERT_EQ(several.status, 0) << several.err;
+        const std::size_t from = several.err.find("; write \"");
+        if (from == std::string::npos) continue; // only coordinates tell the others apart
+        const std::string form = several.err.substr(from + 9, several.err.find('"', from + 9) - from - 9);
+        const ProgramRun back = ChartAt(form);
+        ASSERT_EQ(back.status, 0) << form << ": " << back.err;
+        const Json birth = Json::parse(back.out).at("birth");
+        EXPECT_EQ(form.substr(0, form.find(',')), birth.at("place")) << form;
+        EXPECT_NE(birth, Json::parse(several.out).at("birth")) << form;
+    }
 }
 
 // Every place of a `places` listing, written as the listing writes it, names that place.
@@ -197,19 +211,107 @@ TEST_F(CliPlaceTest, ANameLongerThanAnyInTheAtlasIsRefusedAtOnce) {
     EXPECT_FALSE(Json::parse(lines[2]).contains("error"));
 }
 
-// --zone auto with coordinates takes the zone of the nearest atlas place: the same chart as that zone
-// typed, and the place told.
-TEST_F(CliPlaceTest, AutoZoneWithCoordinatesTakesTheNearestPlacesZone) {
-    const std::vector<std::string> at = {"chart", "--date", "1990-07-01", "--time", "12:00", "--lon", "-0.10",
-                                         "--lat", "51.52", "--format", "json"};
-    const ProgramRun automatic = Run(With(at, {"--zone", "auto"}));
-    const ProgramRun typed = Run(With(at, {"--zone", "+1"})); // London in summer
-    ASSERT_EQ(automatic.status, 0) << automatic.err;
-    ASSERT_EQ(typed.status, 0) << typed.err;
-    EXPECT_EQ(Json::parse(automatic.out).at("birth").at("julian_day"), Json::parse(typed.out).at("birth").at("julian_day"));
-    EXPECT_NE(automatic.err.find("--zone: auto: the zone of the nearest place in the atlas, "), std::string::npos)
-        << automatic.err;
-    EXPECT_NE(automatic.err.find(", United Kingdom, "), std::string::npos) << automatic.err;
+// --zone auto with coordinates takes the zone whose boundaries hold the point, at sea the nautical zone,
+// wherever the nearest atlas place lies (Eucla's nearest town, Ceduna, is 455 km off in another zone).
+// Offsets of 15 January 2024, noon, from python3's zoneinfo.
+TEST_F(CliPlaceTest, AutoZoneWithCoordinatesTakesTheZoneThatHoldsThePoint) {
+    const struct {
+        const char* what;
+        const char* lon;
+        const char* lat;
+        const char* zone;
+        double zoneEast;
+    } points[] = {
+        {"Eucla", "128.88", "-31.68", "Australia/Eucla", 8.75},
+        {"Lord Howe Island", "159.08", "-31.55", "Australia/Lord_Howe", 11},
+        {"London", "-0.10", "51.52", "Europe/London", 0},
+        {"the South Pacific", "-130", "-30", "Etc/GMT+9", -9},
+    };
+    for (const auto& p : points) {
+        SCOPED_TRACE(p.what);
+        const ProgramRun run = Run({"chart", "--date", "2024-01-15", "--time", "12:00", "--lon", p.lon, "--lat", p.lat,
+                                    "--zone", "auto", "--sections", "bodies", "--format", "json"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NEAR(Json::parse(run.out).at("birth").at("zone").get<double>(), p.zoneEast, 1e-9);
+        EXPECT_NE(run.err.find(std::string("--zone: auto: ") + p.zone + ", the zone that holds the point"), std::string::npos)
+            << run.err;
+    }
+}
+
+// A name no place has is answered with the places spelled nearest, the most populous of the nearest
+// first, each in a form that takes back the place it names; on the command line and in a batch's error.
+TEST_F(CliPlaceTest, ANameNotFoundIsAnsweredWithThePlacesSpelledNearest) {
+    const struct {
+        const char* typed;
+        const char* first; // the first place offered, as the program writes it
+    } cases[] = {
+        {"Chenai", "Chennai, Tamil Nadu, India"},
+        {"Kolkatta", "Kolkata, West Bengal, India"},
+        {"Banglore", "Bengaluru, Karnataka, India"},
+        {"Torontoo, Ontario", "Toronto, Ontario, Canada"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const ProgramRun run = ChartAt(c.typed);
+        ASSERT_EQ(run.status, 2);
+        const std::string offered = "; did you mean \"" + std::string(c.first) + "\"";
+        EXPECT_NE(run.err.find(offered), std::string::npos) << run.err;
+        const std::size_t begin = run.err.find("; did you mean ");
+        ASSERT_NE(begin, std::string::npos);
+        // Every form offered, between its quotes, names the place it writes.
+        const std::string list = run.err.substr(begin, run.err.find('?', begin) - begin);
+        std::size_t forms = 0;
+        for (std::size_t at = list.find('"'); at != std::string::npos; at = list.find('"', list.find('"', at + 1) + 1)) {
+            const std::string form = list.substr(at + 1, list.find('"', at + 1) - at - 1);
+            const ProgramRun back = ChartAt(form);
+            ASSERT_EQ(back.status, 0) << form << ": " << back.err;
+            const Json birth = Json::parse(back.out).at("birth");
+            EXPECT_EQ(birth.at("place").get<std::string>() + ", " + birth.at("region").get<std::string>(), form);
+            ++forms;
+        }
+        EXPECT_GE(forms, 1u);
+        EXPECT_LE(forms, 3u);
+    }
+    const std::string csv = "name,date,time,zone,place\nA,1962-02-04,05:00,,Chenai\n";
+    const ProgramRun batch = Run({"batch", "--input", m_scratch.Write("typo.csv", csv).string(), "--sections", "bodies"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    const Json error = Json::parse(Lines(batch.out).at(0)).at("error");
+    EXPECT_EQ(error.at("field"), "place");
+    EXPECT_EQ(error.at("suggestions").at(0), "Chennai, Tamil Nadu, India");
+}
+
+// A place is written with its country's first-level division, by name or short form, with its country
+// or without; the birth keeps the division and country as its state.
+TEST_F(CliPlaceTest, APlaceIsWrittenWithItsStateOrProvince) {
+    const struct {
+        const char* typed;
+        const char* place;
+        const char* region;
+    } cases[] = {
+        {"Toronto, Ontario", "Toronto", "Ontario, Canada"},
+        {"Vancouver, BC", "Vancouver", "British Columbia, Canada"},
+        {"St. John's, Newfoundland", "St. John's", "Newfoundland and Labrador, Canada"},
+        {"Perth, WA", "Perth", "Western Australia, Australia"},
+        {"Perth, Western Australia", "Perth", "Western Australia, Australia"},
+        {"Salem, Tamil Nadu", "Salem", "Tamil Nadu, India"},
+        {"Salem, TN, India", "Salem", "Tamil Nadu, India"},
+        {"Salem, Oregon", "Salem", "Oregon, USA"},
+        {"Aurangabad, Maharashtra", "Aurangabad", "Maharashtra, India"},
+        {"Aurangabad, Bihar", "Aurangabad", "Bihar, India"},
+        {"Aurangabad, BR, India", "Aurangabad", "Bihar, India"},
+        {"Gurugram", "Gurgaon", "Haryana, India"}, // its name since 2016
+        {"Fale, Tokelau", "Fale old settlement", "Fakaofo, Tokelau"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const ProgramRun run = ChartAt(c.typed);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Json birth = Json::parse(run.out).at("birth");
+        EXPECT_EQ(birth.at("place"), c.place);
+        EXPECT_EQ(birth.at("region"), c.region);
+    }
+    // Tokelau keeps one zone, whatever the coarse boundaries say at the atoll's edge.
+    EXPECT_EQ(Json::parse(ChartAt("Fale, Tokelau").out).at("birth").at("zone_name"), "Pacific/Fakaofo");
 }
 
 } // namespace

@@ -87,10 +87,19 @@ TEST_F(CliZonesTest, TheBirthSectionAndPlacesNameTheZone) {
     ASSERT_EQ(war.status, 0) << war.err;
     EXPECT_EQ(RowValue(war.out, "Zone"), "+6:30  Asia/Kolkata, war time");
 
-    // Before India's standard time, the place's own mean time (the zone database has Madras time).
+    // Before India's standard time, a town's own mean time (the zone database has Madras time, the
+    // railways' clock), and Madras's clock in Chennai.
+    const ProgramRun madurai = Run({"chart", "--date", "1890-01-01", "--time", "12:00", "--place", "Madurai"});
+    ASSERT_EQ(madurai.status, 0) << madurai.err;
+    EXPECT_EQ(RowValue(madurai.out, "Zone"), "+5:12:29  local mean time of Madurai");
     const ProgramRun chennai = Run({"chart", "--date", "1900-01-01", "--time", "12:00", "--place", "Chennai"});
     ASSERT_EQ(chennai.status, 0) << chennai.err;
-    EXPECT_EQ(RowValue(chennai.out, "Zone"), "+5:21:07  local mean time of Chennai");
+    EXPECT_EQ(RowValue(chennai.out, "Zone"), "+5:21:10  Asia/Kolkata, MMT");
+
+    // A country's legal mean time: France kept Paris's from 1891.
+    const ProgramRun nice = Run({"chart", "--date", "1900-01-01", "--time", "12:00", "--place", "Nice, France"});
+    ASSERT_EQ(nice.status, 0) << nice.err;
+    EXPECT_EQ(RowValue(nice.out, "Zone"), "+0:09:21  Europe/Paris, PMT");
 
     // A zone typed that is not the place's civil time then is not named.
     const ProgramRun typed =
@@ -183,6 +192,11 @@ TEST_F(CliZonesTest, AMonthsPanchangaWritesEachDayInItsOwnCivilTime) {
     };
     EXPECT_EQ(sunriseHour("March 27, 2027:"), "5:") << text.out;
     EXPECT_EQ(sunriseHour("March 28, 2027:"), "6:") << text.out;
+    // The text names the zone, and marks the day whose offset differs from the day before's.
+    EXPECT_EQ(Lines(text.out).at(0), "Times in the civil time of Europe/London of each day");
+    EXPECT_NE(text.out.find("\nClocks changed: from here +1:00, the day before +0:00\nMarch 28, 2027:"), std::string::npos)
+        << text.out;
+    EXPECT_EQ(text.out.find("Clocks changed"), text.out.rfind("Clocks changed")) << text.out;
 }
 
 // Every moment object (civil date, time, zone and Julian day) in a JSON answer.

@@ -2,8 +2,9 @@
 // Historical local moments and the civil time the zone database gives them, as `zdump -v` shows the
 // transitions of tzdata: war times, permanent summer times, zones changed since, clocks put forward
 // (a skipped local time) and back (a doubled one), and local mean time before a zone's first standard
-// time, and where the database's early entries are another city's mean time, which is the place's own:
-// its longitude / 15. The dialog's, the command line's and the zone module's tests read the same table.
+// time, and where the database's early entries are another city's railway clock, which the place did not
+// keep: its longitude / 15. A country's legal mean time (Paris's, Dublin's ...) and a city's own clock
+// (Madras time in Chennai) are the database's, as `zdump -v` and python3's zoneinfo give them. The dialog's, the command line's and the zone module's tests read the same table.
 // Moments after 2037, past the last transition tzdata's compiled files list, follow the rule each file
 // ends with, as `zdump -v -c 2040,2051 Europe/London America/New_York Australia/Sydney America/Santiago`
 // shows them.
@@ -26,7 +27,17 @@ struct CivilTimeCase {
 
 // Longitudes of the places (degrees east, GeoNames).
 inline constexpr double kChennai = 80.27847, kMumbai = 72.88261, kLondon = -0.12574, kNewark = -74.17237,
-                        kKathmandu = 85.3206;
+                        kKathmandu = 85.3206, kKolkata = 88.36304, kPorbandar = 69.60929, kMadurai = 78.11953,
+                        kDhaka = 90.40744, kColombo = 79.84868, kKandy = 80.6336, kYangon = 96.15611,
+                        kMandalay = 96.08359;
+// The database's mean times, seconds east (tzdata's europe, asia and africa files): Paris 0:09:21, Dublin
+// -0:25:21, Amsterdam 0:19:32, Helsinki 1:39:49, Tehran 3:25:44, Monrovia -0:44:30, Howrah 5:53:20,
+// Madras 5:21:10, Moratuwa 5:19:32, Rangoon 6:24:47.
+inline constexpr double kParisMeanTime = 561 / 3600.0, kDublinMeanTime = -1521 / 3600.0,
+                        kAmsterdamMeanTime = 1172 / 3600.0, kHelsinkiMeanTime = 5989 / 3600.0,
+                        kTehranMeanTime = 12344 / 3600.0, kMonroviaMeanTime = -2670 / 3600.0,
+                        kHowrahTime = 21200 / 3600.0, kMadrasTime = 19270 / 3600.0,
+                        kMoratuwaMeanTime = 19172 / 3600.0, kRangoonTime = 23087 / 3600.0;
 
 inline const std::vector<CivilTimeCase>& CivilTimeCases() {
     using F = CivilTimeFound;
@@ -41,14 +52,46 @@ inline const std::vector<CivilTimeCase>& CivilTimeCases() {
          F::kSkipped, 5.5, 6.5, "IST", false},
         {"war time pauses at midnight", "Asia/Kolkata", "Chennai, India", kChennai, 1942, 5, 14, 23, 30,
          F::kDoubled, 6.5, 5.5, "+0630", true},
-        // The database's Madras time (+5:21:10, 1870-1905) and Howrah mean time (+5:53:20, 1854-1869) are
-        // other cities' mean times: a place keeps its own until India's standard time of 1906.
-        {"Chennai's own mean time in the years of Madras time", "Asia/Kolkata", "Chennai, India", kChennai, 1900,
-         1, 1, 12, 0, F::kUnique, kChennai / 15, 0, "LMT", false},
-        {"Chennai's own mean time to standard time", "Asia/Kolkata", "Chennai, India", kChennai, 1906, 1, 1, 0,
-         5, F::kSkipped, kChennai / 15, 5.5, "LMT", false},
+        // The database's Madras time (+5:21:10, 1870-1905) and Howrah mean time (+5:53:20, 1854-1869) were
+        // railway clocks: a town kept its own mean time until India's standard time of 1906, but the city
+        // whose clock it was kept it.
+        {"Chennai keeps Madras time", "Asia/Kolkata", "Chennai, India", kChennai, 1900, 1, 1, 12, 0, F::kUnique,
+         kMadrasTime, 0, "MMT", false},
+        {"Madras time to standard time", "Asia/Kolkata", "Chennai, India", kChennai, 1906, 1, 1, 0, 5, F::kSkipped,
+         kMadrasTime, 5.5, "MMT", false},
         {"Chennai's own mean time in the years of Howrah time", "Asia/Kolkata", "Chennai, India", kChennai, 1865,
          1, 1, 12, 0, F::kUnique, kChennai / 15, 0, "LMT", false},
+        {"Kolkata keeps Howrah time", "Asia/Kolkata", "Kolkata, India", kKolkata, 1860, 1, 1, 12, 0, F::kUnique,
+         kHowrahTime, 0, "HMT", false},
+        {"Kolkata's own mean time in the years of Madras time", "Asia/Kolkata", "Kolkata, India", kKolkata, 1890,
+         6, 1, 12, 0, F::kUnique, kKolkata / 15, 0, "LMT", false},
+        {"Porbandar's own mean time at Gandhi's birth", "Asia/Kolkata", "Porbandar, India", kPorbandar, 1869, 10, 2,
+         7, 11, F::kUnique, kPorbandar / 15, 0, "LMT", false},
+        {"Madurai's own mean time in the years of Madras time", "Asia/Kolkata", "Madurai, India", kMadurai, 1890,
+         6, 1, 12, 0, F::kUnique, kMadurai / 15, 0, "LMT", false},
+        {"Dhaka's own mean time in the years of Howrah time", "Asia/Dhaka", "Dhaka, Bangladesh", kDhaka, 1900, 6,
+         1, 12, 0, F::kUnique, kDhaka / 15, 0, "LMT", false},
+        {"Colombo keeps its own city's mean time", "Asia/Colombo", "Colombo, Sri Lanka", kColombo, 1900, 6, 1, 12,
+         0, F::kUnique, kMoratuwaMeanTime, 0, "MMT", false},
+        {"Kandy's own mean time", "Asia/Colombo", "Kandy, Sri Lanka", kKandy, 1900, 6, 1, 12, 0, F::kUnique,
+         kKandy / 15, 0, "LMT", false},
+        {"Yangon keeps Rangoon time", "Asia/Yangon", "Yangon, Myanmar", kYangon, 1900, 6, 1, 12, 0, F::kUnique,
+         kRangoonTime, 0, "RMT", false},
+        {"Mandalay's own mean time in the years of Rangoon time", "Asia/Yangon", "Mandalay, Myanmar", kMandalay,
+         1900, 6, 1, 12, 0, F::kUnique, kMandalay / 15, 0, "LMT", false},
+        // A country's legal mean time is every place's there.
+        {"France on Paris mean time", "Europe/Paris", "Nice, France", 7.26608, 1900, 1, 15, 12, 0, F::kUnique,
+         kParisMeanTime, 0, "PMT", false},
+        {"Ireland on Dublin mean time", "Europe/Dublin", "Cork, Ireland", -8.47061, 1910, 1, 15, 12, 0,
+         F::kUnique, kDublinMeanTime, 0, "DMT", false},
+        {"the Netherlands on Amsterdam time", "Europe/Amsterdam", "Groningen, Netherlands", 6.56667, 1930, 1, 15,
+         12, 0, F::kUnique, kAmsterdamMeanTime, 0, "AMT", false},
+        {"Finland on Helsinki mean time", "Europe/Helsinki", "Turku, Finland", 22.26869, 1910, 1, 15, 12, 0,
+         F::kUnique, kHelsinkiMeanTime, 0, "HMT", false},
+        {"Iran on Tehran mean time", "Asia/Tehran", "Tabriz, Iran", 46.2919, 1930, 1, 15, 12, 0, F::kUnique,
+         kTehranMeanTime, 0, "TMT", false},
+        {"Liberia on Monrovia mean time", "Africa/Monrovia", "Monrovia, Liberia", -10.7969, 1971, 1, 15, 12, 0,
+         F::kUnique, kMonroviaMeanTime, 0, "MMT", false},
         {"Chennai's own mean time", "Asia/Kolkata", "Chennai, India", kChennai, 1800, 1, 1, 12, 0, F::kUnique,
          kChennai / 15, 0, "LMT", false},
         {"Mumbai's own mean time", "Asia/Kolkata", "Mumbai, India", kMumbai, 1850, 3, 1, 6, 0, F::kUnique,

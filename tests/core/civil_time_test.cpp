@@ -27,23 +27,25 @@ TEST(CivilTime, HistoricalMomentsTakeTheOffsetTheZoneDatabaseGivesThem) {
 // The place's own mean time reaches past its zone's reference city's: India's standard time began at
 // 18:38:50 UT on 31 December 1905 (0:08:50 IST), where the database has Madras time (+5:21:10) put
 // forward 9 minutes. Mumbai's clocks (+4:51:32) went forward from 23:30:22, Kolkata's (+5:53:27) back
-// from 0:32:18, and Chennai's (+5:21:07) forward from 23:59:57.
+// from 0:32:18; Chennai, on Madras time, went forward from midnight.
 TEST(CivilTime, ThePlacesOwnMeanTimeMeetsTheFirstStandardTimeWithItsOwnGap) {
-    constexpr double kKolkata = 88.36306;
     const struct {
         const char* place;
         double longitude;
         int year, month, day, hour, minute;
         CivilTimeFound found;
+        double clockLeft; // hours east: the time the clocks left, where doubled or skipped
+        const char* abbreviation;
     } changes[] = {
-        {"Mumbai", kMumbai, 1905, 12, 31, 23, 20, CivilTimeFound::kUnique},
-        {"Mumbai", kMumbai, 1905, 12, 31, 23, 45, CivilTimeFound::kSkipped},
-        {"Mumbai", kMumbai, 1906, 1, 1, 0, 10, CivilTimeFound::kUnique},
-        {"Kolkata", kKolkata, 1906, 1, 1, 0, 5, CivilTimeFound::kUnique},
-        {"Kolkata", kKolkata, 1906, 1, 1, 0, 20, CivilTimeFound::kDoubled},
-        {"Kolkata", kKolkata, 1906, 1, 1, 0, 40, CivilTimeFound::kUnique},
-        {"Chennai", kChennai, 1906, 1, 1, 0, 5, CivilTimeFound::kSkipped},
-        {"Chennai", kChennai, 1906, 1, 1, 0, 9, CivilTimeFound::kUnique},
+        {"Mumbai", kMumbai, 1905, 12, 31, 23, 20, CivilTimeFound::kUnique, 0, ""},
+        {"Mumbai", kMumbai, 1905, 12, 31, 23, 45, CivilTimeFound::kSkipped, kMumbai / 15, "LMT"},
+        {"Mumbai", kMumbai, 1906, 1, 1, 0, 10, CivilTimeFound::kUnique, 0, ""},
+        {"Kolkata", kKolkata, 1906, 1, 1, 0, 5, CivilTimeFound::kUnique, 0, ""},
+        {"Kolkata", kKolkata, 1906, 1, 1, 0, 20, CivilTimeFound::kDoubled, kKolkata / 15, "LMT"},
+        {"Kolkata", kKolkata, 1906, 1, 1, 0, 40, CivilTimeFound::kUnique, 0, ""},
+        {"Chennai", kChennai, 1905, 12, 31, 23, 59, CivilTimeFound::kUnique, 0, ""},
+        {"Chennai", kChennai, 1906, 1, 1, 0, 5, CivilTimeFound::kSkipped, kMadrasTime, "MMT"},
+        {"Chennai", kChennai, 1906, 1, 1, 0, 9, CivilTimeFound::kUnique, 0, ""},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(std::string(c.place) + " " + std::to_string(c.day) + " " + std::to_string(c.hour * 100 + c.minute));
@@ -51,9 +53,9 @@ TEST(CivilTime, ThePlacesOwnMeanTimeMeetsTheFirstStandardTimeWithItsOwnGap) {
             CivilTimeAt("Asia/Kolkata", c.longitude, {c.year, c.month, c.day, c.hour * 3600.0 + c.minute * 60.0});
         EXPECT_EQ(civil.found, c.found);
         if (civil.found == CivilTimeFound::kUnique) continue;
-        // Doubled or skipped, the first offset is the one the clocks left: the place's mean time.
-        EXPECT_NEAR(civil.offset.zoneEast, c.longitude / 15, kSameOffset);
-        EXPECT_EQ(civil.offset.abbreviation, "LMT");
+        // Doubled or skipped, the first offset is the one the clocks left.
+        EXPECT_NEAR(civil.offset.zoneEast, c.clockLeft, kSameOffset);
+        EXPECT_EQ(civil.offset.abbreviation, c.abbreviation);
         EXPECT_NEAR(civil.other.zoneEast, 5.5, kSameOffset);
     }
 }

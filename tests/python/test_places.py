@@ -40,3 +40,20 @@ def test_a_frame_takes_the_places_meant():
 def test_places_refuses_an_empty_text():
     with pytest.raises(ValueError, match="expected a place name"):
         kalomithra.places("")
+
+
+def test_a_place_not_found_raises_with_the_places_spelled_nearest():
+    with pytest.raises(ValueError) as raised:
+        kalomithra.chart(date="1990-05-15", time="10:15", place="Chenai")
+    suggestions = raised.value.suggestions
+    assert suggestions[0].startswith("Chennai, ")
+    assert f'did you mean "{suggestions[0]}"' in str(raised.value)
+    for form in suggestions:
+        birth = kalomithra.chart(date="1990-05-15", time="10:15", place=form, sections="bodies")["birth"]
+        assert f"{birth['place']}, {birth['region']}" == form
+
+
+def test_another_bad_option_raises_with_no_suggestions():
+    with pytest.raises(ValueError) as raised:
+        kalomithra.chart(date="1990-13-15", time="10:15", place="Chennai")
+    assert raised.value.suggestions == []

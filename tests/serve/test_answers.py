@@ -4,6 +4,7 @@ import json
 import pathlib
 import re
 import subprocess
+import urllib.parse
 
 import pytest
 
@@ -177,6 +178,24 @@ def test_a_bad_option_answers_400_with_the_command_lines_message(service, what, 
         assert json.loads(body) == {"error": {"field": field, "message": message}}
 
 
+def test_a_place_not_found_answers_400_with_the_places_spelled_nearest(service):
+    options = {"date": "1990-05-15", "time": "10:15", "place": "Chenai"}
+    status, _, errors = run_program("chart", options)
+    assert status == 2, errors
+    answered, _, body = service.get("chart", options)
+    assert answered == 400, body
+    error = json.loads(body)["error"]
+    assert (error["field"], error["message"]) == ("place", errors.splitlines()[-1])
+    assert 1 <= len(error["suggestions"]) <= 3
+    assert error["suggestions"][0].startswith("Chennai, "), error
+    # Each form offered takes back the place it names.
+    for form in error["suggestions"]:
+        answered, _, body = service.get("chart", dict(options, place=form, format="json"))
+        assert answered == 200, body
+        birth = json.loads(body)["birth"]
+        assert f"{birth['place']}, {birth['region']}" == form
+
+
 # What the service refuses itself: options the command line has no message for.
 SERVICE_REFUSALS = [
     ("an option the command lacks", "GET", "/v1/chart?date=1990-05-15&colour=red", None, "colour"),
@@ -207,13 +226,17 @@ def test_an_unknown_path_answers_404(service):
         assert path in json.loads(body)["error"]["message"]
 
 
-def test_a_notice_of_the_command_line_comes_in_a_header(service):
-    options = {"date": "1990-05-15", "time": "10:15", "place": "Springfield"}
+@pytest.mark.parametrize("place", ["Springfield", "San José"])
+def test_a_notice_of_the_command_line_comes_in_a_header(service, place):
+    options = {"date": "1990-05-15", "time": "10:15", "place": place}
     status, expected, errors = run_program("chart", options)
     assert status == 0 and "several places" in errors
     answered, headers, body = service.get("chart", options)
     assert answered == 200 and body == expected
-    assert headers.get_all("Kalomithra-Notice") == errors.splitlines()
+    # Percent-encoded, as a header carries ASCII alone.
+    notices = headers.get_all("Kalomithra-Notice")
+    assert all(notice.isascii() for notice in notices)
+    assert [urllib.parse.unquote(notice) for notice in notices] == errors.splitlines()
 
 
 def test_a_method_other_than_get_or_post_answers_405(service):

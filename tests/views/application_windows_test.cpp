@@ -897,8 +897,9 @@ TEST_F(ApplicationWindowsTest, AChangeOfBirthKeepsTheTransitMomentsInstant) {
     EXPECT_NEAR(g_transitMoment.m_time.m_dHours, 15.75, 1e-9);
 }
 
-// Edit > Birthdata: each name of the table of typed places, searched in all US states or all other
-// countries as the place lies, lists the place meant first and shows it in the fields.
+// Edit > Birthdata: each name of the table of typed places lists the place meant first and shows it in
+// the fields, searched in all the countries, and a place of the USA in all US states too ("Paris, Texas"
+// with either button).
 TEST_F(ApplicationWindowsTest, TheBirthDataSearchListsThePlaceMeantFirst) {
     Start();
     const std::vector<TypedPlace> table = ReadTypedPlaces(KH_TYPED_PLACES);
@@ -909,20 +910,24 @@ TEST_F(ApplicationWindowsTest, TheBirthDataSearchListsThePlaceMeantFirst) {
             if (std::exchange(searched, true)) return;
             for (const TypedPlace& row : table) {
                 SCOPED_TRACE(row.typed);
-                dialog.CityEdit()->setText(QString::fromStdString(row.typed));
-                if (row.place.ends_with(", USA")) {
-                    dialog.StateList()->setCurrentIndex(0); // "All the states in USA"
-                    dialog.SearchUsaButton()->click();
-                } else {
-                    dialog.CountryList()->setCurrentIndex(0); // "All the countries (except USA)"
-                    dialog.SearchWorldButton()->click();
+                for (const bool usa : {false, true}) {
+                    if (usa && !row.place.ends_with(", USA")) continue;
+                    SCOPED_TRACE(usa ? "USA" : "world");
+                    dialog.CityEdit()->setText(QString::fromStdString(row.typed));
+                    if (usa) {
+                        dialog.StateList()->setCurrentIndex(0); // "All the states in USA"
+                        dialog.SearchUsaButton()->click();
+                    } else {
+                        dialog.CountryList()->setCurrentIndex(0); // all the countries
+                        dialog.SearchWorldButton()->click();
+                    }
+                    ASSERT_GE(dialog.ResultList()->count(), 2);
+                    EXPECT_TRUE(dialog.ResultList()->itemText(0).startsWith(QString::fromStdString(row.place + "   (")))
+                        << dialog.ResultList()->itemText(0).toStdString();
+                    EXPECT_EQ(dialog.ResultList()->currentIndex(), 0);
+                    EXPECT_EQ(dialog.m_strChartCity + ", " + dialog.m_strChartRegion, row.place);
+                    EXPECT_EQ(dialog.m_strZoneName, row.zone);
                 }
-                ASSERT_GE(dialog.ResultList()->count(), 2);
-                EXPECT_TRUE(dialog.ResultList()->itemText(0).startsWith(QString::fromStdString(row.place + "   (")))
-                    << dialog.ResultList()->itemText(0).toStdString();
-                EXPECT_EQ(dialog.ResultList()->currentIndex(), 0);
-                EXPECT_EQ(dialog.m_strChartCity + ", " + dialog.m_strChartRegion, row.place);
-                EXPECT_EQ(dialog.m_strZoneName, row.zone);
             }
             dialog.reject();
         });

@@ -1,9 +1,12 @@
 'use strict';
 // Writes the atlas file "tvworld.adb" in the format the program's reader expects (see core/atlas.h):
-// header with magic, version and the positions of the zone-name table and the name index, offset table
-// by region row, one node per region holding its places in letter groups, the zone names the places
-// refer to by number, the region-name table, then the name index. Integers are big-endian.
+// header with magic, version and the positions of the zone-name table, the name index and the division
+// table, offset table by region row, one node per region holding its places in letter groups, the zone
+// names the places refer to by number, the region-name table, the name index, the division table, then
+// the zone map.
+// Integers are big-endian.
 const { searchKey } = require('./names');
+const { divisionOtherNames } = require('./divisions');
 
 const MAGIC = 'Kalomithra Hora';
 const VERSION = 4;
@@ -12,8 +15,11 @@ const ZONE_TABLE_POINTER_POSITION = 19;
 const INDEX_POINTER_POSITION = 23;
 const REGION_NAMES_POINTER_POSITION = 27;
 const DESCRIPTION_POSITION = 31;
+const DIVISIONS_POINTER_POSITION = 92;
+const ZONE_MAP_POINTER_POSITION = 96;
 const LONGEST_KEY = 255; // a key's length is one byte
-const DESCRIPTION_CAPACITY = OFFSET_TABLE_POSITION - DESCRIPTION_POSITION;
+const DESCRIPTION_CAPACITY = DIVISIONS_POINTER_POSITION - DESCRIPTION_POSITION;
+const NO_DIVISION = 0xffff;
 const END_OF_LIST = 0x80; // first byte of a size word that ends a place list
 const END_OF_BLOCK = 0x40; // ... and also ends a region's block
 const NODE_HEADER_SIZE = 5;
@@ -178,6 +184,55 @@ function nameIndex(placesInFileOrder, rowOfPlace) {
   return Buffer.concat([head, places, entries, ...pool]);
 }
 
+// The zone map: the length of the zone tree (4) and its text, then the number of zone names (2) and each
+// as its length (1) and its ASCII text, in the order the tree numbers them.
+function zoneMapTable({ tree, zones }) {
+  const length = Buffer.alloc(4);
+  length.writeUInt32BE(tree.length);
+  return Buffer.concat([length, Buffer.from(tree, 'latin1'), zoneTable(zones)]);
+}
+
+// The division table: the number of divisions (2), each as its region row (2), its name's length (1)
+// and its name; the number of their other names (2), each as its division's number (2), its length (1)
+// and its search key (a division's own name is one of them); then for each place in file order the
+// number of its division (2; 0xFFFF for none). Divisions in the order of their places' first.
+function divisionTable(placesInFileOrder, rowOfPlace) {
+  const numbers = new Map();
+  const divisions = [];
+  for (const place of placesInFileOrder) {
+    if (place.division && !numbers.has(place.division)) {
+      numbers.set(place.division, divisions.length);
+      divisions.push({ division: place.division, row: rowOfPlace.get(place) });
+    }
+  }
+  const count = (n) => {
+    const bytes = Buffer.alloc(2);
+    bytes.writeUInt16BE(n);
+    return bytes;
+  };
+  const entry = (number, text) => {
+    const bytes = Buffer.from(text, 'latin1');
+    const head = Buffer.alloc(3);
+    head.writeUInt16BE(number, 0);
+    head.writeUInt8(bytes.length, 2);
+    return Buffer.concat([head, bytes]);
+  };
+  const names = divisions.flatMap(({ division }, number) =>
+    [searchKey(division.name), ...divisionOtherNames(division)].map((key) => entry(number, key)),
+  );
+  const ofPlaces = Buffer.alloc(2 * placesInFileOrder.length);
+  placesInFileOrder.forEach((place, i) =>
+    ofPlaces.writeUInt16BE(place.division ? numbers.get(place.division) : NO_DIVISION, 2 * i),
+  );
+  return Buffer.concat([
+    count(divisions.length),
+    ...divisions.map(({ division, row }) => entry(row, division.name)),
+    count(names.length),
+    ...names,
+    ofPlaces,
+  ]);
+}
+
 function comparePlaces(a, b) {
   const ka = a.name.toUpperCase();
   const kb = b.name.toUpperCase();
@@ -187,10 +242,11 @@ function comparePlaces(a, b) {
 }
 
 // codes: region codes by row; placesByRow: array of place lists ({ name, latitude, longitude,
-// standardMinutes, daylightMinutes, zone, population, otherNames }; degrees north and east, minutes east,
-// IANA zone name, inhabitants, names in UTF-8); regionNames: the other names of regions ({ row, key },
-// key a search key); description: up to 69 ASCII characters stored in the header's free bytes.
-function buildAtlas(codes, placesByRow, regionNames, description) {
+// standardMinutes, daylightMinutes, zone, population, otherNames, division }; degrees north and east,
+// minutes east, IANA zone name, inhabitants, names in UTF-8, the division { name, shortForm } or none); regionNames: the other names of regions ({ row, key },
+// key a search key); zoneMap: the zones' boundaries ({ tree, zones }, see zone_map.js); description: up to
+// 61 ASCII characters stored in the header's free bytes.
+function buildAtlas(codes, placesByRow, regionNames, zoneMap, description) {
   const zoneNames = [...new Set(placesByRow.flat().map((place) => place.zone))].sort();
   const zoneNumbers = new Map(zoneNames.map((zone, number) => [zone, number]));
   const header = Buffer.alloc(OFFSET_TABLE_POSITION + 4 * codes.length);
@@ -223,7 +279,12 @@ function buildAtlas(codes, placesByRow, regionNames, description) {
   header.writeUInt32BE(zonesAt, ZONE_TABLE_POINTER_POSITION);
   header.writeUInt32BE(zonesAt + zones.length, REGION_NAMES_POINTER_POSITION);
   header.writeUInt32BE(zonesAt + zones.length + regions.length, INDEX_POINTER_POSITION);
-  return Buffer.concat([header, ...nodes, zones, regions, nameIndex(placesInFileOrder, rowOfPlace)]);
+  const index = nameIndex(placesInFileOrder, rowOfPlace);
+  const divisions = divisionTable(placesInFileOrder, rowOfPlace);
+  const divisionsAt = zonesAt + zones.length + regions.length + index.length;
+  header.writeUInt32BE(divisionsAt, DIVISIONS_POINTER_POSITION);
+  header.writeUInt32BE(divisionsAt + divisions.length, ZONE_MAP_POINTER_POSITION);
+  return Buffer.concat([header, ...nodes, zones, regions, index, divisions, zoneMapTable(zoneMap)]);
 }
 
 module.exports = { buildAtlas };

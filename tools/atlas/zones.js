@@ -40,4 +40,10 @@ function zoneOffsets(zoneName) {
   return cache.get(zoneName);
 }
 
-module.exports = { zoneOffsets, UnknownZoneError, REFERENCE_YEAR, DATABASE_VERSION };
+// The zones the pinned database lists for a country (ISO 3166-1 alpha-2 code), as its zone.tab does;
+// none for a country it does not list.
+function zonesOfCountry(country) {
+  return moment.tz.zonesForCountry(country) ?? [];
+}
+
+module.exports = { zoneOffsets, zonesOfCountry, UnknownZoneError, REFERENCE_YEAR, DATABASE_VERSION };

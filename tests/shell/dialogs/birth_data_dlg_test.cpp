@@ -193,7 +193,7 @@ TEST_F(BirthDataDlgTest, ChennaiFromTheAtlasFillsCoordinatesAndZone) {
 
 TEST_F(BirthDataDlgTest, TheFirstEntriesSearchAllCountriesOrAllStates) {
     m_dialog.CityEdit()->setText("Chennai");
-    m_dialog.CountryList()->setCurrentIndex(0); // "All the countries (except USA)"
+    m_dialog.CountryList()->setCurrentIndex(0); // "All the countries"
     m_dialog.SearchWorldButton()->click();
     EXPECT_TRUE(m_dialog.ResultList()->itemText(0).startsWith("Chennai, India"));
     EXPECT_EQ(m_dialog.m_strRegionName, "Unknown country");
