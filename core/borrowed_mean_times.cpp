@@ -30,8 +30,10 @@ constexpr std::array kBorrowedMeanTimes = {
 };
 
 constexpr double kSecondsPerDegree = 240.0; // the Earth turns a degree in four minutes
-// A place this near the city's meridian (about 13 km at India's latitudes) is the city, or beside it.
-constexpr double kSameMeridianSeconds = 30.0;
+// A place this near the city's meridian (three minutes of arc, about 5 km at these latitudes) is the city:
+// the clocks' meridians lie within it of the cities' places in the atlas (Yangon 9.5 s, Colombo 8 s,
+// Kolkata 7 s), and Mandalay, 27 s from Rangoon's meridian far to its north, is not.
+constexpr double kSameMeridianSeconds = 12.0;
 
 } // namespace
 

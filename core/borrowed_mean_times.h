@@ -9,5 +9,5 @@
 
 // Whether the database's period named `abbreviation` ("MMT") with the offset `offset` (east of
 // Greenwich) is another city's clock for a place at `longitudeEast` (degrees, east positive): a clock
-// of the table, and the place not within a half minute of time of the city whose mean time it is.
+// of the table, and the place not within 12 seconds of time of the city whose mean time it is.
 bool IsAnotherCitysClock(std::string_view abbreviation, std::chrono::seconds offset, double longitudeEast);

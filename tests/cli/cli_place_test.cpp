@@ -29,25 +29,25 @@ TEST_F(CliPlaceTest, TypedPlacesFindThePlacePeopleMean) {
     };
     const Case cases[] = {
         {"New York", "New York City", "New York, USA", true}, // another name; small places have it too
-        {"Berlin", "Berlin", "Germany", true},
-        {"Rome", "Rome", "Italy", true},
-        {"Buenos Aires", "Buenos Aires", "Argentina", true},
-        {"London", "London", "United Kingdom", true},
+        {"Berlin", "Berlin", "State of Berlin, Germany", true},
+        {"Rome", "Rome", "Lazio, Italy", true},
+        {"Buenos Aires", "Buenos Aires", "Buenos Aires F.D., Argentina", true},
+        {"London", "London", "England, United Kingdom", true},
         {"Springfield", "Springfield", "Missouri, USA", true},
         {"Springfield, Illinois, USA", "Springfield", "Illinois, USA", false},
         {"Springfield, Illinois", "Springfield", "Illinois, USA", false},
         {"springfield, ohio", "Springfield", "Ohio, USA", false},
         {"Springfield, IL, USA", "Springfield", "Illinois, USA", false}, // the state's postal code, the country
         {"Springfield, Ohio, United States", "Springfield", "Ohio, USA", false},
-        {"London, Canada", "London", "Canada", false},
-        {"Delhi, India", "Delhi", "India", false},
-        {"New Delhi", "New Delhi", "India", false},
-        {"Bombay", "Mumbai", "India", false},
-        {"Bangalore", "Bengaluru", "India", false},
-        {"Bengaluru", "Bengaluru", "India", false},
-        {"München", "Munich", "Germany", false},
-        {"Munich", "Munich", "Germany", false},
-        {"Madras", "Chennai", "India", true},
+        {"London, Canada", "London", "Ontario, Canada", false},
+        {"Delhi, India", "Delhi", "Delhi, India", false},
+        {"New Delhi", "New Delhi", "Delhi, India", false},
+        {"Bombay", "Mumbai", "Maharashtra, India", false},
+        {"Bangalore", "Bengaluru", "Karnataka, India", false},
+        {"Bengaluru", "Bengaluru", "Karnataka, India", false},
+        {"München", "Munich", "Bavaria, Germany", false},
+        {"Munich", "Munich", "Bavaria, Germany", false},
+        {"Madras", "Chennai", "Tamil Nadu, India", true},
     };
     const std::vector<ProgramRun> runs =
         RunSideBySide(std::size(cases), [&](std::size_t i) { return ChartAt(cases[i].typed); });

@@ -184,7 +184,7 @@ TEST_F(BirthDataDlgTest, ChennaiFromTheAtlasFillsCoordinatesAndZone) {
     m_dialog.accept();
     EXPECT_EQ(m_dialog.result(), QDialog::Accepted);
     EXPECT_EQ(m_dialog.m_strChartCity, "Chennai");
-    EXPECT_EQ(m_dialog.m_strChartRegion, "India");
+    EXPECT_EQ(m_dialog.m_strChartRegion, "Tamil Nadu, India"); // the state the chart keeps
     EXPECT_EQ(m_dialog.m_nChartRegion, *FindRegionRow("IN"));
     EXPECT_EQ(m_dialog.m_nLonDeg, 80);
     EXPECT_DOUBLE_EQ(m_dialog.m_dStdZone, 5.5);
