@@ -48,7 +48,7 @@ frame = command_function("frame", lambda given: compute(given.pop("births"), giv
     the other options are those of ``kalomithra batch`` (``bodies=``, ``vargas=``, ``dasa=``,
     ``levels=``, ``at=``, ``settings=``, ``ini=`` and the named choices), each as ``chart`` takes them.
 
-    Returns the input's columns, then ``birth_place`` (the atlas's place, "New Delhi, India"; missing for
+    Returns the input's columns, then ``birth_place`` (the atlas's place, "New Delhi, Delhi, India"; missing for
     coordinates), ``birth_longitude``, ``birth_latitude`` (degrees, east and north positive),
     ``birth_zone`` (hours east) and ``birth_julian_day`` (UT) of the moment each row was cast for; for
     each body ``<body>_longitude`` (degrees of the sidereal zodiac, 0 to 360), ``<body>_sign``,

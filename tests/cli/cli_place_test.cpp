@@ -236,6 +236,11 @@ TEST_F(CliPlaceTest, AutoZoneWithCoordinatesTakesTheZoneThatHoldsThePoint) {
         EXPECT_NE(run.err.find(std::string("--zone: auto: ") + p.zone + ", the zone that holds the point"), std::string::npos)
             << run.err;
     }
+    // A batch row of coordinates with the zone auto takes it so too.
+    const std::string csv = "name,date,time,zone,lon,lat\nEucla,2024-01-15,12:00,auto,128.88,-31.68\n";
+    const ProgramRun batch = Run({"batch", "--input", m_scratch.Write("eucla.csv", csv).string(), "--sections", "bodies"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NEAR(Json::parse(Lines(batch.out).at(0)).at("birth").at("zone").get<double>(), 8.75, 1e-9) << batch.out;
 }
 
 // A name no place has is answered with the places spelled nearest, the most populous of the nearest

@@ -104,7 +104,7 @@ def test_a_bad_row_is_an_error_value_and_the_others_go_on(sections, options, scr
     assert table["error"][1].startswith("time") and table["error"][2].startswith("place")
     assert table["moon_nakshatra"][0] == lines[0]["bodies"][2]["nakshatra"]["name"]
     assert table["sun_longitude"][3] == lines[3]["bodies"][1]["longitude"]
-    assert table["birth_place"][0] == "New Delhi, India" and table["birth_place"][3] == "Chennai, India"
+    assert table["birth_place"][0] == "New Delhi, Delhi, India" and table["birth_place"][3] == "Chennai, Tamil Nadu, India"
     assert pd.isna(table["birth_place"][1])
     assert table["birth_julian_day"][3] == lines[3]["birth"]["julian_day"]
 

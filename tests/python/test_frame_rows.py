@@ -75,7 +75,7 @@ def test_the_birth_columns_give_the_moment_and_place_each_row_used():
     universal = datetime.datetime(1962, 2, 4, 5, 0, 7, 123000) - datetime.timedelta(hours=5, minutes=30)
     julian_day = 2451545.0 + (universal - datetime.datetime(2000, 1, 1, 12)).total_seconds() / 86400
     row = kalomithra.frame(pd.DataFrame([DELHI])).iloc[0]
-    assert row["birth_place"] == "New Delhi, India"
+    assert row["birth_place"] == "New Delhi, Delhi, India"
     assert row["birth_zone"] == 5.5
     assert row["birth_julian_day"] == pytest.approx(julian_day, abs=1e-8)
     assert (row["birth_longitude"], row["birth_latitude"]) == pytest.approx((77.22445, 28.63576), abs=1 / 3600)

@@ -773,7 +773,7 @@ TEST_F(ApplicationWindowsTest, ADoubledHourAtThePlacePickedAsksWhichOffsetIsMean
         EXPECT_NE(m_messages[0].find("+0:00 (Europe/London, GMT)"), std::string::npos) << m_messages[0];
         const CChart& natal = m_application.Document()->m_natalChart;
         EXPECT_EQ(natal.m_strCity, "London");
-        EXPECT_EQ(natal.m_strState, "United Kingdom");
+        EXPECT_EQ(natal.m_strState, "England, United Kingdom");
         EXPECT_EQ(natal.m_dateTime.m_zone.m_dHours, zoneWest);
         EXPECT_EQ(natal.m_bDst, daylight);
         EXPECT_EQ(note.rfind(zoneWest < 0 ? "+1:00, Europe/London, BST" : "+0:00, Europe/London, GMT", 0), 0u)

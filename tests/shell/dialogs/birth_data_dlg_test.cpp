@@ -167,7 +167,7 @@ TEST_F(BirthDataDlgTest, ChennaiFromTheAtlasFillsCoordinatesAndZone) {
     SearchCountry("Chennai", "IN");
     EXPECT_EQ(m_dialog.StatusLine()->text().toStdString(),
               "Search result(s): Select - these are the matches found");
-    EXPECT_TRUE(m_dialog.ResultList()->itemText(0).startsWith("Chennai, India"));
+    EXPECT_TRUE(m_dialog.ResultList()->itemText(0).startsWith("Chennai, Tamil Nadu, India"));
     // The atlas places the city's centre 80 deg 16-17' E, 13 deg 05' N.
     EXPECT_EQ(Text(BirthField::kLonDeg), "80");
     EXPECT_NEAR(Text(BirthField::kLonMin).toInt(), 16, 1);
@@ -195,7 +195,7 @@ TEST_F(BirthDataDlgTest, TheFirstEntriesSearchAllCountriesOrAllStates) {
     m_dialog.CityEdit()->setText("Chennai");
     m_dialog.CountryList()->setCurrentIndex(0); // "All the countries"
     m_dialog.SearchWorldButton()->click();
-    EXPECT_TRUE(m_dialog.ResultList()->itemText(0).startsWith("Chennai, India"));
+    EXPECT_TRUE(m_dialog.ResultList()->itemText(0).startsWith("Chennai, Tamil Nadu, India"));
     EXPECT_EQ(m_dialog.m_strRegionName, "Unknown country");
     m_dialog.CityEdit()->setText("Phoenix");
     m_dialog.StateList()->setCurrentIndex(0); // "All the states in USA"

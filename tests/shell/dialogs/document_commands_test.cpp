@@ -73,7 +73,7 @@ TEST_F(DocumentCommandsTest, EditBirthdataByAtlasSearchRecalculatesTheChart) {
 
     const CChart& natal = m_document.m_natalChart;
     EXPECT_EQ(natal.m_strCity, "Chennai");
-    EXPECT_EQ(natal.m_strState, "India");
+    EXPECT_EQ(natal.m_strState, "Tamil Nadu, India"); // the state and country of the atlas place
     EXPECT_NEAR(natal.m_longitude.m_dValue, -(80 + 16.5 / 60), 1 / 60.0); // positive west
     EXPECT_NEAR(natal.m_latitude.m_dValue, 13 + 5 / 60.0, 1 / 60.0);
     EXPECT_DOUBLE_EQ(natal.m_dateTime.m_zone.m_dHours, -5.5);
