@@ -11,6 +11,7 @@
 #include "display/chart_view.h"
 #include "document/tavro_doc.h"
 #include "platform/message_box.h"
+#include "picture/pane_pictures.h"
 #include "shell/app_icon.h"
 #include "shell/dialogs/document_commands.h"
 #include "settings/ephemeris_range.h"
@@ -96,6 +97,7 @@ bool CTavroApp::InitInstance(const QStringList& arguments) {
     BindFileCommands(*m_frame, *m_document);
     BindFrameDocumentCommands(*m_frame, *m_document);
     BindChartCopyCommands(*m_frame);
+    BindPanePictureCommands(*m_frame);
     BindWebLinkCommands(*m_frame);
     BindHelpCommands(*m_frame);
     BindUpdateCommands(*m_frame);

@@ -7,6 +7,7 @@
 #include "display/chart_captions.h"
 #include "display/chart_commands.h"
 #include "display/menu_commands.h"
+#include "display/pane_picture_command.h"
 #include "settings/display_options.h"
 
 namespace {
@@ -79,6 +80,7 @@ void AddCopyChartEntries(QMenu& menu, bool rasiNavamsa) {
     copy->addSeparator();
     for (const PictureCommand& entry : kPictures)
         if (rasiNavamsa || entry.picture != ChartPicture::kRasiNavamsa) AddCommand(*copy, entry.text, entry.command);
+    AddSavePictureEntry(menu);
 }
 
 std::span<const VargaCommand> HigherVargaCommands() {

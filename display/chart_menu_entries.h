@@ -56,5 +56,5 @@ struct PictureCommand {
 };
 std::span<const PictureCommand> PictureCommands();
 // "&Copy chart": the chart as text in the chart style or in all three, then the pictures; the
-// rasi-navamsa book pictures only when `rasiNavamsa`.
+// rasi-navamsa book pictures only when `rasiNavamsa`; after it "Save picture...".
 void AddCopyChartEntries(QMenu& menu, bool rasiNavamsa);

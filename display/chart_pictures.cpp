@@ -1,6 +1,9 @@
 #include "display/chart_pictures.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QPainter>
 #include <algorithm>
 #include <cctype>
@@ -30,16 +33,31 @@ bool EndsWithNoCase(const std::string& text, const std::string& ending) {
     });
 }
 
-std::optional<PictureTarget> ChooseFileInDialog(QWidget* parent) {
+const FormatEnding& EndingOf(PictureFormat format) {
+    return *std::find_if(std::begin(kFormats), std::end(kFormats),
+                         [&](const FormatEnding& f) { return f.format == format; });
+}
+
+std::optional<PictureTarget> ChooseFileInDialog(QWidget* parent, const PictureTarget& last) {
     QStringList filters;
     for (const FormatEnding& f : kFormats) filters << f.filter;
-    QString filter = filters.front();
-    const QString path =
-        QFileDialog::getSaveFileName(parent, "Save chart picture as", {}, filters.join(";;"), &filter);
-    if (path.isEmpty()) return std::nullopt;
+    // Qt's own dialog, so that the choice of the birth's data stands in it.
+    QFileDialog dialog(parent, "Save chart picture as");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(EndingOf(last.format).filter);
+    if (!last.path.empty()) dialog.setDirectory(QFileInfo(QString::fromStdString(last.path)).absolutePath());
+    auto* birthData = new QCheckBox("Draw the birth's data with the figure", &dialog);
+    birthData->setChecked(last.birthData);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(birthData, grid->rowCount(), 0, 1, grid->columnCount());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString filter = dialog.selectedNameFilter();
     const auto chosen = std::find_if(std::begin(kFormats), std::end(kFormats),
                                      [&](const FormatEnding& f) { return filter == f.filter; });
-    return PictureTarget{path.toStdString(), chosen != std::end(kFormats) ? chosen->format : PictureFormat::kPng};
+    return PictureTarget{dialog.selectedFiles().front().toStdString(),
+                         chosen != std::end(kFormats) ? chosen->format : PictureFormat::kPng, birthData->isChecked()};
 }
 
 std::optional<std::string> AskTitleInDialog(QWidget* parent, const std::string& title) {
@@ -75,9 +93,7 @@ int PictureDotsPerInch(ChartPicture picture, int k) {
 PictureFile PictureFileOf(const std::string& typed, PictureFormat chosen) {
     for (const FormatEnding& f : kFormats)
         if (EndsWithNoCase(typed, f.ending)) return PictureFile{typed, f.format};
-    const auto ending = std::find_if(std::begin(kFormats), std::end(kFormats),
-                                     [&](const FormatEnding& f) { return f.format == chosen; });
-    return PictureFile{typed + ending->ending, chosen};
+    return PictureFile{typed + EndingOf(chosen).ending, chosen};
 }
 
 FileWriteResult SaveChartPictureFile(const RecordingSurface& drawing, double factor, Size size,
@@ -107,4 +123,12 @@ PictureDialogs SetChartPictureDialogs(PictureDialogs dialogs) {
     Dialogs().chooseFile = dialogs.chooseFile ? std::move(dialogs.chooseFile) : ChooseFileInDialog;
     Dialogs().askTitle = dialogs.askTitle ? std::move(dialogs.askTitle) : AskTitleInDialog;
     return previous;
+}
+
+PictureTarget g_lastPictureTarget;
+
+std::optional<PictureTarget> ChoosePictureTarget(QWidget* parent) {
+    std::optional<PictureTarget> chosen = Dialogs().chooseFile(parent, g_lastPictureTarget);
+    if (chosen) g_lastPictureTarget = *chosen;
+    return chosen;
 }

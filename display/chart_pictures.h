@@ -56,11 +56,13 @@ FileWriteResult SaveChartPictureFile(const RecordingSurface& drawing, double fac
 struct PictureTarget {
     std::string path; // as typed; PictureFileOf gives the file
     PictureFormat format = PictureFormat::kPng; // of the filter chosen
+    bool birthData = true; // the birth's data drawn with the figure (pictures that have them)
 };
 // The choices a picture command asks of the user. Tests put answers in place of the dialogs.
 struct PictureDialogs {
-    // "Save chart picture as": none when cancelled.
-    std::function<std::optional<PictureTarget>(QWidget* parent)> chooseFile;
+    // "Save chart picture as", opened in the folder and with the format and data choice of `last`: none when
+    // cancelled.
+    std::function<std::optional<PictureTarget>(QWidget* parent, const PictureTarget& last)> chooseFile;
     // "Enter the chart title", prefilled with `title`: the title entered, or none when cancelled.
     std::function<std::optional<std::string>(QWidget* parent, const std::string& title)> askTitle;
 };
@@ -68,3 +70,8 @@ struct PictureDialogs {
 const PictureDialogs& ChartPictureDialogs();
 // Replaces the dialogs; an empty member keeps the real one. Returns the set it replaces.
 PictureDialogs SetChartPictureDialogs(PictureDialogs dialogs);
+
+// The last choice of the save dialog this run, which the next opens with (no path before the first).
+extern PictureTarget g_lastPictureTarget;
+// The save dialog in use, opened with the last choice; the choice made is remembered. None when cancelled.
+std::optional<PictureTarget> ChoosePictureTarget(QWidget* parent);

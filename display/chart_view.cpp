@@ -249,7 +249,12 @@ void CChartView::ShowHighlights() {
 
 void CChartView::mousePressEvent(QMouseEvent* event) {
     CView::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton) ClearHighlightsOnClick();
+    if (event->button() != Qt::LeftButton) return;
+    // The chart clicked is the one the main menu's chart commands act on, as a right click makes it.
+    const Point scroll = GetScrollPosition();
+    if (const int pane = PaneAt(Point{event->pos().x() + scroll.x, event->pos().y() + scroll.y}); pane >= 0)
+        m_nCurPane = VargaPane(pane);
+    ClearHighlightsOnClick();
 }
 
 bool CChartView::viewportEvent(QEvent* event) {

@@ -82,9 +82,6 @@ public:
     // Renders the picture (asking for the title of a book picture), then saves it to the file the user
     // chooses. True when saved or cancelled; false (after saying why) when it could not be saved.
     bool SaveChartPicture(ChartPicture picture, int k);
-    // The current pane as on the screen put on the clipboard as a picture; false (after saying so)
-    // when the clipboard refused it.
-    bool CopyChartPicture();
 
     // Clears highlights and relationship marks (a left click); redraws when any were shown.
     void ClearHighlightsOnClick();
@@ -180,8 +177,8 @@ void SetChartScale(double scale);
 extern CChartView* g_pChartView;
 
 class CMainFrame;
-// Binds the main menu's chart commands (copy as text, copy as picture, save the picture) to the chart
-// view last constructed, acting on the pane of its last right click (pane 0 at first).
+// Binds the main menu's "Copy chart as text" to the chart view in sight, acting on the pane last clicked
+// (pane 0 at first); the picture commands are the pictures' (pane_pictures.h).
 void BindChartCopyCommands(CMainFrame& frame);
 
 // Registers the chart views with the shell's pane registry, so the pane tree's chart nodes show them.

@@ -17,6 +17,7 @@
 #include "display/chart_view.h"
 #include "display/drawing_factors.h"
 #include "display/menu_commands.h"
+#include "display/pane_picture_command.h"
 #include "display/styled_text.h"
 #include "display/text_charts.h"
 #include "platform/clipboard.h"
@@ -253,7 +254,7 @@ bool CChartView::SaveChartPicture(ChartPicture picture, int k) {
         factor = static_cast<double>(m_paneRect[m_nCurPane].Width()) / LayOutChartPicture(picture, k).first.Width();
         size = Size{static_cast<int>(size.cx * factor + 0.5), static_cast<int>(size.cy * factor + 0.5)};
     }
-    const std::optional<PictureTarget> target = dialogs.chooseFile(this);
+    const std::optional<PictureTarget> target = ChoosePictureTarget(this);
     if (!target) return true;
     const FileWriteResult saved = SaveChartPictureFile(drawing, factor, size, PictureFileOf(target->path, target->format),
                                                        PictureDotsPerInch(picture, k));
@@ -262,16 +263,8 @@ bool CChartView::SaveChartPicture(ChartPicture picture, int k) {
     return false;
 }
 
-bool CChartView::CopyChartPicture() {
-    if (!PaneChart(m_nCurPane)) return false;
-    const QImage image = RenderChartPicture(ChartPicture::kAsOnScreen, kScreenPicture);
-    Invalidate();
-    if (PutImageOnClipboard(image)) return true;
-    MessageBox(this, "Unable to set Clipboard data", "Error", MessageIcon::kError);
-    return false;
-}
-
 bool CChartView::RunCopyCommand(int command) {
+    if (RunSavePictureCommand(*this, command)) return true;
     switch (command) {
     case kCmdCopyChartText:
         CopyChartAsText(false);

@@ -48,13 +48,4 @@ void BindChartCopyCommands(CMainFrame& frame) {
             if (view.CopyChartAsText(false)) TellCopied(&frame, "the chart", CopiedForm::kText);
         });
     });
-    frame.SetCommandHandler(kCmdCopyChartAsPicture, [&frame] {
-        WithChartView(frame, [&frame](CChartView& view) {
-            if (view.CopyChartPicture()) TellCopied(&frame, "the chart", CopiedForm::kPicture);
-        });
-    });
-    frame.SetCommandHandler(kCmdSaveChartPicture, [&frame] {
-        WithChartView(frame,
-                      [](CChartView& view) { view.SaveChartPicture(ChartPicture::kAsOnScreen, kScreenPicture); });
-    });
 }

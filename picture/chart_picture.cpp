@@ -79,17 +79,51 @@ constexpr int kFrameMargin = 5;
 // labels by it.
 constexpr int kBoundingPasses = 3;
 
+// A chart view of the picture's own, which the window's reports do not reach: a picture made in the window
+// leaves the window's chart view the one they print.
+class CPictureChartView : public CChartView {
+public:
+    CPictureChartView() : CChartView(nullptr, false) {}
+};
+
+// The chart scale and fonts a picture's chart sets, put back for the window's panes.
+class KeptChartScale {
+public:
+    KeptChartScale() : m_scale(g_dChartScale), m_fontA(g_chartFontA), m_fontB(g_chartFontB) {}
+    ~KeptChartScale() {
+        g_dChartScale = m_scale;
+        g_chartFontA = m_fontA;
+        g_chartFontB = m_fontB;
+    }
+    KeptChartScale(const KeptChartScale&) = delete;
+    KeptChartScale& operator=(const KeptChartScale&) = delete;
+
+private:
+    double m_scale;
+    LogicalFont m_fontA;
+    LogicalFont m_fontB;
+};
+
 // A chart in the style of `form`, drawn by the chart view's renderer into the largest square of `area`
-// (the picture above the birth data) at the chart scale a pane of that side has in the window.
+// (the picture above the birth data) at the chart scale a pane of that side has in the window: the natal
+// chart in a pane of the picture's own, or the chart of a window's pane with that pane's settings.
 void RecordChart(RecordingSurface& surface, CTavroDoc& document, const PictureRequest& request, Size area) {
+    const bool windowPane = request.chart && request.pane >= 0;
+    const int pane = windowPane ? request.pane : kPicturePane;
+    const CChart& chart = windowPane ? *request.chart : document.m_natalChart;
     const int savedStyle = g_nChartStyle;
     const bool savedTwoStyles = g_bUseTwoChartStyles;
-    const int savedVarga = g_nPaneVarga[kPicturePane];
+    const int savedVarga = g_nPaneVarga[pane];
+    const KeptChartScale keptScale;
     g_nChartStyle = request.form.chartStyle;
     g_bUseTwoChartStyles = false;
-    CChartView view;
-    view.OnInitialUpdate();
-    g_nPaneVarga[kPicturePane] = request.varga;
+    CPictureChartView view;
+    // A pane of the picture's own starts as a new pane does; a window's pane keeps what the user chose.
+    if (windowPane)
+        view.DrawState().CopyColors();
+    else
+        view.OnInitialUpdate();
+    g_nPaneVarga[pane] = request.varga;
     const double scale = (std::min(area.cx, area.cy) - 2 * kFrameMargin) / 360.0;
     SetChartScale(scale);
     const int side = ChartSideAtScale(scale);
@@ -102,16 +136,16 @@ void RecordChart(RecordingSurface& surface, CTavroDoc& document, const PictureRe
     state.labelsOffLines = true;
     std::optional<RecordingSurface> drawn;
     for (int pass = 0; pass < kBoundingPasses; ++pass) {
-        view.DrawChart(drawn.emplace(), square, request.varga, document.m_natalChart, kPicturePane, true);
-        const int least = state.leastGrahaHeight[kPicturePane];
-        int& bound = state.lesserHeightBound[kPicturePane];
+        view.DrawChart(drawn.emplace(), square, request.varga, chart, pane, true);
+        const int least = state.leastGrahaHeight[pane];
+        int& bound = state.lesserHeightBound[pane];
         if (bound > 0 && least >= bound) break;
         bound = least;
     }
     drawn->Replay(surface);
     g_nChartStyle = savedStyle;
     g_bUseTwoChartStyles = savedTwoStyles;
-    g_nPaneVarga[kPicturePane] = savedVarga;
+    g_nPaneVarga[pane] = savedVarga;
 }
 
 // The least window a chakra is laid out in for a picture, pixels each way: in a smaller pane its names and
@@ -199,6 +233,17 @@ Size RecordChakraFigure(PictureDrawing& drawing, CTavroDoc& document, const Pict
     return Size{static_cast<int>(std::ceil(area.cx * legible)), static_cast<int>(std::ceil(area.cy * legible))};
 }
 
+// A figure a pane of the window draws as it stands (the ashtakavarga charts), made smaller or larger as a
+// whole to fill `area`.
+void RecordPaneFigure(PictureDrawing& drawing, const PictureRequest& request, Size area) {
+    RecordingSurface figure;
+    const Size extent = request.paneFigure(figure);
+    drawing.figure.SetClipRect(Rect{0, 0, extent.cx, extent.cy});
+    figure.Replay(drawing.figure);
+    drawing.factor = std::min(static_cast<double>(area.cx) / std::max(1, extent.cx),
+                              static_cast<double>(area.cy) / std::max(1, extent.cy));
+}
+
 // The drawing replayed onto `painter` (already on its device), `dots` device dots to a picture's pixel.
 void Replay(const PictureDrawing& drawing, QPainter& painter, double dots, QSizeF area) {
     const ColorRef ground = PictureGround(drawing);
@@ -210,19 +255,6 @@ void Replay(const PictureDrawing& drawing, QPainter& painter, double dots, QSize
     painter.restore();
     painter.scale(dots, dots);
     ReplayInTheme(drawing, drawing.data, surface);
-}
-
-// The file of `drawing` as `request` asks for it.
-std::string WriteFile(const PictureDrawing& drawing, const PictureRequest& request) {
-    const PictureFormat format = request.format == PictureFileFormat::kPng   ? PictureFormat::kPng
-                                 : request.format == PictureFileFormat::kPdf ? PictureFormat::kPdf
-                                                                             : PictureFormat::kSvg;
-    const std::string bytes = EncodePictureFile(
-        [&](QPainter& painter, double dots, QSizeF area) { Replay(drawing, painter, dots, area); },
-        QSize(drawing.size.cx, drawing.size.cy), format, request.dotsPerInch,
-        request.millimetres ? SvgSizeUnit::kMillimetres : SvgSizeUnit::kPixels);
-    if (bytes.empty()) throw std::runtime_error("the picture could not be made");
-    return bytes;
 }
 
 } // namespace
@@ -263,6 +295,10 @@ PictureFit RecordAtSize(CTavroDoc& document, const PictureRequest& request, Pict
         area = drawing.size;
     }
     // The figure keeps to the room above the data, or beside them.
+    if (request.paneFigure) {
+        RecordPaneFigure(drawing, request, area);
+        return {drawing.size, dataLeftOut};
+    }
     if (request.form.paneClass.empty()) {
         drawing.figure.SetClipRect(Rect{0, 0, area.cx, area.cy});
         RecordChart(drawing.figure, document, request, area);
@@ -314,8 +350,21 @@ void ReplayInTheme(const PictureDrawing& drawing, const RecordingSurface& record
     recorded.Replay(dark);
 }
 
+std::string EncodePicture(const PictureDrawing& drawing, const PictureRequest& request) {
+    const PictureFileFormat fileFormat = request.format;
+    const PictureFormat format = fileFormat == PictureFileFormat::kPng   ? PictureFormat::kPng
+                                 : fileFormat == PictureFileFormat::kPdf ? PictureFormat::kPdf
+                                                                         : PictureFormat::kSvg;
+    const std::string bytes = EncodePictureFile(
+        [&](QPainter& painter, double dots, QSizeF area) { Replay(drawing, painter, dots, area); },
+        QSize(drawing.size.cx, drawing.size.cy), format, request.dotsPerInch,
+        request.millimetres ? SvgSizeUnit::kMillimetres : SvgSizeUnit::kPixels);
+    if (bytes.empty()) throw std::runtime_error("the picture could not be made");
+    return bytes;
+}
+
 std::string DrawPictureFile(CTavroDoc& document, const PictureRequest& request) {
     PictureDrawing drawing;
     RecordPicture(document, request, drawing);
-    return WriteFile(drawing, request);
+    return EncodePicture(drawing, request);
 }

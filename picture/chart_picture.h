@@ -5,7 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/geometry.h"
+
+class CChart;
 class CTavroDoc;
+class RecordingSurface;
 
 // What a picture shows: a chart in one of the three styles, or a chakra, by the name the command line
 // takes. `paneClass` is the chakra pane's class; empty for a chart, whose `chartStyle` is the window's
@@ -43,6 +47,15 @@ struct PictureRequest {
     bool dark = false;     // the colours turned to light on a dark ground
     std::string name;      // the birth's name for its data, or empty
     std::string ayanamsa;  // the name of the ayanamsa in force, for the data
+    // A chart a pane of the window shows (a varga of a Tajaka year, of a transit ...) and that pane's
+    // number, whose settings (the bodies shown, the display mode) it is drawn with; the data stay the
+    // birth's. None: the document's natal chart, in a pane of the picture's own.
+    const CChart* chart = nullptr;
+    int pane = -1;
+    // A figure a pane of the window draws as it stands (the ashtakavarga charts), in place of the form's:
+    // records it at its own scale and gives its size, pixels; the picture makes it smaller or larger as a
+    // whole to fill its room. None: the form's chart or chakra.
+    std::function<Size(RecordingSurface& surface)> paneFigure;
     // Told a line of what the picture drew otherwise than asked (made larger to be read, drawn without
     // its data); none: not told.
     std::function<void(const std::string& line)> notice;

@@ -1,6 +1,8 @@
 #pragma once
 // A picture's drawing before it is written to a file: the figure (a chart or a chakra) and the birth's
 // data block, each recorded, and the theme it is replayed in. The picture's file replays it; tests read it.
+#include <string>
+
 #include "picture/chart_picture.h"
 #include "platform/recording_surface.h"
 
@@ -22,6 +24,10 @@ struct PictureDrawing {
 // must be fresh. Makes the offscreen application at its first call; throws std::runtime_error when the
 // picture cannot be drawn.
 void RecordPicture(CTavroDoc& document, const PictureRequest& request, PictureDrawing& drawing);
+
+// The file of `drawing` in the format of `request`, its size on paper that of its resolution (an SVG's size
+// in the unit it was asked in); throws std::runtime_error when it cannot be made.
+std::string EncodePicture(const PictureDrawing& drawing, const PictureRequest& request);
 
 // What the picture is drawn on: white, or the dark ground.
 ColorRef PictureGround(const PictureDrawing& drawing);

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "platform/frame_wnd.h"
 #include "platform/message_box.h"
 #include "platform/painter_surface.h"
 
@@ -132,6 +133,21 @@ void CView::paintEvent(QPaintEvent*) {
 void CView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
+}
+
+void CView::mousePressEvent(QMouseEvent* event) {
+    MakeActiveView();
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void CView::focusInEvent(QFocusEvent* event) {
+    MakeActiveView();
+    QAbstractScrollArea::focusInEvent(event);
+}
+
+void CView::MakeActiveView() {
+    CFrameWnd* frame = GetParentFrame(this);
+    if (frame && frame->GetActiveView() != this) frame->SetActiveView(this);
 }
 
 void CView::contextMenuEvent(QContextMenuEvent* event) {

@@ -72,8 +72,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A pane clicked or given the focus is the frame's active view, the one its commands (Save chart
+    // picture, Copy chart ...) act on.
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void MakeActiveView();
     void UpdateScrollBars();
 
     CDocument* m_document = nullptr;

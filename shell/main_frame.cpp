@@ -162,6 +162,18 @@ void CMainFrame::SetCommandHandler(CommandId id, std::function<void()> handler) 
     for (auto it = first; it != last; ++it) it->second->setEnabled(true);
 }
 
+void CMainFrame::SetCommandEnabler(CommandId id, std::function<bool()> enabled) {
+    m_enablers[id] = std::move(enabled);
+}
+
+void CMainFrame::UpdateCommandStates() {
+    for (const auto& [id, enabled] : m_enablers) {
+        const bool on = m_handlers.count(id) > 0 && enabled();
+        const auto [first, last] = m_actions.equal_range(id);
+        for (auto it = first; it != last; ++it) it->second->setEnabled(on);
+    }
+}
+
 QAction* CMainFrame::MakeAction(CommandId id, const QString& text) {
     // "Text\tCtrl+D": the key after the tab is the item's shortcut, shown beside it by the menu.
     const qsizetype tab = text.indexOf('\t');

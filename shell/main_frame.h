@@ -43,6 +43,10 @@ public:
     // Binds (or rebinds) a command's handler and enables its menu items and buttons.
     void SetCommandHandler(CommandId id, std::function<void()> handler);
 
+    // Greys the command's menu items while `enabled` says no, asked each time a menu of the bar opens (a
+    // command that acts on the pane in use, greyed where that pane has nothing for it).
+    void SetCommandEnabler(CommandId id, std::function<bool()> enabled);
+
     // The File menu's recent-file entries made again from RecentFiles(); an entry is enabled once its
     // command has a handler.
     void RebuildRecentFileMenu();
@@ -84,6 +88,8 @@ private:
     void BindBarCommand(CommandId id, QWidget* bar);
 
     QAction* MakeAction(CommandId id, const QString& text);
+    // The commands with an enabler enabled or greyed as it says.
+    void UpdateCommandStates();
 
     CVisualFramework m_framework;
     CRecentFileList m_recentFiles;
@@ -92,6 +98,7 @@ private:
     QMenu* m_recentFileMenu = nullptr;
     std::multimap<unsigned, QAction*> m_actions;
     std::map<unsigned, std::function<void()>> m_handlers;
+    std::map<unsigned, std::function<bool()>> m_enablers;
     std::unique_ptr<CUpdateCheck> m_updateCheck;
     std::function<bool()> m_canClose;
     std::function<void(const std::vector<std::string>&)> m_fileDrop;

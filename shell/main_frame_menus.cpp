@@ -153,6 +153,7 @@ void CMainFrame::CreateMenus() {
         switch (entry.kind) {
         case Entry::kPopup:
             open.push_back(open.empty() ? menuBar()->addMenu(entry.text) : open.back()->addMenu(entry.text));
+            connect(open.back(), &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
             break;
         case Entry::kEnd:
             open.pop_back();

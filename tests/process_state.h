@@ -3,10 +3,10 @@
 // and put back when it ends, whatever the test changed: every option of the table (core, document and shell
 // rows), the names, labels and tables built from them, the chart document's state (the moments, the panes'
 // selections, the chart file's base name, the forms' settings), the printing state, the picture commands'
-// dialogs, the preferences' start-up state and the frame's and the panes' remembered state, and the
-// ephemeris folder the library works from (a start-up or an import moves it to the data folder in use). A
-// fixture holds one before anything it sets up, so that every test of it, and of the fixtures made from it,
-// leaves the process as it found it.
+// dialogs, their last choice and the panes' picture saver, the preferences' start-up state and the frame's
+// and the panes' remembered state, and the ephemeris folder the library works from (a start-up or an import
+// moves it to the data folder in use). A fixture holds one before anything it sets up, so that every test of
+// it, and of the fixtures made from it, leaves the process as it found it.
 #include <functional>
 #include <vector>
 
@@ -22,6 +22,7 @@
 #include "display/chart_pictures.h"
 #include "display/chart_source.h"
 #include "display/drawing_factors.h"
+#include "display/pane_picture_command.h"
 #include "display/pane_settings.h"
 #include "display/print_pages.h"
 #include "display/text_charts.h"
@@ -79,6 +80,8 @@ public:
         });
         // The answers a test gives in place of the picture commands' dialogs.
         m_putBack.push_back([dialogs = ChartPictureDialogs()] { SetChartPictureDialogs(dialogs); });
+        // The save dialog's last choice and the panes' picture saver the window hands over.
+        Keep(g_lastPictureTarget, g_panePictureSaver);
         // The shell's options; the core's and the document's come back through m_options.
 #define KEEP_SHELL_OPTION(layer, section, form, type, name, ...) OPTION_OF_LAYER(layer, Shell, Keep(name);)
         OPTION_TABLE(KEEP_SHELL_OPTION)

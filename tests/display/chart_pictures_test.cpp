@@ -22,7 +22,6 @@
 #include "display/chart_view.h"
 #include "display/drawing_factors.h"
 #include "display_test_support.h"
-#include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
@@ -40,7 +39,7 @@ protected:
             return MessageResult::kOk;
         });
         m_keptDialogs =
-            SetChartPictureDialogs(PictureDialogs{[this](QWidget*) { return m_target; },
+            SetChartPictureDialogs(PictureDialogs{[this](QWidget*, const PictureTarget&) { return m_target; },
                                                   [this](QWidget*, const std::string& title) {
                                                       m_offeredTitle = title;
                                                       return std::optional<std::string>("Test Chart");
@@ -240,24 +239,6 @@ TEST_F(ChartPicturesTest, EverySettingAPictureChangesIsPutBack) {
     g_dDrawScaleY = 1.0;
     g_nChartLanguage = 2;
     CreateDisplayFonts();
-}
-
-TEST_F(ChartPicturesTest, PictureOnTheClipboardOrTheRefusalSaid) {
-    CChartView view;
-    view.OnInitialUpdate();
-    QImage copied;
-    bool accept = true;
-    const ClipboardImageWriter kept = SetClipboardImageWriter([&](const QImage& image) {
-        copied = image;
-        return accept;
-    });
-    EXPECT_TRUE(view.CopyChartPicture());
-    EXPECT_EQ(copied.size(), QSize(382, 382));
-    EXPECT_TRUE(m_messages.empty());
-    accept = false;
-    EXPECT_FALSE(view.CopyChartPicture());
-    EXPECT_EQ(m_messages, std::vector<std::string>{"Error: Unable to set Clipboard data"});
-    SetClipboardImageWriter(kept);
 }
 
 // Where the texts `text` of a recorded drawing start ("DrawText \"Su\" 34,180,53,199 0x000100").

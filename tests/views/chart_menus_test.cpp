@@ -88,7 +88,7 @@ TEST_F(ChartMenusTest, SaveChartPictureSavesTheChartShownAtItsPanesSize) {
     const QTemporaryDir folder;
     const std::string path = folder.filePath("chart").toStdString();
     SetChartPictureDialogs(
-        PictureDialogs{[&](QWidget*) { return std::optional<PictureTarget>(PictureTarget{path, PictureFormat::kPng}); },
+        PictureDialogs{[&](QWidget*, const PictureTarget&) { return std::optional<PictureTarget>(PictureTarget{path, PictureFormat::kPng}); },
                        [](QWidget*, const std::string& title) { return std::optional<std::string>(title); }});
     Start(kSmallScreen);
     CChartView* shown = ShowChartView(kBasicsChartNode);

@@ -17,6 +17,7 @@
 #include "app/chart_document_link.h"
 #include "chart/chart.h"
 #include "display/chart_view.h"
+#include "picture/pane_pictures.h"
 #include "shell/command_ids.h"
 #include "shell/dialogs/document_commands.h"
 #include "shell/dialogs/option_dialogs.h"
@@ -69,6 +70,7 @@ protected:
         m_link = std::make_unique<CFrameDocumentLink>(*m_frame, m_document);
         BindDocumentCommands(*m_frame, m_document);
         BindChartCopyCommands(*m_frame);
+        BindPanePictureCommands(*m_frame);
         m_frame->setWindowState(Qt::WindowNoState);
         m_frame->resize(screen.window);
         m_frame->show();

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 
+#include "display/pane_picture_command.h"
 #include "document/tavro_doc.h"
 #include "settings/color_settings.h"
 
@@ -50,6 +51,9 @@ bool CChakraView::viewportEvent(QEvent* event) {
 void CChakraView::OnContextMenu(QPoint screenPos) {
     QMenu menu(this);
     BuildMenu(menu);
+    menu.addSeparator();
+    AddSavePictureEntry(menu);
     const QAction* chosen = menu.exec(screenPos);
-    if (chosen && RunCommand(chosen->data().toInt())) RedrawViewAtOrigin();
+    if (!chosen || RunSavePictureCommand(*this, chosen->data().toInt())) return;
+    if (RunCommand(chosen->data().toInt())) RedrawViewAtOrigin();
 }

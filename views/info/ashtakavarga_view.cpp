@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "chart/chart.h"
+#include "display/pane_picture_command.h"
 #include "document/dasa_codes.h"
 #include "document/tavro_doc.h"
 #include "platform/painter_surface.h"
@@ -224,12 +225,14 @@ void CAshtakaVargaView::BuildContextMenu(QMenu& menu) {
             [this] { ShowForm(kPindaForm); });
     connect(AddItem(menu, "Show &nakshatras && rasis from sodhya pindas"), &QAction::triggered, this,
             [this] { ShowForm(kNakshatraForm); });
+    menu.addSeparator();
+    AddSavePictureEntry(menu);
 }
 
 void CAshtakaVargaView::OnContextMenu(QPoint screenPos) {
     QMenu menu(this);
     BuildContextMenu(menu);
-    menu.exec(screenPos);
+    if (const QAction* chosen = menu.exec(screenPos)) RunSavePictureCommand(*this, chosen->data().toInt());
 }
 
 void CAshtakaVargaView::OnShowDivisionalChart() {
