@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QStatusBar>
 #include <QUrl>
+#include <filesystem>
 
 #include "platform/message_box.h"
 #include "platform/print_job.h"
@@ -81,9 +82,18 @@ void CMainFrame::BindCommands() {
             ExportPreferences([this](bool forImport) { return ChoosePreferenceFile(this, forImport); });
         if (written && !written->ok) MessageBox(this, written->message, "Error", MessageIcon::kError);
     });
-    // The preference file opens in the desktop's text editor, as it stands on disk (not saved first).
+    // The preference file opens in the desktop's text editor, as it stands on disk (not saved first). Before
+    // the first save there is none: an editor handed the name would fail where only the log says so.
     SetCommandHandler(kCmdViewPreferenceFile, [this] {
         const std::string path = PreferencesPathForWriting(g_strDataDirectory, UserPreferencesFolder());
+        if (std::error_code error; !std::filesystem::exists(path, error)) {
+            MessageBox(this,
+                       "No preferences have been saved yet, so there is no tavro.ini to show: the program uses "
+                       "its built-in preferences.\n\nPreferences > Save Preferences writes the file (closing the "
+                       "program does too), at " + path,
+                       "No preference file yet", MessageIcon::kInformation);
+            return;
+        }
         if (!OpenOnDesktop(QUrl::fromLocalFile(QString::fromStdString(path))))
             MessageBox(this, "The preference file could not be opened: no text editor took it.\n\nIt is " + path,
                        "Sorry", MessageIcon::kWarning);

@@ -27,6 +27,7 @@
 #include "shell/dialogs/document_commands.h"
 #include "shell/dialogs/option_dialogs.h"
 #include "shell/dialogs/special_lagna_dlg.h"
+#include "settings/preference_storage.h"
 #include "settings/display_options.h"
 #include "shell/frame_document_commands.h"
 #include "shell/help_commands.h"
@@ -213,6 +214,19 @@ TEST_F(FrameCommandsTest, WithoutASiteTheLinksStayDisabled) {
 
 TEST_F(FrameCommandsTest, APreferenceFileOrNotesNoOpenerTakesAreToldWithTheirPlace) {
     CMainFrame& frame = BuildBound();
+    // Before the first save there is no file: that is told, with where the save puts it, and no editor
+    // is handed a name it cannot open.
+    ASSERT_TRUE(frame.RunCommand(kCmdViewPreferenceFile));
+    const std::string path = PreferencesPathForWriting(g_strDataDirectory, UserPreferencesFolder());
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_NE(m_messages[0].find("No preferences have been saved yet"), std::string::npos) << m_messages[0];
+    EXPECT_NE(m_messages[0].find(path), std::string::npos) << m_messages[0];
+    EXPECT_TRUE(m_opened.empty());
+
+    // Saved, it opens; where nothing takes it, that is told with its place.
+    m_messages.clear();
+    ASSERT_TRUE(frame.RunCommand(kCmdSavePreferences));
+    ASSERT_TRUE(std::filesystem::exists(path));
     m_openerWorks = false;
     ASSERT_TRUE(frame.RunCommand(kCmdViewPreferenceFile));
     ASSERT_EQ(m_messages.size(), 1u);
