@@ -206,8 +206,10 @@ void DrawChartInfoPrint(DrawSurface& surface, const CChart& chart, Rect addressR
     address.format = kTextNoClip;
     address.font = ScaledFont(base, 1.2, 1.4, 1.2);
     address.color = 0;
-    DrawTextFrame(surface, g_strJyotishiAddress, address);
-    DrawStyledText(surface, g_strJyotishiAddress, address);
+    if (!g_strJyotishiAddress.empty()) {
+        DrawTextFrame(surface, g_strJyotishiAddress, address);
+        DrawStyledText(surface, g_strJyotishiAddress, address);
+    }
     if (g_bPrinting)
         DrawPrintHeading(surface, chart, headingRect, linesRect);
     else

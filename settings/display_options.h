@@ -15,8 +15,9 @@
 constexpr int kFontSizeSteps = 8; // the zoom table has eight factors: FontSizeSelection 0-7
 constexpr int kChartPaneCount = 15;
 using PaneVargas = std::array<int, kChartPaneCount>; // DisplayVarga: varga column 0-28 shown in pane n
-// JyotishiAddress: the astrologer's name and address printed on reports, lines separated by "\n".
-constexpr const char* kDefaultJyotishiAddress = "Please enter your name and address here";
+// JyotishiAddress: the astrologer's name and address printed on reports, lines separated by "\n"; none
+// until the astrologer gives one, and a report then heads its pages with nothing in its place.
+constexpr const char* kDefaultJyotishiAddress = "";
 
 #define DECLARE_SHELL_OPTION(layer, section, form, type, name, ...)                                          \
     OPTION_OF_LAYER(layer, Shell, extern type name;)

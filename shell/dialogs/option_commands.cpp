@@ -160,8 +160,7 @@ void OnAstrologerAddress(QWidget* parent) {
     CUserAddressDlg dialog(parent);
     dialog.m_strText = g_strJyotishiAddress;
     if (!dialog.DoModal()) return;
-    // An empty footer would leave the printouts unsigned: the built-in text takes its place.
-    g_strJyotishiAddress = dialog.m_strText.empty() ? kDefaultJyotishiAddress : dialog.m_strText;
+    g_strJyotishiAddress = dialog.m_strText;
 }
 
 // The Muntha is placed when the Tajaka chart is cast: the mode's refresh casts it again, so that the

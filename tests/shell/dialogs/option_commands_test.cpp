@@ -195,13 +195,13 @@ TEST_F(OptionCommandsTest, PrintPagesRebuildTheMaskFromTheSwitches) {
     EXPECT_FALSE(g_bBlackPrintingWanted);
 }
 
-TEST_F(OptionCommandsTest, AnEmptyAstrologerAddressTakesTheBuiltInFooter) {
+TEST_F(OptionCommandsTest, TheAstrologerAddressIsWhatWasTypedEmptyToo) {
     const CScopedOption<std::string> address(g_strJyotishiAddress, "A. Jyotishi\nUjjain");
     struct Case {
         const char* typed;
         std::string expected;
     };
-    const Case cases[] = {{"B. Jyotishi\nChennai", "B. Jyotishi\nChennai"}, {"", kDefaultJyotishiAddress}};
+    const Case cases[] = {{"B. Jyotishi\nChennai", "B. Jyotishi\nChennai"}, {"", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         WhenModal<CUserAddressDlg>([&c](CUserAddressDlg& dialog) {
