@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <algorithm>
 #include <utility>
 
 #include "platform/message_box.h"
@@ -37,6 +38,16 @@ private:
 bool PrinterFailed(QPagedPaintDevice& device) {
     auto* printer = dynamic_cast<QPrinter*>(&device);
     return printer && printer->printerState() == QPrinter::Error;
+}
+
+// The pages of the job the print dialog chose last (its "Pages from ... to"), which the preview on the same
+// printer starts at too; all of the job's where it chose all, or none of them.
+std::pair<int, int> ChosenPages(const QPagedPaintDevice& device, const CPrintInfo& info) {
+    const auto* printer = dynamic_cast<const QPrinter*>(&device);
+    if (!printer || printer->printRange() != QPrinter::PageRange || printer->fromPage() < 1)
+        return {info.minPage, info.maxPage};
+    const int first = std::clamp(printer->fromPage(), info.minPage, info.maxPage);
+    return {first, std::clamp(printer->toPage(), first, info.maxPage)};
 }
 
 // The dialog (or its stand-in) around a job; the job's outcome is that of its last painting.
@@ -82,8 +93,9 @@ PrintOutcome PrintPages(QPagedPaintDevice& device, CPrintClient& client, CPrintI
         EndOfJob end(client, info);
         client.OnBeginPrinting(surface, info);
         end.Begun(surface);
-        for (int page = info.minPage; page <= info.maxPage; ++page) {
-            if (page > info.minPage && !device.newPage()) {
+        const auto [first, last] = ChosenPages(device, info);
+        for (int page = first; page <= last; ++page) {
+            if (page > first && !device.newPage()) {
                 painter.end();
                 return {PrintStatus::kFailed, "The printer refused a new page; the print is incomplete."};
             }

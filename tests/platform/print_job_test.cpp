@@ -73,6 +73,31 @@ TEST_F(PrintJobTest, EveryPageIsPrintedBetweenBeginAndEndOnThePrintersDots) {
     EXPECT_EQ(PdfPages(), 3);
 }
 
+// The pages the print dialog chose ("Pages from 2 to 3"), within those the job has; the preview on the same
+// printer shows them too.
+TEST_F(PrintJobTest, OnlyThePagesTheDialogChosePrint) {
+    struct Case {
+        int from, to;
+        const char* steps;
+        int pages;
+    };
+    const Case cases[] = {
+        {2, 3, "begin page2 page3 end", 2},
+        {3, 9, "begin page3 page4 end", 2},
+        {9, 12, "begin page4 end", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + "-" + std::to_string(c.to));
+        StepClient client(4);
+        m_printer.setPrintRange(QPrinter::PageRange);
+        m_printer.setFromTo(c.from, c.to);
+        CPrintInfo info;
+        EXPECT_EQ(PrintPages(m_printer, client, info).status, PrintStatus::kPrinted);
+        EXPECT_EQ(client.steps, c.steps);
+        EXPECT_EQ(PdfPages(), c.pages);
+    }
+}
+
 TEST_F(PrintJobTest, APrinterThatCannotBeOpenedFailsBeforeAnyStep) {
     m_printer.setOutputFileName(m_dir.filePath("no such folder/job.pdf"));
     StepClient client(2);
