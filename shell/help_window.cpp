@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -43,6 +44,11 @@ class CHelpBrowser : public QTextBrowser {
 public:
     CHelpBrowser(QHelpEngine& engine, QWidget* parent) : QTextBrowser(parent), m_engine(engine) {
         setOpenLinks(false);
+        // A page opened at an anchor keeps it at the top while the window is placed and sized beside the
+        // window it explains, until the reader scrolls: laid out again narrower, the entry moved out of view.
+        connect(this, &QTextBrowser::sourceChanged, this,
+                [this](const QUrl& url) { m_keptAnchor = url.fragment(); });
+        connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { m_keptAnchor.clear(); });
         connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
             const QUrl url = source().resolved(link);
             if (url.scheme() == "qthelp")
@@ -58,8 +64,15 @@ public:
         return QTextBrowser::loadResource(type, name);
     }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QTextBrowser::resizeEvent(event);
+        if (!m_keptAnchor.isEmpty()) scrollToAnchor(m_keptAnchor);
+    }
+
 private:
     QHelpEngine& m_engine;
+    QString m_keptAnchor;
 };
 
 CHelpWindow* g_pHelpWindow = nullptr;
@@ -77,10 +90,16 @@ QSize PreferredHelpSize(const QRect& screen) {
     return QSize(std::min(950, screen.width() * 9 / 10), std::min(720, screen.height() * 9 / 10));
 }
 
-void Present(CHelpWindow& help) {
+// The help window shown and raised; activated unless it stands beside a modal dialog, which keeps the
+// keyboard, so that Escape and Enter still answer the dialog after F1.
+void Present(CHelpWindow& help, QWidget* modal) {
+    help.setAttribute(Qt::WA_ShowWithoutActivating, modal != nullptr);
     help.show();
     help.raise();
-    help.activateWindow();
+    if (modal)
+        modal->activateWindow();
+    else
+        help.activateWindow();
 }
 
 // The window manager raises a dialog clicked into together with the window it belongs to, which then
@@ -334,14 +353,14 @@ CHelpWindow* ShowHelp(const std::string& topic, QWidget* from) {
                 [&help, dialog] {
                     if (QWidget* below = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr)
                         help.PlaceBeside(*below, false);
-                    Present(help);
+                    Present(help, QApplication::activeModalWidget());
                 },
                 Qt::SingleShotConnection);
         return &help;
     }
     if (QWidget* explained = from ? from->window() : nullptr; !modal && !placed && explained && explained != &help)
         help.PlaceBeside(*explained, false);
-    Present(help);
+    Present(help, modal);
     return &help;
 }
 

@@ -250,7 +250,8 @@ void CMainFrame::UpdateCascadeRects() {
     g_rcCascade = ComputeCascadeRects(work.x(), work.y(), work.width(), work.height());
 }
 
-// Ctrl+Tab and Ctrl+Shift+Tab in a pane switch the tabs of the pane's nearest tab window.
+// Ctrl+Tab and Ctrl+Shift+Tab in a pane switch the tabs of the pane's nearest tab window; F1 and Shift+F10
+// open the manual and the pane's menu.
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     // A toolbar shown or hidden moves the panes without moving the frame.
     if (watched == centralWidget() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
@@ -266,6 +267,9 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
             ShowHelpFor(widget);
             return true;
         }
+        // Shift+F10 in this frame, as the menu key: the right-click menu of the pane in use.
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier && widget && widget->window() == this)
+            return RunCommand(kCmdMoreMenus);
         if (tab && (key->modifiers() & Qt::ControlModifier) && widget && isAncestorOf(widget))
             return m_framework.HandleCtrlTab(widget, key->key() == Qt::Key_Backtab ||
                                                          (key->modifiers() & Qt::ShiftModifier));

@@ -177,7 +177,9 @@ void CMainFrame::CreateMenus() {
     }
     // The menus of the panes, which a right click opens, reached from the menu bar too.
     QMenu* more = menuBar()->addMenu("MoreMenus");
-    QAction* paneMenu = MakeAction(kCmdMoreMenus, "Menu of this pane (as a right click opens it)");
+    QAction* paneMenu = MakeAction(kCmdMoreMenus, "Menu of this pane (as a right click opens it)\tShift+F10");
+    // The frame's key filter opens it from any pane (CMainFrame::eventFilter); the menu shows the key.
+    paneMenu->setShortcutContext(Qt::WidgetShortcut);
     more->addAction(paneMenu);
     connect(more, &QMenu::aboutToShow, this, [this, paneMenu] {
         paneMenu->setEnabled(dynamic_cast<CView*>(GetActiveView()) != nullptr);

@@ -1,8 +1,9 @@
-// The menus of the window app/ assembles on a 1366 x 768 screen: MoreMenus opens the right-click menu of
-// the pane in use (not a message box), and a chart's right-click menu stands in one column of the screen's
+// The menus of the window app/ assembles on a 1366 x 768 screen: MoreMenus and Shift+F10 open the
+// right-click menu of the pane in use (not a message box), and a chart's right-click menu stands in one column of the screen's
 // height, none of its items spilling into a second.
 #include <QEventLoop>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QStyle>
 #include <QTimer>
@@ -52,6 +53,31 @@ TEST_F(ChartMenusTest, MoreMenusOpensTheMenuOfThePaneInUse) {
         menu->close();
     });
     paneMenu->trigger();
+    QEventLoop wait;
+    QTimer::singleShot(60, &wait, &QEventLoop::quit);
+    wait.exec();
+    EXPECT_NE(std::find(shown->begin(), shown->end(), "&Rasi chakra"), shown->end())
+        << "the chart's menu, " << shown->size() << " items";
+    EXPECT_EQ(m_messages, std::vector<std::string>{});
+}
+
+// Shift+F10 in a pane opens the menu of the pane in use, as the menu key does.
+TEST_F(ChartMenusTest, ShiftF10OpensTheMenuOfThePaneInUse) {
+    Start(kSmallScreen);
+    CChartView* charts = ShowChartView(kBasicsChartNode);
+    ASSERT_NE(charts, nullptr);
+    auto shown = std::make_shared<std::vector<std::string>>();
+    QTimer::singleShot(20, [shown] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions()) shown->push_back(action->text().toStdString());
+        menu->close();
+    });
+    QAction* paneMenu = MenuItem({"MoreMenus", "Menu of this pane (as a right click opens it)"});
+    ASSERT_NE(paneMenu, nullptr);
+    EXPECT_EQ(paneMenu->shortcut(), QKeySequence("Shift+F10")) << "the menu shows the key";
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+    QApplication::sendEvent(charts, &press);
     QEventLoop wait;
     QTimer::singleShot(60, &wait, &QEventLoop::quit);
     wait.exec();

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
@@ -164,6 +166,44 @@ void InModalDialogOf(QAction* item, const std::function<void(QDialog&)>& inDialo
     answer.start(20);
     item->trigger();
     EXPECT_TRUE(ran) << "no dialog opened";
+}
+
+// After F1 the dialog keeps the keyboard beside the help window it opened: Escape still closes it.
+TEST_F(ManualTest, EscapeClosesADialogAfterF1) {
+    Start();
+    bool closed = false;
+    InModalDialogOf(MenuItem("Preferences/Related to Calculations/Ayanamsa"), [&](QDialog& dialog) {
+        PressF1(dialog.focusWidget() ? *dialog.focusWidget() : dialog);
+        ASSERT_NE(ExistingHelpWindow(), nullptr);
+        QApplication::processEvents();
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_NE(keys, nullptr);
+        EXPECT_EQ(keys->window(), &dialog) << "the keys go to " << keys->window()->windowTitle().toStdString();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(keys, &escape);
+        closed = !dialog.isVisible();
+    });
+    EXPECT_TRUE(closed);
+}
+
+// F1 in a dialog whose entry stands far down its page shows the page at that entry, once the help window
+// has its place and size beside the dialog.
+TEST_F(ManualTest, F1InADialogShowsItsEntryOnThePage) {
+    Start();
+    InModalDialogOf(MenuItem("Edit/User defined special point"), [&](QDialog& dialog) {
+        PressF1(dialog.focusWidget() ? *dialog.focusWidget() : dialog);
+        CHelpWindow* help = ExistingHelpWindow();
+        ASSERT_NE(help, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(HeldTopic(), "dialogs.html#CSpecialPointDlg");
+        auto* page = help->findChild<QTextBrowser*>();
+        ASSERT_NE(page, nullptr);
+        const QTextCursor entry = page->document()->find("User defined special point");
+        ASSERT_FALSE(entry.isNull());
+        const QRect where = page->cursorRect(entry);
+        EXPECT_TRUE(page->viewport()->rect().contains(where.center()))
+            << "the entry at " << where.y() << " of a page " << page->viewport()->height() << " px high";
+    });
 }
 
 // Qt's print dialog, which the program opens but does not define, answers F1 with the manual's place of
