@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/chart_sections.h"
+#include "cli/chart_section_parts.h"
 
 class CChart;
 

@@ -6,22 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/dasa_listing.h"
-#include "cli/report.h"
-#include "settings/body_table_rows.h"
+#include "cli/chart_section_parts.h"
 
 class CTavroDoc;
 
 // The sections a chart report can hold, in the order they are written, and those written by default.
 const std::vector<std::string>& ChartSectionNames();
 const std::vector<std::string>& DefaultChartSections();
-
-struct ChartRequest {
-    std::vector<std::string> sections; // names of ChartSectionNames
-    bool allBodies = false;            // the 105 bodies and points, not only the groups the user shows
-    std::vector<int> vargaColumns;     // varga columns of the vargas section
-    DasaListing dasa;                  // the dasa section
-};
 
 // Whose sections: a birth chart's, or a year chart's (which have no dasa: "all" leaves it out).
 enum class SectionsOf { kChart, kYear };
@@ -32,22 +23,11 @@ std::vector<std::string> ReadSections(const std::string& text, SectionsOf sectio
 std::vector<int> ReadVargaColumns(const std::string& text, const std::string& option = "--vargas");
 
 class CChart;
-// A body or point of the bodies section, with its number, as the body table lists it; an extra-point
-// slot no point fills is `empty`, labelled by what the slot holds.
-struct ChartBody {
-    int body;
-    ListedPoint point;
-    bool empty = false;
-};
 // The bodies section's bodies of `chart`: the 105 with `allBodies`, else those the user shows and the
 // extra points named.
 std::vector<ChartBody> ChartBodies(const CChart& chart, bool allBodies);
 // The body's name in the bodies section: the planet's name ("Sun"), an extra point's label.
 std::string ChartBodyName(const ChartBody& body);
-
-// A section's table and its JSON member `key` into the report (the table only where tables are
-// wanted); the table's CSV rows are the member, or its member `rows` ("planets").
-void PutSection(Report& report, const char* key, ReportTable table, Json json, const char* rows = nullptr);
 
 // The birth of the chart: a table and the JSON "birth" member.
 void AddBirthSection(const CChart& chart, Report& report);

@@ -2,9 +2,9 @@
 # Fails when a source file includes a header from a folder above its own. The folders, low to high;
 # a file may include from its own folder and every folder below it, never from one above:
 #   core platform analysis chart document settings shell display views picture app
-# The command line (cli) and the Python package (python) stand on top beside the window and take only
-# the layers without Qt: core platform analysis chart document settings (python also cli), never the
-# window's shell/ and no Qt header; of picture/, which draws with the window's code, only its headers,
+# The command line (cli), the web service (serve) and the Python package (python) stand on top beside
+# the window and take only the layers without Qt: core platform analysis chart document settings (serve
+# and python also cli, which includes neither of them), never the window's shell/ and no Qt header; of picture/, which draws with the window's code, only its headers,
 # which include neither Qt nor the window's layers. The layers they stand on (core, analysis, chart,
 # document, settings) include no Qt header either.
 # Usage: check_include_layers.sh <source root>. Prints each offending file, line and include.
@@ -16,8 +16,8 @@ window_only="shell display views app"
 existing=""
 for layer in $layers; do [ -d "$layer" ] && existing="$existing $layer"; done
 
-# The command line and the Python package: neither the window's layers nor Qt.
-for top in cli python; do
+# The command line, the web service and the Python package: neither the window's layers nor Qt.
+for top in cli serve python; do
     [ -d "$top" ] || continue
     top_bad=0
     for layer in $window_only; do
@@ -29,10 +29,16 @@ for top in cli python; do
         top_bad=1
     fi
     if [ $top_bad -ne 0 ]; then
-        echo "$top/ includes only the layers without Qt: core platform analysis chart document settings; python/ also cli/." >&2
+        echo "$top/ includes only the layers without Qt: core platform analysis chart document settings; serve/ and python/ also cli/." >&2
         exit 1
     fi
 done
+
+# The command line stands under the web service and the Python package, which call it.
+if [ -d cli ] && grep -rHnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(serve|python)/' cli --include='*.h' --include='*.cpp'; then
+    echo "cli/ includes neither serve/ nor python/: they stand on it." >&2
+    exit 1
+fi
 
 # The layers below the window's, which the command line and the Python package stand on: no Qt header.
 qt_bad=0

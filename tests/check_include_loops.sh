@@ -3,7 +3,8 @@
 # files: the values at the bottom of a layer, which every file above them includes, must include one way.
 # A file and its header count as one (a .cpp and the .h of the same name): a.cpp including b.h, whose
 # b.cpp includes a.h, is a loop, though no header includes itself.
-# Usage: check_include_loops.sh <source root> <folder> <file without extension>...
+# Usage: check_include_loops.sh <source root> <folder> [<file without extension>...]; without files,
+# every file of the folder.
 # Prints each loop, its files in include order.
 set -eu
 root=$1
@@ -42,6 +43,7 @@ function walk(file,    i, next_file, at, loop) {
     includes[from, ++count[from]] = to
 }
 END {
+    if (starts == "") for (file in count) starts = starts " " file
     n = split(starts, list, " ")
     for (s = 1; s <= n; ++s) {
         start = list[s]

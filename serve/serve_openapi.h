@@ -8,6 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/serve_endpoints.h"
+#include "serve/serve_endpoints.h"
 
 std::string OpenApiDocument(const std::vector<Endpoint>& endpoints, const std::string& version);

@@ -1,4 +1,4 @@
-#include "cli/serve_openapi_examples.h"
+#include "serve/serve_openapi_examples.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cli/serve_http.h"
+#include "serve/serve_http.h"
 
 #include <httplib.h>
 #include <pthread.h>
@@ -16,15 +16,15 @@
 
 #include "cli/cli_errors.h"
 #include "cli/report.h"
-#include "cli/serve_answer.h"
-#include "cli/serve_caching.h"
-#include "cli/serve_connections.h"
-#include "cli/serve_endpoints.h"
-#include "cli/serve_openapi.h"
-#include "cli/serve_origins.h"
-#include "cli/serve_page.h"
-#include "cli/serve_requests.h"
-#include "cli/serve_workers.h"
+#include "serve/serve_answer.h"
+#include "serve/serve_caching.h"
+#include "serve/serve_connections.h"
+#include "serve/serve_endpoints.h"
+#include "serve/serve_openapi.h"
+#include "serve/serve_origins.h"
+#include "serve/serve_page.h"
+#include "serve/serve_requests.h"
+#include "serve/serve_workers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The page the service shows a browser at /: plain HTML, CSS and a little JavaScript, built into the
-// program from cli/serve_page/ (nothing is fetched from elsewhere).
+// program from serve/serve_page/ (nothing is fetched from elsewhere).
 #include <string_view>
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "cli/serve_answer.h"
+#include "serve/serve_answer.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -15,7 +15,7 @@
 #include "cli/cli_errors.h"
 #include "cli/command_line.h"
 #include "cli/program_beside.h"
-#include "cli/serve_requests.h"
+#include "serve/serve_requests.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cli/serve_workers.h"
+#include "serve/serve_workers.h"
 
 #include <cerrno>
 #include <csignal>

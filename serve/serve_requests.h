@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/serve_endpoints.h"
+#include "serve/serve_endpoints.h"
 
 // One parameter as sent: a query's `date=1962-02-04`, or a JSON member's value as text.
 struct RequestParameter {

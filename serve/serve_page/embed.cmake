@@ -1,6 +1,6 @@
 # Writes OUTPUT, a C++ file whose PageFiles() holds the page's files (FILES, a list of path=file) as they
 # are, each with the content type of its ending, so that the program serves them without reading a file.
-set(source "// Made by cli/serve_page/embed.cmake from cli/serve_page/.\n#include \"cli/serve_page.h\"\n\n")
+set(source "// Made by serve/serve_page/embed.cmake from serve/serve_page/.\n#include \"serve/serve_page.h\"\n\n")
 string(APPEND source "const std::vector<PageFile>& PageFiles() {\n    static const std::vector<PageFile> files = {\n")
 foreach(entry IN LISTS FILES)
   string(REPLACE "=" ";" parts "${entry}")

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/serve_requests.h"
+#include "serve/serve_requests.h"
 
 // The entity tag of the answer to `request` ("\"3f2a...\"", 128 bits of XXH3 of the version, the
 // content type and the arguments, its options in any order alike), or none for a request of the present

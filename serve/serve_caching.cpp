@@ -1,4 +1,4 @@
-#include "cli/serve_caching.h"
+#include "serve/serve_caching.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "cli/serve_requests.h"
+#include "serve/serve_requests.h"
 
 #include <algorithm>
 #include <cctype>

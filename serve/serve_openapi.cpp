@@ -1,4 +1,4 @@
-#include "cli/serve_openapi.h"
+#include "serve/serve_openapi.h"
 
 #include <algorithm>
 #include <optional>
@@ -7,10 +7,10 @@
 #include "cli/choice_names.h"
 #include "cli/dasa_listing.h"
 #include "cli/report.h"
-#include "cli/serve_openapi_examples.h"
-#include "cli/serve_requests.h"
 #include "core/zodiac_names.h"
 #include "picture/chart_picture.h"
+#include "serve/serve_openapi_examples.h"
+#include "serve/serve_requests.h"
 
 namespace {
 

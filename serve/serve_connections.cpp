@@ -1,4 +1,4 @@
-#include "cli/serve_connections.h"
+#include "serve/serve_connections.h"
 
 #include <fcntl.h>
 #include <netdb.h>
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <thread>
 
-#include "cli/serve_requests.h"
+#include "serve/serve_requests.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <sys/types.h>
 #include <vector>
 
-#include "cli/serve_answer.h"
+#include "serve/serve_answer.h"
 
 // How a worker answers the arguments and content type of one request (RunCommand in the service).
 using WorkerAnswer = std::function<Answer(const std::vector<std::string>& arguments, const std::string& contentType)>;

@@ -1,4 +1,4 @@
-#include "cli/serve_endpoints.h"
+#include "serve/serve_endpoints.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "cli/serve_origins.h"
+#include "serve/serve_origins.h"
 
 #include <algorithm>
 #include <cctype>
