@@ -61,12 +61,20 @@ bool SavedAsUtf16(const CsvRecord& header) {
            std::ranges::any_of(header.fields, [](const std::string& field) { return field.find('\0') != std::string::npos; });
 }
 
-// The answer written over the file its rows are read from would lose the rows not yet read.
-void RefuseOutputOverInput(const InputFile& input, const std::string& outputPath) {
+// The answer written over the file its rows are read from would lose the rows not yet read; appended to
+// it (`>> births.csv`), or into the pipe they come from, it would be read again as rows, without end. A
+// terminal or a socket that is both is no such loop.
+void RefuseOutputOverInput(const InputFile& input, const std::string& inputPath, const std::string& outputPath) {
     struct stat read {}, written {};
-    if (outputPath.empty() || ::fstat(input.Get(), &read) != 0 || ::stat(outputPath.c_str(), &written) != 0) return;
-    if (read.st_dev == written.st_dev && read.st_ino == written.st_ino && S_ISREG(read.st_mode))
-        throw InputError("--output", "\"" + outputPath + "\" is the file the rows are read from; expected another file");
+    if (::fstat(input.Get(), &read) != 0) return;
+    if (outputPath.empty() ? ::fstat(STDOUT_FILENO, &written) != 0 : ::stat(outputPath.c_str(), &written) != 0) return;
+    if (read.st_dev != written.st_dev || read.st_ino != written.st_ino) return;
+    if (!S_ISREG(read.st_mode) && !S_ISFIFO(read.st_mode)) return;
+    const std::string rows = inputPath.empty() || inputPath == "-" ? "standard input" : "\"" + inputPath + "\"";
+    if (outputPath.empty())
+        throw InputError("--input", "standard output is " + rows + ", where the rows are read from: the lines would "
+                                    "be read again as rows; write them elsewhere, or give --output FILE");
+    throw InputError("--output", "\"" + outputPath + "\" is " + rows + ", where the rows are read from; expected another file");
 }
 
 // The column of each known name in the header.
@@ -220,6 +228,7 @@ void RunBatch(const BatchRequest& request, const std::string& outputPath) {
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     const InputFile input(request.input);
+    RefuseOutputOverInput(input, request.input, outputPath);
     CCsvReader reader(input.Get(), "--input");
     CsvRecord record;
     if (!reader.Next(record)) throw InputError("--input", "no header; expected name,date,time,zone,place or lon,lat");
@@ -238,8 +247,8 @@ void RunBatch(const BatchRequest& request, const std::string& outputPath) {
             throw InputError("--pictures", "the folder \"" + request.picturesFolder + "\" cannot be made: " +
                                                error.message());
         refuseLinks();
+        RemoveStaleBatchPictures(request.picturesFolder, request.picture);
     }
-    RefuseOutputOverInput(input, outputPath);
     // Opened before any work: an output path that cannot be written is told at once.
     OutputStream sink(outputPath);
     const auto next = [&]() -> std::optional<BatchRow> {

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +25,105 @@ namespace {
 // Rows a worker may have in flight: enough to keep it busy while its lines are written, few enough
 // that what is held stays small (a row's line is at most some half a megabyte).
 constexpr std::size_t kRowsInFlight = 4;
+
+// The signals that end the program at its user's or the system's word, as CRemovedAtSignal's.
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+// How long the workers are given to remove their temporary files and end, once asked, before they are
+// killed: a worker asked ends at once, but for the removal of the file it was writing.
+constexpr auto kWorkersEndingTime = std::chrono::seconds(2);
+
+// The ending signal that came while the workers ran (0: none), and the pipe that wakes the parent's
+// wait for it.
+volatile std::sig_atomic_t g_endingSignal = 0;
+int g_wakeParent = -1;
+
+void NoteEndingSignal(int signal) {
+    const int savedErrno = errno;
+    g_endingSignal = signal;
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = ::write(g_wakeParent, &byte, 1);
+    errno = savedErrno;
+}
+
+// While the workers run, an ending signal to the parent is noted rather than ending it at once: the
+// parent first asks its workers to end (SIGTERM), so that each removes the temporary file of the picture
+// it was writing, then ends as the signal would have ended it. A signal the process ignores stays
+// ignored; the handlers that were in place are put back when this goes, and in each worker as it starts.
+class EndingSignalsNoted {
+public:
+    EndingSignalsNoted() {
+        int wake[2];
+        if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
+            throw ComputeError(std::string("cannot make a pipe for the worker processes: ") + std::strerror(errno));
+        m_wake = wake[0];
+        g_wakeParent = wake[1];
+        g_endingSignal = 0;
+        struct sigaction noting = {};
+        noting.sa_handler = NoteEndingSignal;
+        noting.sa_flags = SA_RESTART;
+        sigemptyset(&noting.sa_mask);
+        for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+            ::sigaction(kEndingSignals[i], nullptr, &m_previous[i]);
+            if (m_previous[i].sa_handler != SIG_IGN) ::sigaction(kEndingSignals[i], &noting, nullptr);
+        }
+    }
+    ~EndingSignalsNoted() {
+        PutBack();
+        ::close(m_wake);
+        ::close(std::exchange(g_wakeParent, -1));
+    }
+    EndingSignalsNoted(const EndingSignalsNoted&) = delete;
+    EndingSignalsNoted& operator=(const EndingSignalsNoted&) = delete;
+
+    // The descriptor a wait for the workers watches: readable once a signal came.
+    int Wake() const { return m_wake; }
+    int Signal() const { return g_endingSignal; }
+
+    // The handlers that were in place before, back (in a worker as it starts, in the parent as it ends).
+    void PutBack() const {
+        for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) ::sigaction(kEndingSignals[i], &m_previous[i], nullptr);
+    }
+
+    // Ends the process by the signal that came, through the handlers that were in place (which remove
+    // the parent's own temporary files).
+    [[noreturn]] void EndBySignal() const {
+        const int signal = g_endingSignal;
+        PutBack();
+        sigset_t ending;
+        sigemptyset(&ending);
+        sigaddset(&ending, signal);
+        ::pthread_sigmask(SIG_UNBLOCK, &ending, nullptr);
+        ::raise(signal);
+        // A handler that did not end the process: it ends as the signal's default would.
+        ::signal(signal, SIG_DFL);
+        ::raise(signal);
+        std::_Exit(128 + signal);
+    }
+
+private:
+    int m_wake = -1;
+    struct sigaction m_previous[std::size(kEndingSignals)] = {};
+};
+
+// Holds the ending signals off in this thread while it lives: a fork in between hands the child none
+// before it has put its own handlers in place.
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld() {
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (const int signal : kEndingSignals) sigaddset(&ending, signal);
+        ::pthread_sigmask(SIG_BLOCK, &ending, &m_previous);
+    }
+    ~EndingSignalsHeld() { Release(); }
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+    void Release() const { ::pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
+
+private:
+    sigset_t m_previous;
+};
 
 // A row as the parent sends it: the line number, then each text as its length and bytes.
 void AppendText(std::string& out, const std::string& text) {
@@ -83,8 +186,10 @@ bool WriteAll(int fd, std::string_view text) {
 
 // A worker's life: rows in from `rows` until its end, lines out to `lines`; it ends with its parent.
 [[noreturn]] void RunWorker(pid_t parent, int rows, int lines, const std::function<RowComputer()>& startWorker) {
-    // Killed when the parent ends, however it ends (SIGKILL included); one whose parent ended before this
-    // was in place ends at once.
+    // Killed when the parent ends, however it ends (SIGKILL included), even held still mid-row; one whose
+    // parent ended before this was in place ends at once. A parent that a signal ends asks its workers to
+    // end first (EndingSignalsNoted); the temporary file of one killed so is removed by the next batch's
+    // start (RemoveStaleBatchPictures).
     if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) _exit(kExitComputeFailure);
     const RowComputer compute = startWorker();
     BatchRow row;
@@ -104,17 +209,40 @@ struct Worker {
     bool ended = false; // its lines' pipe closed
 };
 
-// The workers started; those still running at its end are killed, and all are waited for.
+// The workers started; those still running at its end are ended (EndAll), and all are waited for.
 class WorkerPool {
 public:
+    explicit WorkerPool(const EndingSignalsNoted& signals) : m_signals(signals) {}
     ~WorkerPool() {
         for (Worker& worker : m_workers) {
             CloseRows(worker);
             if (worker.lines >= 0) ::close(worker.lines);
-            if (worker.pid > 0) ::kill(worker.pid, SIGKILL);
+        }
+        EndAll();
+    }
+
+    // Asks each running worker to end (SIGTERM), which removes the temporary file it was writing, waits
+    // for them a little while (kWorkersEndingTime), kills those still running, and waits for all.
+    void EndAll() {
+        for (const Worker& worker : m_workers)
+            if (worker.pid > 0) ::kill(worker.pid, SIGTERM);
+        const auto deadline = std::chrono::steady_clock::now() + kWorkersEndingTime;
+        for (bool running = true; running && std::chrono::steady_clock::now() < deadline;) {
+            running = false;
+            for (Worker& worker : m_workers) {
+                int status = 0;
+                if (worker.pid > 0 && ::waitpid(worker.pid, &status, WNOHANG) == 0)
+                    running = true;
+                else
+                    worker.pid = -1;
+            }
+            if (running) ::poll(nullptr, 0, 5);
         }
         for (Worker& worker : m_workers)
-            if (worker.pid > 0) Wait(worker);
+            if (worker.pid > 0) {
+                ::kill(worker.pid, SIGKILL);
+                Wait(worker);
+            }
     }
 
     void StartOne(const std::function<RowComputer()>& startWorker) {
@@ -126,8 +254,11 @@ public:
             throw ComputeError("cannot make a pipe for a worker process");
         }
         const pid_t parent = ::getpid();
+        EndingSignalsHeld held;
         const pid_t pid = ::fork();
         if (pid == 0) {
+            m_signals.PutBack();
+            held.Release();
             // The other workers' ends closed here: a worker ends when its own rows' pipe is closed.
             for (const Worker& other : m_workers) {
                 ::close(other.rows);
@@ -137,6 +268,7 @@ public:
             ::close(lines[0]);
             RunWorker(parent, rows[0], lines[1], startWorker);
         }
+        held.Release();
         ::close(rows[0]);
         ::close(lines[1]);
         if (pid < 0) {
@@ -176,6 +308,7 @@ private:
         return waited > 0 && WIFEXITED(status) && WEXITSTATUS(status) == kExitSuccess;
     }
 
+    const EndingSignalsNoted& m_signals;
     std::vector<Worker> m_workers;
 };
 
@@ -214,7 +347,8 @@ void TakeLines(Worker& worker) {
 void ComputeInWorkers(int jobs, const std::function<std::optional<BatchRow>()>& next,
                       const std::function<RowComputer()>& startWorker,
                       const std::function<void(std::string_view line)>& write) {
-    WorkerPool pool;
+    const EndingSignalsNoted signals;
+    WorkerPool pool(signals);
     std::vector<Worker>& workers = pool.Workers();
     const auto most = static_cast<std::size_t>(std::max(jobs, 1));
     struct InFlight {
@@ -224,6 +358,10 @@ void ComputeInWorkers(int jobs, const std::function<std::optional<BatchRow>()>& 
     std::deque<InFlight> order; // the rows in flight, in input order
     bool inputEnded = false;
     for (;;) {
+        if (signals.Signal() != 0) {
+            pool.EndAll();
+            signals.EndBySignal();
+        }
         // Lines written as soon as those before them are.
         while (!order.empty() && !workers[order.front().worker].done.empty()) {
             Worker& worker = workers[order.front().worker];
@@ -248,8 +386,8 @@ void ComputeInWorkers(int jobs, const std::function<std::optional<BatchRow>()>& 
         }
         if (inputEnded && order.empty()) break;
 
-        std::vector<pollfd> polled;
-        std::vector<std::size_t> polledWorker;
+        std::vector<pollfd> polled = {{signals.Wake(), POLLIN, 0}};
+        std::vector<std::size_t> polledWorker = {workers.size()};
         for (std::size_t w = 0; w < workers.size(); ++w) {
             Worker& worker = workers[w];
             if (inputEnded && worker.outgoing.empty()) WorkerPool::CloseRows(worker); // its end of rows
@@ -266,7 +404,7 @@ void ComputeInWorkers(int jobs, const std::function<std::optional<BatchRow>()>& 
             if (errno == EINTR) continue;
             throw ComputeError(std::string("cannot wait for the worker processes: ") + std::strerror(errno));
         }
-        for (std::size_t p = 0; p < polled.size(); ++p) {
+        for (std::size_t p = 1; p < polled.size(); ++p) {
             Worker& worker = workers[polledWorker[p]];
             if (polled[p].revents == 0) continue;
             if (polled[p].fd == worker.rows)

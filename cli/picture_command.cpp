@@ -15,6 +15,7 @@
 #include "cli/notices.h"
 #include "cli/program_beside.h"
 #include "core/text_format.h"
+#include "core/visible_text.h"
 #include "core/whole_file_writer.h"
 
 namespace {
@@ -44,6 +45,10 @@ constexpr Ending kEndings[] = {{"svg", ".svg", PictureFileFormat::kSvg},
 std::string Lowered(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+std::string_view EndingOfFormat(PictureFileFormat format) {
+    return std::ranges::find_if(kEndings, [format](const Ending& e) { return e.value == format; })->ending;
 }
 
 const Ending* EndingOfFile(const std::string& path) {
@@ -121,14 +126,16 @@ int Pixels(double side, const TypedSize& size, int dotsPerInch) {
 }
 
 // The longest file name Linux's file systems take, in bytes (NAME_MAX), less what the temporary file
-// the picture is written to adds.
+// the picture is written to adds: a picture's temporary is named after it whole, so that a batch's start
+// tells the temporaries its pictures left (RemoveStaleBatchPictures).
 constexpr std::size_t kLongestFileName = 255 - kTemporaryNameSuffixBytes;
 
 // A birth's name as a part of a file name of at most `room` bytes: its letters kept, whatever their
-// script (UTF-8), each ASCII character but a letter, a digit, '.', '_' and '-' made '_', and bytes that
-// are not UTF-8 made U+FFFD; cut to `room` between two characters.
+// script (UTF-8), the characters that change how a name shows dropped (WithoutControls), each other
+// ASCII character but a letter, a digit, '.', '_' and '-' made '_', and bytes that are not UTF-8 made
+// U+FFFD; cut to `room` between two characters.
 std::string SafeName(const std::string& name, std::size_t room) {
-    std::string ascii = name;
+    std::string ascii = WithoutControls(name);
     for (char& c : ascii)
         if (static_cast<unsigned char>(c) < 0x80 && !std::isalnum(static_cast<unsigned char>(c)) && c != '.' &&
             c != '_' && c != '-')
@@ -206,13 +213,22 @@ std::string DrawPicture(CTavroDoc& document, const PictureRequest& request) {
     return Drawer()(document, request);
 }
 
+void RemoveStaleBatchPictures(const std::string& folder, const PictureRequest& request) {
+    const std::string_view ending = EndingOfFormat(request.format);
+    RemoveStaleTemporaries(folder, [ending](std::string_view written) {
+        const std::size_t digits = written.find_first_not_of("0123456789");
+        return digits != 0 && digits != std::string_view::npos && written.ends_with(ending) &&
+               (written[digits] == '-' || digits + ending.size() == written.size());
+    });
+}
+
 std::string WriteBatchPicture(CTavroDoc& document, const PictureRequest& request, const std::string& folder,
                               int line, const std::string& name) {
-    const auto ending = std::ranges::find_if(kEndings, [&](const Ending& e) { return e.value == request.format; });
+    const std::string_view ending = EndingOfFormat(request.format);
     std::string file = std::to_string(line);
-    const std::size_t room = kLongestFileName - file.size() - 1 - std::strlen(ending->ending);
+    const std::size_t room = kLongestFileName - file.size() - 1 - ending.size();
     if (!name.empty()) file += "-" + SafeName(name, room);
-    const std::string path = (std::filesystem::path(folder) / (file + ending->ending)).string();
+    const std::string path = (std::filesystem::path(folder) / (file + std::string(ending))).string();
     PictureRequest named = request;
     named.name = name;
     const FileWriteResult written = WriteFileWhole(path, DrawPicture(document, named));

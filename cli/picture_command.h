@@ -45,7 +45,13 @@ void EnsurePictureDrawer(char** argv, const std::string& argument);
 std::string DrawPicture(CTavroDoc& document, const PictureRequest& request);
 
 // A batch row's picture written whole into `folder` as "<line>-<name>.<ending>", the name's characters
-// other than letters, digits, '.', '_' and '-' made '_', its data naming the row's name; returns its
-// path. Throws ComputeError when it cannot be written.
+// that change how it shows dropped (controls, bidirectional controls, separators, U+FEFF) and its other
+// ASCII characters but letters, digits, '.', '_' and '-' made '_', its data naming the row's name;
+// returns its path. Throws ComputeError when it cannot be written.
 std::string WriteBatchPicture(CTavroDoc& document, const PictureRequest& request, const std::string& folder,
                               int line, const std::string& name);
+
+// Removes from `folder` the temporary files of pictures a batch of `request`'s format writes there
+// ("<line>[-<name>].<ending>.tmp-<number>") that a batch ended midway left, none that a write still holds
+// (RemoveStaleTemporaries): a batch's start, before it writes a picture.
+void RemoveStaleBatchPictures(const std::string& folder, const PictureRequest& request);

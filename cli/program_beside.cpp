@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "cli/cli_errors.h"
+#include "core/program_files.h"
 
 std::filesystem::path ProgramBeside(const std::string& name) {
     std::error_code error;
@@ -18,6 +19,7 @@ std::filesystem::path ProgramBeside(const std::string& name) {
 
 void HandRunTo(const std::filesystem::path& program, char** argv) {
     std::fflush(nullptr);
+    MarkOwnDescriptorsCloseOnExec();
     ::execv(program.c_str(), argv);
     throw ComputeError("cannot start " + program.string() + ": " + std::strerror(errno));
 }

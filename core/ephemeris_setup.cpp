@@ -13,6 +13,7 @@
 #include "core/data_folder.h"
 #include "core/ephemeris_setup_record.h"
 #include "core/private_folder.h"
+#include "core/program_files.h"
 #include "core/star_catalogue_copy.h"
 
 namespace fs = std::filesystem;
@@ -58,6 +59,7 @@ void SetLibraryPath(const std::vector<std::string>& folders) {
     std::vector<char> buffer(path.begin(), path.end());
     buffer.push_back('\0');
     swe_set_ephe_path(buffer.data());
+    NoteLibraryFolders(folders);
     LastHandedFolders().reset();
     ForgetCachedAyanamsas();
 }

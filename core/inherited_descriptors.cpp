@@ -4,16 +4,29 @@
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Descriptors past this number are passed on rarely enough that they are not written through.
-constexpr int kNotedDescriptors = 1024;
-std::optional<std::bitset<kNotedDescriptors>> g_inherited;
+// The file a descriptor leads to: its device and inode.
+using FileKey = std::pair<dev_t, ino_t>;
+
+struct Inherited {
+    std::bitset<kNotedDescriptors> open;
+    FileKey files[kNotedDescriptors];
+};
+std::optional<Inherited> g_inherited;
+
+std::optional<FileKey> FileOf(int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return std::nullopt;
+    return FileKey{status.st_dev, status.st_ino};
+}
 
 } // namespace
 
@@ -25,11 +38,16 @@ void TakeInheritedDescriptors() {
         // Without /dev/null nothing safe can be written: end before a file takes the number.
         if (opened != fd) std::_Exit(127);
     }
-    std::bitset<kNotedDescriptors> inherited;
+    Inherited& inherited = g_inherited.emplace();
+    const auto note = [&inherited](int fd) {
+        if (const std::optional<FileKey> file = FileOf(fd)) {
+            inherited.open.set(static_cast<std::size_t>(fd));
+            inherited.files[fd] = *file;
+        }
+    };
     DIR* listed = ::opendir("/proc/self/fd");
     if (listed == nullptr) {
-        inherited.set(STDIN_FILENO).set(STDOUT_FILENO).set(STDERR_FILENO);
-        g_inherited = inherited;
+        for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) note(fd);
         return;
     }
     const int own = ::dirfd(listed); // the listing's own descriptor is not one the program was given
@@ -37,14 +55,17 @@ void TakeInheritedDescriptors() {
         char* end = nullptr;
         const long fd = std::strtol(entry->d_name, &end, 10);
         if (*end == '\0' && end != entry->d_name && fd >= 0 && fd < kNotedDescriptors && fd != own)
-            inherited.set(static_cast<std::size_t>(fd));
+            note(static_cast<int>(fd));
     }
     ::closedir(listed);
-    g_inherited = inherited;
 }
 
 bool IsInheritedDescriptor(int fd) {
     if (fd < 0 || fd >= kNotedDescriptors) return false;
     if (!g_inherited) return fd <= STDERR_FILENO;
-    return g_inherited->test(static_cast<std::size_t>(fd));
+    return g_inherited->open.test(static_cast<std::size_t>(fd)) && FileOf(fd) == g_inherited->files[fd];
+}
+
+bool InheritedDescriptorsNoted() {
+    return g_inherited.has_value();
 }

@@ -22,6 +22,7 @@
 
 #include "core/file_identity.h"
 #include "core/inherited_descriptors.h"
+#include "core/program_files.h"
 #include "core/removed_at_signal.h"
 
 namespace fs = std::filesystem;
@@ -79,13 +80,19 @@ std::string FolderOf(const std::string& path) {
     return folder.empty() ? "." : folder;
 }
 
-// True when an entry described by `entry` belongs to a user other than this process's and its folder's
-// owner, in a folder (`folder`) anyone may write to that is marked sticky (as /tmp): such a link the
-// kernel follows for no one else (fs.protected_symlinks), such a fifo or file it opens for no one else to
-// create (fs.protected_fifos, fs.protected_regular); a planted one would take the write.
+// True when a file or fifo described by `entry` belongs to a user other than this process's and its
+// folder's owner, in a folder (`folder`) anyone may write to that is marked sticky (as /tmp): such a
+// fifo or file the kernel opens for no one else to create (fs.protected_fifos, fs.protected_regular); a
+// planted one would take the write.
 bool OthersInSharedFolder(const struct stat& folder, const struct stat& entry) {
     constexpr mode_t kShared = S_ISVTX | S_IWOTH;
     return (folder.st_mode & kShared) == kShared && entry.st_uid != ::geteuid() && entry.st_uid != folder.st_uid;
+}
+
+// True when a link described by `link` belongs to neither this process's user nor root: whoever owns
+// the folder it stands in, it may lead the write wherever its owner chose, as another user may not.
+bool OthersLink(const struct stat& link) {
+    return link.st_uid != ::geteuid() && link.st_uid != 0;
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
@@ -98,16 +105,26 @@ std::string PathOfOpenFolder(int fd) {
     return "/proc/self/fd/" + std::to_string(fd);
 }
 
-// The number N when `folder` is this process's own list of descriptors (/proc/self/fd, as /dev/fd and
-// /dev/stdout lead to) and `name` is N: the descriptor the process holds, not a file to open anew.
-std::optional<int> OwnDescriptorNamed(const struct stat& folder, const std::string& name) {
-    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos || name.size() > 9)
-        return std::nullopt;
-    for (const char* own : {"/proc/self/fd", "/proc/thread-self/fd"}) {
-        struct stat listed {};
-        if (::stat(own, &listed) == 0 && SameFile(listed, folder)) return std::stoi(name);
-    }
-    return std::nullopt;
+// True when `name`, a link the kernel makes under /proc, names a descriptor (a number, as in
+// /proc/<pid>/fd/ and /proc/<pid>/task/<tid>/fd/).
+bool NamesDescriptor(const std::string& name) {
+    return !name.empty() && name.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The number N when `folder` (a folder of any mount of procfs) lists this process's own descriptors and
+// `name` is N. Told by what the folder shows, not by where it is mounted: a pipe made now is listed there
+// under its number only where the folder is this process's own list.
+std::optional<int> OwnDescriptorNamed(int folder, const std::string& name) {
+    if (!NamesDescriptor(name) || name.size() > 9) return std::nullopt;
+    int probe[2];
+    if (::pipe2(probe, O_CLOEXEC) != 0) return std::nullopt;
+    struct stat made {}, listed {};
+    const bool own = ::fstat(probe[0], &made) == 0 &&
+                     ::fstatat(folder, std::to_string(probe[0]).c_str(), &listed, 0) == 0 && SameFile(made, listed);
+    ::close(probe[0]);
+    ::close(probe[1]);
+    if (!own) return std::nullopt;
+    return std::stoi(name);
 }
 
 // Where a path leads, each of its parts checked as the kernel's protected links check the last one: the
@@ -117,8 +134,9 @@ struct OutputPlace {
     std::optional<Descriptor> folder;
     std::string name;
     std::string shown;          // the path as the messages name it, links followed
-    bool kernelMade = false;    // the name is a link the kernel makes under /proc: written where it leads
-    std::optional<int> ownDescriptor; // and that link is this process's own descriptor
+    // The name is a link the kernel makes under /proc to this descriptor, which the process was started
+    // with: written through it.
+    std::optional<int> ownDescriptor;
     std::string failure;        // why the path is refused; empty when it is not
 };
 
@@ -174,21 +192,34 @@ OutputPlace FindOutputPlace(const std::string& path) {
         if (::fstat(folder.get(), &holder) != 0) return refuse(Failure("Cannot write", partShown, errno));
         if (S_ISLNK(entry.st_mode)) {
             struct statfs system {};
-            // Links the kernel makes under /proc ("self", a descriptor's "pipe:[123]") are no path to
-            // replace: the last one is written where it leads, one part way is followed as the kernel does.
+            // Links the kernel makes under /proc, in any mount of it ("self", a descriptor's "pipe:[123]"),
+            // are no path to replace. A descriptor's is taken only where it is one the process was started
+            // with (the library's files and the program's are not), and is written through; another part
+            // way ("self", "cwd") is followed as the kernel does; another last one ("exe") is refused.
             if (::fstatfs(folder.get(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC) {
-                if (!last) {
-                    folder = openFolder(folder.get(), part.c_str(), true);
+                if (NamesDescriptor(part)) {
+                    const std::optional<int> own = OwnDescriptorNamed(folder.get(), part);
+                    if (!own || !IsInheritedDescriptor(*own))
+                        return refuse("Cannot write \"" + partShown +
+                                      "\": it is no descriptor the program was started with");
+                    if (last) {
+                        place.ownDescriptor = own;
+                        return finish(part, partShown);
+                    }
+                    folder = Descriptor(::openat(*own, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
                     shown = partShown;
                     continue;
                 }
-                place.kernelMade = true;
-                place.ownDescriptor = OwnDescriptorNamed(holder, part);
-                return finish(part, partShown);
+                if (last)
+                    return refuse("Cannot write \"" + partShown + "\": it is a link the kernel keeps, not a file");
+                folder = openFolder(folder.get(), part.c_str(), true);
+                shown = partShown;
+                continue;
             }
-            if (OthersInSharedFolder(holder, entry))
-                return refuse("Cannot write through the link \"" + partShown +
-                              "\": another user owns it, in a folder anyone may write to; it is not followed");
+            if (OthersLink(entry))
+                return refuse("Cannot write through the link \"" + partShown + "\": another user owns it (uid " +
+                              std::to_string(entry.st_uid) +
+                              "); a link is followed only when its owner is the user writing or root");
             if (++hops > kMaxLinkHops) return refuse(Failure("Cannot follow the link", path, ELOOP));
             std::string target(static_cast<std::size_t>(PATH_MAX), '\0');
             const ssize_t length = ::readlinkat(folder.get(), part.c_str(), target.data(), target.size());
@@ -210,15 +241,31 @@ OutputPlace FindOutputPlace(const std::string& path) {
     return refuse(Failure("Cannot replace", path, EISDIR)); // the path ends in "..": a folder
 }
 
-// A new file beside `path` that no one else has: path.tmp-<random>, held by `temporary` until the write
-// is done, and locked for as long as it is open: another write of the same file, in this process or
-// another, removes only temporaries whose lock it can take (RemoveStaleTemporaries). Created with mode
-// 0666 so that the umask applies as for any new file.
-int CreateTemporaryBeside(const std::string& path, CRemovedAtSignal& temporary) {
+constexpr char kTemporaryMark[] = ".tmp-";
+
+// What a temporary file's name of the file `name` in the folder `folder` begins with, before
+// kTemporaryMark: the name itself, or as many of its first bytes as leave room for the mark and its
+// number within the longest name the folder takes (cut between two characters).
+std::string TemporaryStem(int folder, const std::string& name) {
+    const long longest = ::fpathconf(folder, _PC_NAME_MAX);
+    const std::size_t room = (longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX) - kTemporaryNameSuffixBytes;
+    if (name.size() <= room) return name;
+    std::size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    return name.substr(0, cut);
+}
+
+// A new file beside the file `target` in the open folder `folder` that no one else has:
+// <stem>.tmp-<random> (TemporaryStem), held by `temporary` until the write is done, and locked for as
+// long as it is open: another write of the same file, in this process or another, removes only
+// temporaries whose lock it can take (RemoveStaleTemporaries). Created with mode 0666 so that the umask
+// applies as for any new file.
+int CreateTemporaryBeside(int folder, const std::string& target, CRemovedAtSignal& temporary) {
     std::random_device random;
+    const std::string stem = PathOfOpenFolder(folder) + "/" + TemporaryStem(folder, target) + kTemporaryMark;
     int error = EEXIST;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = path + ".tmp-" + std::to_string(random());
+        std::string name = stem + std::to_string(random());
         int fd = -1;
         temporary.Make(name, 0, [&](char* made) {
             fd = ::open(made, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -239,16 +286,16 @@ int CreateTemporaryBeside(const std::string& path, CRemovedAtSignal& temporary) 
     return -1;
 }
 
-// Removes the temporaries of `target` that interrupted writes left in `folder` (ours is renamed by now):
-// those whose lock it can take, held while they go, never one that another write is still writing. What
-// is no regular file is passed over unopened (a fifo's open would wait for a writer).
-void RemoveStaleTemporaries(const std::string& folder, const std::string& target) {
-    const std::string prefix = fs::path(target).filename().string() + ".tmp-";
+} // namespace
+
+void RemoveStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view stem)>& ofTarget) {
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix) || name.size() == prefix.size()) continue;
-        if (name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) continue;
+        const std::size_t mark = name.rfind(kTemporaryMark);
+        if (mark == std::string::npos || mark + std::size(kTemporaryMark) - 1 == name.size()) continue;
+        if (name.find_first_not_of("0123456789", mark + std::size(kTemporaryMark) - 1) != std::string::npos) continue;
+        if (!ofTarget(std::string_view(name).substr(0, mark))) continue;
         if (entry.symlink_status(ec).type() != fs::file_type::regular) continue;
         const char* const path = entry.path().c_str();
         const Descriptor stale(::open(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
@@ -257,6 +304,8 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& target
         if (::flock(stale.get(), LOCK_EX | LOCK_NB) == 0 && NamesOpenFile(stale.get(), path)) ::unlink(path);
     }
 }
+
+namespace {
 
 // The replaced file's owner and group go to its successor where the process may give them (root
 // saving a user's file); else its group alone, where the process belongs to it.
@@ -293,31 +342,28 @@ FileWriteResult CWholeFileWriter::Open(const std::string& path, SpecialTarget sp
     m_target = place.shown;
     m_folder = place.folder->Release();
     m_name = place.name;
-    // The folder as checked, whatever its path leads to by now.
-    const std::string inFolder = PathOfOpenFolder(m_folder) + "/" + m_name;
 
-    if (place.ownDescriptor && !IsInheritedDescriptor(*place.ownDescriptor))
-        return refuse("Cannot write \"" + m_target + "\": the program was not started with that descriptor");
-    if (place.ownDescriptor) {
+    const bool descriptor = place.ownDescriptor.has_value();
+    struct stat existing {};
+    const bool exists = descriptor ? ::fstat(*place.ownDescriptor, &existing) == 0
+                                   : ::fstatat(m_folder, m_name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+    struct stat folder {};
+    if (::fstat(m_folder, &folder) != 0) return refuse(Failure("Cannot write", m_target, errno));
+    if (!descriptor && IsLibraryFolder(folder))
+        return refuse("Cannot write \"" + m_target + "\": its folder is one the ephemeris is read from");
+    if (exists && S_ISREG(existing.st_mode) && IsProgramFile(existing))
+        return refuse("Cannot write \"" + m_target + "\": it is a file the program itself works from");
+    if (descriptor) {
         // The descriptor the process was given (/dev/stdout): written through a duplicate of it, so that
         // the text goes where the shell's next write goes, and no file that took its number is opened.
         m_fd = ::fcntl(*place.ownDescriptor, F_DUPFD_CLOEXEC, 0);
         if (m_fd < 0) return refuse(Failure("Cannot write", m_target, errno));
-    } else if (place.kernelMade) {
-        // Another process's descriptor, as a shell's ">" opens it; one opened for appending has its
-        // end where the text goes.
-        m_fd = ::open(inFolder.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
-        if (m_fd < 0) return refuse(Failure("Cannot write", m_target, errno));
     }
-    struct stat existing {};
-    const bool exists = m_fd >= 0 ? ::fstat(m_fd, &existing) == 0
-                                  : ::fstatat(m_folder, m_name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
-    struct stat folder {};
-    if (exists && !place.kernelMade && ::fstat(m_folder, &folder) == 0 && OthersInSharedFolder(folder, existing))
+    if (exists && !descriptor && OthersInSharedFolder(folder, existing))
         return refuse("Cannot write \"" + m_target +
                       "\": another user owns it, in a folder anyone may write to; it is not written over");
     if (exists && S_ISDIR(existing.st_mode)) return refuse(Failure("Cannot replace", m_target, EISDIR));
-    if (exists && (place.kernelMade || !S_ISREG(existing.st_mode))) {
+    if (exists && (descriptor || !S_ISREG(existing.st_mode))) {
         const bool writable = S_ISFIFO(existing.st_mode) || S_ISCHR(existing.st_mode) || S_ISREG(existing.st_mode);
         if (special == SpecialTarget::kRefuse || !writable)
             return refuse("Cannot write \"" + m_target + "\": it is " + KindOfFile(existing.st_mode) +
@@ -330,7 +376,7 @@ FileWriteResult CWholeFileWriter::Open(const std::string& path, SpecialTarget sp
     }
 
     // Removed also when a signal ends the program midway: nothing of the write outlives it.
-    m_fd = CreateTemporaryBeside(inFolder, m_temporary);
+    m_fd = CreateTemporaryBeside(m_folder, m_name, m_temporary);
     if (m_fd < 0) return refuse(Failure("Cannot create a file beside", m_target, errno));
     if (exists) {
         KeepOwnerAndGroup(m_fd, existing);
@@ -364,7 +410,7 @@ FileWriteResult CWholeFileWriter::Commit() {
     }
     if (::fsync(m_fd) != 0) return Fail("Cannot write", errno);
     // Its lock lasts until it is renamed: it goes with the last descriptor of the open file.
-    const Descriptor locked(::dup(m_fd));
+    const Descriptor locked(::fcntl(m_fd, F_DUPFD_CLOEXEC, 0));
     const int fd = std::exchange(m_fd, -1);
     if (locked.get() < 0 || ::close(fd) != 0) return Fail("Cannot write", errno);
     int renameError = 0;
@@ -378,7 +424,9 @@ FileWriteResult CWholeFileWriter::Commit() {
     const std::string folder = PathOfOpenFolder(m_folder);
     if (const int error = SyncFolder(folder); error != 0)
         return {false, Failure("Cannot sync", FolderOf(m_target), error)};
-    RemoveStaleTemporaries(folder, m_name);
+    RemoveStaleTemporaries(folder, [stem = TemporaryStem(m_folder, m_name)](std::string_view written) {
+        return written == stem;
+    });
     return {};
 }
 

@@ -2,14 +2,22 @@
 // A file written whole from pieces, for a text too long to hold at once (core/whole_file.h writes one
 // held whole the same way).
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "core/removed_at_signal.h"
 #include "core/whole_file.h"
 
-// What the temporary file's name adds to the target's at most: ".tmp-" and a 32-bit number.
+// What the temporary file's name adds to the target's at most: ".tmp-" and a 32-bit number. A target
+// whose name leaves no room for it within the longest name its folder takes has a temporary named after
+// its first bytes.
 constexpr std::size_t kTemporaryNameSuffixBytes = 15;
+
+// Removes the temporary files ("<stem>.tmp-<number>") in `folder` whose stem `ofTarget` accepts, that
+// writes ended midway left: those whose lock it can take, held while they go, never one that another
+// write, of this process or another, is still writing. What is no regular file is passed over unopened.
+void RemoveStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view stem)>& ofTarget);
 
 // Why a write at `path`, or into the folder `path`, would be refused by what its path passes through (a
 // link another user owns in a sticky folder anyone may write to, at any depth, a part that cannot be

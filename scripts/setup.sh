@@ -11,7 +11,7 @@ packages=(
   qt6-tools-dev qt6-documentation-tools libqt6help6 libqt6sql6-sqlite
   libswe-dev swe-basic-data swe-standard-data swetest
   libgtest-dev libgmock-dev libbenchmark-dev
-  hyperfine time # bench/cli_bench.sh: a command-line process's wall and processor time, its peak memory
+  hyperfine time # bench/cli_bench.sh: a command-line process's wall and processor time, its peak memory; the tests: a run's peak memory
   poppler-utils # the picture tests read a PDF's texts with pdftotext
   libcli11-dev nlohmann-json3-dev # the command line: its arguments and its JSON
   libxxhash-dev # the checksums of the cached star catalogue copy (its header alone, inlined)

@@ -15,6 +15,7 @@
 #include "cli/cli_errors.h"
 #include "cli/command_line.h"
 #include "cli/program_beside.h"
+#include "core/program_files.h"
 #include "serve/serve_requests.h"
 
 namespace {
@@ -89,6 +90,7 @@ Answer RunApart(RunCapture& capture, std::vector<std::string> texts, const std::
     if (child == 0) {
         // It goes with the worker, when a request's time is up.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        MarkOwnDescriptorsCloseOnExec();
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <set>
 
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "tests/cli/cli_test_support.h"
 
@@ -184,12 +187,14 @@ pid_t StartProgram(const std::vector<std::string>& arguments, int output) {
     return pid;
 }
 
-// Whether `worker`, come to this process (a subreaper) when its parent ended, ends within half a minute;
-// one that does not is killed.
+// Whether `worker`, come to this process (a subreaper) when its parent ended, ends within half a minute
+// (one its parent waited for before it ended is no child of any process: it is gone); one that does not
+// is killed.
 bool EndsSoon(pid_t worker) {
     int status = 0;
     for (int tries = 0; tries < 3000; ++tries) {
-        if (::waitpid(worker, &status, WNOHANG) == worker) return true;
+        const pid_t waited = ::waitpid(worker, &status, WNOHANG);
+        if (waited == worker || (waited < 0 && errno == ECHILD)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ::kill(worker, SIGKILL);
@@ -224,6 +229,101 @@ TEST_F(CliBatchTest, TheWorkersEndWithTheirParentWhateverEndsIt) {
     }
     ::close(null);
     ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+// The temporary files in `folder` (".tmp-" in their names), by name.
+std::set<std::string> TemporariesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (const std::string name = entry.path().filename().string(); name.find(".tmp-") != std::string::npos)
+            names.insert(name);
+    return names;
+}
+
+// A signal to a batch's parent while its workers write pictures leaves no temporary file of a picture:
+// SIGTERM has each worker asked to end, and it removes the file it was writing before it ends; SIGKILL
+// kills the workers with the parent, and the next batch into the folder removes the temporaries that a
+// batch killed midway left, of its pictures' names and held by no write (another file's temporary, and
+// one a write holds, stay). SIGINT, SIGTERM, SIGHUP and SIGKILL left some in most runs, the workers
+// killed outright mid-write.
+TEST_F(CliBatchTest, ASignalToTheParentLeavesNoPicturesTemporaryAfterTheNextStart) {
+    if (!PicturesBuilt()) GTEST_SKIP() << "built without the window's drawing";
+    const std::filesystem::path input = m_scratch.Write("many.csv", GeneratedCsv(400));
+    const std::filesystem::path header = m_scratch.Write("header.csv", GeneratedCsv(0));
+    const std::filesystem::path folder = m_scratch.Path() / "pictures";
+    const auto batch = [&](const std::filesystem::path& births) {
+        return std::vector<std::string>{KH_CLI_PROGRAM, "batch", "--input", births.string(), "--jobs", "4",
+                                        "--sections", "bodies", "--pictures", folder.string(),
+                                        "--picture-format", "png", "--ini", m_ini.string()};
+    };
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(null, 0);
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(strsignal(signal));
+        std::filesystem::remove_all(folder);
+        const pid_t parent = StartProgram(batch(input), null);
+        // Some pictures written: the workers are writing others.
+        std::size_t drawn = 0;
+        for (int tries = 0; tries < 6000 && drawn < 8; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::error_code ec;
+            drawn = static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder, ec), {}));
+        }
+        const std::vector<pid_t> workers = ChildrenOf(parent);
+        ASSERT_EQ(::kill(parent, signal), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(parent, &status, 0), parent);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        ASSERT_GE(drawn, 8u) << "the batch drew no pictures";
+        for (const pid_t worker : workers) EXPECT_TRUE(EndsSoon(worker)) << "a worker went on after its parent ended";
+        if (signal == SIGTERM) {
+            EXPECT_EQ(TemporariesIn(folder), std::set<std::string>{});
+        }
+
+        // Left by a write killed midway, another file's, and one a write holds.
+        const std::string stale = "7-b5.png.tmp-12345", other = "notes.txt.tmp-1", held = "9-b7.png.tmp-99";
+        for (const std::string& name : {stale, other, held}) m_scratch.Write("pictures/" + name, "begun");
+        const int holder = ::open((folder / held).c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+        const std::vector<std::string> again = batch(header);
+        const ProgramRun next = RunProgram(KH_CLI_PROGRAM, {again.begin() + 1, again.end()});
+        ::close(holder);
+        EXPECT_EQ(next.status, 0) << next.err;
+        EXPECT_EQ(TemporariesIn(folder), (std::set<std::string>{other, held}));
+    }
+    ::close(null);
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+// A batch whose lines would come back to it as rows is refused before a row is read: its standard output
+// appended to its input file (`>> births.csv`, which grew to 660 MB in ten seconds), or the fifo its rows
+// come from. A terminal or socket that is both is no such loop (the other tests' standard input is
+// /dev/null and their output a file).
+TEST_F(CliBatchTest, AStandardOutputThatFeedsTheInputIsRefused) {
+    const std::string csv = GeneratedCsv(20);
+    const std::filesystem::path input = m_scratch.Path() / "births.csv";
+    const std::filesystem::path fifo = m_scratch.Path() / "rows.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string batch = "exec \"$0\" batch --ini '" + m_ini.string() + "' ";
+    const std::string file = "'" + input.string() + "'";
+    const char* const kScripts[] = {
+        "--input FILE >> FILE",
+        "< FILE >> FILE",
+        "--input FILE --output /dev/stdout >> FILE",
+        "<> FIFO >&0",
+    };
+    for (std::string script : kScripts) {
+        SCOPED_TRACE(script);
+        for (std::size_t at; (at = script.find("FILE")) != std::string::npos;) script.replace(at, 4, file);
+        if (const std::size_t at = script.find("FIFO"); at != std::string::npos) script.replace(at, 4, "'" + fifo.string() + "'");
+        m_scratch.Write("births.csv", csv);
+        const ProgramRun run = RunProgram("/bin/sh", {"-c", batch + script, KH_CLI_PROGRAM});
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find("where the rows are read from"), std::string::npos) << run.err;
+        EXPECT_EQ(ReadWholeFile(input), csv);
+    }
 }
 
 // A worker in the middle of a row ends with its parent, not at the row's end: the closed pipes end a

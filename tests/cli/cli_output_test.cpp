@@ -244,6 +244,73 @@ TEST_F(CliOutputTest, EachTargetIsWrittenWhereTheUserMeantOrRefused) {
     }
 }
 
+// A link is followed only where its owner is the user writing or root, whoever owns the folder it stands
+// in: another user's link in a folder of theirs, with no sticky bit (where the kernel's protected links
+// do not look), led root's --output over a third user's file, at any part of the path.
+TEST_F(CliOutputTest, AnotherUsersLinkIsRefusedAtAnyPartOfThePath) {
+    const std::optional<OtherUser> other = AnotherUser();
+    if (!other) GTEST_SKIP() << "only root may give a link to another user";
+    const fs::path& folder = m_scratch.Path();
+    const fs::path theirs = folder / "theirs", mine = folder / "mine", victim = folder / "victim";
+    for (const fs::path& made : {theirs, mine, victim}) fs::create_directory(made);
+    ASSERT_EQ(::chown(theirs.c_str(), other->uid, other->gid), 0);
+    const fs::path precious = m_scratch.Write("victim/precious", "the user's own file\n");
+    const auto plant = [&](const fs::path& target, const fs::path& link) {
+        fs::create_symlink(target, link);
+        return ::lchown(link.c_str(), other->uid, other->gid) == 0;
+    };
+    ASSERT_TRUE(plant(victim, theirs / "reports"));
+    ASSERT_TRUE(plant(precious, theirs / "latest.txt"));
+    ASSERT_TRUE(plant(precious, mine / "latest.txt"));
+    struct Case {
+        const char* part;
+        fs::path from; // the folder the run starts in
+        fs::path output;
+        const char* link; // as the message names it
+    };
+    const Case cases[] = {
+        {"last", folder, theirs / "latest.txt", "latest.txt\""},
+        {"last, in the writer's own folder", folder, mine / "latest.txt", "latest.txt\""},
+        {"middle", folder, theirs / "reports" / "precious", "reports\""},
+        {"middle, to a new file", folder, theirs / "reports" / "new.txt", "reports\""},
+        {"first", theirs, "reports/precious", "\"reports\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        std::vector<std::string> arguments = {"-c", "cd '" + c.from.string() + "' && exec \"$0\" \"$@\"", KH_CLI_PROGRAM};
+        for (const std::string& argument :
+             With({"chart"}, kCrowdedBirth, {"--sections", "bodies", "--output", c.output.string(), "--ini", m_ini.string()}))
+            arguments.push_back(argument);
+        const ProgramRun run = RunProgram("/bin/sh", arguments);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find("another user owns it"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.link), std::string::npos) << run.err;
+        EXPECT_EQ(ReadWholeFile(precious), "the user's own file\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(victim), fs::directory_iterator()), 1);
+    }
+}
+
+// A name of the longest a file system takes is written: its temporary file is named after its first
+// bytes, where ".tmp-" and a number after the whole name would pass the limit. Names of 241 to 255 bytes
+// were refused.
+TEST_F(CliOutputTest, ANameOfTheLongestAFileSystemTakesIsWritten) {
+    const std::string text = ChartText();
+    std::string accented;
+    for (int i = 0; i < 125; ++i) accented += "\xC3\xA9"; // é, 250 bytes
+    for (const std::string& name : {std::string(251, 'c') + ".txt", accented + ".text", std::string(241, 'a')}) {
+        SCOPED_TRACE(name.size());
+        ASSERT_LE(name.size(), 255u);
+        const fs::path output = m_scratch.Path() / name;
+        const ProgramRun run = ChartTo(output);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(ReadWholeFile(output), text);
+        // Written again over itself, as a second run would.
+        EXPECT_EQ(ChartTo(output).status, 0);
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_scratch.Path()), fs::directory_iterator()), 2) << "empty.ini and the output";
+        fs::remove(output);
+    }
+}
+
 // A folder anyone may not write, for a user who is not root: as above, status 2 and nothing left.
 TEST_F(CliOutputTest, AFolderThatCannotTakeTheFileIsAFaultOfThePath) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes any folder; the case is run as another user above";

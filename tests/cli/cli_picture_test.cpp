@@ -7,12 +7,7 @@
 
 namespace {
 
-class CliPictureTest : public CliTest {
-protected:
-    static bool PicturesBuilt() {
-        return std::filesystem::exists(std::filesystem::path(KH_CLI_PROGRAM).parent_path() / "kalomithra-pictures");
-    }
-};
+class CliPictureTest : public CliTest {};
 
 const std::vector<std::string> kDelhi = {"--date", "1962-02-04", "--time", "05:00", "--zone", "+5:30",
                                          "--place", "New Delhi"};
@@ -165,6 +160,38 @@ TEST_F(CliPictureTest, APicturesFileKeepsTheLettersOfItsNameAndFitsTheFileSystem
         EXPECT_TRUE(std::filesystem::is_regular_file(folder / kFiles[line]));
     }
     EXPECT_LE(longFile.size() + 15, 255u);
+}
+
+
+// A picture's file name holds nothing that changes how it shows, and every letter: "9-<U+202E>gnp.exe"
+// named a file that showed as an .exe, and line and paragraph separators, U+FEFF, C1 controls and bidi
+// marks were kept. The joiner some scripts spell with stays.
+TEST_F(CliPictureTest, APicturesFileNameDropsWhatChangesHowItShows) {
+    if (!PicturesBuilt()) GTEST_SKIP() << "built without the window's drawing";
+    struct Name {
+        const char* row;  // as the CSV holds it
+        const char* file; // the picture's file
+    };
+    const Name kNames[] = {
+        {"9-\xE2\x80\xAEgnp.exe", "2-9-gnp.exe.svg"},
+        {"Ra\xE2\x80\xA8ma\xE2\x80\xA9\xEF\xBB\xBFkri\xC2\x85shna\xE2\x80\x8E", "3-Ramakrishna.svg"},
+        {"\xE2\x81\xA6\xE0\xA4\x95\xE0\xA5\x8D\xE2\x80\x8D\xE0\xA4\xB7\xE2\x81\xA9",
+         "4-\xE0\xA4\x95\xE0\xA5\x8D\xE2\x80\x8D\xE0\xA4\xB7.svg"},
+    };
+    std::string csv = "name,date,time,zone,lon,lat\n";
+    for (const Name& name : kNames) csv += std::string(name.row) + ",1962-02-04,05:00,+5:30,77.2,28.6\n";
+    const std::string input = m_scratch.Write("births.csv", csv).string();
+    const std::filesystem::path folder = m_scratch.Path() / "drawn";
+    const ProgramRun run = Run({"batch", "--input", input, "--sections", "bodies", "--pictures", folder.string(),
+                                "--picture-format", "svg"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), std::size(kNames)) << run.out;
+    for (std::size_t row = 0; row < std::size(kNames); ++row) {
+        SCOPED_TRACE(kNames[row].file);
+        EXPECT_EQ(nlohmann::json::parse(lines[row]).at("picture"), (folder / kNames[row].file).string());
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / kNames[row].file));
+    }
 }
 
 } // namespace

@@ -78,6 +78,54 @@ TEST_F(CliStandardStreamsTest, OnlyTheDescriptorsTheRunWasStartedWithAreWrittenT
     EXPECT_EQ(ReadWholeFile(seven), ChartText());
 }
 
+// The descriptors of a second mount of procfs are judged as /proc/self/fd's, by what they are, not by the
+// mount: `--output p2/self/fd/4` appended the chart to the planet file the library held open, and fd/3
+// wrote into the star cache, the program knowing its own descriptors only by the device of /proc/self/fd.
+// Nor is a file of the ephemeris, or a new one beside them, ever an output. The mount is made in a mount
+// namespace of the run's own.
+TEST_F(CliStandardStreamsTest, NoMountOfProcLeadsTheAnswerIntoTheProgramsOwnFiles) {
+    const fs::path mount = m_scratch.Path() / "p2";
+    fs::create_directory(mount);
+    const std::string mounting = "mount -t proc proc '" + mount.string() + "'";
+    if (RunProgram("/usr/bin/unshare", {"-m", "sh", "-c", mounting}).status != 0)
+        GTEST_SKIP() << "this process may not mount procfs in a mount namespace of its own";
+    const InstallationCopy copy(m_scratch.Path() / "installed");
+    const auto before = copy.EphemerisFiles();
+    // The chart written to `output` (its "$$" the program's process id) by the program started with
+    // `redirections`, with procfs mounted again.
+    const auto run = [&](const std::string& output, const std::string& redirections) {
+        std::vector<std::string> arguments = {"-m", "sh", "-c",
+                                              mounting + " && exec \"$0\" \"$@\" --output \"" + output + "\" " +
+                                                  redirections,
+                                              copy.Program()};
+        for (const std::string& argument : With({"chart"}, kCrowdedBirth, {"--sections", "bodies", "--ini", m_ini.string()}))
+            arguments.push_back(argument);
+        return RunProgram("/usr/bin/unshare", arguments);
+    };
+    const std::string closed = "3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-";
+    for (int fd = 3; fd < 10; ++fd) {
+        for (const char* folder : {"self/fd/", "thread-self/fd/", "$$/fd/", "$$/task/$$/fd/"}) {
+            const std::string output = mount.string() + "/" + folder + std::to_string(fd);
+            SCOPED_TRACE(output);
+            const ProgramRun refused = run(output, closed);
+            EXPECT_EQ(refused.status, 2) << refused.err;
+            EXPECT_NE(refused.err.find("no descriptor the program was started with"), std::string::npos) << refused.err;
+        }
+    }
+    for (const fs::path& output : {copy.Ephemeris() / "sepl_18.se1", copy.Ephemeris() / "seas_30.se1"}) {
+        SCOPED_TRACE(output);
+        const ProgramRun refused = run(output.string(), "");
+        EXPECT_EQ(refused.status, 2) << refused.err;
+        EXPECT_NE(refused.err.find("--output"), std::string::npos) << refused.err;
+    }
+    EXPECT_TRUE(copy.EphemerisFiles() == before) << "the ephemeris was written";
+    // The descriptor the shell gave is written through, by whatever mount.
+    const fs::path seven = m_scratch.Path() / "seven.txt";
+    const ProgramRun given = run(mount.string() + "/self/fd/7", "7>'" + seven.string() + "'");
+    EXPECT_EQ(given.status, 0) << given.err;
+    EXPECT_EQ(ReadWholeFile(seven), ChartText());
+}
+
 // /dev/stdout and its kin name the descriptor the shell opened: the chart goes where the shell's next
 // write goes, between what the shell wrote before and after. Opened anew, the chart began at the start
 // of the file (or its end), and the shell's next line wrote over it.

@@ -15,6 +15,11 @@ inline const std::vector<std::string> kCrowdedBirth = {"--date", "1962-02-04", "
 inline const std::vector<std::string> kTypedBirth = {"--date", "1990-06-21", "--time", "12:00",
                                                      "--zone", "+1",         "--lon", "18.96", "--lat", "69.65"};
 
+// True when the window's drawing stands beside the program (kalomithra-pictures): a build with Qt.
+inline bool PicturesBuilt() {
+    return std::filesystem::exists(std::filesystem::path(KH_CLI_PROGRAM).parent_path() / "kalomithra-pictures");
+}
+
 class CliTest : public testing::Test {
 protected:
     // `arguments` of the program, with the empty preference file after them.
@@ -22,6 +27,12 @@ protected:
         arguments.push_back("--ini");
         arguments.push_back(m_ini.string());
         return RunProgram(KH_CLI_PROGRAM, arguments, input);
+    }
+    // Run, with the most memory the program held measured (RunMeasured).
+    ProgramRun RunMeasuredWithIni(std::vector<std::string> arguments) const {
+        arguments.push_back("--ini");
+        arguments.push_back(m_ini.string());
+        return RunMeasured(KH_CLI_PROGRAM, arguments);
     }
     // The JSON the program answers `arguments` with; a run that fails is a test failure.
     nlohmann::json JsonOf(const std::vector<std::string>& arguments) const {

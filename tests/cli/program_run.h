@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,7 +23,7 @@
 
 struct ProgramRun {
     int status = -1; // the exit status; -1 when it did not exit
-    long peakKilobytes = 0; // the most memory it held (maximum resident set size)
+    long peakKilobytes = 0; // the most memory it held (maximum resident set size), where measured
     std::string out;
     std::string err;
 };
@@ -100,15 +101,29 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
         ::_exit(127);
     }
     int status = 0;
-    struct rusage usage {};
-    ::wait4(pid, &status, 0, &usage);
+    ::waitpid(pid, &status, 0);
     ProgramRun run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.peakKilobytes = usage.ru_maxrss;
     run.out = ReadWholeFile(outPath);
     run.err = ReadWholeFile(errPath);
     std::filesystem::remove(outPath);
     std::filesystem::remove(errPath);
+    return run;
+}
+
+// RunProgram with the most memory the program held, measured by GNU time, which starts it from a process
+// of its own: the maximum resident set size a process's parent reads (wait4) counts the pages of the
+// process it was forked from, before it started the program, and a test process that ran other tests
+// first holds more than the program it measures.
+inline ProgramRun RunMeasured(const std::string& program, const std::vector<std::string>& arguments) {
+    static std::atomic<int> runs = 0;
+    const std::filesystem::path peak = std::filesystem::temp_directory_path() /
+                                       ("kh-cli-peak-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+    std::vector<std::string> timed = {"-q", "-f", "%M", "-o", peak.string(), program};
+    timed.insert(timed.end(), arguments.begin(), arguments.end());
+    ProgramRun run = RunProgram("/usr/bin/time", timed);
+    run.peakKilobytes = std::atol(ReadWholeFile(peak).c_str());
+    std::filesystem::remove(peak);
     return run;
 }
 
