@@ -39,6 +39,34 @@ void AppendVisible(std::string& out, std::string_view text) {
     }
 }
 
+// A text longer than kMostQuoted characters as a message shows it: its beginning, a mark, its length.
+void AppendCut(std::string& out, std::string_view text, std::size_t characters, std::string_view close) {
+    // The cut text with its mark is no longer than the most quoted: shown again, it stays as it is.
+    AppendVisible(out, Beginning(text, kMostQuoted - 3));
+    out += "...";
+    out += close;
+    out += " (" + std::to_string(characters) + " characters)";
+}
+
+// A part of a message outside quotes, each word of it (an option's name as typed) cut as a quoted text
+// is. Words end at spaces and at the marks that follow a name in a message (':', ';', ',').
+void AppendWords(std::string& out, std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find_first_of(" :;,", at);
+        if (end == at) {
+            AppendVisible(out, text.substr(at, 1));
+            ++at;
+            continue;
+        }
+        const std::string_view word = text.substr(at, end == std::string_view::npos ? end : end - at);
+        if (const std::size_t characters = CharacterCount(word); characters > kMostQuoted)
+            AppendCut(out, word, characters, "");
+        else
+            AppendVisible(out, word);
+        at += word.size();
+    }
+}
+
 } // namespace
 
 std::string ShownToUser(std::string_view message) {
@@ -46,7 +74,7 @@ std::string ShownToUser(std::string_view message) {
     shown.reserve(std::min<std::size_t>(message.size(), 1024));
     for (std::size_t at = 0; at < message.size();) {
         const std::size_t open = message.find('"', at);
-        AppendVisible(shown, message.substr(at, open == std::string_view::npos ? open : open - at));
+        AppendWords(shown, message.substr(at, open == std::string_view::npos ? open : open - at));
         if (open == std::string_view::npos) break;
         // A quote without its end runs to the end of the message.
         const std::size_t close = message.find('"', open + 1);
@@ -58,9 +86,7 @@ std::string ShownToUser(std::string_view message) {
             AppendVisible(shown, quoted);
             shown += '"';
         } else {
-            // The cut text with its mark is no longer than the most quoted: shown again, it stays as it is.
-            AppendVisible(shown, Beginning(quoted, kMostQuoted - 3));
-            shown += "...\" (" + std::to_string(characters) + " characters)";
+            AppendCut(shown, quoted, characters, "\"");
         }
         if (close == std::string_view::npos) break;
         at = close + 1;

@@ -13,7 +13,8 @@ inline constexpr int kExitBadInput = 2;
 inline constexpr std::size_t kMostQuoted = 100;
 
 // `message` as it may be shown: each text in double quotes (what was typed) cut to kMostQuoted
-// characters, with its whole length said after it; a NUL or another control character (but a line
+// characters, with its whole length said after it, and so each word outside quotes (an option's name
+// as typed); a NUL or another control character (but a line
 // end) written as \0 or \xHH, so that nothing cuts or garbles the line. UTF-8 is kept whole.
 std::string ShownToUser(std::string_view message);
 

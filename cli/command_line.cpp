@@ -179,7 +179,7 @@ int RunCommandLine(int argc, char** argv, const RunResults& results) {
     } catch (const CLI::CallForVersion& version) {
         return app.exit(version);
     } catch (const CLI::ParseError& error) {
-        Tell(error.what(), results);
+        Tell(ShownToUser(error.what()), results);
         return kExitBadInput;
     }
 

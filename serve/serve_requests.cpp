@@ -19,6 +19,8 @@ const std::string kJsonType = "application/json";
 // made it would find it half made.
 const std::regex kOptionInMessage("--([A-Za-z][A-Za-z0-9-]*)");
 constexpr std::string_view kMessagePrefix = "kalomithra: ";
+// A name too long to be shown whole, as a message cuts it (ShownToUser).
+const std::regex kCutName(R"(\S+\.\.\. \(\d+ characters\))");
 
 constexpr AnswerFormat kTableFormats[] = {
     {"json", "application/json"}, {"csv", "text/csv; charset=utf-8"}, {"text", "text/plain; charset=utf-8"}};
@@ -167,8 +169,10 @@ std::string FieldOfMessage(const std::string& message) {
     if (std::regex_search(message, found, kOptionInMessage)) return found[1];
     const std::string rest = message.starts_with(kMessagePrefix) ? message.substr(kMessagePrefix.size()) : message;
     const std::size_t colon = rest.find(':');
-    // A field of a body, as "body: expected ...".
-    if (colon != std::string::npos && rest.find(' ') > colon) return rest.substr(0, colon);
+    // A field of a body, as "body: expected ...", or one cut as the message cuts it.
+    if (colon != std::string::npos &&
+        (rest.find(' ') > colon || std::regex_match(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(colon), kCutName)))
+        return rest.substr(0, colon);
     // A positional argument left out, as "name is required".
     const std::size_t required = rest.find(" is required");
     if (required != std::string::npos && rest.find(' ') == required) return rest.substr(0, required);

@@ -152,7 +152,7 @@ namespace {
 
 // The line a run tells on standard error for a typed text of `length` characters: it quotes some hundred
 // of them and says how many there were. A zone of 10,000 characters came back whole, a value of --set of
-// 100,000 too.
+// 100,000 too, and an unknown option's name.
 TEST_F(CliErrorsTest, AMessageQuotesTheBeginningOfALongTextAndSaysItsLength) {
     const std::string longText(100000, 'x');
     const std::vector<std::string> delhi = {"--date", "1962-02-04", "--time", "05:00", "--place", "New Delhi"};
@@ -164,6 +164,9 @@ TEST_F(CliErrorsTest, AMessageQuotesTheBeginningOfALongTextAndSaysItsLength) {
         {With({"chart"}, delhi, {"--zone", longText.substr(0, 10000)}), 10000},
         {With({"chart"}, delhi, {"--set", "TrueNodes=" + longText}), 100010},
         {With({"chart"}, {"--date", longText.substr(0, 20000), "--time", "05:00", "--place", "New Delhi"}), 20000},
+        // An unknown option's name, as typed, came back whole.
+        {With({"chart"}, delhi, {"--" + longText.substr(0, 10000)}), 10002},
+        {With({"chart"}, delhi, {"--" + longText.substr(0, 10000) + "=1"}), 10004},
     };
     for (const LongInput& c : cases) {
         SCOPED_TRACE(c.arguments[c.arguments.size() - 1].substr(0, 20));

@@ -219,6 +219,18 @@ def test_the_service_refuses_what_it_does_not_take(service, what, method, path, 
     assert error["message"].startswith("kalomithra: ") and "\n" not in error["message"]
 
 
+def test_an_unknown_options_name_is_cut_in_the_answer_as_a_typed_value_is(service):
+    # A name of 200,000 characters came back whole, in the field and in the message.
+    name = "x" * 200_000
+    answered, _, document = service.request("POST", "/v1/chart", json.dumps({name: "1"}).encode(),
+                                            {"Content-Type": "application/json"})
+    assert answered == 400, document[:300]
+    error = json.loads(document)["error"]
+    assert error["field"] == "x" * 97 + "... (200000 characters)"
+    assert error["message"].startswith("kalomithra: " + error["field"] + ": ")
+    assert len(error["message"]) < 300, error["message"]
+
+
 def test_an_unknown_path_answers_404(service):
     for path in ("/v1/horoscope", "/v2/chart", "/robots.txt"):
         answered, _, body = service.request("GET", path)
