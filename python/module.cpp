@@ -4,7 +4,9 @@
 #include <optional>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <unordered_set>
 #include <variant>
 
@@ -14,6 +16,7 @@
 #include "cli/command_line.h"
 #include "cli/place_lookup.h"
 #include "core/data_folder.h"
+#include "core/program_files.h"
 #include "core/zodiac_names.h"
 #include "document/tavro_doc.h"
 #include "python/frame_columns.h"
@@ -50,11 +53,46 @@ private:
     py::list m_lines;
 };
 
+// The package's calls, one at a time: each puts in place its preferences, which are process-wide. A call
+// from another thread waits for the running one, the GIL let go meanwhile (the running call may be in
+// Python code, a __del__, that let it go). One made from the same thread while a call runs there (a
+// signal handler run between two rows, a __del__, a callback) would change the preferences under the
+// running call: it is refused.
+class OneCallAtATime {
+public:
+    OneCallAtATime() {
+        // Read and written with the GIL held.
+        if (s_runningIn == std::this_thread::get_id())
+            throw std::runtime_error(
+                "kalomithra: a call was made while another call of the package was running in the same thread "
+                "(from a signal handler, a __del__ method or a callback); it is refused, so that the running "
+                "call keeps its own preferences: make it after that call returns");
+        if (!s_lock.try_lock()) {
+            const py::gil_scoped_release released;
+            s_lock.lock();
+        }
+        s_runningIn = std::this_thread::get_id();
+    }
+    ~OneCallAtATime() {
+        s_runningIn = {};
+        s_lock.unlock();
+    }
+    OneCallAtATime(const OneCallAtATime&) = delete;
+    OneCallAtATime& operator=(const OneCallAtATime&) = delete;
+
+private:
+    static inline std::mutex s_lock;
+    static inline std::thread::id s_runningIn;
+};
+
 // Runs `kalomithra <arguments>` with `results` taking what it would write and `notices` its notices; a
 // run that fails raises ValueError (bad input) or RuntimeError (a failure while computing) with the
 // run's one-line message; a place not found, a ValueError whose `suggestions` lists the forms of the
-// places spelled nearest (empty where there are none).
+// places spelled nearest (empty where there are none). The files it opens are close-on-exec, and no
+// output of the package's.
 void Run(const std::vector<std::string>& arguments, RunResults results, Notices& notices) {
+    const OneCallAtATime alone;
+    const CloseOnExecOpenedMeanwhile marked;
     std::vector<std::string> texts = {"kalomithra"};
     texts.insert(texts.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;

@@ -24,7 +24,10 @@ tells on standard error without stopping (the one place taken of several that sh
 The preferences (the user's ``tavro.ini``, or ``ini=``, with ``settings=`` over them) are process-wide,
 as in the program: each call puts them in place for itself and computes while holding the GIL, so calls
 from several threads of one process run one at a time, never mixed. For work in parallel, use processes
-(``kalomithra.dask.frame`` runs on worker processes).
+(``kalomithra.dask.frame`` runs on worker processes). A call made while another call of the package is
+running in the same thread (from a signal handler, which ``frame`` runs between two births, a
+``__del__`` method or a callback) is refused with ``RuntimeError``: the running call goes on with its own
+preferences.
 """
 from . import _installation
 from . import _kalomithra

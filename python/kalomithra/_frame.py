@@ -70,8 +70,9 @@ frame = command_function("frame", lambda given: compute(given.pop("births"), giv
     stops it between two births (KeyboardInterrupt).
 
     The preferences are process-wide: the call holds the GIL while it computes, so frames asked from
-    several threads run one at a time. For many births at once use ``kalomithra.dask.frame`` on worker
-    processes.
+    several threads run one at a time, and a call of the package from a signal handler run between two
+    births is refused with RuntimeError, every birth computed with the frame's own preferences. For many
+    births at once use ``kalomithra.dask.frame`` on worker processes.
     """, refused=_signatures.FRAME_REFUSED)
 
 

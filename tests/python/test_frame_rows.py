@@ -171,6 +171,36 @@ def test_ctrl_c_stops_a_frame_between_births_and_the_next_goes_on():
     pd.testing.assert_frame_equal(kalomithra.frame(small.head(3)), kalomithra.frame(small).head(3))
 
 
+def test_a_call_from_a_signal_handler_during_a_frame_is_refused_and_the_frame_keeps_its_ayanamsa():
+    births = generated_births(400)
+    expected = kalomithra.frame(births, ayanamsa="lahiri")
+    outcomes = []
+
+    def handler(signum, frame):
+        try:
+            outcomes.append(kalomithra.chart(**BIRTH, ayanamsa="raman"))
+        except RuntimeError as refused:
+            outcomes.append(refused)
+
+    # A timer's signal every few milliseconds, its handler run between two births.
+    before = signal.signal(signal.SIGALRM, handler)
+    try:
+        signal.setitimer(signal.ITIMER_REAL, 0.005, 0.005)
+        table = kalomithra.frame(births, ayanamsa="lahiri")
+    finally:
+        signal.setitimer(signal.ITIMER_REAL, 0)
+        signal.signal(signal.SIGALRM, before)
+    pd.testing.assert_frame_equal(table, expected)
+    # A signal that came while the frame's Python code ran, before or after its births, lets the handler's
+    # call run whole; one that came between two births is refused.
+    refused = [outcome for outcome in outcomes if isinstance(outcome, RuntimeError)]
+    assert refused, "no signal came between two births"
+    for outcome in refused:
+        assert "while another call of the package was running in the same thread" in str(outcome)
+    # Once the frame is done, the same call is made.
+    assert kalomithra.chart(**BIRTH, ayanamsa="raman")["bodies"]
+
+
 @pytest.mark.parametrize("sections", [["bodies"], ["bodies", "panchanga"]], ids=["bodies_alone", "from_the_line"])
 def test_each_body_has_what_it_stands_in_as_the_chart_gives_it(sections):
     row = kalomithra.frame(pd.DataFrame([DELHI]), sections).iloc[0]
