@@ -36,6 +36,31 @@ const Json& BodyNamed(const Json& chart, const std::string& name) {
 // combust; the Moon, 14.3 from it, is not within 12; the Sun and the nodes have no orb. The mean nodes
 // move back. Mercury, Ketu and Jupiter lie
 // within a degree of one another, in that order: the one ahead wins, the one behind loses.
+// A graha in its sign of exaltation that is also its moolatrikona's is exalted there: exaltation is
+// judged first. The Moon in Taurus and Mercury in Virgo, each short of its deepest exaltation (the
+// Moon's 3rd degree, Mercury's 15th), were said to be in their moolatrikona.
+// swetest -b16.1.2000 -ut20:30 -p1 -sid1 -fPl: Moon 31.9668630 (Taurus 1.97)
+// swetest -b10.9.2000 -ut0 -p2 -sid1 -fPl: Mercury 159.5070634 (Virgo 9.51)
+TEST_F(CliBodyFactsTest, AGrahaInItsExaltationSignIsExaltedBeforeItsMoolatrikona) {
+    const struct {
+        const char* name;
+        const char* date;
+        const char* time;
+        double longitude;
+    } kCases[] = {{"Moon", "2000-01-16", "20:30", 31.9668630}, {"Mercury", "2000-09-10", "00:00", 159.5070634}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = Run({"chart", "--date", c.date, "--time", c.time, "--zone", "+0", "--lon", "0",
+                                    "--lat", "51.5", "--ayanamsa", "lahiri", "--sections", "bodies", "--format", "json"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Json chart = Json::parse(run.out);
+        const Json& body = BodyNamed(chart, c.name);
+        // Where the case places it, well inside its sign and short of its deepest exaltation.
+        EXPECT_NEAR(body.at("longitude").get<double>(), c.longitude, 0.05);
+        EXPECT_EQ(body.at("dignity"), "exalted");
+    }
+}
+
 TEST_F(CliBodyFactsTest, GrahaRowsAreSwetestsAndTheRulesWorkedByHand) {
     const Json chart = Chart("bodies");
     const struct {

@@ -97,18 +97,17 @@ TEST_F(CliDasaTest, TheListingIsWrittenAsItGoesInEveryFormat) {
     // Five levels of Vimsottari are 66,429 periods; savana years are counted, not searched, so the run is
     // quick. Held whole they took 130 MB; written as they come, no more than three levels do.
     const std::vector<std::string> deep = With({"dasa"}, kCrowdedBirth, {"--year", "savana", "--levels", "5"});
-    const ProgramRun shallow = Run(With({"dasa"}, kCrowdedBirth, {"--year", "savana", "--levels", "3"}));
+    const ProgramRun shallow = RunMeasuredWithIni(With({"dasa"}, kCrowdedBirth, {"--year", "savana", "--levels", "3"}));
     ASSERT_EQ(shallow.status, 0) << shallow.err;
     const std::filesystem::path file = m_scratch.Path() / "deep.json";
     std::vector<std::string> toFile = deep;
     toFile.insert(toFile.end(), {"--format", "json", "--output", file.string()});
-    const ProgramRun json = Run(toFile);
+    const ProgramRun json = RunMeasuredWithIni(toFile);
     std::vector<std::string> csv = deep;
     csv.insert(csv.end(), {"--format", "csv"});
-    const ProgramRun table = Run(csv);
+    const ProgramRun table = RunMeasuredWithIni(csv);
     ASSERT_EQ(json.status, 0) << json.err;
     ASSERT_EQ(table.status, 0) << table.err;
-    // Read only now: a process started from this one counts the memory this one held when it began.
     const Json periods = Json::parse(ReadWholeFile(file)).at("dasa").at("periods");
     EXPECT_EQ(periods.size(), 66429u);
     EXPECT_EQ(Lines(table.out).size(), periods.size() + 1);
@@ -147,8 +146,8 @@ TEST_F(CliDasaTest, SixSearchedLevelsSplitEveryPeriodInOrderInBoundedMemory) {
     constexpr double kShareTolerance = 0.005;
     const std::filesystem::path file = m_scratch.Path() / "six.csv";
     const ProgramRun six =
-        Run(With({"dasa"}, kCrowdedBirth, {"--levels", "6", "--format", "csv", "--output", file.string()}));
-    const ProgramRun three = Run(With({"dasa"}, kCrowdedBirth, {"--levels", "3", "--format", "csv"}));
+        RunMeasuredWithIni(With({"dasa"}, kCrowdedBirth, {"--levels", "6", "--format", "csv", "--output", file.string()}));
+    const ProgramRun three = RunMeasuredWithIni(With({"dasa"}, kCrowdedBirth, {"--levels", "3", "--format", "csv"}));
     ASSERT_EQ(six.status, 0) << six.err;
     ASSERT_EQ(three.status, 0) << three.err;
     EXPECT_LT(six.peakKilobytes, 2 * three.peakKilobytes);

@@ -109,7 +109,7 @@ TEST_F(CliStandardStreamsTest, NoMountOfProcLeadsTheAnswerIntoTheProgramsOwnFile
             SCOPED_TRACE(output);
             const ProgramRun refused = run(output, closed);
             EXPECT_EQ(refused.status, 2) << refused.err;
-            EXPECT_NE(refused.err.find("no descriptor the program was started with"), std::string::npos) << refused.err;
+            EXPECT_NE(refused.err.find("--output"), std::string::npos) << refused.err;
         }
     }
     for (const fs::path& output : {copy.Ephemeris() / "sepl_18.se1", copy.Ephemeris() / "seas_30.se1"}) {

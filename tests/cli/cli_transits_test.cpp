@@ -102,6 +102,25 @@ TEST_F(CliTransitsTest, SignEntriesAndStationsAreSwetests) {
     }
 }
 
+// A stay that runs at the span's start is told from the entry that began it, and no entry is made up
+// at the start: Mars, in Cancer since 2024-10-20, is a span's first Mars row from 2024-10-25, until it
+// went back into Gemini. Without it, Mars's entry was lost and false entries stood on the first day.
+// The moments the sidereal sign of swetest -bjJD -ut -p4 -sid1 -true -fl changes, halved down to a
+// millisecond: into Cancer 2460603.863159, back into Gemini 2460696.686937.
+TEST_F(CliTransitsTest, AStayRunningAtTheStartIsToldFromItsEntry) {
+    const Json json = Transits("2024-10-25", "2024-11-05");
+    const std::vector<Json> mars = RowsOf(json, "sign_entry", 3, 0.0);
+    ASSERT_EQ(mars.size(), 1u) << json.dump().substr(0, 2000);
+    EXPECT_EQ(mars[0].at("sign").at("index"), 3);
+    EXPECT_NEAR(JulianDayOf(mars[0].at("moment")), 2460603.863159, 2 * kSecond);
+    EXPECT_NEAR(JulianDayOf(mars[0].at("until")), 2460696.686937, 2 * kSecond);
+    constexpr double kStart = 2460608.5 - 5.5 / 24.0; // 2024-10-25 0:00 at +5:30
+    for (const Json& row : json.at("transits"))
+        if (row.at("kind") == "sign_entry" || row.at("kind") == "nakshatra_entry") {
+            EXPECT_GT(std::abs(JulianDayOf(row.at("moment")) - kStart), kSecond) << row;
+        }
+}
+
 // Saturn over the natal Moon (277.0196796, swetest -bj2437699.4792491086 -ut -p1 -sid1 -true) three
 // times in 2020, forward, back and forward, where the sign of its distance from it changes (swetest
 // stepped half a day and halved); the Sade Sati that runs through the year given whole: Saturn first

@@ -80,6 +80,14 @@ TEST_F(CliZonesTest, ADoubledHourIsRefusedWithBothOffsetsAndATypedZoneChooses) {
     const ProgramRun skipped = Run({"chart", "--date", "2024-03-31", "--time", "01:30", "--place", "London, United Kingdom"});
     EXPECT_EQ(skipped.status, 2);
     EXPECT_TRUE(Holds(skipped.err, "did not exist in Europe/London")) << skipped.err;
+
+    // A zone typed by its IANA name, as a place's: New York's clocks went back at 2:00 on 2021-11-07.
+    const ProgramRun named = Run({"chart", "--date", "2021-11-07", "--time", "01:30", "--zone", "America/New_York",
+                                  "--lon", "-74.0", "--lat", "40.7"});
+    EXPECT_EQ(named.status, 2);
+    EXPECT_EQ(named.out, "");
+    EXPECT_TRUE(Holds(named.err, "happened twice in America/New_York")) << named.err;
+    EXPECT_TRUE(Holds(named.err, "--zone -4:00 or --zone -5:00")) << named.err;
 }
 
 TEST_F(CliZonesTest, TheBirthSectionAndPlacesNameTheZone) {

@@ -175,12 +175,19 @@ def test_a_call_from_a_signal_handler_during_a_frame_is_refused_and_the_frame_ke
     births = generated_births(400)
     expected = kalomithra.frame(births, ayanamsa="lahiri")
     outcomes = []
+    handling = []
 
     def handler(signum, frame):
+        # A signal that comes while the handler's own call runs is let go: it would nest handlers.
+        if handling:
+            return
+        handling.append(True)
         try:
             outcomes.append(kalomithra.chart(**BIRTH, ayanamsa="raman"))
         except RuntimeError as refused:
             outcomes.append(refused)
+        finally:
+            handling.pop()
 
     # A timer's signal every few milliseconds, its handler run between two births.
     before = signal.signal(signal.SIGALRM, handler)
