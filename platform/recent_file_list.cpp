@@ -23,7 +23,7 @@ std::string RefusalOf(const std::string& path) {
 
 QString CRecentFileList::UserSettingsFile() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           "/Kalomithra Hora/Kalomithra Hora.conf";
+           "/kalomithra-hora/recent-files.conf";
 }
 
 CRecentFileList::CRecentFileList(int size, QString settingsFile)

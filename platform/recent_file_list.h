@@ -1,7 +1,7 @@
 #pragma once
-// The list of recently opened chart files, newest first, kept in a settings file: the user's settings
-// of the program ("Kalomithra Hora/Kalomithra Hora.conf" in the user's configuration folder) unless
-// another is given; group "Recent File List", keys File1 ... FileN.
+// The list of recently opened chart files, newest first, kept in a settings file: "recent-files.conf" in
+// the program's folder of the user's configuration ($XDG_CONFIG_HOME/kalomithra-hora, beside the
+// preference file) unless another is given; group "Recent File List", keys File1 ... FileN.
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -15,8 +15,7 @@ class CRecentFileList {
 public:
     static constexpr int kDefaultSize = 16; // entries the program keeps
 
-    // Where QSettings keeps the program's settings (organisation and application "Kalomithra Hora"),
-    // named so that its size can be looked at before QSettings reads it whole.
+    // The user's list, named so that its size can be looked at before QSettings reads it whole.
     static QString UserSettingsFile();
 
     explicit CRecentFileList(int size = kDefaultSize, QString settingsFile = UserSettingsFile());

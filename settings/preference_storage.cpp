@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <unistd.h>
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -34,13 +32,15 @@ std::string UserPreferencesFolder() {
     return (base / "kalomithra-hora").string();
 }
 
-std::string PreferencesPathForReading(const std::string& dataFolder, const std::string& userFolder) {
-    return Exists(FileIn(userFolder)) ? FileIn(userFolder) : FileIn(dataFolder);
+std::string UserPreferencesFile() {
+    return FileIn(UserPreferencesFolder());
 }
 
-std::string PreferencesPathForWriting(const std::string& dataFolder, const std::string& userFolder) {
-    if (!Exists(FileIn(userFolder)) && ::access(dataFolder.c_str(), W_OK) == 0) return FileIn(dataFolder);
-    return FileIn(userFolder);
+std::string PreferencesPathForReading(std::span<const std::string> formerFolders, const std::string& userFile) {
+    if (Exists(userFile)) return userFile;
+    for (const std::string& folder : formerFolders)
+        if (Exists(FileIn(folder))) return FileIn(folder);
+    return userFile;
 }
 
 std::string WithIniExtension(const std::string& name) {

@@ -88,6 +88,14 @@ int ReadPreferenceText(const std::string& text, std::vector<std::string>& refuse
     return keyLines;
 }
 
+// A preference file an earlier version kept in its data folder, copied whole into the user's folder;
+// the earlier file is left as it is. False when it could not be.
+bool CarryOver(const std::string& earlier, const std::string& userFile) {
+    const FileReadResult file = ReadFileWhole(earlier, kPreferenceFileLimit);
+    return file.outcome == FileReadResult::Outcome::kRead &&
+           CreateFolder(fs::path(userFile).parent_path().string()).ok && WriteFileWhole(userFile, file.text).ok;
+}
+
 // The options whose values set up tables and names elsewhere.
 void ApplyOptionSideEffects() {
     ApplyRahuKetuExaltationOption(g_bNodalExaltationParasara);
@@ -135,10 +143,15 @@ FileWriteResult WritePreferencesFile(const std::string& path) {
 }
 
 std::string LoadPreferences(const std::string& path) {
-    g_loadedFile.path =
-        path.empty() ? PreferencesPathForReading(DataFolderInUse(), UserPreferencesFolder()) : path;
+    const std::string userFile = UserPreferencesFile();
+    // The build tree's data folder (or a test's), and an earlier installation's.
+    const std::string formerFolders[] = {DataFolderInUse(), FormerDataFolder()};
+    g_loadedFile.path = path.empty() ? PreferencesPathForReading(formerFolders, userFile) : path;
     const PreferenceFileRead read = ReadPreferencesFile(g_loadedFile.path);
     g_loadedFile.state = read.state;
+    if (path.empty() && g_loadedFile.path != userFile && read.state == PreferenceFileState::kRead &&
+        CarryOver(g_loadedFile.path, userFile))
+        g_loadedFile.path = userFile;
     // Without a file the date fields and the star list must still fit the ephemeris.
     if (read.state == PreferenceFileState::kMissing || read.state == PreferenceFileState::kUnreadable)
         ApplyEphemerisFolderFacts();
@@ -146,6 +159,9 @@ std::string LoadPreferences(const std::string& path) {
     case PreferenceFileState::kUnreadable:
         return read.message + "\nThe built-in preferences are used, and this file is left as it is.";
     case PreferenceFileState::kHoldsNoKey:
+        if (g_loadedFile.path != userFile)
+            return "The preference file \"" + g_loadedFile.path +
+                   "\" holds no preferences; the built-in ones are used, and this file is left as it is.";
         return "The preference file \"" + g_loadedFile.path +
                "\" holds no preferences; the built-in ones are used. The file is kept as \"" +
                BackupPath(g_loadedFile.path) + "\" when the preferences are saved.";
@@ -159,7 +175,7 @@ std::string LoadPreferences(const std::string& path) {
 }
 
 FileWriteResult SavePreferences() {
-    const std::string path = PreferencesPathForWriting(DataFolderInUse(), UserPreferencesFolder());
+    const std::string path = UserPreferencesFile();
     if (const FileWriteResult folder = CreateFolder(fs::path(path).parent_path().string()); !folder.ok)
         return folder;
     const bool loadedHere = path == g_loadedFile.path;

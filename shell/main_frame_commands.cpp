@@ -85,7 +85,7 @@ void CMainFrame::BindCommands() {
     // The preference file opens in the desktop's text editor, as it stands on disk (not saved first). Before
     // the first save there is none: an editor handed the name would fail where only the log says so.
     SetCommandHandler(kCmdViewPreferenceFile, [this] {
-        const std::string path = PreferencesPathForWriting(g_strDataDirectory, UserPreferencesFolder());
+        const std::string path = UserPreferencesFile();
         if (std::error_code error; !std::filesystem::exists(path, error)) {
             MessageBox(this,
                        "No preferences have been saved yet, so there is no tavro.ini to show: the program uses "

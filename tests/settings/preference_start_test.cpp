@@ -129,9 +129,10 @@ TEST(PreferenceStart, AFileThatCannotBeReadIsNamedAndNeverReplaced) {
             EXPECT_NE(notice.find("\"" + path + "\": Permission denied"), std::string::npos) << notice;
             EXPECT_FALSE(g_bTrueNodes);
 
+            // An earlier version's file is passed over by the save, which goes into the user's folder.
             const FileWriteResult saved = SavePreferences();
-            EXPECT_FALSE(saved.ok);
-            EXPECT_NE(saved.message.find(path), std::string::npos) << saved.message;
+            EXPECT_EQ(saved.ok, !inUsersFolder) << saved.message;
+            if (inUsersFolder) EXPECT_NE(saved.message.find(path), std::string::npos) << saved.message;
             EXPECT_EQ(ModeOf(path), 0u);
             ::chmod(path.c_str(), 0600);
             EXPECT_EQ(Slurp(path), held);
@@ -148,8 +149,8 @@ bool MakeDevice(const std::string& path) {
 }
 
 // A fifo, a folder or a device where the user's or the data folder's tavro.ini belongs is named at
-// start-up, in place of any other file, and never replaced: not even by a user who cannot write the data
-// folder, whose saves go to the user's folder.
+// start-up, in place of any other file, and never replaced: the user's is not saved over, and an earlier
+// version's in the data folder is passed over by the save, which goes into the user's folder.
 TEST(PreferenceStart, AnythingButAFileAtEitherPlaceIsNamedAndNeverReplaced) {
     const struct {
         const char* what;
@@ -183,8 +184,8 @@ TEST(PreferenceStart, AnythingButAFileAtEitherPlaceIsNamedAndNeverReplaced) {
                 EXPECT_FALSE(g_bTrueNodes) << "another file was read in its place";
 
                 const FileWriteResult saved = SavePreferences();
-                EXPECT_FALSE(saved.ok);
-                EXPECT_NE(saved.message.find(path), std::string::npos) << saved.message;
+                EXPECT_EQ(saved.ok, !inUsersFolder) << saved.message;
+                if (inUsersFolder) EXPECT_NE(saved.message.find(path), std::string::npos) << saved.message;
                 EXPECT_TRUE(kind.still(path));
             });
         }
@@ -215,26 +216,26 @@ TEST(PreferenceStart, AFileWithoutAnyPreferenceIsKeptBesideTheNewOne) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         Folders folders;
-        std::ofstream(folders.DataFile(), std::ios::binary) << c.bytes;
+        std::ofstream(folders.UserFile(), std::ios::binary) << c.bytes;
         ApplyPreferenceDefaults(PreferenceKeys());
 
         const std::string notice = LoadPreferences();
-        EXPECT_NE(notice.find(folders.DataFile()), std::string::npos) << notice;
-        EXPECT_NE(notice.find(folders.DataFile() + ".bak"), std::string::npos) << notice;
+        EXPECT_NE(notice.find(folders.UserFile()), std::string::npos) << notice;
+        EXPECT_NE(notice.find(folders.UserFile() + ".bak"), std::string::npos) << notice;
 
         ASSERT_TRUE(SavePreferences().ok);
-        EXPECT_TRUE(Slurp(folders.DataFile() + ".bak") == c.bytes);
-        EXPECT_NE(Slurp(folders.DataFile()).find("\nTrueNodes=0\n"), std::string::npos);
+        EXPECT_TRUE(Slurp(folders.UserFile() + ".bak") == c.bytes);
+        EXPECT_NE(Slurp(folders.UserFile()).find("\nTrueNodes=0\n"), std::string::npos);
         // The next save replaces the program's own file as usual.
-        std::ofstream(folders.DataFile() + ".bak") << "kept";
+        std::ofstream(folders.UserFile() + ".bak") << "kept";
         ASSERT_TRUE(SavePreferences().ok);
-        EXPECT_EQ(Slurp(folders.DataFile() + ".bak"), "kept");
+        EXPECT_EQ(Slurp(folders.UserFile() + ".bak"), "kept");
     }
 }
 
 TEST(PreferenceStart, AFileLargerThanAnyPreferenceFileIsNamedUnreadAndNeverReplaced) {
     Folders folders;
-    const SparseFile huge(folders.DataFile(), std::uint64_t{5} << 30);
+    const SparseFile huge(folders.UserFile(), std::uint64_t{5} << 30);
     ASSERT_TRUE(huge.made());
     const std::uint64_t readBefore = BytesReadByThisProcess();
     const std::string notice = LoadPreferences();
@@ -248,15 +249,15 @@ TEST(PreferenceStart, AFileLargerThanAnyPreferenceFileIsNamedUnreadAndNeverRepla
 
 TEST(PreferenceStart, AValueOutsideItsRangeTakesItsDefaultWithANote) {
     Folders folders;
-    std::ofstream(folders.DataFile()) << "DefaultAltitude=-501\nTrueNodes=1\n";
+    std::ofstream(folders.UserFile()) << "DefaultAltitude=-501\nTrueNodes=1\n";
     ApplyPreferenceDefaults(PreferenceKeys());
     const std::string notice = LoadPreferences();
-    EXPECT_NE(notice.find("\"" + folders.DataFile() + "\""), std::string::npos) << notice;
+    EXPECT_NE(notice.find("\"" + folders.UserFile() + "\""), std::string::npos) << notice;
     EXPECT_NE(notice.find("\nDefaultAltitude=-501 (accepted: -500 to 20000)"), std::string::npos) << notice;
     EXPECT_DOUBLE_EQ(g_dDefaultAltitude, 491.0);
     EXPECT_TRUE(g_bTrueNodes);
 
-    std::ofstream(folders.DataFile()) << "DefaultAltitude=-500\n";
+    std::ofstream(folders.UserFile()) << "DefaultAltitude=-500\n";
     EXPECT_EQ(LoadPreferences(), "");
     EXPECT_DOUBLE_EQ(g_dDefaultAltitude, -500.0);
     ApplyPreferenceDefaults(PreferenceKeys());
@@ -265,10 +266,51 @@ TEST(PreferenceStart, AValueOutsideItsRangeTakesItsDefaultWithANote) {
 TEST(PreferenceStart, AnEmptyOrMissingFileIsAFirstStart) {
     Folders folders;
     EXPECT_EQ(LoadPreferences(), "");
-    std::ofstream(folders.DataFile()) << "";
+    std::ofstream(folders.UserFile()) << "";
     EXPECT_EQ(LoadPreferences(), "");
     ASSERT_TRUE(SavePreferences().ok);
+    EXPECT_FALSE(fs::exists(folders.UserFile() + ".bak"));
+}
+
+// A preference file an earlier version kept in its data folder is read once and carried over into the
+// user's folder, whose file is read and saved from then on; the earlier file is left as it is, though the
+// data folder may be written.
+TEST(PreferenceStart, AnEarlierVersionsFileIsCarriedOverIntoTheUsersFolderOnce) {
+    Folders folders;
+    fs::remove_all(folders.root / "config"); // a user who never started this version
+    std::ofstream(folders.DataFile()) << "TrueNodes=1\n";
+    ApplyPreferenceDefaults(PreferenceKeys());
+    EXPECT_EQ(LoadPreferences(), "");
+    EXPECT_TRUE(g_bTrueNodes);
+    EXPECT_EQ(Slurp(folders.UserFile()), "TrueNodes=1\n");
+
+    std::ofstream(folders.DataFile()) << "TrueNodes=0\n";
+    ApplyPreferenceDefaults(PreferenceKeys());
+    EXPECT_EQ(LoadPreferences(), "");
+    EXPECT_TRUE(g_bTrueNodes) << "the earlier file was read again";
+
+    g_bTrueNodes = false;
+    ASSERT_TRUE(SavePreferences().ok);
+    EXPECT_NE(Slurp(folders.UserFile()).find("\nTrueNodes=0\n"), std::string::npos);
+    EXPECT_EQ(Slurp(folders.DataFile()), "TrueNodes=0\n");
     EXPECT_FALSE(fs::exists(folders.DataFile() + ".bak"));
+    ApplyPreferenceDefaults(PreferenceKeys());
+}
+
+// An earlier version's file that holds no preferences is not carried over, and never replaced.
+TEST(PreferenceStart, AnEarlierVersionsFileWithoutPreferencesIsLeftAsItIs) {
+    Folders folders;
+    std::ofstream(folders.DataFile()) << "[Settings]\nColour=blue\n";
+    ApplyPreferenceDefaults(PreferenceKeys());
+    const std::string notice = LoadPreferences();
+    EXPECT_NE(notice.find("\"" + folders.DataFile() + "\" holds no preferences; the built-in ones are used, and this "
+                          "file is left as it is."),
+              std::string::npos)
+        << notice;
+    ASSERT_TRUE(SavePreferences().ok);
+    EXPECT_EQ(Slurp(folders.DataFile()), "[Settings]\nColour=blue\n");
+    EXPECT_FALSE(fs::exists(folders.DataFile() + ".bak"));
+    EXPECT_NE(Slurp(folders.UserFile()).find("\nTrueNodes=0\n"), std::string::npos);
 }
 
 TEST(PreferenceStart, AUsersFolderThatCannotBeMadeIsReportedWithItsCause) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,21 +34,28 @@ private:
     fs::path path_;
 };
 
-TEST(PreferenceStorage, FileIsKeptInTheUsersFolderWhenTheDataFolderIsNotWritable) {
-    TempFolder data, user;
-    EXPECT_EQ(PreferencesPathForWriting(data.str(), user / "kh"), data / "tavro.ini");
-    EXPECT_EQ(PreferencesPathForReading(data.str(), user / "kh"), data / "tavro.ini");
-
-    // A data folder that cannot be written (here: a path through a plain file).
-    data.Touch("plain");
-    const std::string unwritable = data / "plain/tvcore";
-    EXPECT_EQ(PreferencesPathForWriting(unwritable, user / "kh"), user / "kh/tavro.ini");
-
-    // Once the user's copy exists, it is read first and saved to, whatever the data folder.
-    fs::create_directory(user / "kh");
-    std::ofstream(user / "kh/tavro.ini") << "";
-    EXPECT_EQ(PreferencesPathForReading(data.str(), user / "kh"), user / "kh/tavro.ini");
-    EXPECT_EQ(PreferencesPathForWriting(data.str(), user / "kh"), user / "kh/tavro.ini");
+// The user's file is read once it exists; before, the first earlier data folder holding one.
+TEST(PreferenceStorage, TheUsersFileIsReadElseAnEarlierVersionsFile) {
+    TempFolder build, earlier, user;
+    const std::string userFile = user / "kh/tavro.ini";
+    const std::string formerFolders[] = {build.str(), earlier.str()};
+    const struct {
+        const char* what;
+        std::vector<std::string> files; // made before the path is asked for
+        std::string expected;
+    } kCases[] = {
+        {"no file anywhere", {}, userFile},
+        {"an earlier installation's", {earlier / "tavro.ini"}, earlier / "tavro.ini"},
+        {"the first folder's before the second's", {earlier / "tavro.ini", build / "tavro.ini"}, build / "tavro.ini"},
+        {"the user's before any other", {build / "tavro.ini", userFile}, userFile},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(user / "kh");
+        for (const std::string& file : c.files) std::ofstream(file) << "x";
+        EXPECT_EQ(PreferencesPathForReading(formerFolders, userFile), c.expected);
+        for (const std::string& file : c.files) fs::remove(file);
+    }
 }
 
 TEST(PreferenceStorage, UsersFolderFollowsXdgConfigHome) {
@@ -55,6 +63,7 @@ TEST(PreferenceStorage, UsersFolderFollowsXdgConfigHome) {
     const std::string saved = old ? old : "";
     ::setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
     EXPECT_EQ(UserPreferencesFolder(), "/tmp/cfg/kalomithra-hora");
+    EXPECT_EQ(UserPreferencesFile(), "/tmp/cfg/kalomithra-hora/tavro.ini");
     ::unsetenv("XDG_CONFIG_HOME");
     EXPECT_NE(UserPreferencesFolder().find("/.config/kalomithra-hora"), std::string::npos);
     if (old) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);

@@ -76,22 +76,12 @@ protected:
         g_strDataDirectory = m_dataFolder.path().toStdString();
         // Its ephemeris files are the program's, which an import of preferences checks again.
         std::filesystem::create_directory_symlink(EphemerisFolder(), g_strDataDirectory + "/ephe");
-        // The user's own preference folder is one of the test's, so that saves land in the data folder.
-        m_keptConfigHome = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", m_dataFolder.filePath("config").toUtf8());
         g_desktopOpener = [this](const QUrl& url) {
             m_opened.push_back(url.toString().toStdString());
             return m_openerWorks;
         };
         g_strWebSite = "https://kalomithra-hora.example.org/";
         ASSERT_TRUE(m_document.OnNewDocument());
-    }
-    void TearDown() override {
-        MainFrameTest::TearDown();
-        if (m_keptConfigHome.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", m_keptConfigHome);
     }
     CMainFrame& BuildBound() {
         CMainFrame& frame = Build();
@@ -104,14 +94,13 @@ protected:
         return frame;
     }
     std::string PreferenceFileText() {
-        std::ifstream file(m_dataFolder.filePath("tavro.ini").toStdString());
+        std::ifstream file(UserPreferencesFile());
         std::stringstream text;
         text << file.rdbuf();
         return text.str();
     }
 
     QTemporaryDir m_dataFolder;
-    QByteArray m_keptConfigHome;
     std::vector<std::string> m_opened;
     bool m_openerWorks = true;
     CTavroDoc m_document;
@@ -217,7 +206,7 @@ TEST_F(FrameCommandsTest, APreferenceFileOrNotesNoOpenerTakesAreToldWithTheirPla
     // Before the first save there is no file: that is told, with where the save puts it, and no editor
     // is handed a name it cannot open.
     ASSERT_TRUE(frame.RunCommand(kCmdViewPreferenceFile));
-    const std::string path = PreferencesPathForWriting(g_strDataDirectory, UserPreferencesFolder());
+    const std::string path = UserPreferencesFile();
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_NE(m_messages[0].find("No preferences have been saved yet"), std::string::npos) << m_messages[0];
     EXPECT_NE(m_messages[0].find(path), std::string::npos) << m_messages[0];

@@ -12,6 +12,7 @@
 #include "settings/preferences.h"
 #include "shell/tab_wnd.h"
 #include "tests/process_state.h"
+#include "tests/user_config_folder.h"
 
 class MainFrameTest : public testing::Test {
 protected:
@@ -62,6 +63,7 @@ protected:
     }
 
     CScopedProcessState m_state; // taken before the preferences load: every test loads them alike
+    UserConfigFolder m_userConfig; // where the preferences a test saves go
     std::unique_ptr<CMainFrame> m_frame;
     std::vector<std::string> m_messages;
     MessageBoxHandler m_previousHandler;

@@ -1,4 +1,5 @@
 // Frame commands that stand without the document, and what closing the frame saves.
+#include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -16,6 +17,7 @@
 
 namespace {
 
+// Into the user's folder, never the data folder, though it may be written (as root every folder may).
 TEST_F(MainFrameTest, ClosingSavesTheCurrentTimeStepsWithThePreferences) {
     QTemporaryDir folder;
     const std::string savedFolder = g_strDataDirectory;
@@ -28,10 +30,11 @@ TEST_F(MainFrameTest, ClosingSavesTheCurrentTimeStepsWithThePreferences) {
     m_frame->close();
     EXPECT_EQ(g_nTimeAdjBase, 5);
     EXPECT_EQ(g_nTranTimeAdjBase, 0);
-    std::ifstream file(folder.filePath("tavro.ini").toStdString());
+    std::ifstream file(UserPreferencesFile());
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_NE(text.str().find("TimeAdjBase=5"), std::string::npos);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_TRUE(m_messages.empty());
     g_strDataDirectory = savedFolder;
     g_nTimeAdjBase = birthStep;

@@ -20,6 +20,7 @@
 #include "views/info/info_view_registration.h"
 #include "views/info/pane_support.h"
 #include "views/periods/period_view_registration.h"
+#include "tests/user_config_folder.h"
 #include "views_test_support.h"
 
 class ApplicationStartTest : public testing::Test {
@@ -74,6 +75,7 @@ protected:
     }
 
     CScopedProcessState m_state; // whatever the program and the test changed comes back last
+    UserConfigFolder m_userConfig; // where the preferences the program saves go
     QTemporaryDir m_folder;
     CTavroApp m_application;
     std::vector<std::string> m_messages;

@@ -46,9 +46,9 @@ protected:
         BindDocumentCommands(Build(), m_document);
     }
 
-    // The preference file written in the test's data folder; empty when none was written.
+    // The preference file written in the test's own user's folder; empty when none was written.
     std::string PreferenceFile() const {
-        std::ifstream file(m_folder.filePath("tavro.ini").toStdString());
+        std::ifstream file(UserPreferencesFile());
         std::stringstream text;
         text << file.rdbuf();
         return text.str();
