@@ -52,9 +52,6 @@ int ColumnEdgeToward(const std::vector<int>& edges, int from, int to, int last) 
     return edge >= 0 ? std::min(edge, last) : to;
 }
 
-// The most lines' height a spread row takes: taller, its cells stand apart from their header.
-constexpr int kMostRowSpread = 3;
-
 TextStyle CellStyle(const Rect& rect, ColorRef color, bool centred) {
     TextStyle style;
     style.SetBox(rect);
@@ -272,19 +269,6 @@ void CCustomListView::UpdateScrollSize() {
     Invalidate();
 }
 
-QSize CCustomListView::WholeContentSize() const {
-    if (!AsksForEveryRow() || RowCount() == 0) return {};
-    const int across = TableWidth() > viewport()->width() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
-    return QSize(0, (RowCount() + 1) * RowHeight() + 2 * frameWidth() + across);
-}
-
-void CCustomListView::SpreadRows() {
-    const int line = std::max(1, g_displayFonts[kListFont].height);
-    m_rowHeight = line;
-    if (!SpreadsRowsOverPane() || m_lines != 1 || RowCount() == 0 || !isVisible()) return;
-    m_rowHeight = std::clamp(viewport()->height() / (RowCount() + 1), line, kMostRowSpread * line);
-}
-
 int CCustomListView::ContentWidth() const {
     int whole = 0;
     for (const Column& column : m_columns) whole += column.width;
@@ -325,7 +309,6 @@ void CCustomListView::ArrangeColumns() {
     // A pane too low to show the wrapped header and a whole row under it scrolls across instead.
     const int low = height() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (m_lines > 1 && 2 * RowHeight() > low) lay(false);
-    SpreadRows();
 }
 
 void CCustomListView::mousePressEvent(QMouseEvent* event) {
@@ -347,9 +330,8 @@ void CCustomListView::showEvent(QShowEvent* event) {
 void CCustomListView::Rearrange() {
     const int lines = m_lines;
     const int wide = TableWidth();
-    const int high = m_rowHeight;
     ArrangeColumns();
-    if (m_lines != lines || TableWidth() != wide || m_rowHeight != high) UpdateScrollSize();
+    if (m_lines != lines || TableWidth() != wide) UpdateScrollSize();
 }
 
 void CCustomListView::focusInEvent(QFocusEvent* event) {

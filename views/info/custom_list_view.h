@@ -78,9 +78,6 @@ public:
     void OnDraw(DrawSurface& surface) override;
     // The columns side by side with the frame and a vertical scroll bar.
     int ContentWidth() const override;
-    // Of a table that asks for every row (AsksForEveryRow): the height of the header and every row with the
-    // frame, and a scroll bar across where the columns stand wider than the pane; none for another.
-    QSize WholeContentSize() const override;
     // The list base ignores document updates: each derived list refills itself.
     void OnUpdate(CView* sender, long hint) override;
     // Registers with the document for its updates.
@@ -91,11 +88,6 @@ public:
 protected:
     // Whether the table is read along its rows (the positions of bodies), so never wraps them.
     virtual bool KeepsRowsOnOneLine() const { return false; }
-    // A short table of fixed rows above a long list asks its splitter for the room to show every row.
-    virtual bool AsksForEveryRow() const { return false; }
-    // A table of fixed rows alone in its pane spreads its rows over the pane's height, up to
-    // kMostRowSpread lines a row, rather than leave the lower part of the pane blank.
-    virtual bool SpreadsRowsOverPane() const { return false; }
     int TextLineHeight() const override { return RowHeight(); }
     int FixedHeaderHeight() const override { return RowHeight(); }
     void mousePressEvent(QMouseEvent* event) override;
@@ -118,8 +110,6 @@ private:
     };
     // The columns laid in lines as wide as the pane has room for, and the scroll size from them.
     void ArrangeColumns();
-    // The height of a row's line: the list font's, spread over the pane where the table does so.
-    void SpreadRows();
     // The columns arranged for the pane's present size, the scroll size following where they move.
     void Rearrange();
     int TableWidth() const;
