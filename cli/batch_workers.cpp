@@ -19,15 +19,13 @@
 #include <unistd.h>
 
 #include "cli/cli_errors.h"
+#include "core/ending_signals.h"
 
 namespace {
 
 // Rows a worker may have in flight: enough to keep it busy while its lines are written, few enough
 // that what is held stays small (a row's line is at most some half a megabyte).
 constexpr std::size_t kRowsInFlight = 4;
-
-// The signals that end the program at its user's or the system's word, as CRemovedAtSignal's.
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // How long the workers are given to remove their temporary files and end, once asked, before they are
 // killed: a worker asked ends at once, but for the removal of the file it was writing.
@@ -104,25 +102,6 @@ public:
 private:
     int m_wake = -1;
     struct sigaction m_previous[std::size(kEndingSignals)] = {};
-};
-
-// Holds the ending signals off in this thread while it lives: a fork in between hands the child none
-// before it has put its own handlers in place.
-class EndingSignalsHeld {
-public:
-    EndingSignalsHeld() {
-        sigset_t ending;
-        sigemptyset(&ending);
-        for (const int signal : kEndingSignals) sigaddset(&ending, signal);
-        ::pthread_sigmask(SIG_BLOCK, &ending, &m_previous);
-    }
-    ~EndingSignalsHeld() { Release(); }
-    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
-    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
-    void Release() const { ::pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
-
-private:
-    sigset_t m_previous;
 };
 
 // A row as the parent sends it: the line number, then each text as its length and bytes.

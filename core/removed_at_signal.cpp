@@ -11,10 +11,9 @@
 #include <pthread.h>
 #include <unistd.h>
 
-namespace {
+#include "core/ending_signals.h"
 
-// The signals that end the program at its user's or the system's word.
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
+namespace {
 
 // One path the handlers remove. `busy` names the process one of whose threads is changing the slot (0:
 // none), `holder` the process that holds the path (0: none); a child that inherited either from its
@@ -78,23 +77,6 @@ void InstallHandlers() {
         return true;
     }();
 }
-
-// Holds the ending signals off in this thread while it lives.
-class EndingSignalsHeld {
-public:
-    EndingSignalsHeld() {
-        sigset_t ending;
-        sigemptyset(&ending);
-        for (const int signal : kEndingSignals) sigaddset(&ending, signal);
-        ::pthread_sigmask(SIG_BLOCK, &ending, &m_previous);
-    }
-    ~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
-    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
-    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
-
-private:
-    sigset_t m_previous;
-};
 
 // Marks `slot` busy for this process, waiting while another of its threads has it.
 bool TakeBusy(Slot& slot, bool wait) {
