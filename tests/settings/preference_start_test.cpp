@@ -132,7 +132,9 @@ TEST(PreferenceStart, AFileThatCannotBeReadIsNamedAndNeverReplaced) {
             // An earlier version's file is passed over by the save, which goes into the user's folder.
             const FileWriteResult saved = SavePreferences();
             EXPECT_EQ(saved.ok, !inUsersFolder) << saved.message;
-            if (inUsersFolder) EXPECT_NE(saved.message.find(path), std::string::npos) << saved.message;
+            if (inUsersFolder) {
+                EXPECT_NE(saved.message.find(path), std::string::npos) << saved.message;
+            }
             EXPECT_EQ(ModeOf(path), 0u);
             ::chmod(path.c_str(), 0600);
             EXPECT_EQ(Slurp(path), held);
@@ -185,7 +187,9 @@ TEST(PreferenceStart, AnythingButAFileAtEitherPlaceIsNamedAndNeverReplaced) {
 
                 const FileWriteResult saved = SavePreferences();
                 EXPECT_EQ(saved.ok, !inUsersFolder) << saved.message;
-                if (inUsersFolder) EXPECT_NE(saved.message.find(path), std::string::npos) << saved.message;
+                if (inUsersFolder) {
+                    EXPECT_NE(saved.message.find(path), std::string::npos) << saved.message;
+                }
                 EXPECT_TRUE(kind.still(path));
             });
         }
