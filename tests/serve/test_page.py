@@ -97,7 +97,7 @@ def wait_cast(wait):
 def pick_chennai(browser, wait):
     browser.find_element(By.ID, "place").send_keys("Chenn")
     suggestion = wait.until(expected_conditions.element_to_be_clickable(
-        (By.XPATH, "//ul[@id='suggestions']//button[starts-with(., 'Chennai, India')]")))
+        (By.XPATH, "//ul[@id='suggestions']//button[starts-with(., 'Chennai, Tamil Nadu, India')]")))
     # The open list leaves the button to send the form where it can be tapped.
     assert browser.execute_script(
         "document.getElementById('cast').scrollIntoView({block: 'center'});"
@@ -119,7 +119,7 @@ def test_the_form_casts_a_chart_from_a_suggested_place(service, browser, width, 
     fill(browser, name="A", date="1990-05-15", time="10:15")
     pick_chennai(browser, wait)
     assert not suggestions_shown(browser)
-    assert browser.find_element(By.ID, "place").get_attribute("value") == "Chennai, India"
+    assert browser.find_element(By.ID, "place").get_attribute("value") == "Chennai, Tamil Nadu, India"
     assert "Asia/Kolkata" in browser.find_element(By.ID, "zone-found").text
     browser.find_element(By.ID, "cast").click()
     wait.until(chart_shown)
@@ -136,7 +136,7 @@ def test_the_form_casts_a_chart_from_a_suggested_place(service, browser, width, 
     assert browser.execute_script(
         "return Array.from(document.querySelectorAll('.table')).every(t => t.scrollWidth <= t.clientWidth)")
     query = urllib.parse.parse_qs(urllib.parse.urlparse(browser.current_url).query)
-    assert query["date"] == ["1990-05-15"] and query["place"] == ["Chennai, India"]
+    assert query["date"] == ["1990-05-15"] and query["place"] == ["Chennai, Tamil Nadu, India"]
     screenshot(browser, "chart")
 
 

@@ -67,6 +67,17 @@ protected:
         }
         return nullptr;
     }
+    // The chart view clicked, as a user does before copying it: the chart copies act on the pane in use.
+    void ClickTheChart() {
+        QWidget* viewport = g_pChartView->viewport();
+        const QPoint point = viewport->rect().center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent click(type, point, viewport->mapToGlobal(point), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &click);
+        }
+        QApplication::processEvents();
+    }
 
     CScopedProcessState m_state; // the dasa page a test shows last, among all, comes back
     QTemporaryDir m_folder;
@@ -190,8 +201,9 @@ TEST_F(FrameStepCopyTest, CopiesPutThePanesTextOnTheClipboardOrSayItWasRefused) 
         picture = image;
         return false;
     });
+    ClickTheChart();
     ASSERT_TRUE(Frame().RunCommand(kCmdCopyChartAsPicture));
-    EXPECT_EQ(picture.size(), QSize(382, 382));
+    EXPECT_EQ(picture.size(), QSize(600, 600)); // as the command line's picture draws it, at its size
     ASSERT_EQ(m_messages.size(), 2u); // the text's confirmation, then the picture's refusal
     EXPECT_EQ(m_messages[1], "Error: Unable to set Clipboard data");
     SetClipboardImageWriter(keptImages);
@@ -257,6 +269,7 @@ TEST_F(FrameStepCopyTest, EditMenuCopiesConfirmWhatTheyCopied) {
         QAction* item = MenuItem(c.item);
         ASSERT_NE(item, nullptr);
         m_messages.clear();
+        if (std::string(c.item) == "Copy chart as picture") ClickTheChart();
         item->trigger();
         EXPECT_EQ(m_messages, std::vector<std::string>{"Successfully Copied!: " + c.message});
     }

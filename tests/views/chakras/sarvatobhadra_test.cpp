@@ -293,7 +293,7 @@ TEST_F(SarvatobhadraTest, ClicksClearTheMarksButNotTheSpecialPoints) {
 
     const Rect box = m_pane.CellRect({3, 5});
     const std::vector<std::string> entries = MenuAt(Point{box.left + 3, box.top + 3});
-    ASSERT_EQ(entries.size(), 17u);
+    ASSERT_EQ(entries.size(), 18u); // the last, "Save picture...", as every pane's menu ends
     EXPECT_EQ(entries[0], "-Highlight vedhas, aspects and lattas on this star (if any)");
     EXPECT_EQ(entries[2], "+Highlight aspects (vedhas) ON this box");
     EXPECT_EQ(entries[10], "+Set this box as a special point");
