@@ -18,7 +18,8 @@ packages=(
   libabsl-dev tzdata # places' civil time from the system's zone database
   libcpp-httplib-dev # kalomithra serve: the web service
   chromium chromium-driver python3-selenium # the web service's page tried in a headless browser
-  python3-jsonschema openapi-specification # the web service's OpenAPI checked against its published schema
+  python3-jsonschema # the web service's answers checked against the schemas its OpenAPI states
+  libjson-validator-perl # the web service's OpenAPI checked as OpenAPI 3.0
   wrk # bench/serve_bench.sh: the web service's requests a second
   libutf8proc-dev # typed place names folded as the atlas keys them
   python3-dev pybind11-dev python3-pandas python3-dask python3-distributed python3-pytest # the Python package

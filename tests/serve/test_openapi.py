@@ -1,17 +1,24 @@
 """The service's description a generator can use: valid OpenAPI 3.0 by the schema the OpenAPI Initiative
-publishes (Debian's openapi-specification, read with python3-jsonschema), every example it gives answered
-as the schema it states, and each option's names, default and need as the service takes them."""
+publishes (as Debian's JSON::Validator checks it), every example it gives answered as the schema it states,
+and each option's names, default and need as the service takes them."""
 import copy
 import json
 import pathlib
 import re
+import subprocess
 import urllib.parse
 
 import jsonschema
 import pytest
 
-# The OpenAPI Initiative's JSON schema of OpenAPI 3.0 documents, as Debian's openapi-specification installs it.
-OPENAPI_SCHEMA = pathlib.Path("/usr/share/openapi-specification/schemas/v3.0/schema.json")
+# Debian's JSON::Validator (libjson-validator-perl) checks a document read from standard input as OpenAPI 3.0,
+# by the OpenAPI Initiative's schema it keeps with itself, and prints each fault on a line of its own.
+OPENAPI_VALIDATOR = r"""
+use JSON::Validator::Schema::OpenAPIv3;
+use Mojo::JSON qw(decode_json);
+local $/;
+print "$_\n" for @{JSON::Validator::Schema::OpenAPIv3->new(decode_json(<STDIN>))->errors};
+"""
 README = pathlib.Path(__file__).resolve().parents[2] / "README.md"
 
 
@@ -77,9 +84,18 @@ def examples_of(post):
     return post["requestBody"]["content"]["application/json"]["examples"]
 
 
+def openapi_faults(document):
+    checked = subprocess.run(["perl", "-e", OPENAPI_VALIDATOR], input=json.dumps(document), capture_output=True,
+                             text=True, check=True)
+    return checked.stdout.splitlines()
+
+
 def test_the_description_is_valid_openapi_3(document):
-    schema = json.loads(OPENAPI_SCHEMA.read_text())
-    jsonschema.validators.validator_for(schema)(schema).validate(document)
+    assert openapi_faults(document) == []
+    # The validator finds a fault where there is one, so that its silence above means something.
+    damaged = copy.deepcopy(document)
+    damaged["openapi"] = "2.0"
+    assert openapi_faults(damaged) == ["/openapi: String does not match ^3\\.0\\.\\d(-.+)?$."]
 
 
 def test_every_example_is_answered_as_its_schema_says(service, document):
