@@ -6,6 +6,8 @@
 #include <charconv>
 #include <optional>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <thread>
 
 #include "cli/batch.h"
@@ -135,23 +137,70 @@ void Deliver(Report report, OutputFormat format, const std::string& outputPath, 
         WriteOutput(FormatReport(report, format), outputPath);
 }
 
+// The option table of the runs whose first argument is one subcommand (or none), and what its options are
+// read into.
+struct CommandLineTable {
+    CLI::App app{"Kalomithra Hora on the command line: the charts, dasas and tables of the window as text, JSON or "
+                 "CSV",
+                 "kalomithra"};
+    CommandLineArguments arguments;
+    CommandLineArguments made; // the values before any run
+    bool inUse = false;        // by a run that has not returned
+};
+
+std::unique_ptr<CommandLineTable> MadeTable(std::string_view asked) {
+    auto table = std::make_unique<CommandLineTable>();
+    CLI::App& app = table->app;
+    app.require_subcommand(0, 1); // none: the help
+    app.set_version_flag("--version", std::string("kalomithra ") + KH_VERSION, "The program's version");
+    app.footer("Run \"kalomithra COMMAND --help\" for a command's options and examples.");
+    DefineCommands(app, table->arguments, [asked](std::string_view name) { return name == asked; });
+    table->made = table->arguments;
+    return table;
+}
+
+// The table lent to one run: made once a thread for each subcommand, and read again by each run, the
+// values first put back to what the table was made with (a worker of the web service runs thousands of
+// requests, and building the table was a tenth of each); a table of its own while the one kept is in use
+// by a run that called this one (the service reading the option table).
+class LentTable {
+public:
+    explicit LentTable(std::string_view asked) {
+        thread_local std::map<std::string, std::unique_ptr<CommandLineTable>, std::less<>> kept;
+        const bool isCommand =
+            std::ranges::any_of(CommandDefinitions(), [&](const CommandDefinition& d) { return asked == d.name; });
+        std::unique_ptr<CommandLineTable>& table = kept[isCommand ? std::string(asked) : std::string()];
+        if (!table) {
+            table = MadeTable(asked);
+        } else if (table->inUse) {
+            m_own = MadeTable(asked);
+        } else {
+            table->arguments = table->made;
+            table->app.clear();
+        }
+        m_table = m_own ? m_own.get() : table.get();
+        m_table->inUse = true;
+    }
+    ~LentTable() { m_table->inUse = false; }
+    LentTable(const LentTable&) = delete;
+    LentTable& operator=(const LentTable&) = delete;
+    CommandLineTable& operator*() const { return *m_table; }
+
+private:
+    std::unique_ptr<CommandLineTable> m_own;
+    CommandLineTable* m_table = nullptr;
+};
+
 } // namespace
 
 int RunCommandLine(int argc, char** argv, const RunResults& results) {
     IgnoreBrokenPipeSignal();
     std::optional<NoticeTaker> noticeTaker;
     if (results.notice) noticeTaker.emplace(results.notice);
-    CLI::App app{"Kalomithra Hora on the command line: the charts, dasas and tables of the window as text, "
-                 "JSON or CSV",
-                 "kalomithra"};
-    app.require_subcommand(0, 1); // none: the help
-    app.set_version_flag("--version", std::string("kalomithra ") + KH_VERSION, "The program's version");
-    app.footer("Run \"kalomithra COMMAND --help\" for a command's options and examples.");
-
     // The subcommand is the first argument: only its options are built.
-    const std::string_view asked = argc > 1 ? argv[1] : "";
-    CommandLineArguments arguments;
-    DefineCommands(app, arguments, [asked](std::string_view name) { return name == asked; });
+    const LentTable table(argc > 1 ? argv[1] : "");
+    CLI::App& app = (*table).app;
+    CommandLineArguments& arguments = (*table).arguments;
     CommonArguments& common = arguments.common;
     BirthArguments& birth = arguments.birth;
     BatchRequest& batchRequest = arguments.batchRequest;

@@ -264,7 +264,7 @@ std::vector<PlaceReading> PlaceReadings(std::string_view text, const RegionOther
 
 PlaceSearch SearchAtlas(std::string_view text, std::string_view regionSelector, std::size_t limit, bool shorten,
                         const AtlasBytes& atlasFile) {
-    const std::optional<AtlasIndex> index = AtlasIndex::Read(atlasFile);
+    const std::shared_ptr<const AtlasIndex> index = atlasFile.Index();
     if (!index) return Unread<PlaceSearch>(AtlasResult::Corrupted);
     try {
         return Search(text, regionSelector, limit, shorten, *index);
@@ -299,12 +299,12 @@ AtlasResult FindPlaceInAtlas(std::string_view searchText, std::string_view regio
 AtlasResult CheckAtlasFile(const std::string& atlasPath) {
     const AtlasFileBytes atlas(atlasPath);
     if (!atlas.Opened()) return AtlasResult::Missing;
-    return AtlasIndex::Read(atlas) ? AtlasResult::Finished : AtlasResult::Corrupted;
+    return atlas.Index() ? AtlasResult::Finished : AtlasResult::Corrupted;
 }
 
 PlaceChoice ChoosePlaceInOpenAtlas(std::string_view text, const AtlasBytes& atlasFile) {
     PlaceChoice choice;
-    const std::optional<AtlasIndex> index = AtlasIndex::Read(atlasFile);
+    const std::shared_ptr<const AtlasIndex> index = atlasFile.Index();
     if (!index) return Unread<PlaceChoice>(AtlasResult::Corrupted);
     choice.longestName = index->LongestKey();
     const std::vector<PlaceReading> readings = ReadingsOf(text, *index);
@@ -349,7 +349,7 @@ std::string PlaceForm(const AtlasMatch& place) {
 }
 
 std::vector<PlaceSuggestion> SuggestPlaces(std::string_view text, std::size_t count, const AtlasBytes& atlasFile) {
-    const std::optional<AtlasIndex> index = AtlasIndex::Read(atlasFile);
+    const std::shared_ptr<const AtlasIndex> index = atlasFile.Index();
     if (!index) return {};
     std::vector<PlaceSuggestion> suggestions;
     try {
@@ -394,7 +394,7 @@ std::vector<PlaceSuggestion> SuggestAtlasPlaces(std::string_view text, std::size
 
 std::optional<std::string> AtlasZoneAt(double longitudeEast, double latitudeNorth, const std::string& atlasPath) {
     const AtlasFileBytes atlas(atlasPath);
-    if (!atlas.Opened() || !AtlasIndex::Read(atlas)) return std::nullopt;
+    if (!atlas.Opened() || !atlas.Index()) return std::nullopt;
     // The zone map's position, the tree's length, the zone count and each name's length, big-endian.
     std::uint64_t at = 0;
     const auto number = [&](std::size_t bytes) -> std::optional<std::uint32_t> {

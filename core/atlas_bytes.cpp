@@ -1,9 +1,12 @@
 #include "core/atlas_bytes.h"
 
+#include <mutex>
+#include <optional>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/atlas_index.h"
 #include "core/file_identity.h"
 #include "core/whole_file.h"
 
@@ -34,10 +37,23 @@ public:
 
     bool Mapped() const { return !m_failed; }
     std::string_view Bytes() const { return m_bytes; }
+    // The index of the bytes, read at its first use; null for a damaged file.
+    const AtlasIndex* Index() const {
+        std::call_once(m_indexRead, [this] {
+            m_indexBytes.emplace(m_bytes);
+            m_index = AtlasIndex::Read(*m_indexBytes);
+            // Made now, so that the kept index is only ever read.
+            if (m_index) m_index->RegionNames();
+        });
+        return m_index ? &*m_index : nullptr;
+    }
 
 private:
     std::string_view m_bytes;
     bool m_failed = false;
+    mutable std::once_flag m_indexRead;
+    mutable std::optional<AtlasMemoryBytes> m_indexBytes; // what the index reads through
+    mutable std::optional<AtlasIndex> m_index;
 };
 
 namespace {
@@ -71,3 +87,9 @@ std::shared_ptr<const AtlasMapping> MappingOf(const std::string& path) {
 
 AtlasFileBytes::AtlasFileBytes(const std::string& path)
     : m_mapping(MappingOf(path)), m_bytes(m_mapping ? m_mapping->Bytes() : std::string_view()) {}
+
+std::shared_ptr<const AtlasIndex> AtlasFileBytes::Index() const {
+    const AtlasIndex* index = m_mapping ? m_mapping->Index() : nullptr;
+    // It lives as long as the mapping.
+    return index ? std::shared_ptr<const AtlasIndex>(m_mapping, index) : nullptr;
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+class AtlasIndex;
 class AtlasMapping; // a file's bytes mapped into memory (atlas_bytes.cpp)
 
 class AtlasBytes {
@@ -13,6 +14,9 @@ public:
     virtual std::uint64_t Size() const = 0;
     // Up to `count` bytes from `position` (fewer where the file ends first, none past its end).
     virtual std::string_view Read(std::uint64_t position, std::size_t count) const = 0;
+    // The file's index (AtlasIndex::Read), valid while the returned pointer is held; null for a damaged
+    // file. Read at each call, unless the bytes keep it.
+    virtual std::shared_ptr<const AtlasIndex> Index() const;
 };
 
 class AtlasMemoryBytes : public AtlasBytes {
@@ -42,6 +46,8 @@ public:
     std::string_view Read(std::uint64_t position, std::size_t count) const override {
         return m_bytes.Read(position, count);
     }
+    // Read once a mapping and kept with it: every look-up of a worker's requests reads the same index.
+    std::shared_ptr<const AtlasIndex> Index() const override;
 
 private:
     std::shared_ptr<const AtlasMapping> m_mapping;

@@ -75,6 +75,11 @@ int CompareAtlasKeys(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
+std::shared_ptr<const AtlasIndex> AtlasBytes::Index() const {
+    std::optional<AtlasIndex> index = AtlasIndex::Read(*this);
+    return index ? std::make_shared<const AtlasIndex>(std::move(*index)) : nullptr;
+}
+
 std::optional<AtlasIndex> AtlasIndex::Read(const AtlasBytes& file) {
     AtlasIndex index;
     index.m_file = &file;

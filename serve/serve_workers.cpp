@@ -16,6 +16,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/ephemeris_setup.h"
+
 namespace {
 
 // The worker's end of its channel, the same in every worker.
@@ -233,6 +235,9 @@ void WorkerPool::Start(Worker& worker) {
         ::pthread_sigmask(SIG_SETMASK, &none, nullptr);
         ::signal(SIGTERM, SIG_DFL);
         ::signal(SIGINT, SIG_DFL);
+        // The ephemeris files of a process that computed before it started the worker are closed first:
+        // the library would take the channel, put in their place, for one of its own and close it.
+        CloseEphemeris();
         if (::dup2(ends[1], kWorkerChannel) < 0) ::_exit(127);
         ::fcntl(kWorkerChannel, F_SETFD, FD_CLOEXEC);
         ::syscall(SYS_close_range, kWorkerChannel + 1, ~0U, 0);
