@@ -5,21 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/option_table.h"
+
 // One option of a command as the service takes it: a parameter of the query or a member of a JSON body.
-struct EndpointOption {
-    std::string name; // "date", "partner-date"; a positional argument's own name ("name" of places)
-    std::string description;
-    std::string form; // what the value looks like, as the help writes it ("YYYY-MM-DD", "N"); empty for a flag
-    bool flag = false; // true or false
-    bool positional = false;
-    bool repeatable = false; // --set, given once a value
-    bool required = false;   // the command refuses to run without it (places' name, year's age)
-    // How the command line converts the value, in CLI11's type names: "INT", "UINT", "FLOAT" or "TEXT"
-    // (a text the command reads itself: a date, a name, a list).
-    std::string type;
-    std::vector<std::string> members; // the values the option's own check takes, where it checks a set
-    std::string defaultValue;         // what the command takes when it is not given; empty for none
-};
+using EndpointOption = CommandOption;
 
 // An option of a command that the service does not take, and why: a request that names it is refused.
 struct RefusedOption {
