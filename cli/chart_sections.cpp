@@ -583,7 +583,7 @@ const std::vector<std::string>& DefaultChartSections() {
 }
 
 std::vector<std::string> ReadSections(const std::string& text, SectionsOf sectionsOf) {
-    if (FoldedChoiceName(text) == "all") {
+    if (FoldedChoiceName(text) == SectionChoices().every) {
         std::vector<std::string> all = ChartSectionNames();
         if (sectionsOf == SectionsOf::kYear) std::erase(all, "dasa");
         return all;
@@ -596,11 +596,11 @@ std::vector<std::string> ReadSections(const std::string& text, SectionsOf sectio
 
 std::vector<int> ReadVargaColumns(const std::string& text, const std::string& option) {
     std::vector<int> columns;
-    if (FoldedChoiceName(text) == "all") {
+    const ChoiceKind vargas = VargaChoices();
+    if (FoldedChoiceName(text) == vargas.every) {
         for (int column = 0; column < kVargaColumnCount; ++column) columns.push_back(column);
         return columns;
     }
-    const ChoiceKind vargas = VargaChoices();
     for (const std::string& label : SplitList(text))
         columns.push_back(ReadChoice(vargas, label, option).value);
     if (columns.empty()) throw InputError(option, "no varga named; expected labels such as D-9, or all");

@@ -27,6 +27,10 @@ struct ChoiceKind {
     // A word a name may have or leave out ("dasa" of the dasas, "chakra" of the chakras), folded.
     std::string optionalWord;
     bool listed = true; // "OPTION list" lists the choices
+    // Where the option takes a list of the names: the name of every choice at once ("all"); else empty.
+    std::string every = {};
+    bool takesValues = false;              // a choice is also taken by its value typed as a number (a dasa's code)
+    std::vector<std::string> otherOptions = {}; // options besides `option` that take one of the names ("--varga")
 };
 
 const ChoiceKind& AyanamsaChoices(); // the 22 ayanamsas, values 0-21

@@ -162,6 +162,7 @@ const ChoiceKind& DasaChoices() {
             {61, {"naisargika-of-planets"}},
         };
         ChoiceKind dasas{"--dasa", "dasa system", {}, "dasa"};
+        dasas.takesValues = true;
         for (const int code : DasaCodes()) {
             NamedChoice choice{code, DasaChoiceName(DasaSystemName(code)), {}, DasaSystemName(code)};
             for (const auto& [withCode, others] : otherNames)
@@ -192,7 +193,8 @@ ChoiceKind VargaChoices() {
         {19, {"shashtiamsa"}},
         {25, {"nadiamsa", "nadi-amsa"}},
     };
-    ChoiceKind vargas{"--vargas", "varga", {}, "", false};
+    ChoiceKind vargas{"--vargas", "varga", {}, "", false, "all"};
+    vargas.otherOptions = {"--varga"};
     for (int column = 0; column < kVargaColumnCount; ++column) {
         const std::string& label = g_strVargaLabels[column];
         if (label.empty()) continue;
@@ -210,7 +212,7 @@ ChoiceKind VargaChoices() {
 
 const ChoiceKind& SectionChoices() {
     static const ChoiceKind kind = [] {
-        ChoiceKind sections{"--sections", "section", {}, "", false};
+        ChoiceKind sections{"--sections", "section", {}, "", false, "all"};
         const std::vector<std::string>& names = ChartSectionNames();
         for (std::size_t i = 0; i < names.size(); ++i)
             sections.choices.push_back({static_cast<int>(i), names[i], {}, names[i]});

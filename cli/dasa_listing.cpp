@@ -221,9 +221,14 @@ int ReadDasaCode(const std::string& text, const std::string& argument) {
     int code = -1, used = 0;
     if (std::sscanf(text.c_str(), "%d%n", &code, &used) == 1 && used == static_cast<int>(text.size())) {
         if (std::ranges::find(DasaCodes(), code) != DasaCodes().end()) return code;
-        throw InputError(argument, "\"" + text +
-                                       "\" is no dasa system; expected a code 0-12, 25-45 or 60-74, or a "
-                                       "name as vimsottari (\"kalomithra dasa --list\" lists them)");
+        // A number that is no code may still be a system's name ("100", the Shatabdika).
+        try {
+            return ReadChoice(DasaChoices(), text, argument).value;
+        } catch (const InputError&) {
+            throw InputError(argument, "\"" + text +
+                                           "\" is no dasa system; expected a code 0-12, 25-45 or 60-74, or a "
+                                           "name as vimsottari (\"kalomithra dasa --list\" lists them)");
+        }
     }
     return ReadChoice(DasaChoices(), text, argument).value;
 }

@@ -1,14 +1,9 @@
 #include "serve/serve_openapi.h"
 
 #include <algorithm>
-#include <optional>
 
-#include "cli/chart_sections.h"
 #include "cli/choice_names.h"
-#include "cli/dasa_listing.h"
 #include "cli/report.h"
-#include "core/zodiac_names.h"
-#include "picture/chart_picture.h"
 #include "serve/serve_openapi_examples.h"
 #include "serve/serve_requests.h"
 
@@ -40,60 +35,38 @@ Json ArrayOf(Json items) {
     return JsonObject({{"type", "array"}, {"items", std::move(items)}});
 }
 
-// The names of an option's choices in the program's tables, each spelling it takes.
-struct ChoiceTable {
-    std::vector<std::string> names;
-    bool listed = false; // "list" answers the table itself
-    // The listed name of a value as the command line takes it (its default); none: the value itself.
-    std::string (*listedName)(const std::string& value) = nullptr;
-};
-
-std::vector<std::string> SpellingsOf(const ChoiceKind& kind) {
-    std::vector<std::string> names;
+// Each spelling `option` takes of a kind of choices, as its table writes them: each choice's name, its
+// other names and its title where that is read as another name, its value where the kind takes values,
+// then the name of them all where the option takes a list of them.
+std::vector<std::string> SpellingsOf(const ChoiceKind& kind, const std::string& option) {
+    std::vector<std::string> names, folded;
+    const auto add = [&](const std::string& name) {
+        std::string key = FoldedChoiceName(name, kind.optionalWord);
+        if (std::ranges::find(folded, key) != folded.end()) return;
+        names.push_back(name);
+        folded.push_back(std::move(key));
+    };
     for (const NamedChoice& choice : kind.choices) {
-        names.push_back(choice.name);
-        names.insert(names.end(), choice.otherNames.begin(), choice.otherNames.end());
+        add(choice.name);
+        for (const std::string& other : choice.otherNames) add(other);
+        add(choice.title);
     }
+    if (kind.takesValues)
+        for (const NamedChoice& choice : kind.choices) names.push_back(std::to_string(choice.value));
+    if (!kind.every.empty() && kind.option == "--" + option) names.push_back(kind.every);
+    if (kind.listed) names.push_back("list");
     return names;
 }
 
-// The short labels of the varga columns: "D-10" of "D-10 (Trd)".
-std::vector<std::string> VargaLabels() {
-    std::vector<std::string> labels;
-    for (const std::string& label : g_strVargaLabels)
-        if (!label.empty()) labels.push_back(label.substr(0, label.find(" (")));
-    return labels;
-}
-
-std::vector<std::string> WithAll(std::vector<std::string> names) {
-    names.push_back("all");
-    return names;
-}
-
-// The table of names an option takes by its name ("ayanamsa"), or none.
-std::optional<ChoiceTable> ChoiceTableOf(const std::string& option) {
-    for (const ChoiceKind* kind :
-         {&AyanamsaChoices(), &HouseChoices(), &NodeChoices(), &PositionChoices(), &YearChoices()})
-        if (kind->option == "--" + option) return ChoiceTable{SpellingsOf(*kind), true};
-    if (option == "dasa") {
-        ChoiceTable table;
-        for (const int code : DasaCodes()) table.names.push_back(DasaSystemName(code));
-        for (const int code : DasaCodes()) table.names.push_back(std::to_string(code));
-        table.listed = true;
-        table.listedName = [](const std::string& name) {
-            return DasaSystemName(ReadDasaCode(name, "--dasa"));
-        };
-        return table;
-    }
-    if (option == "chart") {
-        ChoiceTable table;
-        for (const PictureForm& form : kPictureForms) table.names.emplace_back(form.name);
-        return table;
-    }
-    if (option == "varga") return ChoiceTable{VargaLabels()};
-    if (option == "vargas") return ChoiceTable{WithAll(VargaLabels())};
-    if (option == "sections") return ChoiceTable{WithAll(ChartSectionNames())};
-    return std::nullopt;
+// The kind of choices an option takes by its name ("ayanamsa"), from the program's one table of names;
+// none for an option that takes no name.
+const ChoiceKind* ChoiceKindOf(const std::string& option) {
+    static const std::vector<ChoiceKind> kinds = NameTables();
+    const std::string named = "--" + option;
+    const auto kind = std::ranges::find_if(kinds, [&](const ChoiceKind& k) {
+        return k.option == named || std::ranges::find(k.otherOptions, named) != k.otherOptions.end();
+    });
+    return kind == kinds.end() ? nullptr : &*kind;
 }
 
 bool IsList(const EndpointOption& option) {
@@ -112,9 +85,8 @@ Json ValueSchema(const Endpoint& endpoint, const EndpointOption& option) {
         return schema;
     }
     Json schema;
-    const std::optional<ChoiceTable> table = ChoiceTableOf(option.name);
-    std::vector<std::string> names = table ? table->names : option.members;
-    if (table && table->listed) names.push_back("list");
+    const ChoiceKind* kind = ChoiceKindOf(option.name);
+    const std::vector<std::string> names = kind ? SpellingsOf(*kind, option.name) : option.members;
     if (IsList(option)) {
         schema = ArrayOf(names.empty() ? Text() : Enumeration(names));
     } else if (!names.empty()) {
@@ -152,7 +124,7 @@ Json ValueSchema(const Endpoint& endpoint, const EndpointOption& option) {
         } else if (schema.value("type", "") == "number") {
             schema["default"] = std::stod(value);
         } else {
-            schema["default"] = table && table->listedName ? table->listedName(value) : value;
+            schema["default"] = value;
         }
     }
     return schema;
@@ -168,7 +140,7 @@ std::string DescriptionOf(const Endpoint& endpoint, const EndpointOption& option
     }
     std::string description =
         option.form.empty() ? option.description : option.description + " (" + option.form + ")";
-    if (ChoiceTableOf(option.name) && !IsList(option))
+    if (ChoiceKindOf(option.name) && !IsList(option))
         description += "; names are compared in any case, by their letters and digits";
     return description;
 }
@@ -230,8 +202,8 @@ std::vector<std::string> AnswerSchemas(const Endpoint& endpoint) {
     std::vector<std::string> schemas;
     if (IsSchemaName(SchemaOf(endpoint))) schemas.push_back(SchemaOf(endpoint));
     for (const EndpointOption& option : endpoint.options) {
-        const std::optional<ChoiceTable> table = ChoiceTableOf(option.name);
-        if (!table || !table->listed) continue;
+        const ChoiceKind* kind = ChoiceKindOf(option.name);
+        if (!kind || !kind->listed) continue;
         const std::string list = option.name == "dasa" ? "kalomithra-dasa-systems" : "kalomithra-choices";
         if (std::ranges::find(schemas, list) == schemas.end()) schemas.push_back(list);
     }

@@ -75,7 +75,9 @@ TEST_F(CliNamesTest, DasasVargasAndSectionsAreTakenAsUsersWriteThem) {
         int code;
     } dasas[] = {{"vimshottari", 0}, {"Vimsottari", 0}, {"VIMSOTTARI DASA", 0}, {"vimshottari-dasha", 0},
                  {"ashtottari", 1},  {"Astottari", 1},  {"chara", 33},          {"Chara Dasa", 33},
-                 {"sudasa", 28},     {"Shoola", 38},    {"shula dasa", 38},     {"narayana", 25}};
+                 {"sudasa", 28},     {"Shoola", 38},    {"shula dasa", 38},     {"narayana", 25},
+                 // By its code, and by a name that is a number but no code.
+                 {"8", 8},           {"100", 8}};
     for (const auto& c : dasas) {
         SCOPED_TRACE(c.spelling);
         const ProgramRun run =
