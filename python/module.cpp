@@ -14,6 +14,7 @@
 #include "cli/batch_workers.h"
 #include "cli/cli_errors.h"
 #include "cli/command_line.h"
+#include "cli/option_table.h"
 #include "cli/place_lookup.h"
 #include "core/data_folder.h"
 #include "core/program_files.h"
@@ -246,6 +247,28 @@ py::tuple FrameOfRows(const std::vector<std::string>& arguments, const std::vect
     return py::make_tuple(values, notices.Lines());
 }
 
+// The command line's commands, each with its options as dicts (name, form, flag, positional,
+// names_machine_path, help), in the order its help lists them: what the functions' signatures are made of.
+py::dict OptionTable() {
+    const OneCallAtATime alone;
+    py::dict table;
+    for (const CommandOptions& command : ReadCommandOptions()) {
+        py::list options;
+        for (const CommandOption& option : command.options) {
+            py::dict read;
+            read["name"] = option.name;
+            read["form"] = option.form;
+            read["flag"] = option.flag;
+            read["positional"] = option.positional;
+            read["names_machine_path"] = option.namesMachinePath;
+            read["help"] = option.help;
+            options.append(read);
+        }
+        table[py::str(command.command)] = options;
+    }
+    return table;
+}
+
 } // namespace
 
 PYBIND11_MODULE(_kalomithra, module) {
@@ -263,6 +286,10 @@ PYBIND11_MODULE(_kalomithra, module) {
     module.def("preferences", &PreferencesText, py::arg("arguments"),
                "The text of a preference file that puts in place the preferences `kalomithra batch "
                "<arguments>` computes with.");
+    module.def("option_table", &OptionTable,
+               "Each command of the command line (`chart`, ...) with its options, in the order its help lists "
+               "them: dicts of name, form (as the help writes the value: DATE, N, LIST), flag, positional, "
+               "names_machine_path (a file or folder) and help.");
     module.def("set_installation_folder", &SetInstallationFolder, py::arg("folder"),
                "The installation's prefix (its share/kalomithra-hora holds the ephemeris link and the atlas) "
                "or the build folder (its tvcore/).");

@@ -1,8 +1,8 @@
-"""Writes the package's type stubs, __init__.pyi and dask.pyi, from the functions' options.
+"""Writes the package's type stubs, __init__.pyi and dask.pyi, from the functions' options, which the
+package built into PACKAGE_FOLDER reads from its command line's option table.
 
-Usage: python3 write_stub.py SIGNATURES_FILE OUTPUT_FOLDER
+Usage: python3 write_stub.py PACKAGE_FOLDER
 """
-import importlib.util
 import pathlib
 import sys
 
@@ -33,10 +33,10 @@ def function_stub(name, signature):
     return f"def {name}(\n{lines}) -> {signature.return_annotation}: ...\n"
 
 
-def main(signatures_file, folder):
-    found = importlib.util.spec_from_file_location("signatures", signatures_file)
-    signatures = importlib.util.module_from_spec(found)
-    found.loader.exec_module(signatures)
+def main(folder):
+    folder = pathlib.Path(folder)
+    sys.path.insert(0, str(folder.parent))
+    from kalomithra import _signatures as signatures
     package = HEAD + "__version__: str\n\n\nclass KalomithraWarning(UserWarning): ...\n\n\n"
     package += "\n\n".join(function_stub(name, signatures.signature(name)) for name in signatures.COMMANDS)
     dask = HEAD.replace("import numpy\n", "import dask.dataframe\nimport numpy\n")
@@ -45,7 +45,6 @@ def main(signatures_file, folder):
             ": pandas.DataFrame | Iterable[Mapping[str, object]]", ": dask.dataframe.DataFrame").replace(
             "-> pandas.DataFrame", "-> dask.dataframe.DataFrame")
         for name in ("frame", "transits_frame", "match_frame"))
-    folder = pathlib.Path(folder)
     (folder / "__init__.pyi").write_text(package)
     (folder / "dask.pyi").write_text(dask)
     (folder / "py.typed").write_text("")

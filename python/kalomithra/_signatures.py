@@ -1,8 +1,11 @@
-"""The keyword options of each function, as the command line's subcommands take them: their names, the
-Python values each takes, and the groups they come in. The functions' signatures and the package's type
-stub are made from these alone (this file imports nothing of the package)."""
+"""The keyword options of each function, made from the command line's own table of options, read from the
+program: their names, the Python values each takes by the form the help gives it, and the parameters before
+them. The functions' signatures and the package's type stub are made from these alone."""
 import inspect
 from typing import NamedTuple
+
+from . import _kalomithra
+
 
 class Kind(NamedTuple):
     """What a value of an option may be: its name, and its type as the type stub writes it."""
@@ -27,6 +30,13 @@ SETTINGS = Kind("settings", "Mapping[str, str | int | float | bool]")
 SIZE = Kind("size", "int | str")
 
 
+# The kind of a value by the form the command line's help gives it; a flag, and a file or folder, apart.
+_KINDS_OF_FORMS = {"DATE": DATE, "TIME": TIME, "ZONE": ZONE, "DEG": DEGREES, "N": WHOLE, "SIZE": SIZE, "LIST": LIST,
+                   "MOMENT": MOMENT, "KEY=VALUE": SETTINGS}
+# The keywords named otherwise than their options: --from is a keyword of Python's, --set a mapping.
+_KEYWORDS = {"from": "from_", "set": "settings"}
+
+
 class Option(NamedTuple):
     name: str  # the keyword: the command line's option without "--", hyphens as "_" ("from_" for --from)
     kind: Kind
@@ -36,48 +46,25 @@ class Option(NamedTuple):
         return self.name.rstrip("_").replace("_", "-")
 
 
-def _options(*pairs):
-    return tuple(Option(name, kind) for name, kind in pairs)
+def _option(read):
+    """An option of the command line's table as a keyword."""
+    kind = FLAG if read["flag"] else PATH if read["names_machine_path"] else _KINDS_OF_FORMS.get(read["form"], TEXT)
+    return Option(_KEYWORDS.get(read["name"], read["name"].replace("-", "_")), kind)
 
 
-def _birth(prefix=""):
-    return _options((prefix + "file", PATH), (prefix + "date", DATE), (prefix + "time", TIME),
-                    (prefix + "zone", ZONE), (prefix + "place", TEXT), (prefix + "lon", DEGREES),
-                    (prefix + "lat", DEGREES), (prefix + "now", FLAG), (prefix + "save", PATH))
+_TABLE = _kalomithra.option_table()
 
 
-BIRTH = _birth()
-PARTNER = _birth("partner_")
-CHOICES = _options(("ayanamsa", TEXT), ("houses", TEXT), ("nodes", TEXT), ("positions", TEXT))
-PREFERENCES = _options(("ini", PATH), ("settings", SETTINGS))
-SECTIONS = _options(("sections", LIST), ("bodies", TEXT), ("vargas", LIST))
-DASA = _options(("dasa", TEXT), ("levels", WHOLE), ("from_", MOMENT), ("to", MOMENT), ("year", TEXT))
-AT = _options(("at", MOMENT))
-PICTURE = _options(("chart", TEXT), ("varga", TEXT), ("size", SIZE), ("dpi", WHOLE), ("no_data", FLAG),
-                   ("theme", TEXT), ("format", TEXT), ("output", PATH))
+def _keywords(command):
+    """The options of `command` as keywords, its help and positional arguments left out."""
+    return tuple(_option(read) for read in _TABLE[command] if not read["help"] and not read["positional"])
 
-# Each function: its subcommand, the parameters before its options (name, annotation, default), its
-# options, and what it returns.
-COMMANDS = {
-    "chart": ((), BIRTH + SECTIONS + DASA + CHOICES + PREFERENCES, "dict[str, Any]"),
-    "dasa": ((), BIRTH + DASA + AT + _options(("list", FLAG)) + CHOICES + PREFERENCES, "dict[str, Any]"),
-    "panchanga": ((), BIRTH + _options(("month", FLAG)) + CHOICES + PREFERENCES, "dict[str, Any]"),
-    "year": ((), BIRTH + _options(("age", WHOLE)) + SECTIONS + DASA + CHOICES + PREFERENCES, "dict[str, Any]"),
-    "match": ((), BIRTH + PARTNER + _options(("first_is", TEXT)) + CHOICES + PREFERENCES, "dict[str, Any]"),
-    "eclipses": ((), BIRTH + _options(("to", MOMENT)) + PREFERENCES, "dict[str, Any]"),
-    "ephemeris": ((), BIRTH + CHOICES + PREFERENCES, "dict[str, Any]"),
-    "transits": ((), BIRTH + _options(("from_", MOMENT), ("to", MOMENT)) + CHOICES + PREFERENCES, "dict[str, Any]"),
-    "places": ((("name", TEXT.annotation, inspect.Parameter.empty),), _options(("limit", WHOLE)) + PREFERENCES,
-               "dict[str, Any]"),
-    "picture": ((), BIRTH + PICTURE + CHOICES + PREFERENCES, "bytes | None"),
-    "frame": ((("births", "pandas.DataFrame | Iterable[Mapping[str, object]]", inspect.Parameter.empty),
-               ("sections", LIST.annotation, ("bodies",))),
-              _options(("bodies", TEXT), ("vargas", LIST)) + DASA + AT + CHOICES + PREFERENCES, "pandas.DataFrame"),
-    "transits_frame": ((("births", "pandas.DataFrame | Iterable[Mapping[str, object]]", inspect.Parameter.empty),),
-                       _options(("from_", MOMENT), ("to", MOMENT)) + CHOICES + PREFERENCES, "pandas.DataFrame"),
-    "match_frame": ((("pairs", "pandas.DataFrame | Iterable[Mapping[str, object]]", inspect.Parameter.empty),),
-                    _options(("first_is", TEXT)) + CHOICES + PREFERENCES, "pandas.DataFrame"),
-}
+
+def _positional(command):
+    """The positional arguments of `command`, as the parameters before the keywords."""
+    return tuple((read["name"], _option(read).kind.annotation, inspect.Parameter.empty)
+                 for read in _TABLE[command] if read["positional"])
+
 
 # Options of the command line that a function cannot use, and why: told as ValueError.
 REFUSED = {
@@ -91,6 +78,35 @@ FRAME_REFUSED = {
     **{name: "a frame draws no pictures; draw them with kalomithra.picture"
        for name in ("chart", "varga", "size", "dpi", "no_data", "theme", "picture_format")},
     **REFUSED,
+}
+
+
+# A frame's rows give the births: the birth's options are those a chart takes that a batch, whose rows
+# give its births, does not.
+_BIRTH = {option.name for option in _keywords("chart")} - {option.name for option in _keywords("batch")}
+_PARTNER = {"partner_" + name for name in _BIRTH}
+_ROWS = "pandas.DataFrame | Iterable[Mapping[str, object]]"
+
+
+def _function(command, leading=(), left_out=REFUSED.keys(), returns="dict[str, Any]"):
+    """A function of `command`: the parameters before its options, its options but those `left_out` as
+    keywords, and what it returns."""
+    options = tuple(option for option in _keywords(command) if option.name not in left_out)
+    return _positional(command) + leading, options, returns
+
+
+# Each function: the parameters before its options (name, annotation, default), its options, and what it
+# returns.
+COMMANDS = {
+    **{command: _function(command)
+       for command in ("chart", "dasa", "panchanga", "year", "match", "eclipses", "ephemeris", "transits", "places")},
+    "picture": _function("picture", left_out=(), returns="bytes | None"),
+    "frame": _function("batch", (("births", _ROWS, inspect.Parameter.empty), ("sections", LIST.annotation, ("bodies",))),
+                       FRAME_REFUSED.keys() | {"sections"}, "pandas.DataFrame"),
+    "transits_frame": _function("transits", (("births", _ROWS, inspect.Parameter.empty),),
+                                REFUSED.keys() | _BIRTH, "pandas.DataFrame"),
+    "match_frame": _function("match", (("pairs", _ROWS, inspect.Parameter.empty),),
+                             REFUSED.keys() | _BIRTH | _PARTNER, "pandas.DataFrame"),
 }
 
 
