@@ -615,9 +615,10 @@ void AddChartSections(CTavroDoc& document, const CChart& chart, const ChartReque
         if (std::ranges::find(request.sections, name) != request.sections.end()) write(document, chart, request, report);
 }
 
-Report ChartReport(CTavroDoc& document, const ChartRequest& request, bool jsonWanted) {
+Report ChartReport(CTavroDoc& document, const ChartRequest& request, bool jsonWanted, bool tablesWanted) {
     Report report;
     report.jsonWanted = jsonWanted;
+    report.tablesWanted = tablesWanted;
     report.json = SchemaHead(kChartSchema);
     AddChartSections(document, document.m_natalChart, request, report);
     return report;

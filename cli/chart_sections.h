@@ -40,5 +40,5 @@ void AddChartSections(CTavroDoc& document, const CChart& chart, const ChartReque
 inline constexpr const char* kChartSchema = "kalomithra-chart";
 
 // The report of the document's natal chart (calculated): the birth, then the sections asked for; its
-// JSON left out unless `jsonWanted`.
-Report ChartReport(CTavroDoc& document, const ChartRequest& request, bool jsonWanted);
+// JSON left out unless `jsonWanted`, its tables unless `tablesWanted`.
+Report ChartReport(CTavroDoc& document, const ChartRequest& request, bool jsonWanted, bool tablesWanted = true);

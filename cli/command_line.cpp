@@ -298,9 +298,12 @@ int RunCommandLine(int argc, char** argv, const RunResults& results) {
             }
             Report report;
             if (chart->parsed()) {
-                // Text is written from the tables alone.
+                // Text is written from the tables alone, JSON from the JSON alone (a CSV reads the JSON
+                // through its table).
                 const bool jsonWanted = format != OutputFormat::kText || results.report;
-                report = ChartReport(document, ReadChartRequest(document, arguments.chartSections), jsonWanted);
+                const bool tablesWanted = format != OutputFormat::kJson || results.report;
+                report = ChartReport(document, ReadChartRequest(document, arguments.chartSections), jsonWanted,
+                                     tablesWanted);
             } else if (year->parsed()) {
                 report = YearReport(document, arguments.age, ReadChartRequest(document, arguments.yearSections, SectionsOf::kYear));
             } else if (match->parsed()) {
