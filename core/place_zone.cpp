@@ -38,8 +38,13 @@ std::optional<PlaceZone> AtlasPlaceZone(const std::string& city, int regionRow, 
 }
 
 std::optional<PlaceZone> ChartPlaceZone(const CChartRecord& chart) {
-    return AtlasPlaceZone(chart.m_strCity, chart.m_nPlaceCode, -chart.m_longitude.m_dValue,
-                          chart.m_latitude.m_dValue);
+    const double longitudeEast = -chart.m_longitude.m_dValue, latitudeNorth = chart.m_latitude.m_dValue;
+    // A chart never given a place name holds "Unknown" or nothing.
+    if (!chart.m_strCity.empty() && chart.m_strCity != "Unknown")
+        return AtlasPlaceZone(chart.m_strCity, chart.m_nPlaceCode, longitudeEast, latitudeNorth);
+    const std::optional<std::string> zone = AtlasZoneAt(longitudeEast, latitudeNorth, AtlasFilePath());
+    if (!zone || !IsKnownZone(*zone)) return std::nullopt;
+    return PlaceZone{*zone, longitudeEast};
 }
 
 std::optional<PlaceZone> FollowedChartZone(const CChartRecord& chart) {

@@ -20,12 +20,14 @@ struct PlaceZone {
 std::optional<PlaceZone> AtlasPlaceZone(const std::string& city, int regionRow, double longitudeEast,
                                         double latitudeNorth);
 
-// The same for the place of a chart (its city, place code and coordinates).
+// The same for the place of a chart (its city, place code and coordinates); for a chart given by its
+// coordinates alone (no city), the zone that holds its point (AtlasZoneAt), which its birth was reckoned in
+// where its zone was taken from the atlas.
 std::optional<PlaceZone> ChartPlaceZone(const CChartRecord& chart);
 
 // The place zone of a chart whose zone is its place's civil time at the chart's moment: the zone in which
-// its moments of other dates are told, each in the civil time of its own date. Nothing for a chart at no
-// place of the atlas, in a zone the database lacks, or whose zone is not the place's civil time then (a
+// its moments of other dates are told, each in the civil time of its own date. Nothing for a chart named
+// after a place the atlas lacks, in a zone the database lacks, or whose zone is not the place's civil time then (a
 // zone typed by hand, a file's zone from the region rules).
 std::optional<PlaceZone> FollowedChartZone(const CChartRecord& chart);
 

@@ -22,8 +22,12 @@ TEST_F(CliPanchangaTest, ADayOrAMonthListsEachDayOnceInEveryFormat) {
          "February 4, 1962:", "1962-02-04"},
         {{"--date", "2027-02-14", "--place", "New Delhi", "--month"}, 28,
          "Times in the civil time of Asia/Kolkata of each day", "February 1, 2027:", "2027-02-01"},
-        {{"--date", "2024-03-05", "--time", "23:00", "--zone", "-5", "--lon", "-74", "--lat", "40.7", "--month"}, 31,
-         "Times in -5:00", "March 1, 2024:", "2024-03-01"},
+        // Coordinates in a zone of their own (New York's clocks kept -5:00 then), and in the zone that holds
+        // them.
+        {{"--date", "2024-03-05", "--time", "23:00", "--zone", "-4", "--lon", "-74", "--lat", "40.7", "--month"}, 31,
+         "Times in -4:00", "March 1, 2024:", "2024-03-01"},
+        {{"--date", "2024-03-05", "--time", "23:00", "--zone", "auto", "--lon", "-74", "--lat", "40.7", "--month"}, 31,
+         "Times in the civil time of America/New_York of each day", "March 1, 2024:", "2024-03-01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.firstDate);

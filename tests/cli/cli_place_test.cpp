@@ -212,8 +212,8 @@ TEST_F(CliPlaceTest, ANameLongerThanAnyInTheAtlasIsRefusedAtOnce) {
 }
 
 // --zone auto with coordinates takes the zone whose boundaries hold the point, at sea the nautical zone,
-// wherever the nearest atlas place lies (Eucla's nearest town, Ceduna, is 455 km off in another zone).
-// Offsets of 15 January 2024, noon, from python3's zoneinfo.
+// wherever the nearest atlas place lies (Eucla's nearest town, Ceduna, is 455 km off in another zone), and
+// names it as a place's zone is named. Offsets of 15 January 2024, noon, from python3's zoneinfo.
 TEST_F(CliPlaceTest, AutoZoneWithCoordinatesTakesTheZoneThatHoldsThePoint) {
     const struct {
         const char* what;
@@ -232,7 +232,9 @@ TEST_F(CliPlaceTest, AutoZoneWithCoordinatesTakesTheZoneThatHoldsThePoint) {
         const ProgramRun run = Run({"chart", "--date", "2024-01-15", "--time", "12:00", "--lon", p.lon, "--lat", p.lat,
                                     "--zone", "auto", "--sections", "bodies", "--format", "json"});
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_NEAR(Json::parse(run.out).at("birth").at("zone").get<double>(), p.zoneEast, 1e-9);
+        const Json birth = Json::parse(run.out).at("birth");
+        EXPECT_NEAR(birth.at("zone").get<double>(), p.zoneEast, 1e-9);
+        EXPECT_EQ(birth.at("zone_name"), p.zone);
         EXPECT_NE(run.err.find(std::string("--zone: auto: ") + p.zone + ", the zone that holds the point"), std::string::npos)
             << run.err;
     }
@@ -240,7 +242,15 @@ TEST_F(CliPlaceTest, AutoZoneWithCoordinatesTakesTheZoneThatHoldsThePoint) {
     const std::string csv = "name,date,time,zone,lon,lat\nEucla,2024-01-15,12:00,auto,128.88,-31.68\n";
     const ProgramRun batch = Run({"batch", "--input", m_scratch.Write("eucla.csv", csv).string(), "--sections", "bodies"});
     ASSERT_EQ(batch.status, 0) << batch.err;
-    EXPECT_NEAR(Json::parse(Lines(batch.out).at(0)).at("birth").at("zone").get<double>(), 8.75, 1e-9) << batch.out;
+    const Json row = Json::parse(Lines(batch.out).at(0)).at("birth");
+    EXPECT_NEAR(row.at("zone").get<double>(), 8.75, 1e-9) << batch.out;
+    EXPECT_EQ(row.at("zone_name"), "Australia/Eucla");
+    // A zone typed that is not the point's civil time then names none.
+    const ProgramRun typed =
+        Run({"chart", "--date", "2024-01-15", "--time", "12:00", "--lon", "128.88", "--lat", "-31.68",
+             "--zone", "+5:30", "--sections", "bodies", "--format", "json"});
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    EXPECT_TRUE(Json::parse(typed.out).at("birth").at("zone_name").is_null()) << typed.out.substr(0, 300);
 }
 
 // A name no place has is answered with the places spelled nearest, the most populous of the nearest

@@ -17,9 +17,13 @@ TEST_F(ChartInfoTest, BirthDataTexts) {
     EXPECT_EQ(FormatInfoTime(chart), "6:30:00");
     EXPECT_EQ(FormatInfoZone(chart), "0:00:00 (West of GMT)");
     EXPECT_EQ(FormatInfoCoordinates(chart), "77 E 12' 36\", 28 N 36' 36\"");
+    chart.m_dateTime.m_zone.m_dHours = -6;
+    chart.m_dateTime.m_zone.SplitHours();
+    EXPECT_EQ(FormatInfoZone(chart), "6:00:00 (East of GMT)");
+    // A chart of coordinates alone in the civil time of the zone that holds them names it.
     chart.m_dateTime.m_zone.m_dHours = -5.5;
     chart.m_dateTime.m_zone.SplitHours();
-    EXPECT_EQ(FormatInfoZone(chart), "5:30:00 (East of GMT)");
+    EXPECT_EQ(FormatInfoZone(chart), "+5:30 Asia/Kolkata, IST");
     chart.m_strCity = "Unknown";
     EXPECT_EQ(FormatInfoCity(chart), "");
     chart.m_strCity.clear();

@@ -37,6 +37,16 @@ def test_a_frame_takes_the_places_meant():
         assert moon == meant["bodies"][2]["longitude"], typed
 
 
+@pytest.mark.parametrize("lon, lat, zone", [
+    (128.88, -31.68, "Australia/Eucla"),   # Eucla, its nearest town 455 km off in another zone
+    (159.08, -31.55, "Australia/Lord_Howe"),
+    (-130, -30, "Etc/GMT+9"),              # the open sea
+])
+def test_a_birth_by_coordinates_names_the_zone_that_holds_them(lon, lat, zone):
+    birth = kalomithra.chart(date="2024-01-15", time="12:00", lon=lon, lat=lat, zone="auto", sections="bodies")["birth"]
+    assert birth["zone_name"] == zone
+
+
 def test_places_refuses_an_empty_text():
     with pytest.raises(ValueError, match="expected a place name"):
         kalomithra.places("")

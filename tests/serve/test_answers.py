@@ -72,6 +72,15 @@ def test_places_answers_the_command_lines_json(service, name):
     assert service.post("places", {"name": name})[2] == expected
 
 
+def test_a_birth_by_coordinates_names_the_zone_that_holds_them(service):
+    options = {"date": "2024-01-15", "time": "12:00", "zone": "auto", "lon": "128.88", "lat": "-31.68",
+               "sections": "bodies"}
+    for method in (service.get, service.post):
+        answered, _, body = method("chart", options)
+        assert answered == 200, body
+        assert json.loads(body)["birth"]["zone_name"] == "Australia/Eucla"
+
+
 @pytest.mark.parametrize("command, options, positional", [
     ("dasa", dict(BIRTHS["chennai-1990"], levels="2"), []),
     ("panchanga", dict(BIRTHS["chennai-1990"], month=True), []),

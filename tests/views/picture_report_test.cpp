@@ -46,9 +46,10 @@ bool Holds(const std::vector<std::string>& texts, const std::string& text) {
 }
 
 TEST_F(PictureReportTest, EveryPictureBearsTheBirthsDataUnlessAskedNotTo) {
-    // The crowded birth: 4 February 1962, 5:00:07 at New Delhi, zone 5:30 east; the true Lahiri ayanamsa.
+    // The crowded birth: 4 February 1962, 5:00:07 at New Delhi's coordinates, zone 5:30 east, the civil time
+    // of the zone that holds them; the true Lahiri ayanamsa.
     const char* const data[] = {"Name:", "Crowded", "Date:", "February 4, 1962", "Time:", "5:00:07",
-                                "Time Zone:", "5:30:00 (East of GMT)", "Place:", "77 E 12'", "Ayanamsa:",
+                                "Time Zone:", "+5:30 Asia/Kolkata, IST", "Place:", "77 E 12'", "Ayanamsa:",
                                 "true-lahiri 23-18-"};
     for (const char* chart : {"south", "north", "east", "sudarsana"}) {
         SCOPED_TRACE(chart);
