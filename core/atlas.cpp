@@ -143,6 +143,20 @@ std::vector<Ranked> RankedOrShortened(const AtlasIndex& index, std::vector<Readi
     return places;
 }
 
+// The first `limit` places of `ranked` as a search gives them.
+PlaceSearch Listed(const std::vector<Ranked>& ranked, std::size_t limit, const AtlasIndex& index,
+                   bool shortened) {
+    PlaceSearch search;
+    search.total = ranked.size();
+    for (std::size_t i = 0; i < std::min(limit, ranked.size()); ++i)
+        search.places.push_back(
+            {index.Place(ranked[i].facts.place), ranked[i].facts.population, ranked[i].nameEqual});
+    search.result = shortened               ? AtlasResult::Shortened
+                    : ranked.size() > limit ? AtlasResult::MaximumReached
+                                            : AtlasResult::Finished;
+    return search;
+}
+
 // PlaceReadings with the index's other names of regions, which only a text with a comma reads.
 std::vector<PlaceReading> ReadingsOf(std::string_view text, const AtlasIndex& index) {
     static const RegionOtherNames none;
@@ -155,14 +169,7 @@ PlaceSearch Search(std::string_view text, std::string_view regionSelector, std::
     bool shortened = false;
     const std::vector<Ranked> ranked =
         RankedOrShortened(index, KeysOf(readings), SelectedRows(regionSelector), shorten, shortened);
-    PlaceSearch search;
-    search.total = ranked.size();
-    for (std::size_t i = 0; i < std::min(limit, ranked.size()); ++i)
-        search.places.push_back({index.Place(ranked[i].facts.place), ranked[i].facts.population, ranked[i].nameEqual});
-    search.result = shortened || (shorten && ranked.empty()) ? AtlasResult::Shortened
-                    : ranked.size() > limit                  ? AtlasResult::MaximumReached
-                                                             : AtlasResult::Finished;
-    return search;
+    return Listed(ranked, limit, index, shortened || (shorten && ranked.empty()));
 }
 
 // The outcome of a look-up that could not read the atlas.
@@ -348,42 +355,80 @@ std::string PlaceForm(const AtlasMatch& place) {
     return std::string(place.szName) + ", " + PlaceStateName(place);
 }
 
+namespace {
+
+// SuggestPlaces for the readings of a text; throws AtlasDamage.
+std::vector<PlaceSuggestion> SuggestedFor(const std::vector<PlaceReading>& readings, std::size_t count,
+                                          const AtlasIndex& index, const AtlasBytes& atlasFile) {
+    std::vector<Near> near;
+    for (const ReadingKeys& k : KeysOf(readings)) {
+        if (k.key.empty() || k.key.size() > index.LongestKey() + kMostEdits) continue;
+        const std::vector<AtlasIndex::NearPlace> spelled =
+            index.PlacesSpelledNear(k.key, EditsAllowed(k.key));
+        std::vector<std::uint32_t> places;
+        for (const AtlasIndex::NearPlace& p : spelled) places.push_back(p.place);
+        const std::vector<AtlasIndex::PlaceFacts> facts = index.Facts(places);
+        for (std::size_t i = 0; i < facts.size(); ++i)
+            if (k.reading->Holds(facts[i].region, facts[i].division))
+                near.push_back({facts[i], spelled[i].distance});
+    }
+    std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        if (a.facts.population != b.facts.population) return a.facts.population > b.facts.population;
+        return a.facts.place < b.facts.place;
+    });
+    std::vector<PlaceSuggestion> suggestions;
+    std::unordered_set<std::uint32_t> seen;
+    for (const Near& n : near) {
+        if (suggestions.size() == count) break;
+        if (!seen.insert(n.facts.place).second) continue;
+        const AtlasMatch place = index.Place(n.facts.place);
+        std::string form = PlaceForm(place);
+        const PlaceChoice back = ChoosePlaceInOpenAtlas(form, atlasFile);
+        if (!back.places.empty() && back.places.front().number == n.facts.place)
+            suggestions.push_back({place, std::move(form), n.facts.population});
+    }
+    return suggestions;
+}
+
+} // namespace
+
 std::vector<PlaceSuggestion> SuggestPlaces(std::string_view text, std::size_t count, const AtlasBytes& atlasFile) {
     const std::shared_ptr<const AtlasIndex> index = atlasFile.Index();
     if (!index) return {};
-    std::vector<PlaceSuggestion> suggestions;
     try {
-        const std::vector<PlaceReading> readings = ReadingsOf(text, *index);
-        std::vector<Near> near;
-        for (const ReadingKeys& k : KeysOf(readings)) {
-            if (k.key.empty() || k.key.size() > index->LongestKey() + kMostEdits) continue;
-            const std::vector<AtlasIndex::NearPlace> spelled = index->PlacesSpelledNear(k.key, EditsAllowed(k.key));
-            std::vector<std::uint32_t> places;
-            for (const AtlasIndex::NearPlace& p : spelled) places.push_back(p.place);
-            const std::vector<AtlasIndex::PlaceFacts> facts = index->Facts(places);
-            for (std::size_t i = 0; i < facts.size(); ++i)
-                if (k.reading->Holds(facts[i].region, facts[i].division))
-                    near.push_back({facts[i], spelled[i].distance});
-        }
-        std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
-            if (a.distance != b.distance) return a.distance < b.distance;
-            if (a.facts.population != b.facts.population) return a.facts.population > b.facts.population;
-            return a.facts.place < b.facts.place;
-        });
-        std::unordered_set<std::uint32_t> seen;
-        for (const Near& n : near) {
-            if (suggestions.size() == count) break;
-            if (!seen.insert(n.facts.place).second) continue;
-            const AtlasMatch place = index->Place(n.facts.place);
-            std::string form = PlaceForm(place);
-            const PlaceChoice back = ChoosePlaceInOpenAtlas(form, atlasFile);
-            if (!back.places.empty() && back.places.front().number == n.facts.place)
-                suggestions.push_back({place, std::move(form)});
-        }
+        return SuggestedFor(ReadingsOf(text, *index), count, *index, atlasFile);
     } catch (const AtlasDamage&) {
         return {};
     }
-    return suggestions;
+}
+
+PlaceSearch LookUpPlaces(std::string_view text, std::string_view regionSelector, std::size_t limit,
+                         const AtlasBytes& atlasFile) {
+    const std::optional<AtlasIndex> index = AtlasIndex::Read(atlasFile);
+    if (!index) return Unread<PlaceSearch>(AtlasResult::Corrupted);
+    try {
+        // The regions chosen narrow the text read as a bare name; a region it names after a comma stands.
+        std::vector<PlaceReading> readings = ReadingsOf(text, *index);
+        readings.front().regions &= SelectedRows(regionSelector);
+        const std::vector<Ranked> ranked = RankedPlaces(*index, KeysOf(readings), RegionRows().set());
+        if (!ranked.empty()) return Listed(ranked, limit, *index, false);
+        PlaceSearch search;
+        search.result = AtlasResult::Suggested;
+        for (PlaceSuggestion& suggestion : SuggestedFor(readings, limit, *index, atlasFile))
+            search.places.push_back({std::move(suggestion.place), suggestion.population, false});
+        search.total = search.places.size();
+        return search;
+    } catch (const AtlasDamage&) {
+        return Unread<PlaceSearch>(AtlasResult::Corrupted);
+    }
+}
+
+PlaceSearch LookUpAtlasPlaces(std::string_view text, std::string_view regionSelector, std::size_t limit,
+                              const std::string& atlasPath) {
+    const AtlasFileBytes atlas(atlasPath);
+    if (!atlas.Opened()) return Unread<PlaceSearch>(AtlasResult::Missing);
+    return LookUpPlaces(text, regionSelector, limit, atlas);
 }
 
 std::vector<PlaceSuggestion> SuggestAtlasPlaces(std::string_view text, std::size_t count, const std::string& atlasPath) {

@@ -52,6 +52,7 @@ enum class AtlasResult {
     Shortened = 2,      // places were found only after the search text was shortened
     Corrupted = 3,      // not an atlas file (magic or version wrong) or a damaged one
     Missing = 4,        // the file cannot be opened
+    Suggested = 5,      // no place is called so: the places listed are those spelled nearest
 };
 
 // The region rows, one bit each.
@@ -94,8 +95,8 @@ struct FoundPlace {
 // Petersburg, Russian Federation", "Springfield, IL, USA"), as PlaceReadings reads it.
 struct PlaceSearch {
     // Finished, or MaximumReached where more places matched than the search's limit; Shortened where
-    // places were found only after the text was shortened (a search asked to shorten it); Missing or
-    // Corrupted: nothing was looked up.
+    // places were found only after the text was shortened (a search asked to shorten it); Suggested where
+    // the places are those spelled nearest (LookUpPlaces); Missing or Corrupted: nothing was looked up.
     AtlasResult result = AtlasResult::Finished;
     std::vector<FoundPlace> places; // at most the search's limit
     std::size_t total = 0;          // the places that matched, listed or not
@@ -157,6 +158,7 @@ std::string PlaceForm(const AtlasMatch& place);
 struct PlaceSuggestion {
     AtlasMatch place;
     std::string form; // PlaceForm, checked to take back the place
+    std::uint32_t population = 0; // as the atlas's source gives it, 0 where unknown
 };
 
 // The places whose names or other names are spelled nearest to a text that names no place (the
@@ -166,6 +168,16 @@ struct PlaceSuggestion {
 // where the atlas cannot be read.
 std::vector<PlaceSuggestion> SuggestPlaces(std::string_view text, std::size_t count, const AtlasBytes& atlasFile);
 std::vector<PlaceSuggestion> SuggestAtlasPlaces(std::string_view text, std::size_t count, const std::string& atlasPath);
+
+// The places a typed text names as the command line finds them, for a list to choose from: those PlaceSearch
+// ranks, best first (the first is the place the command line takes), at most `limit`; where none is called
+// so, the places SuggestPlaces offers, in its order, with the result Suggested. `regionSelector` (as
+// SearchAtlas's) narrows the text read as a bare name; a region the text names after a comma stands
+// whatever it is.
+PlaceSearch LookUpPlaces(std::string_view text, std::string_view regionSelector, std::size_t limit,
+                         const AtlasBytes& atlasFile);
+PlaceSearch LookUpAtlasPlaces(std::string_view text, std::string_view regionSelector, std::size_t limit,
+                              const std::string& atlasPath);
 
 // The IANA zone that holds a point (degrees, east and north positive) by the zone map the atlas keeps
 // (core/zone_map.h), at sea the nautical zone ("Etc/GMT-9"); nothing where the atlas has no zone map or

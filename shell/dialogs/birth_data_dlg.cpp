@@ -341,27 +341,27 @@ void CBirthDataDlg::Search(std::string_view regionCode, std::string_view regionN
     m_strRegionName = regionName;
     m_nRegion = regionIndex;
     m_status->setText("Search result(s): Wait, searching...");
-    const PlaceSearch search = SearchAtlasFile(m_strCity, regionCode, kMaxHits, true, AtlasFilePath());
+    // The command line's search, so that the place listed first is the one --place takes.
+    const PlaceSearch search = LookUpAtlasPlaces(m_strCity, regionCode, kMaxHits, AtlasFilePath());
     m_places = search.places;
     const auto count = static_cast<int>(m_places.size());
     if (search.result == AtlasResult::Missing) {
         m_status->setText("Search result(s): Sorry, atlas file missing!!!!");
     } else if (search.result == AtlasResult::Corrupted) {
         m_status->setText("Search result(s): Sorry, atlas file is corrupted - re-install it!");
-    } else if (m_places.empty()) {
-        m_status->setText("Search result(s): No matches (perfect or approximate)!!!");
     } else {
         m_resultList->clear();
-        m_status->setText(search.result == AtlasResult::Shortened
+        m_status->setText(m_places.empty() ? "Search result(s): No matches (perfect or approximate)!!!"
+                          : search.result == AtlasResult::Suggested
                               ? "Search result(s): Approximate matches below (no perfect matches)"
                           : search.result == AtlasResult::MaximumReached
                               ? "Search result(s): Too many matches ... truncating ... enter more letters"
                               : "Search result(s): Select - these are the matches found");
         for (const FoundPlace& found : m_places) m_resultList->addItem(HitLine(found));
         m_resultList->addItem(kNoneOfThese);
-        // A place not found by its own name must not take the coordinates of another one: the typed
-        // coordinates stay until the user picks an approximate match.
-        m_resultList->setCurrentIndex(search.result == AtlasResult::Shortened ? count : 0);
+        // A place not found by its own name must not take the coordinates of another one: the typed place
+        // and coordinates stay until the user picks a place spelled near it.
+        m_resultList->setCurrentIndex(search.result == AtlasResult::Suggested ? count : 0);
         // The best place is only shown: what its clocks did at the moment is asked when the user chooses
         // it, or on OK.
         if (const auto civil = TakeSelectedPlace()) UseCivilOffset(*this, civil->offset);

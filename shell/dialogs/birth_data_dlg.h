@@ -1,8 +1,9 @@
 #pragma once
 // "Enter Birthdata": date, time, place with its coordinates and time zone, local mean time, altitude,
 // air and gender. A city can be looked up in the atlas within one US state, all US states, one
-// country or all countries (or a country or state typed after a comma); the places are listed best
-// first, as the command line ranks them, with their region, zone and population. The first is shown in
+// country or all countries (a country or state typed after a comma stands whichever is chosen); the
+// places are listed best first as the command line's --place ranks them, or, for a name of no place, those
+// spelled nearest as its "did you mean" offers them, with their region, zone and population. The first is shown in
 // the fields; a place the user chooses fills the coordinates and the zone, the place's civil time at the
 // entered moment from the zone database (or the region's rules where the database lacks its zone), and
 // asks which offset is meant of a moment its clocks skipped or passed twice. The members are those of

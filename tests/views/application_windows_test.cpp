@@ -897,36 +897,100 @@ TEST_F(ApplicationWindowsTest, AChangeOfBirthKeepsTheTransitMomentsInstant) {
     EXPECT_NEAR(g_transitMoment.m_time.m_dHours, 15.75, 1e-9);
 }
 
-// Edit > Birthdata: each name of the table of typed places lists the place meant first and shows it in
-// the fields, searched in all the countries, and a place of the USA in all US states too ("Paris, Texas"
-// with either button).
+// Edit > Birthdata: each name of the table of typed places, which the command line's --place takes to the
+// place meant, lists that place first and shows it in the fields, searched in all the countries, and a
+// place of the USA in all US states too ("Paris, Texas" with either button); a name with its region after
+// a comma finds it whatever country or state the lists hold ("Portland, OR" with India and Illinois
+// chosen, as a list keeps the last search's choice).
 TEST_F(ApplicationWindowsTest, TheBirthDataSearchListsThePlaceMeantFirst) {
     Start();
     const std::vector<TypedPlace> table = ReadTypedPlaces(KH_TYPED_PLACES);
     ASSERT_GE(table.size(), 40u);
+    const int india = *FindRegionRow("IN") + 1, illinois = *FindRegionRow("USIL") - kFirstUsStateRow + 1;
     bool searched = false;
     {
         const ModalAnswer<CBirthDataDlg> search([&](CBirthDataDlg& dialog) {
             if (std::exchange(searched, true)) return;
             for (const TypedPlace& row : table) {
                 SCOPED_TRACE(row.typed);
+                const bool withRegion = row.typed.find(',') != std::string::npos;
+                for (const bool usa : {false, true})
+                    for (const bool chosen : {false, true}) {
+                        if (usa && !row.place.ends_with(", USA")) continue;
+                        if (chosen && !withRegion) continue;
+                        SCOPED_TRACE(std::string(usa ? "USA" : "world") +
+                                     (chosen ? ", a region chosen" : ""));
+                        dialog.CityEdit()->setText(QString::fromStdString(row.typed));
+                        if (usa) {
+                            // 0: "All the states in USA"
+                            dialog.StateList()->setCurrentIndex(chosen ? illinois : 0);
+                            dialog.SearchUsaButton()->click();
+                        } else {
+                            dialog.CountryList()->setCurrentIndex(chosen ? india : 0); // 0: all the countries
+                            dialog.SearchWorldButton()->click();
+                        }
+                        ASSERT_GE(dialog.ResultList()->count(), 2);
+                        EXPECT_TRUE(dialog.ResultList()->itemText(0).startsWith(
+                            QString::fromStdString(row.place + "   (")))
+                            << dialog.ResultList()->itemText(0).toStdString();
+                        EXPECT_EQ(dialog.ResultList()->currentIndex(), 0);
+                        EXPECT_EQ(dialog.m_strChartCity + ", " + dialog.m_strChartRegion, row.place);
+                        EXPECT_EQ(dialog.m_strZoneName, row.zone);
+                    }
+            }
+            dialog.reject();
+        });
+        MenuItem("&Edit", "&Birthdata")->trigger();
+    }
+    EXPECT_TRUE(searched);
+    EXPECT_EQ(m_messages, std::vector<std::string>{});
+}
+
+// Edit > Birthdata: a name no place has lists the places the command line offers for it, spelled nearest
+// and among the equally near the most populous first (GeoNames: Springfield, Missouri 166,810;
+// Massachusetts 154,341; Illinois 116,565), with either button; none is taken until the user chooses one.
+TEST_F(ApplicationWindowsTest, TheBirthDataSearchOffersThePlacesSpelledNearestForANameOfNone) {
+    Start();
+    const struct {
+        const char* typed;
+        std::vector<std::string> first; // the first places listed, as the program writes them
+        bool usa;                       // a place of the USA, searched with either button
+    } cases[] = {
+        {"Chenai", {"Chennai, Tamil Nadu, India"}, false},
+        {"Kolkatta", {"Kolkata, West Bengal, India"}, false},
+        {"Springfeild",
+         {"Springfield, Missouri, USA", "Springfield, Massachusetts, USA", "Springfield, Illinois, USA"},
+         true},
+        {"Portlnd, OR", {"Portland, Oregon, USA"}, true},
+    };
+    bool searched = false;
+    {
+        const ModalAnswer<CBirthDataDlg> search([&](CBirthDataDlg& dialog) {
+            if (std::exchange(searched, true)) return;
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.typed);
                 for (const bool usa : {false, true}) {
-                    if (usa && !row.place.ends_with(", USA")) continue;
+                    if (usa && !c.usa) continue;
                     SCOPED_TRACE(usa ? "USA" : "world");
-                    dialog.CityEdit()->setText(QString::fromStdString(row.typed));
+                    dialog.CityEdit()->setText(c.typed);
                     if (usa) {
-                        dialog.StateList()->setCurrentIndex(0); // "All the states in USA"
+                        dialog.StateList()->setCurrentIndex(0);
                         dialog.SearchUsaButton()->click();
                     } else {
-                        dialog.CountryList()->setCurrentIndex(0); // all the countries
+                        dialog.CountryList()->setCurrentIndex(0);
                         dialog.SearchWorldButton()->click();
                     }
-                    ASSERT_GE(dialog.ResultList()->count(), 2);
-                    EXPECT_TRUE(dialog.ResultList()->itemText(0).startsWith(QString::fromStdString(row.place + "   (")))
-                        << dialog.ResultList()->itemText(0).toStdString();
-                    EXPECT_EQ(dialog.ResultList()->currentIndex(), 0);
-                    EXPECT_EQ(dialog.m_strChartCity + ", " + dialog.m_strChartRegion, row.place);
-                    EXPECT_EQ(dialog.m_strZoneName, row.zone);
+                    EXPECT_EQ(dialog.StatusLine()->text(),
+                              "Search result(s): Approximate matches below (no perfect matches)");
+                    ASSERT_GT(dialog.ResultList()->count(), static_cast<int>(c.first.size()));
+                    for (std::size_t i = 0; i < c.first.size(); ++i)
+                        EXPECT_TRUE(dialog.ResultList()
+                                        ->itemText(static_cast<int>(i))
+                                        .startsWith(QString::fromStdString(c.first[i] + "   (")))
+                            << i << ": " << dialog.ResultList()->itemText(static_cast<int>(i)).toStdString();
+                    EXPECT_EQ(dialog.ResultList()->currentText(),
+                              "None of these - will enter longitude etc manually");
+                    EXPECT_EQ(dialog.m_strChartCity, c.typed);
                 }
             }
             dialog.reject();
