@@ -17,10 +17,17 @@
 
 namespace {
 
-// A picture's text is this part of its smaller side high (15 pixels at 600), never below the legible
-// height; its lines stand 1.3 heights apart.
+// A picture's text is this part of its smaller side high (20 pixels at 800), never below the height the
+// window's tables write their rows in; its lines stand 1.3 heights apart.
 constexpr double kTextPerSide = 1.0 / 40;
 constexpr double kLineSpacing = 1.3;
+
+// The height, pixels, the window's tables (the positions on the Basics tab) write their rows in: the list
+// font's.
+constexpr int kTableFont = 2;
+int TablesTextHeight() {
+    return g_displayFonts[kTableFont].height;
+}
 
 // The block of a line to each fact is kept while it leaves the figure this part of the picture's smaller
 // side at least. Where its text grows with the picture (from 300 pixels) the block of six lines, or seven
@@ -30,28 +37,50 @@ constexpr double kLeastFigureShare = 0.735;
 
 // A fact of the birth, its label beside its value; facts of one `group` (the moment, the place) read as
 // one phrase when the block is written compactly, where only a fact whose value does not say what it is
-// keeps its label (`labelledWhenCompact`).
+// keeps its label (`labelledWhenCompact`). Where a small picture has no room for every fact, those of the
+// highest `lessening` are left out first; `what` names it in the notice that tells so.
 struct Fact {
     std::string label;
     std::string value;
     int group = 0;
     bool labelledWhenCompact = false;
+    int lessening = 0;
+    std::string what;
 };
 
 // The facts of the birth in the order the window's printed chart lists them, a line each; where
 // `cityFirst`, in the order they read as phrases (the city before its coordinates).
+// The date and the time are kept longest, then the city and the name, which tell whose chart it is; the
+// zone and the coordinates follow from the city, and the ayanamsa is the preferences'.
 std::vector<Fact> BirthFacts(const CChart& chart, const PictureRequest& request, bool cityFirst) {
     std::vector<Fact> facts;
-    if (!request.name.empty()) facts.push_back({"Name:", request.name, 0});
-    facts.push_back({"Date:", FormatInfoDate(chart), 1});
-    facts.push_back({"Time:", FormatInfoTime(chart), 1});
-    facts.push_back({"Time Zone:", FormatInfoZone(chart), 1});
-    facts.push_back({"Place:", FormatInfoCoordinates(chart), 2});
+    if (!request.name.empty()) facts.push_back({"Name:", request.name, 0, false, 3, "the name"});
+    facts.push_back({"Date:", FormatInfoDate(chart), 1, false, 0, "the date"});
+    facts.push_back({"Time:", FormatInfoTime(chart), 1, false, 1, "the time"});
+    facts.push_back({"Time Zone:", FormatInfoZone(chart), 1, false, 4, "the zone"});
+    facts.push_back({"Place:", FormatInfoCoordinates(chart), 2, false, 5, "the coordinates"});
     if (const std::string city = FormatInfoCity(chart); !city.empty())
-        facts.insert(cityFirst ? facts.end() - 1 : facts.end(), Fact{"", city, 2});
+        facts.insert(cityFirst ? facts.end() - 1 : facts.end(), Fact{"", city, 2, false, 2, "the place"});
     const std::string ayanamsa = (request.ayanamsa.empty() ? "" : request.ayanamsa + " ") + AyanamsaText(chart);
-    facts.push_back({"Ayanamsa:", ayanamsa, 3, true});
+    facts.push_back({"Ayanamsa:", ayanamsa, 3, true, 6, "the ayanamsa"});
     return facts;
+}
+
+// `facts` without the one of the highest lessening; empty where one was left.
+std::vector<Fact> WithoutTheLeast(std::vector<Fact> facts) {
+    const auto least = std::max_element(
+        facts.begin(), facts.end(), [](const Fact& a, const Fact& b) { return a.lessening < b.lessening; });
+    if (least != facts.end()) facts.erase(least);
+    return facts;
+}
+
+// The facts of `all` that `kept` leaves out, named, in the order of `all`.
+std::vector<std::string> LeftOut(const std::vector<Fact>& all, const std::vector<Fact>& kept) {
+    std::vector<std::string> names;
+    for (const Fact& fact : all)
+        if (std::none_of(kept.begin(), kept.end(), [&](const Fact& k) { return k.what == fact.what; }))
+            names.push_back(fact.what);
+    return names;
 }
 
 // What a compact line writes of a fact, and its width in pixels.
@@ -184,10 +213,10 @@ private:
 
 } // namespace
 
-Size RecordBirthData(RecordingSurface& surface, const CChart& chart, const PictureRequest& request) {
+BirthDataFit RecordBirthData(RecordingSurface& surface, const CChart& chart, const PictureRequest& request) {
     const Size picture{request.width, request.height};
     const int side = std::min(picture.cx, picture.cy);
-    const int height = std::max(kLegibleTextHeight, static_cast<int>(std::lround(side * kTextPerSide)));
+    const int height = std::max(TablesTextHeight(), static_cast<int>(std::lround(side * kTextPerSide)));
     surface.SelectFont(FontOfHeight(g_displayFonts[3], height));
     BlockWriter writer(surface, height);
     const std::vector<Fact> full = BirthFacts(chart, request, false);
@@ -203,11 +232,17 @@ Size RecordBirthData(RecordingSurface& surface, const CChart& chart, const Pictu
         // its own.
         writer.WriteFull(full, besideChart ? Rect{(room.cx + squareIn(room)) / 2, 0, picture.cx, picture.cy}
                                            : Rect{0, room.cy, picture.cx, picture.cy});
-        return room;
+        return {room, {}, true};
     }
+    // Compactly at the foot, the least facts left out one by one till the figure keeps its room; none where
+    // even the date alone would not leave it that.
     const std::vector<Fact> compact = BirthFacts(chart, request, true);
-    const std::vector<Line> lines = writer.CompactLines(compact, picture.cx - height);
-    const int compactHeight = writer.BlockHeight(lines.size());
-    writer.WriteCompact(lines, picture.cx, picture.cy - compactHeight + height / 2);
-    return Size{picture.cx, picture.cy - compactHeight};
+    for (std::vector<Fact> kept = compact; !kept.empty(); kept = WithoutTheLeast(std::move(kept))) {
+        const std::vector<Line> lines = writer.CompactLines(kept, picture.cx - height);
+        const int compactHeight = writer.BlockHeight(lines.size());
+        if (picture.cy - compactHeight < kLeastFigureShare * side) continue;
+        writer.WriteCompact(lines, picture.cx, picture.cy - compactHeight + height / 2);
+        return {Size{picture.cx, picture.cy - compactHeight}, LeftOut(compact, kept), true};
+    }
+    return {picture, LeftOut(compact, {}), false};
 }

@@ -9,11 +9,13 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "display/chart_layout.h"
 #include "display/chart_view.h"
@@ -276,40 +278,54 @@ void ClosePictureDrawing() {
 namespace {
 
 // How a picture came out at the size asked: for a chakra, the size the picture would need for its lowest
-// text to keep the legible height (its own where it does), and whether the birth data were left out.
+// text to keep the legible height (its own where it does), and the facts of the birth data left out (all
+// of them, or those the block had no room for).
 struct PictureFit {
     Size needed;
     bool dataLeftOut = false;
+    std::vector<std::string> factsLeftOut;
 };
 
 // A picture of the size of `request` recorded into `drawing`, which must be fresh.
 PictureFit RecordAtSize(CTavroDoc& document, const PictureRequest& request, PictureDrawing& drawing) {
     drawing.dark = request.dark;
     drawing.size = Size{request.width, request.height};
-    Size area = request.birthData ? RecordBirthData(drawing.data, document.m_natalChart, request) : drawing.size;
+    BirthDataFit data{drawing.size, {}, false};
+    if (request.birthData) data = RecordBirthData(drawing.data, document.m_natalChart, request);
+    Size area = data.room;
     // Data that would leave the figure less than half the picture are left out: the figure is what the
-    // picture is for.
-    const bool dataLeftOut = 2 * area.cx < drawing.size.cx || 2 * area.cy < drawing.size.cy;
+    // picture is for. So are data of which the block could write nothing.
+    const bool dataLeftOut = request.birthData && (!data.written || 2 * area.cx < drawing.size.cx ||
+                                                   2 * area.cy < drawing.size.cy);
     if (dataLeftOut) {
         drawing.data.Clear();
         area = drawing.size;
+        data.leftOut.clear();
     }
     // The figure keeps to the room above the data, or beside them.
     if (request.paneFigure) {
         RecordPaneFigure(drawing, request, area);
-        return {drawing.size, dataLeftOut};
+        return {drawing.size, dataLeftOut, data.leftOut};
     }
     if (request.form.paneClass.empty()) {
         drawing.figure.SetClipRect(Rect{0, 0, area.cx, area.cy});
         RecordChart(drawing.figure, document, request, area);
-        return {drawing.size, dataLeftOut};
+        return {drawing.size, dataLeftOut, data.leftOut};
     }
     const Size needed = RecordChakraFigure(drawing, document, request, area);
     Size picture{std::max(request.width, needed.cx + drawing.size.cx - area.cx),
                  std::max(request.height, needed.cy + drawing.size.cy - area.cy)};
     // A square asked for stays square.
     if (request.width == request.height) picture.cx = picture.cy = std::max(picture.cx, picture.cy);
-    return {picture, dataLeftOut};
+    return {picture, dataLeftOut, data.leftOut};
+}
+
+// "the zone, the coordinates and the ayanamsa".
+std::string Listed(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text;
 }
 
 // How many times a chakra's picture is made larger at most: the data block grows with it, and the layout
@@ -333,7 +349,13 @@ void RecordPicture(CTavroDoc& document, const PictureRequest& request, PictureDr
     if (!request.notice) return;
     if (fit.dataLeftOut)
         request.notice("kalomithra: a picture " + std::to_string(drawn.height) +
-                       " pixels high has no room for the birth data: drawn without them");
+                       " pixels high has no room for the birth data at the size of the tables' text: drawn "
+                       "without them");
+    else if (!fit.factsLeftOut.empty())
+        request.notice("kalomithra: a picture " + std::to_string(drawn.height) +
+                       " pixels high has room for part of the birth data at the size of the tables' text: "
+                       "drawn without " +
+                       Listed(fit.factsLeftOut));
     if (drawn.width != request.width || drawn.height != request.height)
         request.notice("kalomithra: the " + std::string(request.form.name) + " chakra cannot be read under " +
                        std::to_string(drawn.width) + " x " + std::to_string(drawn.height) +

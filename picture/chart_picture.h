@@ -69,8 +69,10 @@ struct PictureRequest {
 // larger), which then takes the room left. A chakra is never laid out in a window smaller than its labels
 // need to stand clear of its lines, nor drawn with a text below the legible height: where the size asked
 // for is too small for that, the picture is made at the least size that holds it, and `notice` told. The
-// data are left out, and `notice` told, where they would take more than half the picture's height. Makes an
-// offscreen application at its first call; throws std::runtime_error when the picture cannot be drawn.
+// data are never written lower than the window's tables write their text: where the picture has no room for
+// some of them at that size, those are left out (RecordBirthData), and all of them where they would take
+// more than half the picture's height, and `notice` told. Makes an offscreen application at its first call;
+// throws std::runtime_error when the picture cannot be drawn.
 std::string DrawPictureFile(CTavroDoc& document, const PictureRequest& request);
 
 // Where XDG_RUNTIME_DIR is unset, points Qt at a runtime folder of the program's own: at its start, before

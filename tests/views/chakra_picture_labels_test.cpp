@@ -139,7 +139,7 @@ TEST_F(PictureTest, EveryPictureDrawsItsWholeFigureWhateverRoomItsDataTake) {
             EXPECT_EQ(TextsOutside(drawn, drawing.factor, drawing.size), std::vector<std::string>{});
             const bool withData = !data.texts.empty();
             const std::string left = "kalomithra: a picture " + std::to_string(drawing.size.cy) +
-                                     " pixels high has no room for the birth data: drawn without them";
+                                     " pixels high has no room for the birth data at the size of the tables' text: drawn without them";
             EXPECT_EQ(std::ranges::count(told, left), withData ? 0 : 1);
             for (const LabelLayoutSurface::Text& t : data.texts)
                 EXPECT_GE(t.ink.top(), drawing.size.cy / 2.0) << At(t);
