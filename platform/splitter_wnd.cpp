@@ -95,6 +95,9 @@ bool CSplitterWnd::eventFilter(QObject* watched, QEvent* event) {
         const auto row = std::find(m_columnSplitters.begin(), m_columnSplitters.end(), watched);
         if (row != m_columnSplitters.end() && !m_widthsMoved[static_cast<size_t>(row - m_columnSplitters.begin())])
             LayOutWidths(static_cast<int>(row - m_columnSplitters.begin()));
+        if (row != m_columnSplitters.end() && !m_heightsMoved && m_laidOut.height() > 0 &&
+            WholeContentSizes() != m_wholeHeights)
+            LayOutHeights();
     }
     if (event->type() == QEvent::Resize) {
         const auto* resize = static_cast<QResizeEvent*>(event);
@@ -214,7 +217,8 @@ void CSplitterWnd::LayOutHeights() {
     m_laidOut.setHeight(std::max(m_laidOut.height(), height()));
     const int handle = m_rowSplitter->handleWidth();
     QList<int> heights = FitIdealSizes(m_idealHeights, height() - handle * (m_rows - 1));
-    GiveWholeContentRoom(heights, WholeContentSizes());
+    m_wholeHeights = WholeContentSizes();
+    GiveWholeContentRoom(heights, m_wholeHeights);
     m_rowSplitter->setSizes(heights);
 }
 

@@ -32,7 +32,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // A pane whose whole width follows its height (the two-chart view's square) asks for it again once a
     // new height reaches it (the panes get their heights after the splitter lays out its widths), and a row
-    // whose pane tells of new content (updateGeometry) is laid out again.
+    // whose pane tells of new content (updateGeometry) is laid out again; so are the heights, where a pane
+    // now asks for another height to show its content whole (a table that wrapped in a narrow window and
+    // keeps a line to a row in a wide one).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -56,6 +58,7 @@ private:
     std::vector<QWidget*> m_panes;             // row-major
     std::vector<int> m_idealWidths;
     std::vector<int> m_idealHeights;
+    std::vector<int> m_wholeHeights; // WholeContentSizes as the heights were last laid out
     QSize m_laidOut;             // the largest size the ideal sizes were laid out in; none yet
     QSize m_resized;             // the size of the last resize; none yet
     bool m_heightsMoved = false;     // the user moved a bar between rows

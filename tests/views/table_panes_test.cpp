@@ -3,7 +3,8 @@
 // scrolls; a pane that shows at least half of its table's columns does too; the splitter gives a table the
 // room its half-empty neighbour (the key data) does not use; the ashtakavarga above it shows its charts
 // and its heading whole, none cut at its right edge, and the two-chart view's fills its pane; the Laghu
-// Parasari table shows its every column.
+// Parasari table shows its every column; the houses and the strengths show every row and column, the
+// transit results every column.
 #include "../display/label_layout_surface.h"
 #include "main_window_test.h"
 #include "shell/layout_table.h"
@@ -26,6 +27,12 @@ constexpr unsigned kSpecialSearchResults = 93;
 // Miscellany > Laghu Parasari; Chakras > Mixed 2-Vargas' ashtakavarga.
 constexpr unsigned kLaghuParasari = 167;
 constexpr unsigned kMixedAshtakavarga = 7;
+// Basics > Houses; Strengths > Other strengths' shadbalas and vaiseshikamsas; Transits > Basic Transit
+// Results' table.
+constexpr unsigned kHouses = 28;
+constexpr unsigned kShadbalas = 46;
+constexpr unsigned kVaiseshikamsas = 47;
+constexpr unsigned kTransitResults = 85;
 // Pixels a pane may stand short of the room its table takes, or its neighbour beyond its content.
 constexpr int kSlack = 4;
 
@@ -156,6 +163,48 @@ TEST_F(TablePanesTest, TheLaghuParasariTableShowsEveryDateOnALaptopScreen) {
     for (int c = 0; c < table->ColumnCount(); ++c) columns += table->ColumnWidth(c);
     EXPECT_LE(columns, table->viewport()->width()) << table->ColumnCount() << " columns";
     EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+}
+
+// Basics > Houses, twelve houses alone in their tab, and Strengths > Other strengths' shadbalas and
+// vaiseshikamsas above the yogas: every row and every column in sight, without scrolling; the houses' rows
+// take the tab's height rather than leave most of it blank. Transits > Basic Transit Results: every column
+// in sight, "Causing vedha to" whole, the rows scrolled to as the pane's height allows.
+TEST_F(TablePanesTest, TheHousesStrengthsAndTransitsShowEveryColumnOnALaptopScreen) {
+    Start(kSmallScreen);
+    struct Case {
+        const char* pane;
+        unsigned node;
+        int rows;
+        bool everyRow; // in sight without scrolling
+    };
+    // Twelve houses; the seven planets Sun to Saturn that shadbala is reckoned for; the vaiseshikamsas of
+    // the nine planets Sun to Ketu; nine transiting planets, a blank line and the reference.
+    const Case cases[] = {{"Houses", kHouses, 12, true},
+                          {"Shadbala", kShadbalas, 7, true},
+                          {"Vaiseshikamsas", kVaiseshikamsas, 9, true},
+                          {"Transits", kTransitResults, 11, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pane);
+        auto* table = Shown<CCustomListView>(c.node);
+        ASSERT_NE(table, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(table->RowCount(), c.rows);
+        EXPECT_EQ(table->RowLines(), 1);
+        int columns = 0;
+        for (int col = 0; col < table->ColumnCount(); ++col) columns += table->ColumnWidth(col);
+        EXPECT_LE(columns, table->viewport()->width()) << table->ColumnCount() << " columns";
+        EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+        ElisionProbe surface;
+        table->OnDraw(surface);
+        EXPECT_TRUE(surface.cut.empty()) << surface.cut.front();
+        if (!c.everyRow) continue;
+        EXPECT_LE(table->HeaderHeight() + table->RowCount() * table->RowHeight(), table->viewport()->height())
+            << table->RowCount() << " rows of " << table->RowHeight() << " px";
+        EXPECT_EQ(table->verticalScrollBar()->maximum(), 0);
+    }
+    auto* houses = Shown<CCustomListView>(kHouses);
+    const int blank = houses->viewport()->height() - 13 * houses->RowHeight();
+    EXPECT_LT(blank, houses->viewport()->height() / 3) << "rows of " << houses->RowHeight() << " px";
 }
 
 } // namespace

@@ -52,6 +52,24 @@ int ColumnEdgeToward(const std::vector<int>& edges, int from, int to, int last) 
     return edge >= 0 ? std::min(edge, last) : to;
 }
 
+// The most lines' height a spread row takes: taller, its cells stand apart from their header.
+constexpr int kMostRowSpread = 3;
+
+// The blank of `header` at which its two lines are the narrowest (the wider of the two, as `width` measures
+// them), or npos for a header of one word.
+template <class Width> std::size_t NarrowestSplit(const std::string& header, Width width) {
+    std::size_t best = std::string::npos;
+    int narrowest = 0;
+    for (std::size_t at = header.find(' '); at != std::string::npos; at = header.find(' ', at + 1)) {
+        const int wider = std::max(width(header.substr(0, at)), width(header.substr(at + 1)));
+        if (best == std::string::npos || wider < narrowest) {
+            best = at;
+            narrowest = wider;
+        }
+    }
+    return best;
+}
+
 TextStyle CellStyle(const Rect& rect, ColorRef color, bool centred) {
     TextStyle style;
     style.SetBox(rect);
@@ -110,8 +128,24 @@ void CCustomListView::FitText(int column, const std::string& text, bool header) 
     // The room DrawHeader and DrawListItem leave around a text: 4 pixels each side of a header; a
     // space before the first column's text and two after it; two spaces after any other cell's.
     const int room = header ? 2 * kHeaderPadding + 1 : column == 0 ? 3 * m_space : 2 * m_space;
+    const auto width = [this, room](const std::string& line) { return m_measure.Surface().TextExtent(line).cx + room; };
     Column& c = m_columns[column];
-    c.width = std::max(c.width, m_measure.Surface().TextExtent(text).cx + room);
+    if (header) {
+        c.headerWidth = width(text);
+        c.split = NarrowestSplit(text, width);
+        c.splitHeaderWidth = c.split == std::string::npos
+                                 ? c.headerWidth
+                                 : std::max(width(text.substr(0, c.split)), width(text.substr(c.split + 1)));
+    } else {
+        c.cellsWidth = std::max(c.cellsWidth, width(text));
+    }
+    c.width = NeededWidth(c, false);
+}
+
+int CCustomListView::NeededWidth(const Column& column, bool splitHeader) {
+    // Headers on two lines are the table's last resort to show every column: its declared widths give way.
+    return splitHeader ? std::max(column.cellsWidth, column.splitHeaderWidth)
+                       : std::max({column.leastWidth, column.cellsWidth, column.headerWidth});
 }
 
 void CCustomListView::FitRow(const std::vector<std::string>& cells) {
@@ -131,7 +165,7 @@ void CCustomListView::RefreshLayout() {
     m_measure.Surface().SelectFont(g_displayFonts[kListFont]);
     m_space = m_measure.Surface().TextExtent(" ").cx;
     for (int c = 0; c < ColumnCount(); ++c) {
-        m_columns[c].width = m_columns[c].leastWidth;
+        m_columns[c].cellsWidth = 0;
         FitText(c, m_columns[c].header, true);
     }
     for (const auto& cells : m_rows) FitRow(cells);
@@ -150,13 +184,13 @@ Rect CCustomListView::CellBounds(int column) const {
 }
 
 Rect CCustomListView::RowBounds(int row) const {
-    const int top = (row + 1) * RowHeight(); // the header takes the first row's height
+    const int top = HeaderHeight() + row * RowHeight(); // the header stands over the first row
     return Rect{0, top, TableWidth(), top + RowHeight()};
 }
 
 int CCustomListView::RowAt(Point client) const {
-    if (client.y < RowHeight()) return -1; // the header stays over the rows
-    const int row = (client.y + GetScrollPosition().y) / RowHeight() - 1;
+    if (client.y < HeaderHeight()) return -1; // the header stays over the rows
+    const int row = (client.y + GetScrollPosition().y - HeaderHeight()) / RowHeight();
     return row < RowCount() ? row : -1;
 }
 
@@ -225,17 +259,27 @@ void CCustomListView::DrawHeader(DrawSurface& surface, int top) {
     surface.SelectPen(LogicalPen{kHeaderLine, 1});
     // The header's ground under every line, as wide as the table, where a wrapped line ends short of it.
     if (m_lines > 1) surface.FillRect(Rect{0, top, TableWidth(), top + RowHeight()}, kHeaderFill);
+    const bool split = m_lines == 1 && m_headerLines > 1;
     for (int c = 0; c < ColumnCount(); ++c) {
         const Column& column = m_columns[c];
         const Rect within = CellBounds(c);
-        const Rect cell{within.left, top + within.top, within.right, top + within.bottom};
+        const Rect cell{within.left, top + within.top, within.right,
+                        top + (split ? HeaderHeight() : within.bottom)};
         surface.FillRect(cell, kHeaderFill);
         surface.Line(Point{cell.right - 1, cell.top}, Point{cell.right - 1, cell.bottom});
         surface.SetClipRect(cell);
-        DrawStyledText(
-            surface, column.header,
-            CellStyle(Rect{cell.left + kHeaderPadding, cell.top, cell.right - kHeaderPadding, cell.bottom},
-                      kHeaderText, column.centred));
+        const auto line = [&](const std::string& text, int lineTop, int lineBottom) {
+            DrawStyledText(surface, text,
+                           CellStyle(Rect{cell.left + kHeaderPadding, lineTop, cell.right - kHeaderPadding, lineBottom},
+                                     kHeaderText, column.centred));
+        };
+        if (split && column.split != std::string::npos) {
+            const int middle = cell.top + m_rowHeight;
+            line(column.header.substr(0, column.split), cell.top, middle);
+            line(column.header.substr(column.split + 1), middle, middle + m_rowHeight);
+        } else {
+            line(column.header, cell.top, cell.bottom);
+        }
         surface.ClearClip();
     }
 }
@@ -245,8 +289,8 @@ void CCustomListView::OnDraw(DrawSurface& surface) {
     const Rect client = GetClientRect();
     surface.FillRect(Rect{scrolled.x, scrolled.y, scrolled.x + client.right, scrolled.y + client.bottom},
                      g_colors[kColorBackground]);
-    const int first = std::max(0, scrolled.y / RowHeight() - 1);
-    const int last = std::min(RowCount() - 1, (scrolled.y + client.bottom) / RowHeight());
+    const int first = std::max(0, (scrolled.y - HeaderHeight()) / RowHeight());
+    const int last = std::min(RowCount() - 1, (scrolled.y + client.bottom - HeaderHeight()) / RowHeight());
     for (int row = first; row <= last; ++row) DrawItem(surface, row);
     DrawHeader(surface, scrolled.y); // over the rows scrolled under it
 }
@@ -260,18 +304,38 @@ void CCustomListView::OnInitialUpdate() {
 
 void CCustomListView::UpdateScrollSize() {
     ArrangeColumns();
-    SetScrollSizes(Size{TableWidth(), (RowCount() + 1) * RowHeight()});
-    // A splitter gives the table the room its neighbours spare once it knows how wide the table is.
-    if (ContentWidth() != m_toldWidth) {
-        m_toldWidth = ContentWidth();
-        updateGeometry();
-    }
+    SetScrollSizes(Size{TableWidth(), HeaderHeight() + RowCount() * RowHeight()});
+    TellSplitter();
     Invalidate();
 }
 
+void CCustomListView::TellSplitter() {
+    // A splitter gives the table the room its neighbours spare once it knows how wide (or, for a table
+    // that asks for every row, how high) the table is.
+    if (ContentWidth() != m_toldWidth || WholeContentSize() != m_toldWhole) {
+        m_toldWidth = ContentWidth();
+        m_toldWhole = WholeContentSize();
+        updateGeometry();
+    }
+}
+
+QSize CCustomListView::WholeContentSize() const {
+    if (!AsksForEveryRow() || RowCount() == 0) return {};
+    const int across = TableWidth() > viewport()->width() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    return QSize(0, HeaderHeight() + RowCount() * RowHeight() + 2 * frameWidth() + across);
+}
+
+void CCustomListView::SpreadRows() {
+    const int line = std::max(1, g_displayFonts[kListFont].height);
+    m_rowHeight = line;
+    if (!SpreadsRowsOverPane() || m_lines != 1 || RowCount() == 0 || !isVisible()) return;
+    m_rowHeight = std::clamp(viewport()->height() / (RowCount() + m_headerLines), line, kMostRowSpread * line);
+}
+
 int CCustomListView::ContentWidth() const {
+    // With the headers on one line: a splitter gives that room where it can before the headers split.
     int whole = 0;
-    for (const Column& column : m_columns) whole += column.width;
+    for (const Column& column : m_columns) whole += NeededWidth(column, false);
     return whole == 0 ? 0 : whole + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
@@ -279,6 +343,15 @@ void CCustomListView::ArrangeColumns() {
     // The room the pane has whether or not its vertical scroll bar shows: the lines do not change as
     // the bar comes and goes.
     const int room = width() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // A table kept a line a row that stands wider than its pane with its headers on one line, but not
+    // with them on two, splits them: its every column in sight.
+    int oneLine = 0, twoLines = 0;
+    for (const Column& column : m_columns) {
+        oneLine += NeededWidth(column, false);
+        twoLines += NeededWidth(column, true);
+    }
+    m_headerLines = isVisible() && room > 0 && oneLine > room && twoLines <= room ? 2 : 1;
+    for (Column& column : m_columns) column.width = NeededWidth(column, m_headerLines > 1);
     int widest = 0, inSight = 0, left = 0;
     for (const Column& column : m_columns) {
         widest = std::max(widest, column.width);
@@ -309,6 +382,7 @@ void CCustomListView::ArrangeColumns() {
     // A pane too low to show the wrapped header and a whole row under it scrolls across instead.
     const int low = height() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (m_lines > 1 && 2 * RowHeight() > low) lay(false);
+    SpreadRows();
 }
 
 void CCustomListView::mousePressEvent(QMouseEvent* event) {
@@ -328,10 +402,14 @@ void CCustomListView::showEvent(QShowEvent* event) {
 }
 
 void CCustomListView::Rearrange() {
-    const int lines = m_lines;
+    const int lines = m_lines, headerLines = m_headerLines;
     const int wide = TableWidth();
+    const int high = m_rowHeight;
     ArrangeColumns();
-    if (m_lines != lines || TableWidth() != wide) UpdateScrollSize();
+    if (m_lines != lines || m_headerLines != headerLines || TableWidth() != wide || m_rowHeight != high)
+        UpdateScrollSize();
+    else
+        TellSplitter(); // a new width may show or hide the scroll bar across under every row
 }
 
 void CCustomListView::focusInEvent(QFocusEvent* event) {

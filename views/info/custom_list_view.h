@@ -53,6 +53,10 @@ public:
     int RowHeight() const { return m_rowHeight * m_lines; }
     // The lines a row takes: 1 while the pane is as wide as the table, more where it wraps.
     int RowLines() const { return m_lines; }
+    // The header's height: a row's, or two lines where the headers are written on two lines
+    // (HeaderLines) so that a table kept a line a row fits its pane.
+    int HeaderHeight() const { return m_lines > 1 ? RowHeight() : m_rowHeight * m_headerLines; }
+    int HeaderLines() const { return m_lines > 1 ? m_lines : m_headerLines; }
     // Where the cell of `column` stands within its row (and the header), from the row's top-left.
     Rect CellBounds(int column) const;
     // The row's rectangle in content pixels (below the header), as wide as its widest line.
@@ -78,6 +82,9 @@ public:
     void OnDraw(DrawSurface& surface) override;
     // The columns side by side with the frame and a vertical scroll bar.
     int ContentWidth() const override;
+    // Of a table that asks for every row (AsksForEveryRow): the height of the header and every row with the
+    // frame, and a scroll bar across where the columns stand wider than the pane; none for another.
+    QSize WholeContentSize() const override;
     // The list base ignores document updates: each derived list refills itself.
     void OnUpdate(CView* sender, long hint) override;
     // Registers with the document for its updates.
@@ -88,8 +95,13 @@ public:
 protected:
     // Whether the table is read along its rows (the positions of bodies), so never wraps them.
     virtual bool KeepsRowsOnOneLine() const { return false; }
+    // A short table of fixed rows above a long list asks its splitter for the room to show every row.
+    virtual bool AsksForEveryRow() const { return false; }
+    // A table of fixed rows alone in its pane spreads its rows over the pane's height, up to
+    // kMostRowSpread lines a row, rather than leave the lower part of the pane blank.
+    virtual bool SpreadsRowsOverPane() const { return false; }
     int TextLineHeight() const override { return RowHeight(); }
-    int FixedHeaderHeight() const override { return RowHeight(); }
+    int FixedHeaderHeight() const override { return HeaderHeight(); }
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -107,17 +119,27 @@ private:
         bool centred = false;
         int line = 0; // of its row, where the table wraps
         int left = 0; // within its row
+        int cellsWidth = 0;       // what the cells' texts need
+        int headerWidth = 0;      // ... the header on one line
+        int splitHeaderWidth = 0; // ... the header on two lines, or on one where it has one word
+        std::size_t split = std::string::npos; // the blank the header's two lines are split at
     };
     // The columns laid in lines as wide as the pane has room for, and the scroll size from them.
     void ArrangeColumns();
+    // The height of a row's line: the list font's, spread over the pane where the table does so.
+    void SpreadRows();
     // The columns arranged for the pane's present size, the scroll size following where they move.
     void Rearrange();
     int TableWidth() const;
     // The header line with its top at `top`, content pixels.
     void DrawHeader(DrawSurface& surface, int top);
     void UpdateScrollSize();
+    // Tells a splitter of a new content width or whole content size (updateGeometry).
+    void TellSplitter();
     // Widens column `column` to hold `text` in the list font (a cell, or the header with `header`).
     void FitText(int column, const std::string& text, bool header);
+    // What the cells and the header need, one line: with the declared least; two: without it.
+    static int NeededWidth(const Column& column, bool splitHeader);
     void FitRow(const std::vector<std::string>& cells);
 
     ImageSurface m_measure{Size{1, 1}}; // measures texts as the screen draws them, in the list font
@@ -126,7 +148,9 @@ private:
     std::vector<std::vector<std::string>> m_rows;
     int m_rowHeight = 18; // a line of a row
     int m_lines = 1;
+    int m_headerLines = 1; // of the header of a table a line a row: 2 where its headers are split
     int m_toldWidth = 0; // the content width its splitter last heard of
+    QSize m_toldWhole;   // ... and the whole content size
     int m_selectedRow = -1;
     bool m_showsSelection = false;
 };

@@ -44,6 +44,10 @@ public:
     // "Choose the reference for houses"; on OK the body houses are counted from.
     void OnHouseReference();
 
+protected:
+    // Twelve houses alone in their tab: their rows take its height.
+    bool SpreadsRowsOverPane() const override { return true; }
+
 private:
     void RunCommand(int command);
     // The document recalculated with the new options and every pane updated.

@@ -36,6 +36,11 @@ public:
     // table shown; drawn from the surface's origin, the shown table filled again afterwards.
     void PrintTables(DrawSurface& surface, int form);
 
+protected:
+    // Seven planets (the bhava balas twelve houses) above the other strengths and the long list of yogas:
+    // every row in sight.
+    bool AsksForEveryRow() const override { return true; }
+
 private:
     CReportPointer<CShadbalasView> m_reportPointer{g_pShadbalasView, this};
     CPrintedPiece m_report{kShadbalaReport,

@@ -46,6 +46,10 @@ public:
     // with the basic avasthas in D-1. The user's avastha varga and the shown table are put back.
     void PrintTables(DrawSurface& surface, int table);
 
+protected:
+    // Nine planets between the shadbalas and the long list of yogas: every row in sight.
+    bool AsksForEveryRow() const override { return true; }
+
 private:
     CChart* ShownChart() const;
     // The chart's basic avasthas computed in `varga`.

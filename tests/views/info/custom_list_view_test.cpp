@@ -144,4 +144,59 @@ TEST_F(ListTest, LongLinesContinueIndentedOnTheNextLine) {
     EXPECT_EQ(row.find("\n"), 403u); // 403 characters run past 385: "e" moves below, indented
     EXPECT_NE(row.find("\n    e"), std::string::npos);
 }
+
+// A table read along its rows, whose headers are wider than its cells.
+class RowByRowList : public CCustomListView {
+protected:
+    bool KeepsRowsOnOneLine() const override { return true; }
+};
+
+// A table kept a line a row that stands wider than its pane with its headers on one line, but not with
+// them on two, writes each header of several words on two lines: every column in sight, each line whole,
+// the two lines split where the header is narrowest, the rows below them. A pane as wide as the table, or
+// one too narrow even for two lines, keeps the headers on one.
+TEST_F(ListTest, HeadersTakeTwoLinesWhereThatShowsEveryColumn) {
+    RowByRowList list;
+    list.InsertColumn("Planet", 10);
+    list.InsertColumn("Under vedha from", 10);
+    list.InsertColumn("Causing vedha to", 10);
+    list.AddRow({"Mercury", "-", "Sun"});
+    list.AddRow({"Venus", "Mars", "-"});
+    list.show();
+    const int whole = list.ContentWidth(); // the columns with their headers on one line, frame and bar
+    const int line = g_displayFonts[2].height;
+    const struct {
+        int width;
+        int headerLines;
+    } cases[] = {{whole, 1}, {whole - 1, 2}, {whole / 3, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        list.resize(c.width, 300);
+        QApplication::processEvents();
+        EXPECT_EQ(list.HeaderLines(), c.headerLines);
+        EXPECT_EQ(list.RowLines(), 1);
+        EXPECT_EQ(list.HeaderHeight(), c.headerLines * line);
+        EXPECT_EQ(list.RowBounds(0).top, c.headerLines * line);
+        EXPECT_EQ(list.RowAt(Point{5, c.headerLines * line + 1}), 0);
+        EXPECT_EQ(list.RowAt(Point{5, c.headerLines * line - 1}), -1);
+        int columns = 0;
+        for (int col = 0; col < list.ColumnCount(); ++col) columns += list.ColumnWidth(col);
+        if (c.width < whole / 2) continue; // scrolled across
+        EXPECT_LE(columns, list.viewport()->width());
+        ElisionProbe cut;
+        list.OnDraw(cut);
+        EXPECT_TRUE(cut.cut.empty()) << cut.cut.front();
+        ProbeSurface drawn;
+        list.OnDraw(drawn);
+        std::vector<std::pair<std::string, int>> headers; // the header lines and their tops
+        for (const auto& text : drawn.texts)
+            if (text.rect.top < list.HeaderHeight()) headers.push_back({text.text, text.rect.top});
+        const std::vector<std::pair<std::string, int>> expected =
+            c.headerLines == 1
+                ? std::vector<std::pair<std::string, int>>{{"Planet", 0}, {"Under vedha from", 0}, {"Causing vedha to", 0}}
+                : std::vector<std::pair<std::string, int>>{{"Planet", 0},     {"Under", 0},   {"vedha from", line},
+                                                           {"Causing", 0}, {"vedha to", line}};
+        EXPECT_EQ(headers, expected);
+    }
+}
 } // namespace
