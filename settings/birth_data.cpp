@@ -207,6 +207,11 @@ std::optional<CivilTime> DatabaseCivilTime(const BirthDataMembers& m) {
 // The decision, the zone fields written when the zone in effect is not what they hold, or always.
 std::optional<CivilTime> Decide(BirthDataMembers& m, bool always) {
     g_nCalendarFlag = m.m_nCalendar;
+    // The user's own mean time holds at any date, reckoned from the place's longitude.
+    if (m.m_bUseLmt) {
+        UseLocalMeanTime(m);
+        return std::nullopt;
+    }
     if (const auto civil = DatabaseCivilTime(m)) {
         if (civil->found != CivilTimeFound::kUnique) {
             m.m_strZoneNote = DoubtfulTimeNote(m.m_strZoneName, *civil);
@@ -291,6 +296,14 @@ std::optional<CivilTime> DecideDaylightSavingAgain(BirthDataMembers& m) {
     return Decide(m, false);
 }
 
+void UseLocalMeanTime(BirthDataMembers& m) {
+    m.m_bUseLmt = 1;
+    m.m_bDaylight = false;
+    const double zone = LongitudeEast(m) / 15.0;
+    SetZoneFields(m, zone, true);
+    m.m_strZoneNote = OffsetText(zone) + ", " + LocalMeanTimeName(m.m_strChartCity);
+}
+
 void UseCivilOffset(BirthDataMembers& m, const CivilOffset& offset) {
     m.m_bDaylight = offset.daylight;
     m.m_bLocalMeanTime = offset.abbreviation == kLocalMeanTime;
@@ -368,7 +381,16 @@ BirthDataMembers BirthDataFromChart(const CChart& chart, bool withAmPm,
             m.m_strZoneName = followed->zone;
             m.m_bLocalMeanTime = offset->abbreviation == kLocalMeanTime;
             m.m_strZoneNote = CivilOffsetNote(m.m_strZoneName, *offset, m.m_strChartCity);
+            return m;
         }
+    // The place's own mean time at a date the zone database gives it another (or at a place it lacks) was
+    // chosen as such: it stays its longitude's whatever the date. A zone of whole quarter hours is a civil
+    // zone whatever the longitude (Greenwich's +0:00 at Greenwich).
+    const double quarters = chart.m_dateTime.m_zone.m_dHours * 4;
+    if (IsLocalMeanTimeZone(chart) && std::fabs(quarters - std::round(quarters)) > 4 * kSameZoneHours) {
+        m.m_bUseLmt = 1;
+        m.m_strZoneNote = OffsetText(-chart.m_longitude.m_dValue / 15.0) + ", " + LocalMeanTimeName(m.m_strChartCity);
+    }
     return m;
 }
 
@@ -401,10 +423,14 @@ bool ApplyBirthData(const BirthDataMembers& m, CChart& chart, const std::optiona
 
     const MinuteBoxes zoneBoxes{Box(loaded.m_nZoneHours, m.m_nZoneHours),
                                 Box(loaded.m_dZoneMinutes, m.m_dZoneMinutes)};
+    // The longitude as applied above, to the fraction of its second: a local mean time loaded as one stays
+    // as it was while the longitude does.
+    const bool keptLocalMeanTime = loaded.m_bUseLmt && !longitude.Edited() && m.m_nLonSide == loaded.m_nLonSide;
     if (m.m_bUseLmt) {
-        const double zone = (m.m_nLonDeg + m.m_nLonMin / 60.0) / 15.0;
-        when.m_zone.m_dHours = m.m_nLonSide == 0 ? -zone : zone;
-        when.m_zone.SplitHours();
+        if (!keptLocalMeanTime) {
+            when.m_zone.m_dHours = chart.m_longitude.m_dValue / 15.0; // both positive west
+            when.m_zone.SplitHours();
+        }
     } else if (zoneBoxes.Edited() || m.m_nZoneSide != loaded.m_nZoneSide) {
         SetTime(when.m_zone, zoneBoxes.Fields(FieldsOf(when.m_zone)), m.m_nZoneSide == 1);
     }

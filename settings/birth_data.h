@@ -45,7 +45,7 @@ struct BirthDataMembers {
     int m_nLatDeg = 0, m_nLatMin = 0;
     double m_dLatSec = 0;
     int m_nLatSide = 0; // 0 N, 1 S
-    int m_bUseLmt = 0;  // derive the zone from the longitude (local mean time)
+    int m_bUseLmt = 0;  // the zone is the place's own mean time (its longitude / 15) at any date
     double m_dAltitude = 0;
     double m_dPressure = 0;
     double m_dTemperature = 0;
@@ -116,12 +116,16 @@ std::optional<double> ReadZoneMinutesText(std::string_view text);
 // over the moment, nothing is written and the database's finding is returned, for the user to choose
 // one of its two offsets (UseCivilOffset). A place without one, or whose zone the database lacks,
 // takes the region's daylight-saving rules, and its note says so: equal standard and daylight zones
-// mean standard time; in Russia a daylight zone one hour ahead becomes two.
+// mean standard time; in Russia a daylight zone one hour ahead becomes two. With "Use LMT" (m_bUseLmt) the
+// place's own mean time from the longitude fields holds instead (UseLocalMeanTime).
 std::optional<CivilTime> DecideDaylightSaving(BirthDataMembers& m);
 // The same after the date or time was edited, the zone fields written only when the zone in effect
 // changes: a zone the user did not touch keeps its fields, finer than the whole minutes the region
 // rules' zone would write.
 std::optional<CivilTime> DecideDaylightSavingAgain(BirthDataMembers& m);
+// Takes the place's own mean time, its longitude / 15 to the second, as the zone in effect at any date
+// ("Use LMT"), with its note: "+4:38:26, local mean time of Porbandar".
+void UseLocalMeanTime(BirthDataMembers& m);
 // Takes `offset`, one the zone database gave the chosen place, as the zone in effect.
 void UseCivilOffset(BirthDataMembers& m, const CivilOffset& offset);
 // The question the dialog asks when the clocks were put back or forward over the entered moment

@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/civil_time.h"
 #include "core/data_folder.h"
@@ -51,6 +53,12 @@ constexpr EditBinding kEditBindings[] = {
     {BirthField::kPressure, nullptr, &BirthDataMembers::m_dPressure, "Air pressure"},
     {BirthField::kTemperature, nullptr, &BirthDataMembers::m_dTemperature, "Temperature"},
 };
+
+// The zone in effect is the place's own mean time: chosen so ("Use LMT"), or the zone database's before
+// the place's standard time.
+bool ShowsLocalMeanTime(const BirthDataMembers& m) {
+    return m.m_bUseLmt != 0 || m.m_bLocalMeanTime;
+}
 
 bool IsZoneOrCoordinate(BirthField field) {
     return field >= BirthField::kZoneHours && field <= BirthField::kLatSec;
@@ -130,7 +138,8 @@ void CBirthDataDlg::BuildControls() {
         m_countryList->addItem(
             QString::fromUtf8(g_regionTable[row].name.data(), g_regionTable[row].name.size()));
     m_resultList = new QComboBox(this);
-    m_resultList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // As wide as its longest place with its population, the dialog widening with it (up to the screen).
+    m_resultList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_resultList->setMinimumContentsLength(40);
     m_searchUsa = new QPushButton("Search in USA", this);
     m_searchWorld = new QPushButton("Rest of the World", this);
@@ -189,6 +198,7 @@ void CBirthDataDlg::BuildControls() {
     for (BirthField f : {BirthField::kZoneHours, BirthField::kZoneMinutes})
         connect(edit(f), &QLineEdit::textEdited, this, &CBirthDataDlg::OnZoneChanged);
     connect(m_zoneSide, &QComboBox::activated, this, &CBirthDataDlg::OnZoneChanged);
+    connect(m_useLmt, &QCheckBox::clicked, this, &CBirthDataDlg::OnUseLmtClicked);
     connect(m_searchUsa, &QPushButton::clicked, this, &CBirthDataDlg::OnSearchUsa);
     connect(m_searchWorld, &QPushButton::clicked, this, &CBirthDataDlg::OnSearchWorld);
 }
@@ -210,9 +220,12 @@ std::optional<BirthField> CBirthDataDlg::ReadControls(BirthDataMembers& m) const
     // which stands for the zone boxes and the side.
     const std::string zoneText = Edit(BirthField::kZoneHours)->text().trimmed().toStdString();
     const std::optional<double> wholeZone = ParseInteger(zoneText) ? std::nullopt : ReadOffsetText(zoneText);
+    // A local mean time leaves the zone boxes empty: the zone is the members' own.
+    const bool zoneTyped = !ShowsLocalMeanTime(m);
     for (const EditBinding& b : kEditBindings) {
         const std::string text = Edit(b.field)->text().toStdString();
-        if (wholeZone && (b.field == BirthField::kZoneHours || b.field == BirthField::kZoneMinutes)) continue;
+        const bool zoneBox = b.field == BirthField::kZoneHours || b.field == BirthField::kZoneMinutes;
+        if (zoneBox && (wholeZone || !zoneTyped)) continue;
         if (b.field == BirthField::kZoneMinutes) {
             const auto value = ReadZoneMinutesText(text);
             if (!value) return b.field;
@@ -230,14 +243,13 @@ std::optional<BirthField> CBirthDataDlg::ReadControls(BirthDataMembers& m) const
     m.m_nMonth = m_month->currentIndex();
     m.m_nCalendar = m_calendar->currentIndex();
     m.m_nTimeFormat = m_timeFormat->currentIndex();
-    m.m_nZoneSide = m_zoneSide->currentIndex();
+    if (zoneTyped) m.m_nZoneSide = m_zoneSide->currentIndex();
     m.m_nLonSide = m_lonSide->currentIndex();
     m.m_nLatSide = m_latSide->currentIndex();
     m.m_nGender = m_gender->currentIndex();
-    m.m_bUseLmt = m_useLmt->isChecked() ? 1 : 0;
     m.m_strCity = m_city->text().trimmed().toStdString();
     if (m.m_strCity == "Unknown") m.m_strCity.clear();
-    if (wholeZone) SetZoneFields(m, *wholeZone, true);
+    if (wholeZone && zoneTyped) SetZoneFields(m, *wholeZone, true);
     return std::nullopt;
 }
 
@@ -291,12 +303,19 @@ bool CBirthDataDlg::AskWhichOffset(BirthDataMembers& m, const CivilTime& civil) 
 
 void CBirthDataDlg::WriteControls(bool zoneFieldsOnly) {
     m_bWriting = true;
+    // A local mean time is told by its tick, its kind and its note; the zone boxes it ignores stand empty.
+    const bool meanTime = ShowsLocalMeanTime(*this);
     for (const EditBinding& b : kEditBindings) {
         if (zoneFieldsOnly && !IsZoneOrCoordinate(b.field)) continue;
-        Edit(b.field)->setText(b.field == BirthField::kZoneMinutes ? QString::fromStdString(ZoneMinutesText(m_dZoneMinutes))
-                               : b.intMember                       ? NumberText(this->*b.intMember)
-                                                                   : NumberText(this->*b.doubleMember));
+        const bool zoneBox = b.field == BirthField::kZoneHours || b.field == BirthField::kZoneMinutes;
+        Edit(b.field)->setText(zoneBox && meanTime                    ? QString()
+                               : b.field == BirthField::kZoneMinutes ? QString::fromStdString(ZoneMinutesText(m_dZoneMinutes))
+                               : b.intMember                         ? NumberText(this->*b.intMember)
+                                                                     : NumberText(this->*b.doubleMember));
+        if (zoneBox) Edit(b.field)->setEnabled(!meanTime);
     }
+    m_zoneSide->setEnabled(!meanTime);
+    m_useLmt->setChecked(meanTime);
     SelectIndex(m_zoneSide, m_nZoneSide);
     SelectIndex(m_lonSide, m_nLonSide);
     SelectIndex(m_latSide, m_nLatSide);
@@ -305,15 +324,18 @@ void CBirthDataDlg::WriteControls(bool zoneFieldsOnly) {
         SelectIndex(m_calendar, m_nCalendar);
         SelectIndex(m_timeFormat, m_nTimeFormat);
         SelectIndex(m_gender, m_nGender);
-        m_useLmt->setChecked(m_bUseLmt != 0);
         m_city->setText(m_strCity == "Unknown" ? QString() : QString::fromStdString(m_strCity));
     }
     m_bWriting = false;
 }
 
 void CBirthDataDlg::ShowZoneKind() {
-    m_zoneKind->setText(m_bLocalMeanTime ? "Local Mean Time" : m_bDaylight ? "Daylight Saving" : "Standard Time");
+    m_zoneKind->setText(ShowsLocalMeanTime(*this) ? "Local Mean Time"
+                        : m_bDaylight              ? "Daylight Saving"
+                                                   : "Standard Time");
     m_zoneNote->setText(QString::fromStdString(m_strZoneNote));
+    // The note's lines stand only where there is a note: none leaves no gap above the place.
+    m_zoneNote->setVisible(!m_strZoneNote.empty());
 }
 
 void CBirthDataDlg::OnSearchUsa() {
@@ -359,6 +381,7 @@ void CBirthDataDlg::Search(std::string_view regionCode, std::string_view regionN
                               : "Search result(s): Select - these are the matches found");
         for (const FoundPlace& found : m_places) m_resultList->addItem(HitLine(found));
         m_resultList->addItem(kNoneOfThese);
+        KeepPlacesInSight();
         // A place not found by its own name must not take the coordinates of another one: the typed place
         // and coordinates stay until the user picks a place spelled near it.
         m_resultList->setCurrentIndex(search.result == AtlasResult::Suggested ? count : 0);
@@ -368,6 +391,17 @@ void CBirthDataDlg::Search(std::string_view regionCode, std::string_view regionN
         ShowZoneKind();
     }
     WriteControls(false);
+}
+
+void CBirthDataDlg::KeepPlacesInSight() {
+    const QRect screen = this->screen()->availableGeometry();
+    // The dialog as wide as the screen at most: the list takes what the labels and margins leave.
+    const int besideList = frameGeometry().width() - m_resultList->width();
+    m_resultList->setMinimumWidth(std::min(m_resultList->sizeHint().width(), std::max(1, screen.width() - besideList)));
+    layout()->activate();
+    const QRect frame = frameGeometry();
+    const int beyond = std::min(frame.right() - screen.right(), frame.left() - screen.left());
+    if (beyond > 0) move(pos() - QPoint(beyond, 0));
 }
 
 std::optional<CivilTime> CBirthDataDlg::TakeSelectedPlace() {
@@ -431,6 +465,29 @@ void CBirthDataDlg::OnZoneChanged() {
     m_strZoneNote.clear();
     m_bLocalMeanTime = false;
     ShowZoneKind();
+}
+
+void CBirthDataDlg::OnUseLmtClicked(bool ticked) {
+    if (m_bWriting || !ReadForHandler()) {
+        m_useLmt->setChecked(!ticked); // half-typed fields: nothing changes until they scan
+        return;
+    }
+    if (ticked) {
+        UseLocalMeanTime(*this);
+    } else {
+        m_bUseLmt = 0;
+        if (m_bLocalMeanTime) {
+            // The zone database's mean time refused: the zone is the one typed, from the mean time on.
+            m_bLocalMeanTime = false;
+            m_strZoneName.clear();
+            m_strZoneNote.clear();
+        } else if (const auto civil = DecideDaylightSaving(*this)) {
+            UseCivilOffset(*this, civil->offset); // asked about on OK, as for a place shown
+        }
+        if (m_strZoneName.empty()) m_strZoneNote.clear();
+    }
+    ShowZoneKind();
+    WriteControls(true);
 }
 
 void CBirthDataDlg::OnCityChanged() {

@@ -51,6 +51,10 @@ public:
     void OnCityChanged();
     void OnDateTimeChanged();
     void OnZoneChanged();
+    // "Use LMT" ticked: the place's own mean time at any date, the zone boxes emptied; unticked, the
+    // place's civil time again, or the zone typed where the place has none.
+    void OnUseLmtClicked(bool ticked);
+    QCheckBox* UseLmtBox() const { return m_useLmt; }
     void OnSearchUsa();
     void OnSearchWorld();
 
@@ -80,6 +84,8 @@ private:
     // of these") and decides its zone; a moment its clocks skipped or passed twice takes the first
     // offset for now and is returned, for the question.
     std::optional<CivilTime> TakeSelectedPlace();
+    // The result list widened to its longest entry, within the screen, and the dialog kept on it.
+    void KeepPlacesInSight();
 
     std::vector<FoundPlace> m_places; // of the last search, best first
     int m_nShownPlace = 0;            // the result list's entry the fields show

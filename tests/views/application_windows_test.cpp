@@ -1,6 +1,7 @@
 // The program as a user meets it, through its menus: the windows opened apart show the chart they were
 // opened on, the View menu's bars, Save As, and the screen after a print drawn as before it.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -722,6 +723,39 @@ TEST_F(ApplicationWindowsTest, BirthDataLeftUneditedIsSavedAsItWasRead) {
     EXPECT_EQ(ReadWhole(path), kDelhiChartText);
 }
 
+// The New Delhi birth on the place's own mean time (77 12 31.014 E / 15: 5 h 8 min 50.068 s), not its
+// civil time: Edit > Birthdata shows it as such in every field, "Use LMT" ticked, the zone boxes it
+// ignores empty and greyed, the kind and the note naming it; OK and File > Save keep the file as it was.
+TEST_F(ApplicationWindowsTest, ALocalMeanTimeBirthIsShownAsOneAndKeptAsItWasRead) {
+    QStringList lines = QString::fromStdString(kDelhiChartText).split("\r\n");
+    lines[4] = "-5.088345";
+    lines[8] = lines[9] = "-5.147242"; // standard and daylight zone: the zone itself, as typed zones are kept
+    const std::string text = lines.join("\r\n").toStdString();
+    const std::string path = WriteChartFile("delhi-lmt.tvd", text);
+    ASSERT_TRUE(m_application.InitInstance({QString::fromStdString(path)}));
+    bool ticked = false, zoneBoxesGreyed = false;
+    std::vector<std::string> shown;
+    {
+        const ModalAnswer<CBirthDataDlg> ok([&](CBirthDataDlg& dialog) {
+            ticked = dialog.UseLmtBox()->isChecked();
+            zoneBoxesGreyed = !dialog.Edit(BirthField::kZoneHours)->isEnabled() &&
+                              !dialog.Edit(BirthField::kZoneMinutes)->isEnabled() &&
+                              !dialog.ZoneSideCombo()->isEnabled();
+            shown = {dialog.Edit(BirthField::kZoneHours)->text().toStdString(),
+                     dialog.Edit(BirthField::kZoneMinutes)->text().toStdString(),
+                     dialog.ZoneKindLabel()->text().toStdString(), dialog.ZoneNoteLabel()->text().toStdString()};
+            dialog.accept();
+        });
+        MenuItem("&Edit", "&Birthdata")->trigger();
+    }
+    EXPECT_TRUE(ticked);
+    EXPECT_TRUE(zoneBoxesGreyed);
+    EXPECT_EQ(shown, (std::vector<std::string>{"", "", "Local Mean Time", "+5:08:50, local mean time of New Delhi"}));
+    MenuItem("&File", "&Save")->trigger();
+    EXPECT_EQ(ReadWhole(path), text);
+    EXPECT_EQ(m_messages, std::vector<std::string>{});
+}
+
 // A chart file saved before zones came from the zone database: London, 15 January 1970, at +0:00 as the
 // region's rules gave it (Britain kept +1:00 all that winter). Opened, Edit > Birthdata answered OK and
 // saved, it keeps its zone: opening a file never works its zone out again.
@@ -1201,6 +1235,11 @@ TEST_F(ApplicationWindowsTest, EachBirthDataBoxEditedChangesOnlyItsOwnPartOfTheF
         {"zone west",
          [&](CBirthDataDlg& d) { choose(d.ZoneSideCombo(), 1); },
          {{4, "5.211833"}, {8, "5.353055"}, {9, "5.353055"}}},
+        // 77 12 31.014 E / 15: 5.147241 h, 5 h 8 min 50.068 s; a zone of its own becomes the standard and
+        // daylight zone as well.
+        {"use LMT",
+         [&](CBirthDataDlg& d) { d.UseLmtBox()->click(); },
+         {{4, "-5.088345"}, {8, "-5.147241"}, {9, "-5.147241"}}},
         {"longitude degrees 78", [&](CBirthDataDlg& d) { type(d, F::kLonDeg, "78"); }, {{5, "-78.125169"}}},
         {"longitude minutes 13", [&](CBirthDataDlg& d) { type(d, F::kLonMin, "13"); }, {{5, "-77.135169"}}},
         {"longitude seconds 32", [&](CBirthDataDlg& d) { type(d, F::kLonSec, "32"); }, {{5, "-77.125333"}}},

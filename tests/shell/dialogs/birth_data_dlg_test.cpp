@@ -2,8 +2,10 @@
 // OK or Cancel.
 #include "shell/dialogs/birth_data_dlg.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -94,7 +96,8 @@ TEST_F(BirthDataDlgTest, APlacePickedTakesItsCivilTimeAtTheEnteredDateAndFollows
 }
 
 // Places picked for births before India's standard time of 1906 take their own mean time, their
-// longitude / 15, shown as whole minutes and seconds and named so; Kathmandu before Nepal's standard
+// longitude / 15, shown as such in every field: "Use LMT" ticked, the zone boxes it ignores empty and
+// greyed, the kind and the note naming it with its offset to the second; Kathmandu before Nepal's standard
 // time (1920) too. The zone database gives Madras time (+5:21:10) for all of India from 1870.
 TEST_F(BirthDataDlgTest, BirthsBeforeStandardTimeTakeThePlacesOwnMeanTime) {
     const struct {
@@ -102,15 +105,13 @@ TEST_F(BirthDataDlgTest, BirthsBeforeStandardTimeTakeThePlacesOwnMeanTime) {
         const char* region;
         const char* year;
         int month; // 0 January
-        const char* hours;
-        const char* minutes; // the zone minutes box: the longitude / 15 to the second
         const char* note;
     } births[] = {
-        {"Porbandar", "IN", "1869", 9, "4", "38:26", "+4:38:26, local mean time of Porbandar"},
-        {"Jaipur", "IN", "1870", 5, "5", "3:09", "+5:03:09, local mean time of Jaipur"},
-        {"Chennai", "IN", "1700", 0, "5", "21:07", "+5:21:07, local mean time of Chennai"},
-        {"Kolkata", "IN", "1900", 0, "5", "53:27", "+5:53:27, local mean time of Kolkata"},
-        {"Kathmandu", "NP", "1900", 0, "5", "41:17", "+5:41:17, local mean time of Kathmandu"},
+        {"Porbandar", "IN", "1869", 9, "+4:38:26, local mean time of Porbandar"},
+        {"Jaipur", "IN", "1870", 5, "+5:03:09, local mean time of Jaipur"},
+        {"Chennai", "IN", "1700", 0, "+5:21:07, local mean time of Chennai"},
+        {"Kolkata", "IN", "1900", 0, "+5:53:27, local mean time of Kolkata"},
+        {"Kathmandu", "NP", "1900", 0, "+5:41:17, local mean time of Kathmandu"},
     };
     for (const auto& b : births) {
         SCOPED_TRACE(b.city);
@@ -120,15 +121,75 @@ TEST_F(BirthDataDlgTest, BirthsBeforeStandardTimeTakeThePlacesOwnMeanTime) {
         emit m_dialog.MonthCombo()->activated(b.month);
         Type(BirthField::kYear, b.year);
         SearchCountry(b.city, b.region);
-        EXPECT_EQ(Text(BirthField::kZoneHours), b.hours);
-        EXPECT_EQ(Text(BirthField::kZoneMinutes), b.minutes);
-        EXPECT_EQ(m_dialog.ZoneSideCombo()->currentText(), "East of GMT");
+        EXPECT_TRUE(m_dialog.UseLmtBox()->isChecked());
+        for (const BirthField field : {BirthField::kZoneHours, BirthField::kZoneMinutes}) {
+            EXPECT_EQ(Text(field), "");
+            EXPECT_FALSE(m_dialog.Edit(field)->isEnabled());
+        }
+        EXPECT_FALSE(m_dialog.ZoneSideCombo()->isEnabled());
         EXPECT_EQ(m_dialog.ZoneKindLabel()->text(), "Local Mean Time");
         EXPECT_EQ(m_dialog.ZoneNoteLabel()->text().toStdString(), b.note);
         m_dialog.accept();
         ASSERT_EQ(m_dialog.result(), QDialog::Accepted);
         EXPECT_NEAR(TypedZoneEast(m_dialog), LongitudeEastOf(m_dialog) / 15, 0.5 / 3600);
     }
+}
+
+// A zone without a note leaves no blank row above City; the places found are listed whole, with their
+// population, the dialog widening to them.
+TEST_F(BirthDataDlgTest, ThePlacesAreListedWholeAndNoNoteLeavesNoGap) {
+    const int line = m_dialog.fontMetrics().lineSpacing();
+    const auto gapAboveCity = [this] {
+        const QWidget* zone = m_dialog.Edit(BirthField::kZoneHours);
+        return m_dialog.CityEdit()->mapTo(&m_dialog, QPoint(0, 0)).y() -
+               (zone->mapTo(&m_dialog, QPoint(0, 0)).y() + zone->height());
+    };
+    m_dialog.layout()->activate();
+    EXPECT_FALSE(m_dialog.ZoneNoteLabel()->isVisible());
+    EXPECT_LT(gapAboveCity(), line);
+
+    SearchCountry("Chennai", "IN");
+    m_dialog.layout()->activate();
+    EXPECT_TRUE(m_dialog.ZoneNoteLabel()->isVisible());
+    EXPECT_GE(gapAboveCity(), 2 * line); // the note's two lines
+    const QComboBox* places = m_dialog.ResultList();
+    ASSERT_GT(places->count(), 1);
+    EXPECT_NE(places->currentText().indexOf("population"), -1);
+    EXPECT_GE(places->width(), places->sizeHint().width()) << places->currentText().toStdString();
+}
+
+// "Use LMT" follows the zone in effect and the user: Porbandar in 1869 is on its own mean time, in 1950
+// on India's standard time (the tick goes, the boxes show +5:30 again); ticked by the user in 1950 the mean
+// time holds whatever the year typed, and unticked the place's civil time comes back.
+TEST_F(BirthDataDlgTest, UseLmtFollowsThePlacesZoneAndTheUsersChoice) {
+    const auto expectShown = [this](bool meanTime, const char* hours, const char* minutes, const char* kind) {
+        EXPECT_EQ(m_dialog.UseLmtBox()->isChecked(), meanTime);
+        EXPECT_EQ(m_dialog.Edit(BirthField::kZoneHours)->isEnabled(), !meanTime);
+        EXPECT_EQ(Text(BirthField::kZoneHours), hours);
+        EXPECT_EQ(Text(BirthField::kZoneMinutes), minutes);
+        EXPECT_EQ(m_dialog.ZoneKindLabel()->text(), kind);
+    };
+    Type(BirthField::kYear, "1869");
+    SearchCountry("Porbandar", "IN");
+    expectShown(true, "", "", "Local Mean Time");
+    Type(BirthField::kYear, "1950");
+    expectShown(false, "5", "30", "Standard Time");
+    EXPECT_EQ(m_dialog.ZoneNoteLabel()->text(), "+5:30, Asia/Kolkata, IST");
+
+    m_dialog.UseLmtBox()->click();
+    expectShown(true, "", "", "Local Mean Time");
+    EXPECT_EQ(m_dialog.ZoneNoteLabel()->text(), "+4:38:26, local mean time of Porbandar");
+    Type(BirthField::kYear, "1960");
+    expectShown(true, "", "", "Local Mean Time");
+    EXPECT_NEAR(TypedZoneEast(m_dialog), LongitudeEastOf(m_dialog) / 15, 0.5 / 3600);
+
+    m_dialog.UseLmtBox()->click();
+    expectShown(false, "5", "30", "Standard Time");
+    EXPECT_EQ(m_dialog.ZoneNoteLabel()->text(), "+5:30, Asia/Kolkata, IST");
+    m_dialog.accept();
+    ASSERT_EQ(m_dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(m_dialog.m_bUseLmt, 0);
+    EXPECT_DOUBLE_EQ(TypedZoneEast(m_dialog), 5.5);
 }
 
 // A zone as the program writes it, typed into the hours box, stands for the hours, the minutes with
