@@ -1,13 +1,18 @@
 #include "platform/qt_fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QStringList>
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/font_faces.h"
 
@@ -22,15 +27,53 @@ struct FaceRatios {
     double averageWidthPerEm;
 };
 
+// The weight of the style Qt takes for an upright `family` asked at `weight`, where that weight asked for
+// takes the same style: all the weights that come to one face then share one measurement of it, each of
+// which loads a face at the probe's size, a match among every installed font. Qt takes a family's upright
+// style whose weight is nearest in whole tens (a slanted one only where there is no upright one); `weight`
+// itself where two weights are as near, where the family has several foundries (whose styles Qt weighs
+// otherwise) or none of its own (a substitute stands in), or where it has no upright style.
+int FaceWeight(const QString& family, int weight) {
+    static std::map<std::pair<QString, int>, int> cache;
+    const auto key = std::make_pair(family, weight);
+    if (const auto found = cache.find(key); found != cache.end()) return found->second;
+    static const QStringList plainFamilies = QFontDatabase::families(); // "Name [Foundry]" where several
+    std::vector<int> weights;
+    if (plainFamilies.contains(family))
+        for (const QString& style : QFontDatabase::styles(family))
+            if (const QFont face = QFontDatabase::font(family, style, 12); face.style() == QFont::StyleNormal)
+                weights.push_back(face.weight());
+    // The weight nearest `asked` as Qt weighs them, where only one is.
+    const auto nearest = [&weights](int asked) -> std::optional<int> {
+        std::optional<int> best;
+        int bestDistance = 0;
+        bool tied = false;
+        for (const int w : weights) {
+            const int distance = std::abs(asked - w) / 10;
+            if (best && distance == bestDistance) tied = tied || w != *best;
+            if (!best || distance < bestDistance) {
+                best = w;
+                bestDistance = distance;
+                tied = false;
+            }
+        }
+        return tied ? std::nullopt : best;
+    };
+    const std::optional<int> face = nearest(weight);
+    const int probe = face && nearest(*face) == face ? *face : weight;
+    return cache.emplace(key, probe).first->second;
+}
+
 const FaceRatios& RatiosFor(const QString& family, int weight, const QPaintDevice& device) {
     static std::map<std::pair<QString, int>, FaceRatios> cache;
-    const auto key = std::make_pair(family + '@' + QString::number(device.logicalDpiY()), weight);
+    const int faceWeight = FaceWeight(family, weight);
+    const auto key = std::make_pair(family + '@' + QString::number(device.logicalDpiY()), faceWeight);
     auto found = cache.find(key);
     if (found != cache.end()) return found->second;
     constexpr int kProbeEm = 1000;
     QFont probe(family);
     probe.setPixelSize(kProbeEm);
-    probe.setWeight(QFont::Weight(weight));
+    probe.setWeight(QFont::Weight(faceWeight));
     const QFontMetricsF metrics(probe, &device);
     const FaceRatios ratios{(metrics.ascent() + metrics.descent()) / kProbeEm,
                             metrics.averageCharWidth() / kProbeEm};
@@ -47,12 +90,13 @@ QFont MakeFont(const LogicalFont& record, const QPaintDevice& device) {
     font.setStrikeOut(record.strikeOut != 0);
     if (record.height == 0 && record.width == 0) return font;
 
-    const FaceRatios& ratios = RatiosFor(family, weight, device);
-    double em = record.height > 0 ? record.height / ratios.cellPerEm : -record.height;
-    if (record.height == 0) em = QFontMetricsF(font, &device).height() / ratios.cellPerEm;
+    // A character height is the em itself: the face is measured only where a cell height or a width asks.
+    const auto ratios = [&] { return RatiosFor(family, weight, device); };
+    double em = record.height > 0 ? record.height / ratios().cellPerEm : -record.height;
+    if (record.height == 0) em = QFontMetricsF(font, &device).height() / ratios().cellPerEm;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(em))));
-    if (record.width > 0 && ratios.averageWidthPerEm > 0) {
-        const double natural = ratios.averageWidthPerEm * font.pixelSize();
+    if (record.width > 0 && ratios().averageWidthPerEm > 0) {
+        const double natural = ratios().averageWidthPerEm * font.pixelSize();
         font.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * record.width / natural)), 1, 4000));
     }
     return font;

@@ -15,6 +15,7 @@
 #include "display/chart_info.h"
 #include "display/chart_source.h"
 #include "display/chart_view.h"
+#include "platform/recording_surface.h"
 #include "document/dasa_codes.h"
 #include "shell/layout_table.h"
 #include "shell/main_frame.h"
@@ -381,6 +382,32 @@ TEST_F(MainWindowPaneTest, ABarTheUserMovedKeepsItsDivisionAsTheWindowGrows) {
         frame.resize(1366, 743);
         QApplication::processEvents();
         EXPECT_NEAR(share(), moved, 0.01);
+    }
+}
+
+// A pane made when its page is first shown draws as one made at start with every other page, as the
+// reports make them all at once: each pane shown in turn draws the same, call for call.
+TEST_F(MainWindowPaneTest, PanesMadeWhenFirstShownDrawAsPanesMadeAtStart) {
+    const auto drawings = [this](bool everyPageAtStart) {
+        CMainFrame frame(Rect{0, 0, 1600, 1000});
+        Open(frame, QSize(1600, 975));
+        if (everyPageAtStart) frame.Framework().BuildAll();
+        std::map<std::string, std::vector<std::string>> drawn;
+        ForEachPaneOf<CView>(frame, [&drawn](const CVisualNode& node, CView& pane) {
+            RecordingSurface recorded;
+            pane.OnDraw(recorded);
+            drawn[std::to_string(node.m_nId) + " " + node.DisplayName()] = recorded.Calls();
+        });
+        return drawn;
+    };
+    const std::map<std::string, std::vector<std::string>> atStart = drawings(true);
+    const std::map<std::string, std::vector<std::string>> whenShown = drawings(false);
+    EXPECT_GT(atStart.size(), 50u); // every view of the layout
+    ASSERT_EQ(atStart.size(), whenShown.size());
+    for (const auto& [pane, calls] : atStart) {
+        SCOPED_TRACE(pane);
+        EXPECT_FALSE(calls.empty());
+        EXPECT_EQ(whenShown.at(pane), calls);
     }
 }
 
