@@ -36,18 +36,18 @@ constexpr int kPrintDotsPerInch = 300;
 struct Ending {
     const char* format;
     const char* ending;
-    PictureFileFormat value;
+    PictureFormat value;
 };
-constexpr Ending kEndings[] = {{"svg", ".svg", PictureFileFormat::kSvg},
-                               {"png", ".png", PictureFileFormat::kPng},
-                               {"pdf", ".pdf", PictureFileFormat::kPdf}};
+constexpr Ending kEndings[] = {{"svg", ".svg", PictureFormat::kSvg},
+                               {"png", ".png", PictureFormat::kPng},
+                               {"pdf", ".pdf", PictureFormat::kPdf}};
 
 std::string Lowered(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
-std::string_view EndingOfFormat(PictureFileFormat format) {
+std::string_view EndingOfFormat(PictureFormat format) {
     return std::ranges::find_if(kEndings, [format](const Ending& e) { return e.value == format; })->ending;
 }
 
@@ -57,14 +57,14 @@ const Ending* EndingOfFile(const std::string& path) {
     return found == std::end(kEndings) ? nullptr : found;
 }
 
-PictureFileFormat ReadFormat(const std::string& format, const std::string& outputPath,
+PictureFormat ReadFormat(const std::string& format, const std::string& outputPath,
                              const std::string& formatOption) {
     const Ending* ofFile = outputPath.empty() ? nullptr : EndingOfFile(outputPath);
     if (format.empty()) {
         if (!outputPath.empty() && !ofFile)
             throw InputError("--output", "\"" + outputPath + "\" ends in none of .svg, .png, .pdf; give " +
                                              formatOption + " svg, png or pdf");
-        return ofFile ? ofFile->value : PictureFileFormat::kSvg;
+        return ofFile ? ofFile->value : PictureFormat::kSvg;
     }
     const auto found = std::ranges::find_if(kEndings, [&](const Ending& e) { return format == e.format; });
     if (found == std::end(kEndings))
@@ -178,7 +178,7 @@ PictureRequest ReadPictureRequest(const PictureArguments& arguments, const std::
                                   const std::string& outputPath, const std::string& formatOption) {
     PictureRequest request;
     request.format = ReadFormat(format, outputPath, formatOption);
-    if (request.format != PictureFileFormat::kSvg && outputPath.empty() && ::isatty(STDOUT_FILENO))
+    if (request.format != PictureFormat::kSvg && outputPath.empty() && ::isatty(STDOUT_FILENO))
         throw InputError("--output", "a PNG or PDF picture is not written to a terminal; give --output FILE");
     request.form = ReadForm(arguments.chart);
     request.varga = ReadVarga(arguments.varga);

@@ -10,6 +10,7 @@
 #include "display/cell_tip.h"
 #include "display/chart_draw_state.h"
 #include "display/chart_pictures.h"
+#include "display/pane_settings.h"
 #include "display/view_print.h"
 #include "platform/view.h"
 
@@ -171,6 +172,25 @@ private:
 // g_dChartScale and the chart fonts g_chartFontA and g_chartFontB (display fonts 0 and 1) for panes of
 // `scale` x 360 units.
 void SetChartScale(double scale);
+
+// The chart scale and fonts SetChartScale sets, put back when it goes out of scope: a picture drawn at
+// its own scale leaves the window's panes at theirs.
+class KeptChartScale {
+public:
+    KeptChartScale() : m_scale(g_dChartScale), m_fontA(g_chartFontA), m_fontB(g_chartFontB) {}
+    ~KeptChartScale() {
+        g_dChartScale = m_scale;
+        g_chartFontA = m_fontA;
+        g_chartFontB = m_fontB;
+    }
+    KeptChartScale(const KeptChartScale&) = delete;
+    KeptChartScale& operator=(const KeptChartScale&) = delete;
+
+private:
+    double m_scale;
+    LogicalFont m_fontA;
+    LogicalFont m_fontB;
+};
 
 // The chart view that report printing, text refresh and the main menu's chart copies reach: the last
 // constructed of the highest rank (CViewRank); null when none lives.

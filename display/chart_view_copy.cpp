@@ -36,8 +36,7 @@ public:
     PictureDrawingState(ChartDrawState& state, int pane)
         : m_state(state), m_pane(pane), m_scaleX(g_dDrawScaleX), m_scaleY(g_dDrawScaleY),
           m_scaledCapture(g_bScaledCapture), m_printInBlack(g_bPrintInBlack),
-          m_centreBirthData(state.centreBirthData), m_chartScale(g_dChartScale), m_fontA(g_chartFontA),
-          m_fontB(g_chartFontB), m_language(g_nChartLanguage), m_displayFonts(g_displayFonts),
+          m_centreBirthData(state.centreBirthData), m_language(g_nChartLanguage), m_displayFonts(g_displayFonts),
           m_displayFontDefaults(g_displayFontDefaults), m_karakaLabels(g_bPaneKarakaLabels[pane]),
           m_showBody(g_bPaneShowBody[pane]) {}
     ~PictureDrawingState() {
@@ -52,9 +51,6 @@ public:
         }
         g_displayFonts = m_displayFonts;
         g_displayFontDefaults = m_displayFontDefaults;
-        g_dChartScale = m_chartScale;
-        g_chartFontA = m_fontA;
-        g_chartFontB = m_fontB;
         g_bPaneKarakaLabels[m_pane] = m_karakaLabels;
         g_bPaneShowBody[m_pane] = m_showBody;
     }
@@ -71,9 +67,7 @@ private:
     bool m_scaledCapture;
     bool m_printInBlack;
     bool m_centreBirthData;
-    double m_chartScale;
-    LogicalFont m_fontA;
-    LogicalFont m_fontB;
+    KeptChartScale m_chartScale;
     int m_language;
     std::array<LogicalFont, kDisplayFontCount> m_displayFonts;
     std::array<LogicalFont, kDisplayFontCount> m_displayFontDefaults;

@@ -5,9 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "platform/picture_format.h"
+
 class QPainter;
 
-enum class PictureFormat { kPng, kSvg, kPdf };
 
 // The unit an SVG drawing's size is written in: the one its size was asked in.
 enum class SvgSizeUnit { kPixels, kMillimetres };

@@ -88,24 +88,6 @@ public:
     CPictureChartView() : CChartView(nullptr, false) {}
 };
 
-// The chart scale and fonts a picture's chart sets, put back for the window's panes.
-class KeptChartScale {
-public:
-    KeptChartScale() : m_scale(g_dChartScale), m_fontA(g_chartFontA), m_fontB(g_chartFontB) {}
-    ~KeptChartScale() {
-        g_dChartScale = m_scale;
-        g_chartFontA = m_fontA;
-        g_chartFontB = m_fontB;
-    }
-    KeptChartScale(const KeptChartScale&) = delete;
-    KeptChartScale& operator=(const KeptChartScale&) = delete;
-
-private:
-    double m_scale;
-    LogicalFont m_fontA;
-    LogicalFont m_fontB;
-};
-
 // A chart in the style of `form`, drawn by the chart view's renderer into the largest square of `area`
 // (the picture above the birth data) at the chart scale a pane of that side has in the window: the natal
 // chart in a pane of the picture's own, or the chart of a window's pane with that pane's settings.
@@ -373,13 +355,9 @@ void ReplayInTheme(const PictureDrawing& drawing, const RecordingSurface& record
 }
 
 std::string EncodePicture(const PictureDrawing& drawing, const PictureRequest& request) {
-    const PictureFileFormat fileFormat = request.format;
-    const PictureFormat format = fileFormat == PictureFileFormat::kPng   ? PictureFormat::kPng
-                                 : fileFormat == PictureFileFormat::kPdf ? PictureFormat::kPdf
-                                                                         : PictureFormat::kSvg;
     const std::string bytes = EncodePictureFile(
         [&](QPainter& painter, double dots, QSizeF area) { Replay(drawing, painter, dots, area); },
-        QSize(drawing.size.cx, drawing.size.cy), format, request.dotsPerInch,
+        QSize(drawing.size.cx, drawing.size.cy), request.format, request.dotsPerInch,
         request.millimetres ? SvgSizeUnit::kMillimetres : SvgSizeUnit::kPixels);
     if (bytes.empty()) throw std::runtime_error("the picture could not be made");
     return bytes;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/geometry.h"
+#include "platform/picture_format.h"
 
 class CChart;
 class CTavroDoc;
@@ -33,8 +34,6 @@ inline constexpr PictureForm kPictureForms[] = {
     {"surya-kalanala", "CSKChakraView", 0},
 };
 
-enum class PictureFileFormat { kSvg, kPng, kPdf };
-
 struct PictureRequest {
     PictureForm form = kPictureForms[0];
     int varga = 0;         // the varga column (0-28) of a chart; chakras draw the document's own
@@ -42,7 +41,7 @@ struct PictureRequest {
     int height = 600;      // pixels
     int dotsPerInch = 96;  // the resolution a size in millimetres was given at: the picture's size on paper
     bool millimetres = false; // the size was asked in millimetres, which an SVG's size is then written in
-    PictureFileFormat format = PictureFileFormat::kSvg;
+    PictureFormat format = PictureFormat::kSvg;
     bool birthData = true; // the birth's data under the figure, as the window's printed chart has it
     bool dark = false;     // the colours turned to light on a dark ground
     std::string name;      // the birth's name for its data, or empty

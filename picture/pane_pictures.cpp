@@ -110,18 +110,6 @@ std::optional<PaneFigure> FigureOf(QWidget* pane) {
     return std::nullopt;
 }
 
-PictureFileFormat FileFormatOf(PictureFormat format) {
-    switch (format) {
-    case PictureFormat::kSvg:
-        return PictureFileFormat::kSvg;
-    case PictureFormat::kPdf:
-        return PictureFileFormat::kPdf;
-    case PictureFormat::kPng:
-        break;
-    }
-    return PictureFileFormat::kPng;
-}
-
 // The picture of `figure` as the bytes of its file; throws std::runtime_error when it cannot be drawn.
 std::string DrawFigure(PaneFigure& figure) {
     PictureDrawing drawing;
@@ -139,7 +127,7 @@ void SavePicture(QWidget& pane) {
     const std::optional<PictureTarget> target = ChoosePictureTarget(&pane);
     if (!target) return;
     const PictureFile file = PictureFileOf(target->path, target->format);
-    figure->request.format = FileFormatOf(file.format);
+    figure->request.format = file.format;
     figure->request.birthData = target->birthData;
     FileWriteResult saved;
     try {
@@ -158,7 +146,7 @@ void CopyPicture(QWidget& pane) {
         MessageBox(&pane, "This pane shows no chart to copy.", "Sorry");
         return;
     }
-    figure->request.format = PictureFileFormat::kPng;
+    figure->request.format = PictureFormat::kPng;
     QImage image;
     try {
         const std::string png = DrawFigure(*figure);
@@ -172,6 +160,21 @@ void CopyPicture(QWidget& pane) {
     TellCopied(&pane, "the chart", CopiedForm::kPicture);
 }
 
+// The pane the picture commands act on: the one the user chose; until then (a window just started, a tab
+// just shown) the program's active pane when it draws a picture, else the chart in sight, else the first
+// pane in sight that draws one (a chakra, the ashtakavarga charts).
+QWidget* PaneInUse(CMainFrame& frame) {
+    QWidget* active = frame.GetActiveView();
+    if (frame.ActiveViewChosenByUser() || PaneHasPicture(active)) return active;
+    QWidget* drawing = nullptr;
+    for (QWidget* pane : frame.findChildren<QWidget*>()) {
+        if (!pane->isVisible() || !PaneHasPicture(pane)) continue;
+        if (dynamic_cast<CChartView*>(pane)) return pane;
+        if (!drawing) drawing = pane;
+    }
+    return drawing ? drawing : active;
+}
+
 } // namespace
 
 bool PaneHasPicture(QWidget* pane) {
@@ -179,7 +182,7 @@ bool PaneHasPicture(QWidget* pane) {
 }
 
 void BindPanePictureCommands(CMainFrame& frame) {
-    const auto inUse = [&frame] { return frame.GetActiveView(); };
+    const auto inUse = [&frame] { return PaneInUse(frame); };
     frame.SetCommandHandler(kCmdCopyChartAsPicture, [&frame, inUse] {
         if (QWidget* pane = inUse()) return CopyPicture(*pane);
         MessageBox(&frame, "No chart is shown to copy.", "Sorry");

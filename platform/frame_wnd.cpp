@@ -2,7 +2,8 @@
 
 CFrameWnd::CFrameWnd(QWidget* parent) : QMainWindow(parent) {}
 
-void CFrameWnd::SetActiveView(QWidget* view) {
+void CFrameWnd::SetActiveView(QWidget* view, ViewChoice choice) {
+    m_chosenByUser = choice == ViewChoice::kUser || (view && view == m_activeView && m_chosenByUser);
     m_activeView = view;
     if (view) view->setFocus(Qt::OtherFocusReason);
 }

@@ -136,18 +136,25 @@ void CView::resizeEvent(QResizeEvent* event) {
 }
 
 void CView::mousePressEvent(QMouseEvent* event) {
-    MakeActiveView();
+    MakeActiveView(ViewChoice::kUser);
     QAbstractScrollArea::mousePressEvent(event);
 }
 
 void CView::focusInEvent(QFocusEvent* event) {
-    MakeActiveView();
+    // The focus the user moved (a click, Tab, a shortcut) chooses the pane; the focus a window's activation
+    // or the program gives it does not.
+    const Qt::FocusReason reason = event->reason();
+    const bool byUser = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                        reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    MakeActiveView(byUser ? ViewChoice::kUser : ViewChoice::kProgram);
     QAbstractScrollArea::focusInEvent(event);
 }
 
-void CView::MakeActiveView() {
+void CView::MakeActiveView(ViewChoice choice) {
     CFrameWnd* frame = GetParentFrame(this);
-    if (frame && frame->GetActiveView() != this) frame->SetActiveView(this);
+    if (!frame) return;
+    if (frame->GetActiveView() != this || (choice == ViewChoice::kUser && !frame->ActiveViewChosenByUser()))
+        frame->SetActiveView(this, choice);
 }
 
 void CView::contextMenuEvent(QContextMenuEvent* event) {

@@ -9,6 +9,8 @@
 #include "platform/draw_surface.h"
 #include "platform/print_job.h"
 
+enum class ViewChoice;
+
 class CDocument; // the document base: title, path, modified flag and the views it updates
 
 class CView : public QAbstractScrollArea {
@@ -78,7 +80,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    void MakeActiveView();
+    void MakeActiveView(ViewChoice choice);
     void UpdateScrollBars();
 
     CDocument* m_document = nullptr;

@@ -68,8 +68,11 @@ protected:
         return nullptr;
     }
     // The chart view clicked, as a user does before copying it: the chart copies act on the pane in use.
-    void ClickTheChart() {
-        QWidget* viewport = g_pChartView->viewport();
+    void ClickTheChart() { ClickThePane(g_pChartView); }
+    void ClickThePane(QWidget* pane) {
+        auto* view = dynamic_cast<QAbstractScrollArea*>(pane);
+        ASSERT_NE(view, nullptr);
+        QWidget* viewport = view->viewport();
         const QPoint point = viewport->rect().center();
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent click(type, point, viewport->mapToGlobal(point), Qt::LeftButton,
@@ -278,3 +281,34 @@ TEST_F(FrameStepCopyTest, EditMenuCopiesConfirmWhatTheyCopied) {
 }
 
 } // namespace
+
+// Edit's picture commands in a window just started act on the chart in sight, though the pane the program
+// made active there is a table; once the user clicks a table they are greyed, and a click on a chart
+// offers them again.
+TEST_F(FrameStepCopyTest, PictureCommandsFollowThePaneInSightUntilTheUserChoosesOne) {
+    QApplication::processEvents();
+    ASSERT_NE(dynamic_cast<CChartView*>(Frame().GetActiveView()), g_pChartView); // a table, as at start
+    const auto offered = [this] {
+        QMenu* edit = nullptr;
+        for (QAction* top : Frame().menuBar()->actions())
+            if (top->menu() && top->menu()->actions().contains(MenuItem("Save chart picture..."))) edit = top->menu();
+        edit->popup(QPoint(0, 0)); // as a user opens it: the menu asks each command whether it can run
+        QApplication::processEvents();
+        edit->hide();
+        return std::pair{MenuItem("Copy chart as picture")->isEnabled(), MenuItem("Save chart picture...")->isEnabled()};
+    };
+    EXPECT_EQ(offered(), std::pair(true, true));
+    QImage picture;
+    const ClipboardImageWriter keptImages = SetClipboardImageWriter([&picture](const QImage& image) {
+        picture = image;
+        return true;
+    });
+    MenuItem("Copy chart as picture")->trigger();
+    EXPECT_EQ(picture.size(), QSize(600, 600)); // the Rasi in sight, as the command line draws it
+
+    ClickThePane(Frame().GetActiveView()); // the table the program made active, now chosen
+    EXPECT_EQ(offered(), std::pair(false, false));
+    ClickThePane(g_pChartView);
+    EXPECT_EQ(offered(), std::pair(true, true));
+    SetClipboardImageWriter(keptImages);
+}
