@@ -61,6 +61,7 @@ public:
                           std::optional<int> least = std::nullopt) const;
 
 private:
+    class ClearMoves; // the moves of one box at which it is clear, row by row (ClearPlace)
     struct Stroke {
         Point from;
         Point to;

@@ -1,6 +1,7 @@
 #include "views/chakras/sign_chakra_view.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 #include "chart/chart.h"
@@ -69,17 +70,82 @@ enum class Nearness { kByItsName, kInItsSector };
 // Whether a label at `box` is read as one of place `place`: no line of the figure parts it from the
 // place's name (the middle of each place's name is in `names`), and every other name of its ring stands
 // further, as `nearness` has it.
-bool StandsByItsName(const Rect& box, std::size_t place, std::span<const SignPlace> places,
+bool StandsByItsName(Point middle, std::size_t place, std::span<const SignPlace> places,
                      std::span<const Point> names, const FigureObstacles& obstacles, Nearness nearness) {
-    if (!obstacles.Reaches(names[place], box)) return false;
-    const long long own = SquaredDistance(Middle(box), names[place]);
+    // The names first: a line between is looked for along the whole way to the name.
+    const long long own = SquaredDistance(middle, names[place]);
     const int further = nearness == Nearness::kByItsName ? 36 : 16; // the squared ratio, in sixteenths
     for (std::size_t other = 0; other < places.size(); ++other)
         if (places[other].ring == places[place].ring && other != place &&
-            16 * SquaredDistance(Middle(box), names[other]) <= further * own)
+            16 * SquaredDistance(middle, names[other]) <= further * own)
             return false;
-    return true;
+    return obstacles.Reaches(names[place], Rect{middle.x, middle.y, middle.x, middle.y});
 }
+
+// Whether labels at the boxes asked about are read as ones of their places (StandsByItsName), each answer
+// kept: it hangs on the box's middle alone, and the names and the figure's lines stand while the labels
+// are laid out again and again, a crowd trying the same middles round its name at every height. The
+// answers are kept in a table of open addressing: a crowd asks some hundred thousand times.
+class NameReading {
+public:
+    NameReading(std::span<const SignPlace> places, std::span<const Point> names,
+                const FigureObstacles& figure)
+        : m_places(places), m_names(names), m_figure(figure), m_keys(kFirstSlots, kNoKey),
+          m_reads(kFirstSlots) {}
+
+    bool Reads(const Rect& box, std::size_t place, Nearness nearness) {
+        const Point middle = Middle(box);
+        // The place, the nearness and the middle, each coordinate kept to 24 bits (the pane is far smaller).
+        const std::uint64_t key =
+            (static_cast<std::uint64_t>(place) << 49) |
+            (static_cast<std::uint64_t>(nearness == Nearness::kInItsSector) << 48) |
+            ((static_cast<std::uint64_t>(static_cast<std::uint32_t>(middle.x)) & 0xFFFFFF) << 24) |
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(middle.y)) & 0xFFFFFF);
+        std::size_t slot = SlotOf(key);
+        if (m_keys[slot] == key) return m_reads[slot];
+        const bool reads = StandsByItsName(middle, place, m_places, m_names, m_figure, nearness);
+        if (2 * (m_kept + 1) > m_keys.size()) {
+            Grow();
+            slot = SlotOf(key);
+        }
+        m_keys[slot] = key;
+        m_reads[slot] = reads;
+        ++m_kept;
+        return reads;
+    }
+
+private:
+    static constexpr std::uint64_t kNoKey = ~std::uint64_t{0}; // no place reaches bit 63
+    static constexpr std::size_t kFirstSlots = std::size_t{1} << 12;
+
+    // The slot holding `key`, else the empty one where it goes.
+    std::size_t SlotOf(std::uint64_t key) const {
+        const std::size_t mask = m_keys.size() - 1;
+        std::size_t slot =
+            static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 20) & mask; // Fibonacci hashing
+        while (m_keys[slot] != key && m_keys[slot] != kNoKey) slot = (slot + 1) & mask;
+        return slot;
+    }
+    void Grow() {
+        std::vector<std::uint64_t> keys(2 * m_keys.size(), kNoKey);
+        std::vector<bool> reads(keys.size());
+        std::swap(keys, m_keys);
+        std::swap(reads, m_reads);
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] != kNoKey) {
+                const std::size_t slot = SlotOf(keys[i]);
+                m_keys[slot] = keys[i];
+                m_reads[slot] = reads[i];
+            }
+    }
+
+    std::span<const SignPlace> m_places;
+    std::span<const Point> m_names;
+    const FigureObstacles& m_figure;
+    std::vector<std::uint64_t> m_keys; // a power of two of slots, at most half of them kept
+    std::vector<bool> m_reads;
+    std::size_t m_kept = 0;
+};
 
 } // namespace
 
@@ -274,6 +340,7 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
         Rect placed;
         bool clear = false; // off every line and every other text
     };
+    NameReading reading(places, anchors, obstacles);
     // Each label at its place in turn, in its ring's font, no higher than its place's cap where there is one.
     const auto layOut = [&](const PlaceCaps& caps) {
         FigureObstacles taken = obstacles;
@@ -297,9 +364,7 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
             const Point corner = corners[i];
             body.SetBox(Rect{corner.x, corner.y, corner.x + boxWidth, corner.y + area.CellHeight()});
             const auto reads = [&](Nearness nearness) {
-                return [&, nearness](const Rect& box) {
-                    return StandsByItsName(box, label.place, places, anchors, taken, nearness);
-                };
+                return [&, nearness](const Rect& box) { return reading.Reads(box, label.place, nearness); };
             };
             const auto boxIn = [&](const LogicalFont& font) {
                 body.font = font;
