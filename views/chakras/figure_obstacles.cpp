@@ -260,30 +260,53 @@ bool FigureObstacles::Reaches(Point from, const Rect& to) const {
 }
 
 Rect FigureObstacles::ClearPlace(const Rect& box, int gap, int reach,
-                                 const std::function<bool(const Rect&)>& allowed) const {
+                                 const std::function<bool(const Rect&)>& allowed,
+                                 const std::optional<Rect>& middles) const {
     ClearMoves moves(*this, box, gap, reach);
+    // The moves that may keep the middle within `middles`: a box's middle moves with it, give or take
+    // the rounding of its halves.
+    const Point middle = Centre(box);
+    const Rect within = middles.value_or(
+        Rect{middle.x - reach - 1, middle.y - reach - 1, middle.x + reach + 1, middle.y + reach + 1});
+    const int leftmost = within.left - middle.x - 1, rightmost = within.right - middle.x + 1;
+    const int highest = within.top - middle.y - 1, lowest = within.bottom - middle.y + 1;
     const auto fits = [&](int dx, int dy) {
-        return moves.IsClear(dx, dy) && (!allowed || allowed(Moved(box, Point{dx, dy})));
+        const Rect tried = Moved(box, Point{dx, dy});
+        const Point at = Centre(tried);
+        return within.left <= at.x && at.x <= within.right && within.top <= at.y && at.y <= within.bottom &&
+               moves.IsClear(dx, dy) && (!allowed || allowed(tried));
     };
     if (fits(0, 0)) return box;
-    // Rings of shifts ever further out, kShiftStep apart: the first fitting place on the nearest ring.
+    // Rings of shifts ever further out, kShiftStep apart: the first fitting place on the nearest ring, row
+    // by row from the top, each row from the left.
     constexpr int kShiftStep = 2; // pixels
+    // The first shift from `start` on, kShiftStep apart, that is `least` or more.
+    const auto firstFrom = [](int start, int least) {
+        return least <= start ? start
+                              : start + static_cast<int>(CeilDiv(least - start, kShiftStep)) * kShiftStep;
+    };
     for (int r = kShiftStep; r <= reach; r += kShiftStep)
-        for (int dy = -r; dy <= r; dy += kShiftStep)
-            for (int dx = -r; dx <= r; dx += (dy == -r || dy == r) ? kShiftStep : 2 * r)
-                if (fits(dx, dy)) return Moved(box, Point{dx, dy});
+        for (int dy = firstFrom(-r, highest); dy <= std::min(r, lowest); dy += kShiftStep) {
+            if (dy == -r || dy == r) {
+                for (int dx = firstFrom(-r, leftmost); dx <= std::min(r, rightmost); dx += kShiftStep)
+                    if (fits(dx, dy)) return Moved(box, Point{dx, dy});
+            } else {
+                for (const int dx : {-r, r})
+                    if (leftmost <= dx && dx <= rightmost && fits(dx, dy)) return Moved(box, Point{dx, dy});
+            }
+        }
     return box;
 }
 
 FigureObstacles::LabelPlace
 FigureObstacles::PlaceLabel(const LogicalFont& font, const std::function<Rect(const LogicalFont&)>& boxIn,
                             int gap, int reach, const std::function<bool(const Rect&)>& allowed,
-                            std::optional<int> least) const {
+                            std::optional<int> least, const std::optional<Rect>& middles) const {
     LabelPlace place;
     const auto fits = [&](int height) {
         place.font = height == font.height ? font : FontOfHeight(font, height);
         place.own = boxIn(place.font);
-        place.placed = ClearPlace(place.own, gap, reach, allowed);
+        place.placed = ClearPlace(place.own, gap, reach, allowed, middles);
         return IsClear(place.placed, gap) && (!allowed || allowed(place.placed));
     };
     const int lowest = std::min(font.height, least.value_or(LegibleHeightsOn(*this).crowded));

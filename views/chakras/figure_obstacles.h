@@ -39,17 +39,18 @@ public:
     bool IsClear(const Rect& box, int gap) const;
     // `box` moved as little as it takes to be clear (the nearest ring of shifts first), by up to
     // `reach` pixels each way, to a place `allowed` takes when one is given; `box` itself when no such
-    // place is found.
-    Rect ClearPlace(const Rect& box, int gap, int reach,
-                    const std::function<bool(const Rect&)>& allowed = {}) const;
+    // place is found. `middles`, when given, holds (edges included) the middle of every box `allowed`
+    // takes, as Reaches takes a box's middle: the moves that take the middle out of it are not tried.
+    Rect ClearPlace(const Rect& box, int gap, int reach, const std::function<bool(const Rect&)>& allowed = {},
+                    const std::optional<Rect>& middles = std::nullopt) const;
     // Whether no stroke runs between `from` and the middle of `to`.
     bool Reaches(Point from, const Rect& to) const;
 
     // Where a label goes as crowded places have it: in `font` at the nearest clear place (ClearPlace),
     // else in the highest lower font that finds one, down to `least` (the crowded height when not given);
     // else, in that font, at its own place, over what is there. `boxIn`(font) gives the box the label takes
-    // at its own place in a font (its extent or its ink). Gives the font, the box at its own place, the box
-    // at the place and whether that place is clear.
+    // at its own place in a font (its extent or its ink); `allowed` and `middles` as ClearPlace has them.
+    // Gives the font, the box at its own place, the box at the place and whether that place is clear.
     struct LabelPlace {
         LogicalFont font;
         Rect own;
@@ -58,7 +59,8 @@ public:
     };
     LabelPlace PlaceLabel(const LogicalFont& font, const std::function<Rect(const LogicalFont&)>& boxIn,
                           int gap, int reach, const std::function<bool(const Rect&)>& allowed = {},
-                          std::optional<int> least = std::nullopt) const;
+                          std::optional<int> least = std::nullopt,
+                          const std::optional<Rect>& middles = std::nullopt) const;
 
 private:
     class ClearMoves; // the moves of one box at which it is clear, row by row (ClearPlace)

@@ -1,8 +1,10 @@
 #include "views/chakras/sign_chakra_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 
 #include "chart/chart.h"
 #include "document/tavro_doc.h"
@@ -70,16 +72,78 @@ enum class Nearness { kByItsName, kInItsSector };
 // Whether a label at `box` is read as one of place `place`: no line of the figure parts it from the
 // place's name (the middle of each place's name is in `names`), and every other name of its ring stands
 // further, as `nearness` has it.
+// How much further every other name of its ring stands from a label than its own name, squared, in
+// sixteenths (see Nearness).
+int FurtherSquared(Nearness nearness) {
+    return nearness == Nearness::kByItsName ? 36 : 16;
+}
+
 bool StandsByItsName(Point middle, std::size_t place, std::span<const SignPlace> places,
                      std::span<const Point> names, const FigureObstacles& obstacles, Nearness nearness) {
     // The names first: a line between is looked for along the whole way to the name.
     const long long own = SquaredDistance(middle, names[place]);
-    const int further = nearness == Nearness::kByItsName ? 36 : 16; // the squared ratio, in sixteenths
+    const int further = FurtherSquared(nearness);
     for (std::size_t other = 0; other < places.size(); ++other)
         if (places[other].ring == places[place].ring && other != place &&
             16 * SquaredDistance(middle, names[other]) <= further * own)
             return false;
     return obstacles.Reaches(names[place], Rect{middle.x, middle.y, middle.x, middle.y});
+}
+
+// The box (pixels, edges included) holding every middle of a label that StandsByItsName reads as one of
+// place `place` by the other names of its ring: as far again from each (`nearness` 1) leaves it on its own
+// name's side of their mid-line; further (1.5) leaves it within the circle round its own name where the
+// other stands that much further (Apollonius). The bounds of what all leave, a pixel wider for rounding.
+Rect MiddlesByItsName(std::size_t place, std::span<const SignPlace> places, std::span<const Point> names,
+                      Nearness nearness) {
+    struct Spot {
+        double x, y;
+    };
+    constexpr double kFar = 1e6; // beyond any pane
+    const Spot own{static_cast<double>(names[place].x), static_cast<double>(names[place].y)};
+    std::vector<Spot> cell{{own.x - kFar, own.y - kFar},
+                           {own.x + kFar, own.y - kFar},
+                           {own.x + kFar, own.y + kFar},
+                           {own.x - kFar, own.y + kFar}};
+    const double ratio = FurtherSquared(nearness) / 16.0; // squared
+    for (std::size_t other = 0; other < places.size(); ++other) {
+        if (places[other].ring != places[place].ring || other == place) continue;
+        const Spot o{static_cast<double>(names[other].x), static_cast<double>(names[other].y)};
+        if (ratio == 1) {
+            // The side of the mid-line towards its own name: 2 (own - o) . m + |o|^2 - |own|^2 >= 0.
+            const double a = 2 * (own.x - o.x), b = 2 * (own.y - o.y),
+                         c = o.x * o.x + o.y * o.y - own.x * own.x - own.y * own.y;
+            const auto side = [&](const Spot& m) { return a * m.x + b * m.y + c; };
+            std::vector<Spot> kept; // Sutherland-Hodgman
+            for (std::size_t i = 0; i < cell.size(); ++i) {
+                const Spot& p = cell[i];
+                const Spot& q = cell[(i + 1) % cell.size()];
+                if (side(p) >= 0) kept.push_back(p);
+                if ((side(p) >= 0) != (side(q) >= 0)) {
+                    const double t = side(p) / (side(p) - side(q));
+                    kept.push_back({p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)});
+                }
+            }
+            cell = std::move(kept);
+        } else {
+            // Within the circle whose middle is (ratio own - o) / (ratio - 1), its radius sqrt(ratio) |own -
+            // o| / (ratio - 1): each corner of the cell kept to its bounds.
+            const double k = std::sqrt(ratio);
+            const Spot middle{(ratio * own.x - o.x) / (ratio - 1), (ratio * own.y - o.y) / (ratio - 1)};
+            const double radius = k * std::hypot(own.x - o.x, own.y - o.y) / (ratio - 1);
+            for (Spot& corner : cell)
+                corner = {std::clamp(corner.x, middle.x - radius, middle.x + radius),
+                          std::clamp(corner.y, middle.y - radius, middle.y + radius)};
+        }
+    }
+    if (cell.empty()) return Rect{names[place].x, names[place].y, names[place].x, names[place].y};
+    Spot least = cell.front(), most = cell.front();
+    for (const Spot& corner : cell) {
+        least = {std::min(least.x, corner.x), std::min(least.y, corner.y)};
+        most = {std::max(most.x, corner.x), std::max(most.y, corner.y)};
+    }
+    return Rect{static_cast<int>(std::floor(least.x)) - 1, static_cast<int>(std::floor(least.y)) - 1,
+                static_cast<int>(std::ceil(most.x)) + 1, static_cast<int>(std::ceil(most.y)) + 1};
 }
 
 // Whether labels at the boxes asked about are read as ones of their places (StandsByItsName), each answer
@@ -90,8 +154,15 @@ class NameReading {
 public:
     NameReading(std::span<const SignPlace> places, std::span<const Point> names,
                 const FigureObstacles& figure)
-        : m_places(places), m_names(names), m_figure(figure), m_keys(kFirstSlots, kNoKey),
-          m_reads(kFirstSlots) {}
+        : m_places(places), m_names(names), m_figure(figure), m_middles(2 * places.size()),
+          m_keys(kFirstSlots, kNoKey), m_reads(kFirstSlots) {}
+
+    // The box that holds every middle Reads takes for `place` (MiddlesByItsName).
+    const Rect& Middles(std::size_t place, Nearness nearness) {
+        std::optional<Rect>& middles = m_middles[2 * place + (nearness == Nearness::kInItsSector)];
+        if (!middles) middles = MiddlesByItsName(place, m_places, m_names, nearness);
+        return *middles;
+    }
 
     bool Reads(const Rect& box, std::size_t place, Nearness nearness) {
         const Point middle = Middle(box);
@@ -142,6 +213,7 @@ private:
     std::span<const SignPlace> m_places;
     std::span<const Point> m_names;
     const FigureObstacles& m_figure;
+    std::vector<std::optional<Rect>> m_middles; // by place and nearness
     std::vector<std::uint64_t> m_keys; // a power of two of slots, at most half of them kept
     std::vector<bool> m_reads;
     std::size_t m_kept = 0;
@@ -384,7 +456,8 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
                                          reads(Nearness::kByItsName),
                                          cap         ? cap
                                          : depth > 0 ? std::optional(font.height)
-                                                     : std::nullopt);
+                                                     : std::nullopt,
+                                         reading.Middles(label.place, Nearness::kByItsName));
             if ((packed || !place.clear) && depth > 0) {
                 const Point name = anchors[label.place];
                 const auto atName = [&](const LogicalFont& tried) {
@@ -393,7 +466,8 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
                     return packed ? Moved(own, Point{name.x - middle.x, name.y - middle.y}) : own;
                 };
                 place = taken.PlaceLabel(font, atName, kLabelGap, depth, reads(Nearness::kInItsSector),
-                                         cap.value_or(kDeepPlaceTextHeight));
+                                         cap.value_or(kDeepPlaceTextHeight),
+                                         reading.Middles(label.place, Nearness::kInItsSector));
                 place.own = boxIn(place.font); // the box at its slot, which the label is moved from
                 if (!place.clear) place.placed = place.own;
             }
