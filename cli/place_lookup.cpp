@@ -56,8 +56,6 @@ void RefuseNoName(const std::string& text, const std::string& argument) {
         throw InputError(argument, "expected a place name, as \"New Delhi\" or \"Delhi, India\"");
 }
 
-// How many places a "did you mean" offers.
-constexpr std::size_t kSuggestedPlaces = 3;
 constexpr std::string_view kDidYouMean = "; did you mean \"";
 constexpr std::string_view kBetweenSuggestions = "\", \"";
 

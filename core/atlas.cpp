@@ -415,7 +415,8 @@ PlaceSearch LookUpPlaces(std::string_view text, std::string_view regionSelector,
         if (!ranked.empty()) return Listed(ranked, limit, *index, false);
         PlaceSearch search;
         search.result = AtlasResult::Suggested;
-        for (PlaceSuggestion& suggestion : SuggestedFor(readings, limit, *index, atlasFile))
+        const std::size_t count = std::min(limit, kSuggestedPlaces);
+        for (PlaceSuggestion& suggestion : SuggestedFor(readings, count, *index, atlasFile))
             search.places.push_back({std::move(suggestion.place), suggestion.population, false});
         search.total = search.places.size();
         return search;

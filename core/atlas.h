@@ -161,6 +161,9 @@ struct PlaceSuggestion {
     std::uint32_t population = 0; // as the atlas's source gives it, 0 where unknown
 };
 
+// How many places a "did you mean" offers, on every face: the nearest few, which a list shows whole.
+constexpr std::size_t kSuggestedPlaces = 3;
+
 // The places whose names or other names are spelled nearest to a text that names no place (the
 // SpellingDistance of FoldPlaceName keys: one edit apart for a name of three letters, two up to seven,
 // three beyond), within the regions the text names after a comma; the nearest first, among the equally
@@ -171,9 +174,9 @@ std::vector<PlaceSuggestion> SuggestAtlasPlaces(std::string_view text, std::size
 
 // The places a typed text names as the command line finds them, for a list to choose from: those PlaceSearch
 // ranks, best first (the first is the place the command line takes), at most `limit`; where none is called
-// so, the places SuggestPlaces offers, in its order, with the result Suggested. `regionSelector` (as
-// SearchAtlas's) narrows the text read as a bare name; a region the text names after a comma stands
-// whatever it is.
+// so, the few its "did you mean" offers (SuggestPlaces, kSuggestedPlaces at most), in its order, with the
+// result Suggested. `regionSelector` (as SearchAtlas's) narrows the text read as a bare name; a region the
+// text names after a comma stands whatever it is.
 PlaceSearch LookUpPlaces(std::string_view text, std::string_view regionSelector, std::size_t limit,
                          const AtlasBytes& atlasFile);
 PlaceSearch LookUpAtlasPlaces(std::string_view text, std::string_view regionSelector, std::size_t limit,

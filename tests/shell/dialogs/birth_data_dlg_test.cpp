@@ -2,6 +2,7 @@
 // OK or Cancel.
 #include "shell/dialogs/birth_data_dlg.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -310,6 +311,49 @@ TEST_F(BirthDataDlgTest, APlaceNotFoundKeepsTheTypedCoordinates) {
     m_dialog.accept();
     EXPECT_EQ(m_dialog.m_strChartCity, "Qzxkvillage");
     EXPECT_EQ(m_dialog.m_nLonDeg, 77);
+}
+
+// A name of no place ("Chenai") searched in the whole world lists only the few places the command line's
+// "did you mean" offers, Chennai first, every row in sight when the list opens; "None of these" stays
+// current, so the typed coordinates stand until the user chooses a place. Chosen, Chennai takes its own
+// (GeoNames 1264527: 13.08784 N, 80.27847 E, that is 13 deg 05' N, 80 deg 16' E).
+TEST_F(BirthDataDlgTest, ATypoListsTheNearestPlacesInSightAndTakesNoneUntilOneIsChosen) {
+    Type(BirthField::kLonDeg, "77");
+    Type(BirthField::kLatDeg, "12");
+    m_dialog.CityEdit()->setText("Chenai");
+    m_dialog.CountryList()->setCurrentIndex(0); // "All the countries"
+    m_dialog.SearchWorldButton()->click();
+    EXPECT_EQ(m_dialog.StatusLine()->text(),
+              "Search result(s): Approximate matches below (no perfect matches)");
+    QComboBox* list = m_dialog.ResultList();
+    ASSERT_GE(list->count(), 2);
+    EXPECT_TRUE(list->itemText(0).startsWith("Chennai, Tamil Nadu, India   ("))
+        << list->itemText(0).toStdString();
+    EXPECT_LE(list->count(), list->maxVisibleItems());
+    EXPECT_EQ(list->currentText(), "None of these - will enter longitude etc manually");
+    EXPECT_EQ(Text(BirthField::kLonDeg), "77");
+    EXPECT_EQ(Text(BirthField::kLatDeg), "12");
+    // Opened, the list shows every row, none scrolled out of sight above or below.
+    list->showPopup();
+    const QAbstractItemView* rows = list->view();
+    for (int row = 0; row < list->count(); ++row) {
+        SCOPED_TRACE(row);
+        const QRect shown = rows->visualRect(list->model()->index(row, 0));
+        EXPECT_GE(shown.top(), 0);
+        EXPECT_LE(shown.bottom(), rows->viewport()->rect().bottom());
+    }
+    list->hidePopup();
+
+    list->setCurrentIndex(0);
+    emit list->activated(0);
+    EXPECT_EQ(m_dialog.m_strChartCity, "Chennai");
+    EXPECT_EQ(Text(BirthField::kLonDeg), "80");
+    EXPECT_EQ(Text(BirthField::kLonMin), "16");
+    EXPECT_EQ(m_dialog.LonSideCombo()->currentText(), "E");
+    EXPECT_EQ(Text(BirthField::kLatDeg), "13");
+    EXPECT_EQ(Text(BirthField::kLatMin), "5");
+    EXPECT_EQ(m_dialog.LatSideCombo()->currentText(), "N");
+    EXPECT_TRUE(m_messages.texts.empty());
 }
 
 TEST_F(BirthDataDlgTest, OutOfRangeEntriesAreRefusedWithWhatIsAllowed) {
