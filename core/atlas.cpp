@@ -1,6 +1,7 @@
 #include "core/atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <numbers>
@@ -228,21 +229,45 @@ std::vector<int> DivisionsNamedBy(std::string_view typed, const RegionOtherNames
     return divisions;
 }
 
+// The keys a region row is written by: its name and code, and a US state's name without ", USA" and code
+// without "US" (empty for a country), folded once for every search that reads a region.
+struct RegionKeys {
+    std::string name, code, stateName, stateCode;
+};
+
+const std::array<RegionKeys, kRegionCount>& FoldedRegionKeys() {
+    static const std::array<RegionKeys, kRegionCount> keys = [] {
+        constexpr std::string_view kUsa = ", USA";
+        std::array<RegionKeys, kRegionCount> folded;
+        for (int row = 0; row < kRegionCount; ++row) {
+            const RegionRow& region = g_regionTable[static_cast<std::size_t>(row)];
+            RegionKeys& k = folded[static_cast<std::size_t>(row)];
+            k.name = FoldPlaceName(region.name);
+            k.code = FoldPlaceName(region.code);
+            if (row >= kFirstUsStateRow) {
+                k.stateName = FoldPlaceName(region.name.substr(0, region.name.find(kUsa)));
+                k.stateCode = FoldPlaceName(region.code.substr(2));
+            }
+        }
+        return folded;
+    }();
+    return keys;
+}
+
 } // namespace
 
 RegionRows RegionsNamedBy(std::string_view typed, const RegionOtherNames& otherNames) {
     RegionRows rows;
     const std::string key = FoldPlaceName(typed);
     if (key.empty()) return rows;
-    constexpr std::string_view kUsa = ", USA";
     const bool allStates = key == "USA" || key == "US";
     const std::string_view state = WithoutUsa(key);
+    const std::array<RegionKeys, kRegionCount>& regions = FoldedRegionKeys();
     for (int row = 0; row < kRegionCount; ++row) {
-        const RegionRow& region = g_regionTable[static_cast<std::size_t>(row)];
-        bool named = key == FoldPlaceName(region.name) || key == FoldPlaceName(region.code);
+        const RegionKeys& region = regions[static_cast<std::size_t>(row)];
+        bool named = key == region.name || key == region.code;
         if (row >= kFirstUsStateRow)
-            named = named || allStates || state == FoldPlaceName(region.name.substr(0, region.name.find(kUsa))) ||
-                    state == FoldPlaceName(region.code.substr(2));
+            named = named || allStates || state == region.stateName || state == region.stateCode;
         rows.set(static_cast<std::size_t>(row), named);
     }
     for (const auto& [name, row] : otherNames)

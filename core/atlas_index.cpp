@@ -191,16 +191,17 @@ std::vector<AtlasIndex::NearPlace> AtlasIndex::PlacesSpelledNear(std::string_vie
     // Every key is read: the key table and the text pool each at once.
     const std::string_view entries = Bytes(m_keys, m_keyCount * kKeyEntrySize);
     const std::string_view pool = m_file->Read(m_pool, m_file->Size() - m_pool);
+    SpellingsNear spellings(text, most); // the keys come in order
     std::vector<NearPlace> near;
     for (std::size_t at = 0; at < entries.size(); at += kKeyEntrySize) {
         const std::size_t offset = BigEndian(entries, at, 4);
         if (offset >= pool.size() || offset + 1 + BigEndian(pool, offset, 1) > pool.size()) throw AtlasDamage();
         const std::string_view key = pool.substr(offset + 1, BigEndian(pool, offset, 1));
-        const auto distance = SpellingDistanceWithin(text, key, most);
-        if (!distance) continue;
+        const std::size_t distance = spellings.Distance(key);
+        if (distance > most) continue;
         const std::uint32_t place = BigEndian(entries, at + 4, 4) & ~kOtherNameBit;
         if (place >= m_placeCount) throw AtlasDamage();
-        near.push_back({place, *distance});
+        near.push_back({place, distance});
     }
     return near;
 }

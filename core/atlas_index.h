@@ -44,7 +44,7 @@ public:
     std::size_t LongestKey() const { return m_longestKey; }
 
     std::string Key(std::uint32_t key) const;
-    // The places of the keys within `most` edits of `text` (SpellingDistanceWithin), each with its
+    // The places of the keys within `most` edits of `text` (SpellingsNear), each with its
     // distance; a place as often as its keys are near.
     struct NearPlace {
         std::uint32_t place = 0;
