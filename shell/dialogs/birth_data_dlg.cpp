@@ -399,6 +399,9 @@ void CBirthDataDlg::KeepPlacesInSight() {
     const int besideList = frameGeometry().width() - m_resultList->width();
     m_resultList->setMinimumWidth(std::min(m_resultList->sizeHint().width(), std::max(1, screen.width() - besideList)));
     layout()->activate();
+    // The caption's width is the least the dialog was given, which its layout then leaves as it is: the
+    // layout's, the list's with it, is made the least where it is more.
+    setMinimumWidth(std::max(CaptionWidth(*this, windowTitle()), layout()->totalMinimumSize().width()));
     const QRect frame = frameGeometry();
     const int beyond = std::min(frame.right() - screen.right(), frame.left() - screen.left());
     if (beyond > 0) move(pos() - QPoint(beyond, 0));

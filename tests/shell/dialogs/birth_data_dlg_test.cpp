@@ -137,7 +137,7 @@ TEST_F(BirthDataDlgTest, BirthsBeforeStandardTimeTakeThePlacesOwnMeanTime) {
 }
 
 // A zone without a note leaves no blank row above City; the places found are listed whole, with their
-// population, the dialog widening to them.
+// population, the dialog widening to them (its caption's width, the least it was given, does not hold it).
 TEST_F(BirthDataDlgTest, ThePlacesAreListedWholeAndNoNoteLeavesNoGap) {
     const int line = m_dialog.fontMetrics().lineSpacing();
     const auto gapAboveCity = [this] {
@@ -157,6 +157,8 @@ TEST_F(BirthDataDlgTest, ThePlacesAreListedWholeAndNoNoteLeavesNoGap) {
     ASSERT_GT(places->count(), 1);
     EXPECT_NE(places->currentText().indexOf("population"), -1);
     EXPECT_GE(places->width(), places->sizeHint().width()) << places->currentText().toStdString();
+    // The dialog widens with the list, which stays whole within it.
+    EXPECT_LE(places->mapTo(&m_dialog, QPoint(places->width(), 0)).x(), m_dialog.width());
 }
 
 // "Use LMT" follows the zone in effect and the user: Porbandar in 1869 is on its own mean time, in 1950
