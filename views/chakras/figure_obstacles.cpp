@@ -118,6 +118,23 @@ public:
         const std::size_t bit = static_cast<std::size_t>(dx + m_reach);
         return !(m_blocked[index * m_words + bit / 64] >> (bit % 64) & 1);
     }
+    // The first of the moves dx, dx + step, ... up to `last` in row `dy` at which the box is clear; past
+    // `last` when none is. A run of 64 moves blocked is passed at once.
+    int NextClear(int dx, int last, int step, int dy) {
+        const std::size_t index = static_cast<std::size_t>(dy + m_reach);
+        if (!m_made[index]) MakeRow(index, dy);
+        const std::uint64_t* row = &m_blocked[index * m_words];
+        for (; dx <= last; dx += step) {
+            const std::size_t bit = static_cast<std::size_t>(dx + m_reach);
+            if (row[bit / 64] == ~std::uint64_t{0}) {
+                // To the last move of this step within the word.
+                dx += static_cast<int>((63 - bit % 64) / static_cast<std::size_t>(step)) * step;
+                continue;
+            }
+            if (!(row[bit / 64] >> (bit % 64) & 1)) return dx;
+        }
+        return dx;
+    }
 
 private:
     void MakeRow(std::size_t index, int dy) {
@@ -288,7 +305,9 @@ Rect FigureObstacles::ClearPlace(const Rect& box, int gap, int reach,
     for (int r = kShiftStep; r <= reach; r += kShiftStep)
         for (int dy = firstFrom(-r, highest); dy <= std::min(r, lowest); dy += kShiftStep) {
             if (dy == -r || dy == r) {
-                for (int dx = firstFrom(-r, leftmost); dx <= std::min(r, rightmost); dx += kShiftStep)
+                const int last = std::min(r, rightmost);
+                for (int dx = moves.NextClear(firstFrom(-r, leftmost), last, kShiftStep, dy); dx <= last;
+                     dx = moves.NextClear(dx + kShiftStep, last, kShiftStep, dy))
                     if (fits(dx, dy)) return Moved(box, Point{dx, dy});
             } else {
                 for (const int dx : {-r, r})

@@ -1,21 +1,20 @@
 #include "views/chakras/sign_chakra_view.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <numeric>
-#include <optional>
+#include <utility>
 
 #include "chart/chart.h"
-#include "document/tavro_doc.h"
 #include "core/zodiac_names.h"
 #include "display/chart_cell_tip.h"
 #include "display/drawing_factors.h"
 #include "display/label_placement.h"
 #include "display/styled_text.h"
+#include "document/tavro_doc.h"
 #include "views/chakras/chakra_colors.h"
 #include "views/chakras/chakra_text.h"
 #include "views/chakras/figure_obstacles.h"
+#include "views/chakras/name_reading.h"
 #include "views/chakras/one_size_per_place.h"
 
 namespace {
@@ -53,171 +52,6 @@ const char* SignChakraTitle(int group) {
 const char* const* SignNames() {
     return g_pszSignNames ? g_pszSignNames : g_signAbbrevs;
 }
-
-Point Middle(const Rect& box) {
-    return Point{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
-}
-
-long long SquaredDistance(Point a, Point b) {
-    const long long dx = a.x - b.x, dy = a.y - b.y;
-    return dx * dx + dy * dy;
-}
-
-// How much further than its own name every other name of its ring stands from a label read as one of
-// its place: near its name, half as far again; across its sector, further at all. The sector's lines
-// already say whose a label there is: asked to stand a tenth further, the labels of the inner ring, whose
-// names crowd the centre, kept to a strip by their name, and a crowd of three was written at 11 pixels.
-enum class Nearness { kByItsName, kInItsSector };
-
-// Whether a label at `box` is read as one of place `place`: no line of the figure parts it from the
-// place's name (the middle of each place's name is in `names`), and every other name of its ring stands
-// further, as `nearness` has it.
-// How much further every other name of its ring stands from a label than its own name, squared, in
-// sixteenths (see Nearness).
-int FurtherSquared(Nearness nearness) {
-    return nearness == Nearness::kByItsName ? 36 : 16;
-}
-
-bool StandsByItsName(Point middle, std::size_t place, std::span<const SignPlace> places,
-                     std::span<const Point> names, const FigureObstacles& obstacles, Nearness nearness) {
-    // The names first: a line between is looked for along the whole way to the name.
-    const long long own = SquaredDistance(middle, names[place]);
-    const int further = FurtherSquared(nearness);
-    for (std::size_t other = 0; other < places.size(); ++other)
-        if (places[other].ring == places[place].ring && other != place &&
-            16 * SquaredDistance(middle, names[other]) <= further * own)
-            return false;
-    return obstacles.Reaches(names[place], Rect{middle.x, middle.y, middle.x, middle.y});
-}
-
-// The box (pixels, edges included) holding every middle of a label that StandsByItsName reads as one of
-// place `place` by the other names of its ring: as far again from each (`nearness` 1) leaves it on its own
-// name's side of their mid-line; further (1.5) leaves it within the circle round its own name where the
-// other stands that much further (Apollonius). The bounds of what all leave, a pixel wider for rounding.
-Rect MiddlesByItsName(std::size_t place, std::span<const SignPlace> places, std::span<const Point> names,
-                      Nearness nearness) {
-    struct Spot {
-        double x, y;
-    };
-    constexpr double kFar = 1e6; // beyond any pane
-    const Spot own{static_cast<double>(names[place].x), static_cast<double>(names[place].y)};
-    std::vector<Spot> cell{{own.x - kFar, own.y - kFar},
-                           {own.x + kFar, own.y - kFar},
-                           {own.x + kFar, own.y + kFar},
-                           {own.x - kFar, own.y + kFar}};
-    const double ratio = FurtherSquared(nearness) / 16.0; // squared
-    for (std::size_t other = 0; other < places.size(); ++other) {
-        if (places[other].ring != places[place].ring || other == place) continue;
-        const Spot o{static_cast<double>(names[other].x), static_cast<double>(names[other].y)};
-        if (ratio == 1) {
-            // The side of the mid-line towards its own name: 2 (own - o) . m + |o|^2 - |own|^2 >= 0.
-            const double a = 2 * (own.x - o.x), b = 2 * (own.y - o.y),
-                         c = o.x * o.x + o.y * o.y - own.x * own.x - own.y * own.y;
-            const auto side = [&](const Spot& m) { return a * m.x + b * m.y + c; };
-            std::vector<Spot> kept; // Sutherland-Hodgman
-            for (std::size_t i = 0; i < cell.size(); ++i) {
-                const Spot& p = cell[i];
-                const Spot& q = cell[(i + 1) % cell.size()];
-                if (side(p) >= 0) kept.push_back(p);
-                if ((side(p) >= 0) != (side(q) >= 0)) {
-                    const double t = side(p) / (side(p) - side(q));
-                    kept.push_back({p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)});
-                }
-            }
-            cell = std::move(kept);
-        } else {
-            // Within the circle whose middle is (ratio own - o) / (ratio - 1), its radius sqrt(ratio) |own -
-            // o| / (ratio - 1): each corner of the cell kept to its bounds.
-            const double k = std::sqrt(ratio);
-            const Spot middle{(ratio * own.x - o.x) / (ratio - 1), (ratio * own.y - o.y) / (ratio - 1)};
-            const double radius = k * std::hypot(own.x - o.x, own.y - o.y) / (ratio - 1);
-            for (Spot& corner : cell)
-                corner = {std::clamp(corner.x, middle.x - radius, middle.x + radius),
-                          std::clamp(corner.y, middle.y - radius, middle.y + radius)};
-        }
-    }
-    if (cell.empty()) return Rect{names[place].x, names[place].y, names[place].x, names[place].y};
-    Spot least = cell.front(), most = cell.front();
-    for (const Spot& corner : cell) {
-        least = {std::min(least.x, corner.x), std::min(least.y, corner.y)};
-        most = {std::max(most.x, corner.x), std::max(most.y, corner.y)};
-    }
-    return Rect{static_cast<int>(std::floor(least.x)) - 1, static_cast<int>(std::floor(least.y)) - 1,
-                static_cast<int>(std::ceil(most.x)) + 1, static_cast<int>(std::ceil(most.y)) + 1};
-}
-
-// Whether labels at the boxes asked about are read as ones of their places (StandsByItsName), each answer
-// kept: it hangs on the box's middle alone, and the names and the figure's lines stand while the labels
-// are laid out again and again, a crowd trying the same middles round its name at every height. The
-// answers are kept in a table of open addressing: a crowd asks some hundred thousand times.
-class NameReading {
-public:
-    NameReading(std::span<const SignPlace> places, std::span<const Point> names,
-                const FigureObstacles& figure)
-        : m_places(places), m_names(names), m_figure(figure), m_middles(2 * places.size()),
-          m_keys(kFirstSlots, kNoKey), m_reads(kFirstSlots) {}
-
-    // The box that holds every middle Reads takes for `place` (MiddlesByItsName).
-    const Rect& Middles(std::size_t place, Nearness nearness) {
-        std::optional<Rect>& middles = m_middles[2 * place + (nearness == Nearness::kInItsSector)];
-        if (!middles) middles = MiddlesByItsName(place, m_places, m_names, nearness);
-        return *middles;
-    }
-
-    bool Reads(const Rect& box, std::size_t place, Nearness nearness) {
-        const Point middle = Middle(box);
-        // The place, the nearness and the middle, each coordinate kept to 24 bits (the pane is far smaller).
-        const std::uint64_t key =
-            (static_cast<std::uint64_t>(place) << 49) |
-            (static_cast<std::uint64_t>(nearness == Nearness::kInItsSector) << 48) |
-            ((static_cast<std::uint64_t>(static_cast<std::uint32_t>(middle.x)) & 0xFFFFFF) << 24) |
-            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(middle.y)) & 0xFFFFFF);
-        std::size_t slot = SlotOf(key);
-        if (m_keys[slot] == key) return m_reads[slot];
-        const bool reads = StandsByItsName(middle, place, m_places, m_names, m_figure, nearness);
-        if (2 * (m_kept + 1) > m_keys.size()) {
-            Grow();
-            slot = SlotOf(key);
-        }
-        m_keys[slot] = key;
-        m_reads[slot] = reads;
-        ++m_kept;
-        return reads;
-    }
-
-private:
-    static constexpr std::uint64_t kNoKey = ~std::uint64_t{0}; // no place reaches bit 63
-    static constexpr std::size_t kFirstSlots = std::size_t{1} << 12;
-
-    // The slot holding `key`, else the empty one where it goes.
-    std::size_t SlotOf(std::uint64_t key) const {
-        const std::size_t mask = m_keys.size() - 1;
-        std::size_t slot =
-            static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 20) & mask; // Fibonacci hashing
-        while (m_keys[slot] != key && m_keys[slot] != kNoKey) slot = (slot + 1) & mask;
-        return slot;
-    }
-    void Grow() {
-        std::vector<std::uint64_t> keys(2 * m_keys.size(), kNoKey);
-        std::vector<bool> reads(keys.size());
-        std::swap(keys, m_keys);
-        std::swap(reads, m_reads);
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            if (keys[i] != kNoKey) {
-                const std::size_t slot = SlotOf(keys[i]);
-                m_keys[slot] = keys[i];
-                m_reads[slot] = reads[i];
-            }
-    }
-
-    std::span<const SignPlace> m_places;
-    std::span<const Point> m_names;
-    const FigureObstacles& m_figure;
-    std::vector<std::optional<Rect>> m_middles; // by place and nearness
-    std::vector<std::uint64_t> m_keys; // a power of two of slots, at most half of them kept
-    std::vector<bool> m_reads;
-    std::size_t m_kept = 0;
-};
 
 } // namespace
 
@@ -358,7 +192,7 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
             name.SetBox(Moved(place.nameBox, Point{placed.left - own.left, placed.top - own.top}));
             DrawStyledText(surface, text, name);
             obstacles.AddBox(placed);
-            anchors[i] = Middle(placed);
+            anchors[i] = BoxMiddle(placed);
             if (screen) m_cells.Name(i, SignTipName(place.sign), placed);
         }
     }
@@ -413,6 +247,9 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
         bool clear = false; // off every line and every other text
     };
     NameReading reading(places, anchors, obstacles);
+    // The ink of each label at its slot, by the fonts it was measured in: a crowd laid out again asks for
+    // the same fonts round after round.
+    std::vector<std::vector<std::pair<LogicalFont, Rect>>> inks(labels.size());
     // Each label at its place in turn, in its ring's font, no higher than its place's cap where there is one.
     const auto layOut = [&](const PlaceCaps& caps) {
         FigureObstacles taken = obstacles;
@@ -440,7 +277,9 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
             };
             const auto boxIn = [&](const LogicalFont& font) {
                 body.font = font;
-                return InkBox(TextExtent(surface, label.label.text, body));
+                for (const auto& [measured, ink] : inks[i])
+                    if (measured == font) return ink;
+                return inks[i].emplace_back(font, InkBox(TextExtent(surface, label.label.text, body))).second;
             };
             const std::optional<int> cap = caps[label.place];
             LogicalFont font = fonts[places[label.place].ring];
@@ -462,7 +301,7 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
                 const Point name = anchors[label.place];
                 const auto atName = [&](const LogicalFont& tried) {
                     const Rect own = boxIn(tried);
-                    const Point middle = Middle(own);
+                    const Point middle = BoxMiddle(own);
                     return packed ? Moved(own, Point{name.x - middle.x, name.y - middle.y}) : own;
                 };
                 place = taken.PlaceLabel(font, atName, kLabelGap, depth, reads(Nearness::kInItsSector),
