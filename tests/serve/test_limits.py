@@ -162,7 +162,9 @@ def memory_peak_kb(pid):
     return int(status.split("VmHWM:")[1].split()[0])
 
 
-MOST_MEMORY_KB = 64 << 10
+# What a process may take beyond what it held once started: a body read whole, or an answer held whole,
+# would take more. Counted from its start, so that a build whose allocations a sanitizer pads holds it too.
+MOST_GROWTH_KB = 48 << 10
 
 
 def send_until_answered(connection, pieces):
@@ -205,9 +207,10 @@ def deflated(head, total, size=1 << 20):
 ])
 def test_a_body_too_large_is_refused_whatever_its_encoding(start_service, what, pieces):
     service = start_service("--workers", "1")
+    started = memory_peak_kb(service.process.pid)
     with idle_connection(service) as connection:
         assert send_until_answered(connection, pieces) in (413, None), what
-    assert memory_peak_kb(service.process.pid) < MOST_MEMORY_KB
+    assert memory_peak_kb(service.process.pid) - started < MOST_GROWTH_KB
     assert service.request("GET", "/v1/health")[0] == 200
 
 
@@ -323,6 +326,8 @@ def memory_kb(pid):
 
 def test_an_answer_of_a_hundred_megabytes_is_held_whole_by_neither_service_nor_worker(start_service):
     service = start_service("--workers", "1", "--timeout", "600")
+    processes = [service.process.pid] + service.workers()
+    started = {pid: memory_peak_kb(pid) for pid in processes}
     connection = http.client.HTTPConnection(service.host, service.port, timeout=600)
     connection.request("GET", "/v1/dasa?" + urllib.parse.urlencode(dict(LONG_REQUEST, levels="6")))
     answer = connection.getresponse()
@@ -332,8 +337,9 @@ def test_an_answer_of_a_hundred_megabytes_is_held_whole_by_neither_service_nor_w
         size += len(piece)
     connection.close()
     assert size > 100 << 20
-    for pid in [service.process.pid] + service.workers():
-        assert memory_peak_kb(pid) < MOST_MEMORY_KB, pid
+    assert len(processes) == 2
+    for pid in processes:
+        assert memory_peak_kb(pid) - started[pid] < MOST_GROWTH_KB, pid
 
 
 def test_zone_names_that_are_no_zone_leave_a_workers_memory_where_it_was(start_service):
