@@ -11,16 +11,18 @@
 
 namespace {
 
+// Pairs of spellings and the edits between them, worked by hand.
+const struct {
+    const char* a;
+    const char* b;
+    std::size_t edits;
+} kCases[] = {
+    {"kitten", "sitting", 3}, {"CHENAI", "CHENNAI", 1}, {"KOLKATTA", "KOLKATA", 1}, {"Delhi", "DELHI", 0},
+    {"DELIH", "DELHI", 2},    {"", "ABC", 3},           {"PARIS", "", 5},           {"FLAW", "LAWN", 2},
+};
+
 TEST(SpellingDistance, CountsTheEditsFromOneSpellingToTheOther) {
-    const struct {
-        const char* a;
-        const char* b;
-        std::size_t edits;
-    } cases[] = {
-        {"kitten", "sitting", 3}, {"CHENAI", "CHENNAI", 1}, {"KOLKATTA", "KOLKATA", 1}, {"Delhi", "DELHI", 0},
-        {"DELIH", "DELHI", 2},    {"", "ABC", 3},           {"PARIS", "", 5},         {"FLAW", "LAWN", 2},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kCases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
         EXPECT_EQ(SpellingDistance(c.a, c.b), c.edits);
         EXPECT_EQ(SpellingDistance(c.b, c.a), c.edits);
@@ -35,15 +37,7 @@ TEST(SpellingDistance, CountsTheEditsFromOneSpellingToTheOther) {
 // One text against many, a word of its letters at a time: the same distances as the table worked by
 // hand and as the plain row-by-row reckoning, for texts up to a word's 64 letters and past it.
 TEST(SpellingDistance, OneTextAgainstManyAgreesWithTheRowByRowReckoning) {
-    const struct {
-        const char* a;
-        const char* b;
-        std::size_t edits;
-    } cases[] = {
-        {"kitten", "sitting", 3}, {"CHENAI", "CHENNAI", 1}, {"KOLKATTA", "KOLKATA", 1}, {"Delhi", "DELHI", 0},
-        {"DELIH", "DELHI", 2},    {"", "ABC", 3},           {"PARIS", "", 5},           {"FLAW", "LAWN", 2},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kCases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
         EXPECT_EQ(SpellingsNear(c.a, c.edits).Distance(c.b), c.edits);
         EXPECT_EQ(SpellingsNear(c.b, c.edits).Distance(c.a), c.edits);
