@@ -33,9 +33,15 @@ struct ChartDrawState {
     // cell's grahas touch them); the grahas stand on one another rather, at the crowded height, and a lesser
     // label with no clear place is left out.
     bool labelsOffLines = false;
+    // The height, pixels, the lagna and grahas are written at where their slot in a cell is lower and the
+    // chart font at the chart's scale is not (a window's chart view asks for its tables' text height);
+    // 0 for their slot's height alone.
+    int grahaFloor = 0;
     // The least height, pixels, the lagna and grahas of each pane were written at in its last drawing
     // (CChartView::DrawChart starts it at the largest int).
     std::array<int, kChartPaneCount> leastGrahaHeight{};
+    // The same of its other labels (arudhas, upagrahas, special lagnas).
+    std::array<int, kChartPaneCount> leastLesserHeight{};
     // The most a lesser label or a sign number of each pane may be high, pixels; 0 for no bound. A chart
     // drawn again with the least graha height of its last drawing writes no graha smaller than them.
     std::array<int, kChartPaneCount> lesserHeightBound{};

@@ -16,9 +16,9 @@
 #include "display/chart_layout.h"
 #include "display/chart_renderers.h"
 #include "display/chart_source.h"
-#include "display/label_placement.h"
 #include "display/styled_text.h"
 #include "display/text_charts.h"
+#include "platform/measuring_surface.h"
 #include "shell/display_fonts.h"
 #include "shell/pane_state.h"
 
@@ -45,24 +45,17 @@ int HintHeight() {
     return kHintLines * g_displayFonts[2].height + 2 * kHintMargin;
 }
 
-// The height of a cell's slot for a graha, as a share of the chart's side, by chart style: South Indian a
-// third of 5/9 of a quarter, North Indian an eighth of a half, East Indian an eighth of a third.
-double GrahaSlotShare(int style) {
-    constexpr double kSouth = 5.0 / 108, kNorth = 1.0 / 16, kEast = 1.0 / 24;
-    return style == kNorthStyle ? kNorth : style >= kEastStyle ? kEast : kSouth;
+// The height the tables write their text in, pixels: the least a chart view writes its grahas in.
+int TableTextHeight() {
+    return g_displayFonts[0].height;
 }
 
-// The least side of a chart whose grahas are written as large as the tables write their text: the grahas'
-// font is the chart font at the chart's scale, no taller than kLargestFontPerSlot of their slot.
+// The least side of a chart whose grahas may be written as large as the tables write their text: the chart
+// font at the chart's scale as tall. Whether a chart of that side holds each cell's grahas that large apart
+// is known once it is drawn.
 int LeastReadableChartSide() {
-    const double tableHeight = g_displayFonts[0].height;
     const double chartFontPerSide = static_cast<double>(g_displayFonts[1].height) / kChartUnits;
-    int least = 0;
-    for (const int style : {g_nChartStyle, g_bUseTwoChartStyles ? g_nChartStyle2 : g_nChartStyle}) {
-        const double perSide = std::min(chartFontPerSide, kLargestFontPerSlot * GrahaSlotShare(style));
-        if (perSide > 0) least = std::max(least, static_cast<int>(std::ceil(tableHeight / perSide)));
-    }
-    return least;
+    return chartFontPerSide > 0 ? static_cast<int>(std::ceil(TableTextHeight() / chartFontPerSide)) : 0;
 }
 
 } // namespace
@@ -108,14 +101,18 @@ int CChartView::WantedPanes() {
 }
 
 void CChartView::RecalcLayout(Size window) {
+    LayOutPanes(window, WantedPanes());
+}
+
+void CChartView::LayOutPanes(Size window, int most) {
     const int wanted = WantedPanes();
     const int least = LeastReadableChartSide();
-    m_nShownPanes = PanesOfLeastSide(window.cx, window.cy, wanted, least);
+    m_nShownPanes = PanesOfLeastSide(window.cx, window.cy, most, least);
     // Where charts are left out, the words saying how to see them take a band below the grid.
     int gridHeight = window.cy;
     if (m_nShownPanes < wanted) {
         gridHeight = std::max(0, window.cy - HintHeight());
-        m_nShownPanes = PanesOfLeastSide(window.cx, gridHeight, wanted, least);
+        m_nShownPanes = PanesOfLeastSide(window.cx, gridHeight, most, least);
     }
     const ChartPaneLayout layout = LayOutChartPanes(window.cx, gridHeight, m_nShownPanes, true);
     m_paneRect = {};
@@ -127,6 +124,50 @@ void CChartView::RecalcLayout(Size window) {
     SetChartScale(layout.scale);
 }
 
+bool CChartView::DrawPanes(DrawSurface& surface) {
+    bool asLarge = true;
+    for (int k = 0; k < m_nShownPanes; ++k) {
+        const CChart* chart = PaneChart(k);
+        if (!chart) continue;
+        DrawChart(surface, m_paneRect[k], g_nPaneVarga[VargaPane(k)], *chart, k, true);
+        asLarge = asLarge && m_state.leastGrahaHeight[k] >= m_state.grahaFloor &&
+                  m_state.leastLesserHeight[k] >= kLegibleTextHeight;
+    }
+    return asLarge;
+}
+
+bool CChartView::PanesKeepFloor(DrawSurface& measure, int count) {
+    LayOutPanes(WindowSize(), count);
+    MeasuringSurface trial(measure);
+    return DrawPanes(trial);
+}
+
+void CChartView::LayOutPanesOfTableText(DrawSurface& measure) {
+    const Size window = WindowSize();
+    LayOutPanes(window, WantedPanes());
+    const int most = m_nShownPanes;
+    const PaneGrid grid{window,        most,          g_nChartStyle, g_nChartStyle2, g_bUseTwoChartStyles,
+                        g_displayFonts[0].height, g_displayFonts[1].height};
+    // The count found for the same grid stands until the chart changes (OnUpdate) or is found too many:
+    // one more than it is known not to keep the floor, and a repaint tries it alone.
+    const bool known = grid == m_keptGrid && m_nKeptPanes >= 1;
+    int keeping = 0;          // the most panes known to keep the floor, 0 for none yet
+    int failing = most + 1;   // the fewest known not to
+    if (known && m_nKeptPanes < most) failing = m_nKeptPanes + 1;
+    int probe = known ? m_nKeptPanes : most;
+    // Fewer panes give larger charts. A step of the chart seldom moves the count by more than one: the count
+    // next to the first tried is tried next, then the rest halved.
+    for (bool first = true; failing - keeping > 1; first = false) {
+        const bool keeps = PanesKeepFloor(measure, probe);
+        (keeps ? keeping : failing) = probe;
+        probe = first ? (keeps ? keeping + 1 : failing - 1) : (keeping + failing) / 2;
+    }
+    m_keptGrid = grid;
+    m_nKeptPanes = std::max(keeping, 1);
+    LayOutPanes(window, m_nKeptPanes);
+    m_bChartsUnderTableText = keeping == 0;
+}
+
 void SetChartScale(double scale) {
     g_dChartScale = scale;
     g_chartFontA = ScaledFont(g_displayFonts[0], scale, scale, scale);
@@ -136,13 +177,17 @@ void SetChartScale(double scale) {
 void CChartView::OnDraw(DrawSurface& surface) {
     if (g_bPrinting && !surface.IsPrinter()) return;
     RecalcLayout(WindowSize());
-    if (!g_bPrinting) surface.FillRect(m_background, ColorOf(kColorChartViewFrame));
-    const int paneCount = m_nShownPanes;
-    for (int k = 0; k < paneCount; ++k) {
-        const CChart* chart = PaneChart(k);
-        if (!chart) continue;
-        DrawChart(surface, m_paneRect[k], g_nPaneVarga[VargaPane(k)], *chart, k, true);
+    if (g_bPrinting) {
+        DrawPanes(surface);
+    } else {
+        m_state.grahaFloor = TableTextHeight();
+        LayOutPanesOfTableText(surface);
+        surface.FillRect(m_background, ColorOf(kColorChartViewFrame));
+        DrawPanes(surface);
+        // Only the window's panes raise their grahas so: a picture or a print writes them at their slots.
+        m_state.grahaFloor = 0;
     }
+    const int paneCount = m_nShownPanes;
     // A single pane has room below it for the birth data of the current chart.
     constexpr int kInfoLeft = 20;
     constexpr int kInfoGap = 30;
@@ -175,6 +220,7 @@ void CChartView::DrawChart(DrawSurface& surface, const Rect& rect, int varga, co
                            bool screen) {
     const int style = g_bUseTwoChartStyles && (pane & 1) ? g_nChartStyle2 : g_nChartStyle;
     m_state.leastGrahaHeight[pane] = std::numeric_limits<int>::max();
+    m_state.leastLesserHeight[pane] = std::numeric_limits<int>::max();
     switch (style) {
     case kSouthRegular:
     case kSouthMirrored:

@@ -36,9 +36,9 @@ public:
     void PrintChartInto(DrawSurface& surface, int varga, int slot);
 
     // Pane grid, chart scale, chart fonts and scroll sizes for a window of `window` pixels. The grid holds
-    // the panes the tab asks for (g_nChartPaneCount) where each chart's grahas are then written at least as
-    // large as the tables write their text, else the most that are, from the first (the rasi, then the
-    // navamsa), and below them how to see the others.
+    // the panes the tab asks for (g_nChartPaneCount) where the chart font at their scale is as large as the
+    // tables' text, else the most that are, from the first (the rasi, then the navamsa), and below them how
+    // to see the others. Drawing on screen lowers the count further until every graha drawn is as large.
     virtual void RecalcLayout(Size window);
     // The panes the tab asks for, 1 to 12.
     static int WantedPanes();
@@ -134,6 +134,29 @@ private:
     bool m_bAllVargasText = false; // the last text rebuild was for all vargas
     CellTipFollower m_tip{*this, [this](Point point) { return CellTipAt(point); }};
 
+    // The grid of RecalcLayout with no more than `most` panes.
+    void LayOutPanes(Size window, int most);
+    // The shown panes' charts drawn onto `surface`; false where a pane wrote its lagna or a graha lower than
+    // the draw state's floor, or another label lower than the legible height.
+    bool DrawPanes(DrawSurface& surface);
+    // Whether the charts of `count` panes laid out in the window keep the draw state's floor (DrawPanes),
+    // tried on a surface measuring as `measure` and drawing nothing.
+    bool PanesKeepFloor(DrawSurface& measure, int count);
+    // The grid laid out with the most panes, up to RecalcLayout's, whose charts write every graha at least
+    // at the draw state's floor and every other label legibly, measured as on `measure` (one pane, too
+    // small, where even one chart does not).
+    void LayOutPanesOfTableText(DrawSurface& measure);
+    // What the count of panes found depends on besides the chart.
+    struct PaneGrid {
+        Size window;
+        int most = 0; // RecalcLayout's count
+        int style = 0, style2 = 0;
+        bool twoStyles = false;
+        int tableText = 0, chartFont = 0; // display font heights, pixels
+        bool operator==(const PaneGrid&) const = default;
+    };
+    PaneGrid m_keptGrid;
+    int m_nKeptPanes = 0; // the count found for m_keptGrid, 0 for none
     // Below the grid, how to see the panes left out.
     void DrawPanesLeftOutHint(DrawSurface& surface) const;
     // A book picture's chart of `varga` in the user's chart style, without background.

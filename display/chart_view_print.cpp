@@ -43,6 +43,7 @@ CPrintClient& CChartView::PrintClient() {
 }
 
 void CChartView::OnUpdate(CView* sender, long hint) {
+    m_nKeptPanes = 0; // another chart may hold more panes at the floor, or fewer
     if (!g_bPrinting) CView::OnUpdate(sender, hint);
 }
 

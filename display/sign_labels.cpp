@@ -50,6 +50,14 @@ LogicalFont FittedToSlot(const LogicalFont& font, const LabelSlot& slot, int leg
                            legible);
 }
 
+// A graha's font fitted to its slot, raised again to `floor` pixels where the slot made it lower (the
+// height the view asks its grahas to keep; 0 for none), yet no higher than `chartFont`, the font it was
+// fitted from: a graha then takes more than its slot, which the placement makes room for in its cell.
+LogicalFont RaisedToFloor(const LogicalFont& fitted, const LogicalFont& chartFont, int floor) {
+    const int height = std::min(floor, chartFont.height);
+    return fitted.height < height ? FontOfHeight(fitted, height) : fitted;
+}
+
 Rect SlotBox(const LabelSlot& slot) {
     return Rect{slot.x + kLabelInset, slot.y + kLabelInset, slot.x + slot.width, slot.y + slot.height};
 }
@@ -536,16 +544,20 @@ std::vector<Rect> DrawSignLabels(const SignLabelTarget& target, int sign, const 
             style.font = g_chartFontA;
             AdjustSmallLabel(slots.twoChart, style.font, box);
         }
-        style.font = FittedToSlot(style.font, slot, heights.legible);
+        const int planet = LabelledPlanet(body);
+        const bool graha = planet == body;
+        const LogicalFont chartFont = style.font;
+        style.font = FittedToSlot(chartFont, slot, heights.legible);
+        if (graha) style.font = RaisedToFloor(style.font, chartFont, target.state.grahaFloor);
         style.SetBox(box);
 
         std::string text = BodyLabelText(chart, body, pane);
         if (g_bPaneKarakaLabels[pane] && body >= 1 && body <= 8) {
             text = FormatChartCaption(chart, body, false);
-            style.font = FittedToSlot(g_chartFontA, slot, heights.legible);
+            style.font = RaisedToFloor(FittedToSlot(g_chartFontA, slot, heights.legible), g_chartFontA,
+                                       target.state.grahaFloor);
             style.color = ColorOf(kColorChartViewCharaKaraka);
         }
-        const int planet = LabelledPlanet(body);
         if (planet >= 1 && target.state.bodyHighlight[pane][planet]) {
             style.color = ColorOf(kColorChartViewSelectedPlanet);
             ScaleFontFields(style.font, kSelectedFactor, kSelectedFactor, kSelectedFactor);
@@ -570,6 +582,11 @@ std::vector<Rect> DrawSignLabels(const SignLabelTarget& target, int sign, const 
     const std::vector<Point> snug = WidenedRoom(room, offLines ? kLabelClearance : kTouchingLines);
     const std::vector<Rect> near = TextsNear(slots.fixed, cell, wider);
     const std::vector<Rect> numbers = TextsNear(slots.numbers, cell, wider);
+    // The grahas keep the view's floor wherever the cell's room, their letters touching its lines if need
+    // be, holds them apart at it: packed rather than lowered. A chart whose font is lower keeps no floor.
+    LegibleHeights placing = heights;
+    if (g_chartFontB.height >= target.state.grahaFloor)
+        placing.legible = std::max(heights.legible, target.state.grahaFloor);
     std::vector<Rect> grahasBefore;
     for (const Rect& graha : target.state.bodyLabelRect[pane])
         if (graha.Width() > 0) grahasBefore.push_back(graha);
@@ -578,11 +595,11 @@ std::vector<Rect> DrawSignLabels(const SignLabelTarget& target, int sign, const 
     for (const PendingLabel& label :
          PlaceInRoom(target.surface, std::move(labels), room, snug, offLines ? snug : room,
                      splitTab ? &wider : nullptr, lesserReach ? &wider : nullptr, near, numbers, grahasBefore,
-                     std::span(cell.points.data(), cell.Count()), heights, offLines)) {
+                     std::span(cell.points.data(), cell.Count()), placing, offLines)) {
         DrawLabel(target, sign, label);
         drawn.push_back(label.style.Box());
-        int& least = target.state.leastGrahaHeight[pane];
-        if (IsGraha(label)) least = std::min(least, label.style.font.height);
+        int& least = IsGraha(label) ? target.state.leastGrahaHeight[pane] : target.state.leastLesserHeight[pane];
+        least = std::min(least, label.style.font.height);
     }
     return drawn;
 }

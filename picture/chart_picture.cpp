@@ -173,13 +173,6 @@ class LowestText : public MeasuringSurface {
 public:
     explicit LowestText(DrawSurface& measure) : MeasuringSurface(measure) {}
     void SelectFont(const LogicalFont& font) override { m_font = std::abs(font.height); }
-    void Line(Point, Point) override {}
-    void Polyline(std::span<const Point>) override {}
-    void Polygon(std::span<const Point>) override {}
-    void Rectangle(const Rect&) override {}
-    void FillRect(const Rect&, ColorRef) override {}
-    void Ellipse(const Rect&) override {}
-    void Arc(const Rect&, double, double) override {}
     Rect DrawText(std::string_view text, const Rect& rect, std::uint32_t) override {
         if (!text.empty()) m_lowest = m_lowest == 0 ? m_font : std::min(m_lowest, m_font);
         return rect;

@@ -124,7 +124,7 @@ TEST_F(ChartMenusTest, SaveChartPictureSavesTheChartShownAtItsPanesSize) {
     save->trigger();
     const QImage saved(QString::fromStdString(path + ".png"));
     const int pane = shown->PaneRect(shown->CurrentPane()).Width();
-    EXPECT_GE(pane, 300);
+    EXPECT_GE(pane, 250); // the rasi, the navamsa below it
     EXPECT_GE(saved.width(), pane) << "the pane is " << pane << " pixels wide";
     EXPECT_EQ(m_messages, std::vector<std::string>{});
 }

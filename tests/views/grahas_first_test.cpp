@@ -10,6 +10,7 @@
 // highlighted cell is filled before any text reaches into it.
 #include <limits>
 #include <map>
+#include <set>
 #include <span>
 #include <sstream>
 
@@ -519,29 +520,37 @@ bool IsBhavaArudha(const std::string& text) {
 
 // The bhava arudhas of `view`'s cells written lower than both the highest of them and the lowest graha (or
 // lagna) of its cells, as "\"A11\" at 3,4 font 9 below 19": a lesser label is never larger than the grahas
-// of its cell, and where the cells have room it is no smaller either.
+// of its cell, and where the cells have room it is no smaller either. A cell holding a graha may not: its
+// grahas are written at least as large as the tables' text, above their slots, and take its room first.
 std::vector<std::string> ArudhasWrittenLower(CChartView& view, const LabelLayoutSurface& drawn) {
-    const auto inCell = [&](const LabelLayoutSurface::Text& t) {
+    // The cell (12 x pane + sign) the middle of a text's letters lies in; -1 for none.
+    const auto cellOf = [&](const LabelLayoutSurface::Text& t) {
         const Point middle{static_cast<int>(std::lround(t.letters.center().x())),
                            static_cast<int>(std::lround(t.letters.center().y()))};
         for (const int pane : DrawnPanes(view))
             for (int sign = 0; sign < 12; ++sign)
-                if (view.DrawState().Region(pane, sign).ContainsPoint(middle.x, middle.y)) return true;
-        return false;
+                if (view.DrawState().Region(pane, sign).ContainsPoint(middle.x, middle.y)) return 12 * pane + sign;
+        return -1;
     };
     int highestArudha = 0;
     int lowestGraha = std::numeric_limits<int>::max();
+    std::set<int> cellsOfGrahas;
     for (const LabelLayoutSurface::Text& t : drawn.texts) {
-        if (!inCell(t)) continue;
+        const int cell = cellOf(t);
+        if (cell < 0) continue;
         if (IsBhavaArudha(t.text)) highestArudha = std::max(highestArudha, t.fontHeight);
-        if (IsGrahaLabel(t.text)) lowestGraha = std::min(lowestGraha, t.fontHeight);
+        if (!IsGrahaLabel(t.text)) continue;
+        lowestGraha = std::min(lowestGraha, t.fontHeight);
+        cellsOfGrahas.insert(cell);
     }
     const int least = std::min(highestArudha, lowestGraha);
     std::vector<std::string> lower;
-    for (const LabelLayoutSurface::Text& t : drawn.texts)
-        if (IsBhavaArudha(t.text) && t.fontHeight < least && inCell(t))
+    for (const LabelLayoutSurface::Text& t : drawn.texts) {
+        const int cell = cellOf(t);
+        if (IsBhavaArudha(t.text) && t.fontHeight < least && cell >= 0 && !cellsOfGrahas.contains(cell))
             lower.push_back(At(t) + " font " + std::to_string(t.fontHeight) + " below " +
                             std::to_string(least));
+    }
     return lower;
 }
 

@@ -29,7 +29,8 @@ protected:
         ASSERT_NE(g_pChartView, nullptr);
         ASSERT_EQ(g_nChartStyle, 0) << "the South Indian style is the built-in one";
         CChartView& view = *g_pChartView;
-        view.RecalcLayout(Size{view.viewport()->width(), view.viewport()->height()});
+        RecordingSurface shown; // laid out as the window draws it
+        view.OnDraw(shown);
         // The picture keeps kFrameMargin pixels round the chart's square for its frame.
         m_side = static_cast<int>(std::lround(g_dChartScale * 360)) + 2 * kFrameMargin;
         ASSERT_GT(m_side, 100);
