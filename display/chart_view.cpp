@@ -155,6 +155,8 @@ void CChartView::LayOutPanesOfTableText(DrawSurface& measure) {
     int failing = most + 1;   // the fewest known not to
     if (known && m_nKeptPanes < most) failing = m_nKeptPanes + 1;
     int probe = known ? m_nKeptPanes : most;
+    // A chart is drawn after its last drawing (its labels' bounds): the tries leave no trace of theirs.
+    const ChartDrawState lastDrawn = m_state;
     // Fewer panes give larger charts. A step of the chart seldom moves the count by more than one: the count
     // next to the first tried is tried next, then the rest halved.
     for (bool first = true; failing - keeping > 1; first = false) {
@@ -162,6 +164,7 @@ void CChartView::LayOutPanesOfTableText(DrawSurface& measure) {
         (keeps ? keeping : failing) = probe;
         probe = first ? (keeps ? keeping + 1 : failing - 1) : (keeping + failing) / 2;
     }
+    m_state = lastDrawn;
     m_keptGrid = grid;
     m_nKeptPanes = std::max(keeping, 1);
     LayOutPanes(window, m_nKeptPanes);
