@@ -138,7 +138,7 @@ bool CChartView::DrawPanes(DrawSurface& surface) {
 
 bool CChartView::PanesKeepFloor(DrawSurface& measure, int count) {
     LayOutPanes(WindowSize(), count);
-    MeasuringSurface trial(measure);
+    MeasuringSurface trial(measure.Measurer());
     return DrawPanes(trial);
 }
 

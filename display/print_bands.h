@@ -78,6 +78,7 @@ public:
     double DevicePixelRatio() const override { return m_target.DevicePixelRatio(); }
     void SetViewportOrigin(Point origin) override { m_target.SetViewportOrigin(origin); }
     bool IsPrinter() const override { return m_target.IsPrinter(); }
+    DrawSurface& Measurer() override { return m_target.Measurer(); }
     double DotsPerInch() const override { return m_target.DotsPerInch(); }
 
 private:

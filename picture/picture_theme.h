@@ -57,6 +57,7 @@ public:
     Rect DrawText(std::string_view text, const Rect& rect, std::uint32_t format) override;
     Size TextExtent(std::string_view text) override { return m_target.TextExtent(text); }
     double DevicePixelRatio() const override { return m_target.DevicePixelRatio(); }
+    DrawSurface& Measurer() override { return m_target.Measurer(); }
     void SetViewportOrigin(Point origin) override;
     bool IsPrinter() const override { return m_target.IsPrinter(); }
     double DotsPerInch() const override { return m_target.DotsPerInch(); }

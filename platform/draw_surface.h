@@ -88,6 +88,10 @@ public:
     // Device units per inch: the printer's resolution on paper, the device's logical resolution elsewhere
     // (96 on most screens and images, whose legibility is still a matter of whole pixels).
     virtual double DotsPerInch() const = 0;
+    // The surface that measures text as this one does, to lay a drawing out before drawing it: itself for
+    // a device, the device under a surface that passes its calls on, a recorder's measuring image, whose
+    // fonts selected are not recorded.
+    virtual DrawSurface& Measurer() { return *this; }
 
     // Line drawing from a current position, for figures drawn as connected strokes.
     void MoveTo(Point p) { m_current = p; }

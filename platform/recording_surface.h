@@ -40,6 +40,7 @@ public:
     void SetViewportOrigin(Point origin) override;
     bool IsPrinter() const override { return m_printer; }
     double DotsPerInch() const override { return m_dotsPerInch; }
+    DrawSurface& Measurer() override { return m_measure.Surface(); }
     // Makes the recorder stand for a printer's page (or a screen again).
     void SetPrinter(bool printer) { m_printer = printer; }
     // Makes the recorder stand for a device of `dots` per inch (a printer's resolution); 96 at start.
