@@ -146,8 +146,8 @@ void CChartView::LayOutPanesOfTableText(DrawSurface& measure) {
     const Size window = WindowSize();
     LayOutPanes(window, WantedPanes());
     const int most = m_nShownPanes;
-    const PaneGrid grid{window,        most,          g_nChartStyle, g_nChartStyle2, g_bUseTwoChartStyles,
-                        g_displayFonts[0].height, g_displayFonts[1].height};
+    const PaneGrid grid{window,           most, g_nChartStyle, g_nChartStyle2, g_bUseTwoChartStyles,
+                        TableTextHeight(), g_displayFonts[1].height};
     // The count found for the same grid stands until the chart changes (OnUpdate) or is found too many:
     // one more than it is known not to keep the floor, and a repaint tries it alone.
     const bool known = grid == m_keptGrid && m_nKeptPanes >= 1;
@@ -179,8 +179,8 @@ void SetChartScale(double scale) {
 
 void CChartView::OnDraw(DrawSurface& surface) {
     if (g_bPrinting && !surface.IsPrinter()) return;
-    RecalcLayout(WindowSize());
     if (g_bPrinting) {
+        RecalcLayout(WindowSize());
         DrawPanes(surface);
     } else {
         m_state.grahaFloor = TableTextHeight();
