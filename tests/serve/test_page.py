@@ -73,6 +73,10 @@ def fill(browser, **values):
         field = browser.find_element(By.ID, name)
         field.clear()
         field.send_keys(value)
+        if name == "place":
+            # The list a typed place opens pushes the button down: a click made as it opens would land
+            # on a suggestion, so the list is closed (and its answer on the way dropped) as a user would.
+            field.send_keys(Keys.ESCAPE)
 
 
 def suggestions_shown(browser):
