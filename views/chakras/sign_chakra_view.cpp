@@ -1,7 +1,6 @@
 #include "views/chakras/sign_chakra_view.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 #include "chart/chart.h"
@@ -250,24 +249,24 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
     // The ink of each label at its slot, by the fonts it was measured in: a crowd laid out again asks for
     // the same fonts round after round.
     std::vector<std::vector<std::pair<LogicalFont, Rect>>> inks(labels.size());
-    // Each label at its place in turn, in its ring's font, no higher than its place's cap where there is one.
-    const auto layOut = [&](const PlaceCaps& caps) {
-        FigureObstacles taken = obstacles;
+    // Each label of `ring` (`members`, in the group's order) at its place in turn, clear of what `settled`
+    // holds, in its ring's font, no higher than its place's cap where there is one.
+    const auto layOut = [&](std::span<const std::size_t> members, const FigureObstacles& settled,
+                            const PlaceCaps& caps) {
+        FigureObstacles taken = settled;
         // A crowd packed round its name takes its places widest first: the narrower labels fit in the
         // corners the wider leave, where packed in the group's order the last wide one found none.
         const auto packedHere = [&](std::size_t i) {
             return deep(places[labels[i].place]) && caps[labels[i].place].has_value();
         };
-        std::vector<std::size_t> order(labels.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::vector<std::size_t> order(members.begin(), members.end());
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            const int ringA = places[labels[a].place].ring, ringB = places[labels[b].place].ring;
-            if (ringA != ringB) return ringA < ringB;
             const std::size_t wideA = packedHere(a) ? labels[a].label.text.size() : 0,
                               wideB = packedHere(b) ? labels[b].label.text.size() : 0;
             return wideA > wideB;
         });
         std::vector<LaidOut> laidOut(labels.size());
+        std::vector<bool> crowdLowered(places.size(), false);
         for (const std::size_t i : order) {
             const PlacedLabel& label = labels[i];
             const Point corner = corners[i];
@@ -290,6 +289,16 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
             // scattered slots leave gaps no later label fits in, and the crowd would be made lower for it.
             const bool packed = depth > 0 && cap.has_value();
             FigureObstacles::LabelPlace place;
+            // A packed crowd one of whose labels found no place above its floor is laid out again lower:
+            // where the rest of it would go at this height is not looked for.
+            if (packed && crowdLowered[label.place]) {
+                place.font = font;
+                place.own = boxIn(font);
+                place.placed = place.own;
+                laidOut[i] = {place.font, body.Box(), place.placed, false};
+                taken.AddBox(place.placed);
+                continue;
+            }
             if (!packed)
                 place = taken.PlaceLabel(font, boxIn, kLabelGap, kLabelReach * area.CellHeight(),
                                          reads(Nearness::kByItsName),
@@ -309,6 +318,7 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
                                          reading.Middles(label.place, Nearness::kInItsSector));
                 place.own = boxIn(place.font); // the box at its slot, which the label is moved from
                 if (!place.clear) place.placed = place.own;
+                crowdLowered[label.place] = packed && !place.clear && place.font.height > kDeepPlaceTextHeight;
             }
             laidOut[i] = {place.font,
                           Moved(body.Box(), Point{place.placed.left - place.own.left, place.placed.top - place.own.top}),
@@ -317,18 +327,34 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
         }
         return laidOut;
     };
-    std::vector<LaidOut> laidOut;
-    std::vector<int> placeOf;
-    for (const PlacedLabel& label : labels) placeOf.push_back(label.place);
     std::vector<int> floors;
     for (const SignPlace& place : places)
         floors.push_back(deep(place) ? kDeepPlaceTextHeight : LegibleHeightsOn(surface).crowded);
-    LayOutInOneSizePerPlace(placeOf, floors, [&](const PlaceCaps& caps) {
-        laidOut = layOut(caps);
-        std::vector<LabelFit> fits;
-        for (const LaidOut& l : laidOut) fits.push_back({l.font.height, l.clear});
-        return fits;
-    });
+    // The rings from the inner one outwards, each settled before the next is laid out: a circle of the
+    // figure parts one ring's labels from another's, so that a crowd of an inner ring, laid out again a
+    // pixel lower round after round, does not take the outer rings' labels through those rounds with it.
+    std::vector<LaidOut> laidOut(labels.size());
+    FigureObstacles settled = obstacles;
+    for (int ring = 0; ring < rings; ++ring) {
+        std::vector<std::size_t> members;
+        std::vector<int> placeOf;
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            if (places[labels[i].place].ring == ring) {
+                members.push_back(i);
+                placeOf.push_back(labels[i].place);
+            }
+        std::vector<LaidOut> ringLaidOut;
+        LayOutInOneSizePerPlace(placeOf, floors, [&](const PlaceCaps& caps) {
+            ringLaidOut = layOut(members, settled, caps);
+            std::vector<LabelFit> fits;
+            for (const std::size_t i : members) fits.push_back({ringLaidOut[i].font.height, ringLaidOut[i].clear});
+            return fits;
+        });
+        for (const std::size_t i : members) {
+            laidOut[i] = ringLaidOut[i];
+            settled.AddBox(laidOut[i].placed);
+        }
+    }
     for (std::size_t i = 0; i < labels.size(); ++i) {
         body.font = laidOut[i].font;
         body.SetBox(laidOut[i].box);
