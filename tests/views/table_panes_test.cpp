@@ -4,7 +4,9 @@
 // room its half-empty neighbour (the key data) does not use; the ashtakavarga above it shows its charts
 // and its heading whole, none cut at its right edge, and the two-chart view's fills its pane; the Laghu
 // Parasari table shows its every column; the houses and the strengths show every row and column, the
-// transit results every column.
+// transit results every column; the Basics tab's positions fill their pane at every size.
+#include <QStyle>
+
 #include "../display/label_layout_surface.h"
 #include "main_window_test.h"
 #include "shell/layout_table.h"
@@ -33,6 +35,8 @@ constexpr unsigned kHouses = 28;
 constexpr unsigned kShadbalas = 46;
 constexpr unsigned kVaiseshikamsas = 47;
 constexpr unsigned kTransitResults = 85;
+// Basics > Key Info's positions of the bodies.
+constexpr unsigned kBasicsBodies = 24;
 // Pixels a pane may stand short of the room its table takes, or its neighbour beyond its content.
 constexpr int kSlack = 4;
 
@@ -205,6 +209,30 @@ TEST_F(TablePanesTest, TheHousesStrengthsAndTransitsShowEveryColumnOnALaptopScre
     auto* houses = Shown<CCustomListView>(kHouses);
     const int blank = houses->viewport()->height() - 13 * houses->RowHeight();
     EXPECT_LT(blank, houses->viewport()->height() / 3) << "rows of " << houses->RowHeight() << " px";
+}
+
+// Basics > Key Info's positions on a laptop's, a desktop's and a full HD screen: a line to a row, every column
+// whole, and the columns across the whole pane, where at 1920 x 1080 a band wider than a chart stood blank
+// right of them.
+TEST_F(TablePanesTest, TheBasicsPositionsFillTheirPaneAtEverySize) {
+    constexpr MainWindowScreen kFullHdScreen{{1920, 1080}, QSize(1920, 1055)};
+    for (const MainWindowScreen& screen : {kSmallScreen, kLargeScreen, kFullHdScreen}) {
+        SCOPED_TRACE(testing::Message() << "window " << screen.window.width() << " x " << screen.window.height());
+        Start(screen);
+        auto* table = Shown<CBasicInfoView>(kBasicsBodies);
+        ASSERT_NE(table, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(table->RowLines(), 1);
+        int columns = 0;
+        for (int col = 0; col < table->ColumnCount(); ++col) columns += table->ColumnWidth(col);
+        // The room a vertical scroll bar takes is kept whether it shows or not.
+        const int bar = table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        EXPECT_LE(columns, table->viewport()->width());
+        EXPECT_GE(columns + bar + kSlack, table->viewport()->width());
+        ElisionProbe surface;
+        table->OnDraw(surface);
+        EXPECT_TRUE(surface.cut.empty()) << surface.cut.front();
+    }
 }
 
 } // namespace

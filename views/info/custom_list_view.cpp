@@ -54,6 +54,8 @@ int ColumnEdgeToward(const std::vector<int>& edges, int from, int to, int last) 
 
 // The most lines' height a spread row takes: taller, its cells stand apart from their header.
 constexpr int kMostRowSpread = 3;
+// The most a spread column takes of its own width: wider, a row's cells stand apart from each other.
+constexpr int kMostColumnSpread = 2;
 
 // The blank of `header` at which its two lines are the narrowest (the wider of the two, as `width` measures
 // them), or npos for a header of one word.
@@ -332,6 +334,24 @@ void CCustomListView::SpreadRows() {
     m_rowHeight = std::clamp(viewport()->height() / (RowCount() + m_headerLines), line, kMostRowSpread * line);
 }
 
+void CCustomListView::SpreadColumns(int room) {
+    int table = 0;
+    for (const Column& column : m_columns) table += column.width;
+    if (m_lines != 1 || !isVisible() || table <= 0 || room <= table) return;
+    const int spread = std::min(room, kMostColumnSpread * table);
+    // Each column in proportion to its width, the last taking what the rounding leaves.
+    int left = 0;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        Column& column = m_columns[i];
+        const int width = column.width;
+        column.width = i + 1 < m_columns.size()
+                           ? static_cast<int>(static_cast<long long>(width) * spread / table)
+                           : spread - left;
+        column.left = left;
+        left += column.width;
+    }
+}
+
 int CCustomListView::ContentWidth() const {
     // With the headers on one line: a splitter gives that room where it can before the headers split.
     int whole = 0;
@@ -382,6 +402,7 @@ void CCustomListView::ArrangeColumns() {
     // A pane too low to show the wrapped header and a whole row under it scrolls across instead.
     const int low = height() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (m_lines > 1 && 2 * RowHeight() > low) lay(false);
+    SpreadColumns(room);
     SpreadRows();
 }
 

@@ -128,6 +128,9 @@ private:
     void ArrangeColumns();
     // The height of a row's line: the list font's, spread over the pane where the table does so.
     void SpreadRows();
+    // A table kept a line a row in a pane wider than it spreads its columns over the `room` across it, each
+    // up to kMostColumnSpread times its width, rather than leave a band of the pane blank beside it.
+    void SpreadColumns(int room);
     // The columns arranged for the pane's present size, the scroll size following where they move.
     void Rearrange();
     int TableWidth() const;

@@ -199,4 +199,36 @@ TEST_F(ListTest, HeadersTakeTwoLinesWhereThatShowsEveryColumn) {
         EXPECT_EQ(headers, expected);
     }
 }
+
+// A table kept a line a row in a pane wider than its columns spreads them over the pane, each in proportion
+// to its own width, rather than leave a band of the pane blank beside it; in a pane more than twice as wide,
+// to twice their widths. A pane no wider leaves them as they are.
+TEST_F(ListTest, ColumnsSpreadOverAWiderPaneUpToTwiceTheirWidths) {
+    RowByRowList list;
+    Fill(list, 3);
+    list.RefreshLayout(); // not shown: the columns at their own widths
+    const int own[] = {list.ColumnWidth(0), list.ColumnWidth(1)};
+    list.show();
+    const int columns = own[0] + own[1];
+    const int whole = list.ContentWidth(); // the columns, the frame and a scroll bar's width
+    const struct {
+        int extra; // pixels beyond the whole table
+        int spread; // the columns' width
+    } cases[] = {{0, columns}, {90, columns + 90}, {3 * columns, 2 * columns}};
+    int ownStart = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extra);
+        list.resize(whole + c.extra, 300);
+        QApplication::processEvents();
+        EXPECT_EQ(list.ColumnWidth(0) + list.ColumnWidth(1), c.spread);
+        EXPECT_NEAR(static_cast<double>(list.ColumnWidth(0)) / list.ColumnWidth(1),
+                    static_cast<double>(own[0]) / own[1], 0.02);
+        ProbeSurface drawn;
+        list.OnDraw(drawn);
+        // The second column's cells written where it starts, as in the table at its own widths.
+        const int start = drawn.FindText("x")->rect.left - drawn.FindText("r0")->rect.left - list.ColumnWidth(0);
+        if (c.extra == 0) ownStart = start;
+        EXPECT_EQ(start, ownStart);
+    }
+}
 } // namespace
