@@ -26,13 +26,12 @@ int MemoryFile(const char* name) {
     return file;
 }
 
-// The whole of `file` from its start, which is then emptied.
-std::string TakeWhole(int file) {
+// The first `size` bytes of `file`, which is then emptied.
+std::string TakeFirst(int file, off_t size) {
     std::string text;
-    const off_t size = ::lseek(file, 0, SEEK_END);
     // Nothing written, nothing to empty: a run most often says nothing on standard error.
-    if (size == 0) return text;
-    text.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (size <= 0) return text;
+    text.resize(static_cast<std::size_t>(size));
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t got = ::pread(file, text.data() + done, text.size() - done, static_cast<off_t>(done));
@@ -44,6 +43,12 @@ std::string TakeWhole(int file) {
     if (::ftruncate(file, 0) != 0 || ::lseek(file, 0, SEEK_SET) != 0)
         throw std::runtime_error(std::string("cannot empty a memory file: ") + std::strerror(errno));
     return text;
+}
+
+off_t SizeOf(int file) {
+    const off_t size = ::lseek(file, 0, SEEK_END);
+    if (size < 0) throw std::runtime_error(std::string("cannot read a memory file: ") + std::strerror(errno));
+    return size;
 }
 
 std::vector<std::string> LinesOf(const std::string& text) {
@@ -63,12 +68,16 @@ int StatusOfExit(int exitStatus) {
     return exitStatus == kExitSuccess ? 200 : exitStatus == kExitBadInput ? 400 : 500;
 }
 
-Answer AnswerOfRun(int exitStatus, SharedDescriptor output, std::vector<std::string> notices, std::string message,
+// The answer of a run that ended with `exitStatus`, its output taken from the capture.
+Answer AnswerOfRun(RunCapture& capture, int exitStatus, std::vector<std::string> notices, std::string message,
                    const std::string& contentType) {
     if (exitStatus != kExitSuccess && message.empty())
         message = "kalomithra: the run ended with status " + std::to_string(exitStatus) + " and said nothing";
-    Answer answer = exitStatus == kExitSuccess ? Answer{200, contentType, {}, std::move(output), {}}
+    Answer answer = exitStatus == kExitSuccess ? Answer{200, contentType, {}, {}, {}}
                                                : ErrorAnswer(StatusOfExit(exitStatus), message);
+    // A failed run's output is dropped.
+    Answer dropped;
+    capture.TakeOutput(exitStatus == kExitSuccess ? answer : dropped);
     answer.notices = std::move(notices);
     return answer;
 }
@@ -97,7 +106,6 @@ Answer RunApart(RunCapture& capture, std::vector<std::string> texts, const std::
     int status = 0;
     while (child > 0 && ::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    SharedDescriptor output = capture.TakeOutput();
     std::vector<std::string> notices = LinesOf(capture.TakeErrors());
     const int exitStatus = child > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : kExitComputeFailure;
     std::string message;
@@ -105,7 +113,7 @@ Answer RunApart(RunCapture& capture, std::vector<std::string> texts, const std::
         message = notices.back();
         notices.pop_back();
     }
-    return AnswerOfRun(exitStatus, std::move(output), std::move(notices), std::move(message), contentType);
+    return AnswerOfRun(capture, exitStatus, std::move(notices), std::move(message), contentType);
 }
 
 } // namespace
@@ -132,18 +140,23 @@ void RunCapture::WriteInto(int target) {
     if (!taken) throw std::runtime_error(std::string("cannot take the output: ") + std::strerror(errno));
 }
 
-SharedDescriptor RunCapture::TakeOutput() {
+void RunCapture::TakeOutput(Answer& answer) {
     std::cout.flush();
+    // Read back and the file kept: a memory file made, handed over and closed for each answer cost the
+    // service and the worker more than the copy.
+    if (const off_t size = SizeOf(STDOUT_FILENO); static_cast<std::size_t>(size) <= kMostBodyInFrame) {
+        answer.body = TakeFirst(STDOUT_FILENO, size);
+        return;
+    }
     const int output = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
     if (output < 0) throw std::runtime_error(std::string("cannot take the output: ") + std::strerror(errno));
-    SharedDescriptor taken = ShareDescriptor(output);
+    answer.bodyFile = ShareDescriptor(output);
     WriteInto(STDOUT_FILENO);
-    return taken;
 }
 
 std::string RunCapture::TakeErrors() {
     std::cerr.flush();
-    return TakeWhole(STDERR_FILENO);
+    return TakeFirst(STDERR_FILENO, SizeOf(STDERR_FILENO));
 }
 
 Answer RunCommand(RunCapture& capture, const std::vector<std::string>& arguments, const std::string& contentType) {
@@ -155,7 +168,5 @@ Answer RunCommand(RunCapture& capture, const std::vector<std::string>& arguments
     RunResults results;
     results.message = [&](const std::string& line) { message = line; };
     const int exitStatus = RunCommandLine(static_cast<int>(texts.size()), argv.data(), results);
-    SharedDescriptor output = capture.TakeOutput();
-    return AnswerOfRun(exitStatus, std::move(output), LinesOf(capture.TakeErrors()), std::move(message),
-                       contentType);
+    return AnswerOfRun(capture, exitStatus, LinesOf(capture.TakeErrors()), std::move(message), contentType);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A request answered in a worker process: the command line run with the request's arguments, its output
 // (a memory file) the answer's body, byte for byte what `kalomithra` writes for the same arguments.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,12 +10,16 @@
 using SharedDescriptor = std::shared_ptr<const int>;
 SharedDescriptor ShareDescriptor(int descriptor);
 
+// The most bytes of a body a worker hands the service in its answer's frame, which the service holds whole
+// (and may compress); a run's larger output goes as its memory file.
+constexpr std::size_t kMostBodyInFrame = 1 << 20;
+
 struct Answer {
     int status = 200; // HTTP: 200, 400 bad input, 500 a failure while computing
     std::string contentType;
     std::string body;
-    // The body written by a run, in a memory file, in place of `body`: handed from the worker to the
-    // service and read from there to the client, never copied whole.
+    // A body written by a run past kMostBodyInFrame, in a memory file, in place of `body`: handed from the
+    // worker to the service and read from there to the client a piece at a time, never copied whole.
     SharedDescriptor bodyFile;
     std::vector<std::string> notices; // what the run said on standard error besides a failure
 };
@@ -29,9 +34,9 @@ public:
     RunCapture();
     RunCapture(const RunCapture&) = delete;
     RunCapture& operator=(const RunCapture&) = delete;
-    // The memory file of what was written to standard output since the last call, which writes on into a
-    // new one.
-    SharedDescriptor TakeOutput();
+    // What was written to standard output since the last call, into `answer`: its body, which the file
+    // then drops, up to kMostBodyInFrame; past that its memory file, standard output then a new one.
+    void TakeOutput(Answer& answer);
     // What was written to standard error since the last call, which empties it.
     std::string TakeErrors();
 

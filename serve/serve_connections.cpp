@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include "serve/serve_requests.h"
@@ -111,12 +112,25 @@ public:
         if (sent >= 0 || errno != EAGAIN) return sent;
         return is_writable() ? Transfer(send) : -1;
     }
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { ip = PeerAddress(m_socket, &port); }
+    // Asked by httplib for every request: looked up once a connection.
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        if (!m_remote) {
+            m_remote.emplace();
+            m_remote->ip = PeerAddress(m_socket, &m_remote->port);
+        }
+        ip = m_remote->ip;
+        port = m_remote->port;
+    }
     void get_local_ip_and_port(std::string& ip, int& port) const override {
-        sockaddr_storage address{};
-        socklen_t size = sizeof address;
-        if (::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-            ip = NumericAddress(address, size, &port);
+        if (!m_local) {
+            m_local.emplace();
+            sockaddr_storage address{};
+            socklen_t size = sizeof address;
+            if (::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+                m_local->ip = NumericAddress(address, size, &m_local->port);
+        }
+        ip = m_local->ip;
+        port = m_local->port;
     }
     socket_t socket() const override { return m_socket; }
 
@@ -139,7 +153,13 @@ private:
         }
     }
 
+    struct SocketAddress {
+        std::string ip;
+        int port = 0;
+    };
+
     int m_socket;
+    mutable std::optional<SocketAddress> m_remote, m_local;
     const ConnectionLimits& m_limits;
     int m_stopping;
     char m_buffer[16 << 10];

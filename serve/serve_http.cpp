@@ -33,9 +33,7 @@ using Clock = std::chrono::steady_clock;
 // A JSON body as decoded (from chunks, from gzip): a request's options are a few hundred bytes.
 constexpr std::size_t kMostBodyBytes = 1 << 20;
 const std::string kJsonType = "application/json";
-// An answer up to this is read whole by the service (and may be compressed); a larger one is sent from
-// the worker's memory file a piece at a time.
-constexpr std::size_t kMostBodyHeld = 1 << 20;
+// A piece of an answer sent from the worker's memory file.
 constexpr std::size_t kStreamPiece = 256 << 10;
 constexpr const char* kCommandMethods = "GET, HEAD, POST, OPTIONS";
 constexpr const char* kDocumentMethods = "GET, HEAD, OPTIONS";
@@ -87,22 +85,18 @@ std::string HeaderText(std::string_view text) {
     return encoded;
 }
 
-void Reply(httplib::Response& response, const Answer& answer) {
+void Reply(httplib::Response& response, Answer answer) {
     response.status = answer.status;
     for (const std::string& notice : answer.notices) response.set_header("Kalomithra-Notice", HeaderText(notice));
     if (!answer.bodyFile) {
-        response.set_content(answer.body, answer.contentType);
+        // Held whole, so that it may be compressed.
+        response.body = std::move(answer.body);
+        response.set_header("Content-Type", answer.contentType);
         return;
     }
     struct stat file {};
     const std::size_t size = ::fstat(*answer.bodyFile, &file) == 0 ? static_cast<std::size_t>(file.st_size) : 0;
-    if (size <= kMostBodyHeld) {
-        // Held once, so that it may be compressed.
-        response.body = ReadPiece(*answer.bodyFile, 0, size);
-        response.set_header("Content-Type", answer.contentType);
-        return;
-    }
-    // The rest at once, a piece at a time: httplib stops between calls once the server stops, and an answer
+    // A larger answer at once, a piece at a time: httplib stops between calls once the server stops, and an answer
     // begun is finished.
     response.set_content_provider(
         size, answer.contentType, [held = answer.bodyFile](std::size_t offset, std::size_t length, httplib::DataSink& sink) {

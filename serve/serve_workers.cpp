@@ -27,7 +27,8 @@ using Clock = std::chrono::steady_clock;
 
 // Frames on a channel: the length of the rest, then its pieces, a number as eight bytes and a text as its
 // length and its bytes. A frame is sent with one write and read with two, not a read a piece: each system
-// call costs more than the copy. An answer's body written by a run goes beside its frame as a descriptor.
+// call costs more than the copy. An answer's body past kMostBodyInFrame goes beside its frame as a
+// descriptor.
 class FrameWriter {
 public:
     FrameWriter() { Number(0); }
@@ -125,7 +126,7 @@ public:
         std::uint64_t size = 0;
         m_outcome = ReadBytes(channel, deadline, reinterpret_cast<char*>(&size), sizeof size, &m_descriptor);
         if (m_outcome != Outcome::kRead) return;
-        // A frame holds options and error documents, never more than the request that made them.
+        // A frame holds a request's options, or an answer with its body up to kMostBodyInFrame.
         constexpr std::uint64_t kMostFrameBytes = 64 << 20;
         if (size > kMostFrameBytes) {
             m_outcome = Outcome::kEnded;

@@ -63,4 +63,29 @@ TEST(ServeRuns, ARunIsAnsweredAsAloneWhateverTheRunsBeforeItAsked) {
     EXPECT_EQ(BodyOf(ask({})), BodyOf(alone));
 }
 
+// An answer past what a frame holds comes as the run's file, the others in their frames: each whole, with
+// nothing of a longer answer before it.
+TEST(ServeRuns, AnswersLargerAndSmallerThanAFrameHoldsComeWholeInAnyOrder) {
+    WorkerPool pool(1, std::chrono::seconds(60), 1, [](const std::vector<std::string>& arguments, const std::string& type) {
+        static RunCapture capture;
+        return RunCommand(capture, arguments, type);
+    });
+    const auto dasa = [&](const char* levels) {
+        const Answer answer = pool.Ask({"dasa", "--date", "1962-02-04", "--time", "05:00", "--place", "New Delhi",
+                                        "--levels", levels, "--format", "json"},
+                                       "application/json");
+        EXPECT_EQ(answer.status, 200) << answer.body;
+        return BodyOf(answer);
+    };
+    const std::string small = dasa("1"), middling = dasa("3"), large = dasa("4");
+    ASSERT_LT(middling.size(), kMostBodyInFrame);
+    ASSERT_GT(large.size(), kMostBodyInFrame);
+    EXPECT_LT(small.size(), middling.size());
+    for (const std::string* answer : {&small, &middling, &large}) EXPECT_TRUE(answer->ends_with("}\n"));
+    EXPECT_EQ(dasa("3"), middling);
+    EXPECT_EQ(dasa("1"), small);
+    EXPECT_EQ(dasa("4"), large);
+    EXPECT_EQ(dasa("3"), middling);
+}
+
 } // namespace
