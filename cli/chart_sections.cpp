@@ -160,18 +160,19 @@ std::vector<std::string> FactTexts(const BodyFacts& facts) {
 
 // The members of a body's JSON object after its navamsa.
 void AddFactMembers(const BodyFacts& facts, Json& body) {
-    body["house"] = facts.house;
-    body["nakshatra_lord"] = LordOf(facts.nakshatraLord);
-    body["sub_lord"] = LordOf(facts.subLord);
+    ReserveMembers(body, facts.graha ? 11 : 3);
+    AppendMember(body, "house", facts.house);
+    AppendMember(body, "nakshatra_lord", LordOf(facts.nakshatraLord));
+    AppendMember(body, "sub_lord", LordOf(facts.subLord));
     if (!facts.graha) return;
     const GrahaFacts& graha = *facts.graha;
-    body["dignity"] = kDignityNames[graha.dignity];
-    body["speed"] = graha.speed;
-    body["latitude"] = graha.latitude;
-    body["declination"] = graha.declination;
-    body["combust"] = graha.combust ? Json(*graha.combust) : Json();
-    body["combustion_orb"] = graha.combustionOrb ? Json(*graha.combustionOrb) : Json();
-    body["planetary_war"] = JsonObject({{"wins", graha.warWins}, {"loses", graha.warLoses}});
+    AppendMember(body, "dignity", kDignityNames[graha.dignity]);
+    AppendMember(body, "speed", graha.speed);
+    AppendMember(body, "latitude", graha.latitude);
+    AppendMember(body, "declination", graha.declination);
+    AppendMember(body, "combust", graha.combust ? Json(*graha.combust) : Json());
+    AppendMember(body, "combustion_orb", graha.combustionOrb ? Json(*graha.combustionOrb) : Json());
+    AppendMember(body, "planetary_war", JsonObject({{"wins", graha.warWins}, {"loses", graha.warLoses}}));
 }
 
 // Points of `chart` as rows of the body table under `title`, and their JSON array under `key`.
@@ -337,10 +338,11 @@ void AddHouses(const CChart& chart, const ChartRequest&, Report& report) {
     for (int h = 0; h < 12; ++h) {
         const CBhava& bhava = chart.m_bhava[static_cast<std::size_t>(h)];
         const int lord = chart.m_cuspStarLord[0][h], subLord = chart.m_cuspStarLord[1][h];
-        table.rows.push_back({g_houseOrdinals[h], FormatSignLongitude(bhava.m_start.m_dLongitude),
-                              FormatSignLongitude(bhava.m_middle.m_dLongitude),
-                              FormatSignLongitude(bhava.m_end.m_dLongitude), g_pszPlanetNamesAlt[lord],
-                              g_pszPlanetNamesAlt[subLord]});
+        if (report.tablesWanted)
+            table.rows.push_back({g_houseOrdinals[h], FormatSignLongitude(bhava.m_start.m_dLongitude),
+                                  FormatSignLongitude(bhava.m_middle.m_dLongitude),
+                                  FormatSignLongitude(bhava.m_end.m_dLongitude), g_pszPlanetNamesAlt[lord],
+                                  g_pszPlanetNamesAlt[subLord]});
         if (report.jsonWanted)
             houses.push_back(JsonObject({{"house", h + 1},
                                          {"start", Position(bhava.m_start.m_dLongitude)},

@@ -191,6 +191,10 @@ void ReserveMembers(Json& object, std::size_t count) {
     map.reserve(map.size() + count);
 }
 
+void AppendMember(Json& object, const char* key, Json value) {
+    object.get_ref<Json::object_t&>().emplace_back(key, std::move(value));
+}
+
 namespace {
 
 // The units a schema's numbers are in, each said once.

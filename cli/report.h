@@ -21,6 +21,9 @@ Json JsonObject(std::initializer_list<JsonMember> members);
 // Room in `object` for `count` more members: an object that grows copies the members it holds, subtrees
 // whole, as nlohmann's ordered map cannot move its keys.
 void ReserveMembers(Json& object, std::size_t count);
+// `value` under `key` at the end of `object`, which does not hold `key` yet: operator[] looks through every
+// member before it for the key first.
+void AppendMember(Json& object, const char* key, Json value);
 
 // One table: a section's rows of texts under its column headings.
 struct ReportTable {
