@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/chart_colors.h"
+#include "display/styled_text.h"
 
 namespace {
 
@@ -49,6 +50,10 @@ void ChartDrawState::ClearHighlights() {
 
 bool ChartDrawState::ShowsRelations() const {
     return std::any_of(paneRelations.begin(), paneRelations.end(), [](std::uint8_t on) { return on != 0; });
+}
+
+bool ChartDrawState::KeepsFloor(int pane) const {
+    return leastGrahaHeight[pane] >= grahaFloor && leastLesserHeight[pane] >= kLegibleTextHeight;
 }
 
 void FillRasiHighlight(DrawSurface& surface, const ChartDrawState& state, const CPolygonRegion& region,

@@ -45,6 +45,9 @@ struct ChartDrawState {
     // The most a lesser label or a sign number of each pane may be high, pixels; 0 for no bound. A chart
     // drawn again with the least graha height of its last drawing writes no graha smaller than them.
     std::array<int, kChartPaneCount> lesserHeightBound{};
+    // A try of a window's count of panes, which weighs only whether each pane keeps the floor (KeepsFloor):
+    // a pane's drawing ends with its cells' labels, and with its first label written lower than the floor.
+    bool weighingFloor = false;
 
     CPolygonRegion& Region(int pane, int sign) { return rasiRegion[pane * 12 + sign]; }
     const CPolygonRegion& Region(int pane, int sign) const { return rasiRegion[pane * 12 + sign]; }
@@ -54,6 +57,9 @@ struct ChartDrawState {
     // No pane shows highlights or relationship marks.
     void ClearHighlights();
     bool ShowsRelations() const;
+    // Whether pane `pane`'s last drawing wrote its lagna and grahas at least at grahaFloor and its other
+    // labels at least at the legible height.
+    bool KeepsFloor(int pane) const;
 };
 
 // Fills a marked sign's cell: the source sign of a highlight in the selection colour, then a highlighted

@@ -126,20 +126,31 @@ void CChartView::LayOutPanes(Size window, int most) {
 
 bool CChartView::DrawPanes(DrawSurface& surface) {
     bool asLarge = true;
-    for (int k = 0; k < m_nShownPanes; ++k) {
-        const CChart* chart = PaneChart(k);
-        if (!chart) continue;
-        DrawChart(surface, m_paneRect[k], g_nPaneVarga[VargaPane(k)], *chart, k, true);
-        asLarge = asLarge && m_state.leastGrahaHeight[k] >= m_state.grahaFloor &&
-                  m_state.leastLesserHeight[k] >= kLegibleTextHeight;
-    }
+    for (int k = 0; k < m_nShownPanes; ++k) asLarge = DrawPane(surface, k) && asLarge;
     return asLarge;
 }
 
-bool CChartView::PanesKeepFloor(DrawSurface& measure, int count) {
+bool CChartView::DrawPane(DrawSurface& surface, int pane) {
+    const CChart* chart = PaneChart(pane);
+    if (!chart) return true;
+    DrawChart(surface, m_paneRect[pane], g_nPaneVarga[VargaPane(pane)], *chart, pane, true);
+    return m_state.KeepsFloor(pane);
+}
+
+bool CChartView::PanesKeepFloor(DrawSurface& measure, int count, PaneTries& tried) {
     LayOutPanes(WindowSize(), count);
     MeasuringSurface trial(measure.Measurer());
-    return DrawPanes(trial);
+    // Each chart drawn loads the fonts of its scale at every height its labels are tried at: a count is
+    // known not to keep the floor at its first pane that does not, and a pane of one grid is often one of
+    // another (the same rows of a count one less).
+    for (int k = 0; k < m_nShownPanes; ++k) {
+        const Rect& rect = m_paneRect[k];
+        const PaneTry pane{k, rect.left, rect.top, rect.right, rect.bottom, g_dChartScale};
+        auto found = tried.find(pane);
+        if (found == tried.end()) found = tried.emplace(pane, DrawPane(trial, k)).first;
+        if (!found->second) return false;
+    }
+    return true;
 }
 
 void CChartView::LayOutPanesOfTableText(DrawSurface& measure) {
@@ -157,10 +168,12 @@ void CChartView::LayOutPanesOfTableText(DrawSurface& measure) {
     int probe = known ? m_nKeptPanes : most;
     // A chart is drawn after its last drawing (its labels' bounds): the tries leave no trace of theirs.
     const ChartDrawState lastDrawn = m_state;
+    m_state.weighingFloor = true;
+    PaneTries tried;
     // Fewer panes give larger charts. A step of the chart seldom moves the count by more than one: the count
     // next to the first tried is tried next, then the rest halved.
     for (bool first = true; failing - keeping > 1; first = false) {
-        const bool keeps = PanesKeepFloor(measure, probe);
+        const bool keeps = PanesKeepFloor(measure, probe, tried);
         (keeps ? keeping : failing) = probe;
         probe = first ? (keeps ? keeping + 1 : failing - 1) : (keeping + failing) / 2;
     }

@@ -4,6 +4,8 @@
 // settings; the view keeps the hit-test geometry its renderers record, the highlights its commands set
 // and the hit of the last right click. Coordinates are pixels of the scrolled content.
 #include <array>
+#include <compare>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -139,9 +141,21 @@ private:
     // The shown panes' charts drawn onto `surface`; false where a pane wrote its lagna or a graha lower than
     // the draw state's floor, or another label lower than the legible height.
     bool DrawPanes(DrawSurface& surface);
+    // Pane `pane`'s chart drawn onto `surface`; false as DrawPanes for it (true for a pane with no chart).
+    bool DrawPane(DrawSurface& surface, int pane);
+    // A pane tried for the floor: its index, its place and the chart scale. Its labels are placed within
+    // it, so that it keeps the floor or not whatever the count of panes it was tried with.
+    struct PaneTry {
+        int pane = 0;
+        int left = 0, top = 0, right = 0, bottom = 0;
+        double scale = 0.0;
+        auto operator<=>(const PaneTry&) const = default;
+    };
+    using PaneTries = std::map<PaneTry, bool>; // whether each pane tried by a search kept the floor
     // Whether the charts of `count` panes laid out in the window keep the draw state's floor (DrawPanes),
-    // tried on a surface measuring as `measure` and drawing nothing.
-    bool PanesKeepFloor(DrawSurface& measure, int count);
+    // tried on a surface measuring as `measure` and drawing nothing; a pane tried before in `tried` is
+    // not drawn again, and the first pane that does not keep it ends the try.
+    bool PanesKeepFloor(DrawSurface& measure, int count, PaneTries& tried);
     // The grid laid out with the most panes, up to RecalcLayout's, whose charts write every graha at least
     // at the draw state's floor and every other label legibly, measured as on `measure` (one pane, too
     // small, where even one chart does not).

@@ -179,6 +179,7 @@ void DrawEastChart(DrawSurface& surface, ChartDrawState& state, const Rect& rect
     // The lines under the labels: a label that must reach over one is drawn over it, its letters whole.
     DrawEastCells(surface, state, area, varga, chart, pane, slotsOf,
                   [&] { DrawEastFigure(surface, area, frame); });
+    if (state.weighingFloor) return;
     // The title keeps below the frame of a pane right above (the twelve panes touch), fitted to its pane.
     // Where it has no room, or the centre none for the varga's name, the varga's short name stands in its
     // place: the charts of a pane share their title, and are told apart by their vargas.

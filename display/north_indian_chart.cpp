@@ -170,7 +170,7 @@ void DrawNorthIndianChart(DrawSurface& surface, ChartDrawState& state, const Rec
     // The lines under the labels: a label that must reach over one is drawn over it, its letters whole.
     DrawNorthCells(surface, state, r, varga, chart, pane, lagna, eachCell,
                    [&] { DrawNorthFigure(surface, r); });
-    if (caption) {
+    if (caption && !state.weighingFloor) {
         const Rect band{r.left, r.top - h + kFrameClearance, r.right, r.top - kFrameClearance};
         DrawCaptionBand(surface, band, Rect{r.left + halfW / 2, band.top, r.right, band.bottom},
                         chart.m_strTitle, varga, pane, 0, band.bottom - band.top);

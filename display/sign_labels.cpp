@@ -511,6 +511,7 @@ bool TakesSmallSlot(int body) {
 }
 
 std::vector<Rect> DrawSignLabels(const SignLabelTarget& target, int sign, const CellSlots& slots) {
+    if (target.state.weighingFloor && !target.state.KeepsFloor(target.pane)) return {};
     const CChart& chart = target.chart;
     const int pane = target.pane;
     const LegibleHeights heights = LegibleHeightsOn(target.surface);

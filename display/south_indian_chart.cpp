@@ -227,6 +227,7 @@ void DrawSouthIndianChart(DrawSurface& surface, ChartDrawState& state, const Rec
         return SouthLabelArea{cell.left, cell.top, gridH, cellW / 3, cellW / 4, (cellH - gridH) / 2, inside};
     };
     DrawSouthCells(surface, state, rect, varga, chart, pane, regular, false, areaOf, figure);
+    if (state.weighingFloor) return;
     if (state.centreBirthData)
         DrawSouthBirthDataCentre(surface, rect, varga, chart);
     else

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <regex>
 
@@ -390,6 +391,39 @@ TEST_F(ChartViewTest, ChartPictureCentreShowsTheBirthData) {
     EXPECT_TRUE(drawn("77 E 12, 28 N 36"));
     EXPECT_FALSE(drawn("Natal Chart"));
     g_strChartCentreCaption.clear();
+}
+
+// A try of the window's count of panes ends a pane's drawing with its cells' labels, and with its first
+// label written below the floor: it finds a chart keeping the floor exactly where its whole drawing does, in
+// each style, at sides on both sides of the least that keeps it.
+TEST_F(ChartViewTest, AChartWeighedForTheFloorKeepsItWhereItsWholeDrawingDoes) {
+    const auto keeps = [](int style, int side, bool weighing, RecordingSurface& surface) {
+        ChartDrawState state;
+        state.grahaFloor = g_displayFonts[0].height; // the window's floor: its tables' text height
+        state.weighingFloor = weighing;
+        state.leastGrahaHeight[0] = state.leastLesserHeight[0] = std::numeric_limits<int>::max();
+        const Rect rect{0, 0, side, side};
+        if (style == 0) DrawSouthIndianChart(surface, state, rect, 0, FixedBirthChart(), 0, true, true);
+        if (style == 2) DrawNorthIndianChart(surface, state, rect, 0, FixedBirthChart(), 0, true, true);
+        if (style == 3) DrawEastChart(surface, state, rect, 0, FixedBirthChart(), 0, false, true);
+        return state.KeepsFloor(0);
+    };
+    int kept = 0;
+    int lost = 0;
+    for (const int style : {0, 2, 3}) {
+        for (const int side : {150, 200, 260, 330, 420}) {
+            SCOPED_TRACE("style " + std::to_string(style) + ", side " + std::to_string(side));
+            SetChartScale(side / 360.0); // the view's scale for a pane of that side
+            RecordingSurface whole;
+            RecordingSurface weighed;
+            const bool wholeKeeps = keeps(style, side, false, whole);
+            EXPECT_EQ(keeps(style, side, true, weighed), wholeKeeps);
+            EXPECT_LT(weighed.Calls().size(), whole.Calls().size()); // its title or centre left out at least
+            ++(wholeKeeps ? kept : lost);
+        }
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(lost, 0);
 }
 
 // The label rectangle a click is tested against is the text as drawn: measured in the label's own font.
