@@ -181,11 +181,13 @@ public:
     CChart* m_pNatalChart = nullptr;
     CChart* m_pAnalysisChart = nullptr;
     CVargaChildren m_pVargaChart; // child chart of each column, owned; null until asked
-    // The analysis of AnalysisChart(), made by the pipeline.
+    // The analysis of AnalysisChart(), made by the pipeline unless m_bMakesAnalysis is false (a chart asked
+    // for what reads none of it, as the command line's body table), when it is left as it was.
     CAshtakavarga m_ashtakavarga;
     CAvasthas m_avasthas;
     CShadbala m_shadbala;
     CYogaList m_yogaList;
+    bool m_bMakesAnalysis = true;
 
 private:
     // SahamsInVarga's last answer and what it was worked out for.

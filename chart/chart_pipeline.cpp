@@ -74,9 +74,11 @@ CalcStatus CChart::RunPipeline(bool bLagnaFromExtraPoint) {
 
     // Analysis of the chart the document binds it to (the natal chart in transit mode).
     const CChart& analysed = AnalysisChart();
-    m_ashtakavarga.Compute(analysed);
-    m_shadbala.Compute(analysed);
-    m_avasthas.Compute(analysed);
+    if (m_bMakesAnalysis) {
+        m_ashtakavarga.Compute(analysed);
+        m_shadbala.Compute(analysed);
+        m_avasthas.Compute(analysed);
+    }
 
     LeaveMurtiPending();
     ComputeNakshatraPoints28();
@@ -86,7 +88,7 @@ CalcStatus CChart::RunPipeline(bool bLagnaFromExtraPoint) {
     }
     ComputeArudhas();
     // The yoga testers read the arudha lagna and the bhagyapada: not before they are current.
-    m_yogaList.FindAllYogas(analysed, kYogaAll);
+    if (m_bMakesAnalysis) m_yogaList.FindAllYogas(analysed, kYogaAll);
     // Arudhas from longitudes are the only step since the nakshatras that moves a body.
     if (g_bLongitudeBasedBhavaArudhas) {
         if (CalcStatus status = ComputeNakshatraPadas(); !status.ok()) return status;

@@ -544,8 +544,14 @@ template <void (*Write)(const CChart&, const ChartRequest&, Report&)> SectionWri
     };
 }
 
-const std::vector<std::pair<std::string, SectionWriter>>& Sections() {
-    static const std::vector<std::pair<std::string, SectionWriter>> sections = {
+struct Section {
+    std::string name;
+    SectionWriter write;
+    bool readsAnalysis = false; // the chart's ashtakavarga, shadbala, avasthas or yogas
+};
+
+const std::vector<Section>& Sections() {
+    static const std::vector<Section> sections = {
         {"bodies", OfChart<AddBodies>()},
         {"houses", OfChart<AddHouses>()},
         {"vargas", OfChart<AddVargas>()},
@@ -555,10 +561,10 @@ const std::vector<std::pair<std::string, SectionWriter>>& Sections() {
         {"upagrahas", OfChart<AddUpagrahas>()},
         {"sphutas", OfChart<AddSphutas>()},
         {"sahams", OfChart<AddSahams>()},
-        {"ashtakavarga", OfChart<AddAshtakavarga>()},
-        {"shadbala", OfChart<AddShadbala>()},
-        {"avasthas", OfChart<AddAvasthas>()},
-        {"yogas", OfChart<AddYogas>()},
+        {"ashtakavarga", OfChart<AddAshtakavarga>(), true},
+        {"shadbala", OfChart<AddShadbala>(), true},
+        {"avasthas", OfChart<AddAvasthas>(), true},
+        {"yogas", OfChart<AddYogas>(), true},
         {"aspects", OfChart<AddAspects>()},
         {"relationships", OfChart<AddRelationships>()},
         {"panchanga", OfChart<AddPanchanga>()},
@@ -573,7 +579,7 @@ const std::vector<std::pair<std::string, SectionWriter>>& Sections() {
 const std::vector<std::string>& ChartSectionNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
-        for (const auto& [name, write] : Sections()) all.push_back(name);
+        for (const Section& section : Sections()) all.push_back(section.name);
         return all;
     }();
     return names;
@@ -613,8 +619,15 @@ void AddChartSections(CTavroDoc& document, const CChart& chart, const ChartReque
     ReserveMembers(report.json, 1 + request.sections.size());
     AddBirthSection(chart, report);
     // In the order of the table, whatever the order asked.
-    for (const auto& [name, write] : Sections())
-        if (std::ranges::find(request.sections, name) != request.sections.end()) write(document, chart, request, report);
+    for (const Section& section : Sections())
+        if (std::ranges::find(request.sections, section.name) != request.sections.end())
+            section.write(document, chart, request, report);
+}
+
+bool SectionsReadAnalysis(const std::vector<std::string>& sections) {
+    return std::ranges::any_of(Sections(), [&](const Section& section) {
+        return section.readsAnalysis && std::ranges::find(sections, section.name) != sections.end();
+    });
 }
 
 Report ChartReport(CTavroDoc& document, const ChartRequest& request, bool jsonWanted, bool tablesWanted) {

@@ -32,6 +32,10 @@ std::string ChartBodyName(const ChartBody& body);
 // The birth of the chart: a table and the JSON "birth" member.
 void AddBirthSection(const CChart& chart, Report& report);
 
+// Whether any of `sections` reads the chart's analysis (its ashtakavarga, shadbala, avasthas or yogas): a
+// chart asked for none of them need not make it.
+bool SectionsReadAnalysis(const std::vector<std::string>& sections);
+
 // The moment of `chart` (one of the document's) and the sections asked for of it into the report; the
 // dasa section is always the natal chart's.
 void AddChartSections(CTavroDoc& document, const CChart& chart, const ChartRequest& request, Report& report);

@@ -65,6 +65,16 @@ ChartRequest ReadChartRequest(const CTavroDoc& document, const SectionArguments&
     return request;
 }
 
+// Whether the chart's sections asked for read its analysis; sections that cannot be read are told when the
+// request is read, after the chart is cast, as they always were.
+bool ChartReadsAnalysis(const SectionArguments& arguments) {
+    try {
+        return SectionsReadAnalysis(ReadSections(arguments.sections));
+    } catch (const InputError&) {
+        return true;
+    }
+}
+
 Report DasaList() {
     Report report;
     report.json = SchemaNameAndVersion("kalomithra-dasa-systems");
@@ -285,6 +295,7 @@ int RunCommandLine(int argc, char** argv, const RunResults& results) {
             if (eclipses->parsed() && typedDate) birth.time = "0:00";
             const BirthValues values = ReadBirth(birth);
             CTavroDoc document;
+            if (chart->parsed()) document.m_natalChart.m_bMakesAnalysis = ChartReadsAnalysis(arguments.chartSections);
             CastBirth(document, values);
             SaveBirth(document, birth);
             if (picture->parsed()) {

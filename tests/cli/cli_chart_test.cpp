@@ -178,6 +178,26 @@ TEST_F(CliChartTest, JsonHoldsEverySectionTheVersionAndTheChartsOwnLongitudes) {
     }
 }
 
+// A chart asked for none of the sections that read its analysis (ashtakavarga, shadbala, avasthas, yogas)
+// leaves the analysis unmade: every section it writes is the one a chart asked for all of them writes.
+TEST_F(CliChartTest, SectionsReadingNoAnalysisAreTheSameWhenTheAnalysisIsNotMade) {
+    std::string others;
+    for (const std::string& section : ChartSectionNames())
+        if (!SectionsReadAnalysis({section})) others += (others.empty() ? "" : ",") + section;
+    ASSERT_TRUE(SectionsReadAnalysis({"yogas"}));
+    ASSERT_FALSE(SectionsReadAnalysis(DefaultChartSections()));
+    for (const BirthCase& c : kBirths) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun all = Run(With({"chart"}, c.birth, {"--format", "json", "--sections", "all", "--bodies", "all"}));
+        const ProgramRun some = Run(With({"chart"}, c.birth, {"--format", "json", "--sections", others, "--bodies", "all"}));
+        ASSERT_EQ(all.status, 0) << all.err;
+        ASSERT_EQ(some.status, 0) << some.err;
+        const Json whole = Json::parse(all.out), part = Json::parse(some.out);
+        EXPECT_FALSE(part.contains("yogas"));
+        for (const auto& [section, value] : part.items()) EXPECT_EQ(value, whole.at(section)) << section;
+    }
+}
+
 TEST_F(CliChartTest, TypedCoordinatesCastTheChartOfTheSameBirthReadFromAChartFile) {
     // The file holds degrees and minutes as D.MM with the minutes' fraction after them: 18.96 E is
     // 18 57.6' (stored positive west), 69.65 N is 69 39'; the zone +1 is an hour east (stored west).
