@@ -4,6 +4,7 @@
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -80,6 +81,8 @@ public:
     bool is_writable() const override { return Ready(POLLOUT, Clock::now() + m_limits.idle); }
 
     ssize_t read(char* into, size_t size) override {
+        // What is written is sent before anything more is read (a 100 Continue before its body).
+        if (!Flush()) return -1;
         if (m_stop != ReadStop::kNone) return -1;
         if (m_headRead && m_bodyless) return 0;
         if (m_at == m_size) {
@@ -106,11 +109,29 @@ public:
         m_at += given;
         return static_cast<ssize_t>(given);
     }
+    // A short write (an answer's head) is held and sent with the next one (its body), or by Flush: sent alone
+    // it cost the service and the client a segment and a wakeup more.
     ssize_t write(const char* from, size_t size) override {
-        const auto send = [&] { return ::send(m_socket, from, size, MSG_NOSIGNAL | MSG_DONTWAIT); };
-        const ssize_t sent = Transfer(send);
-        if (sent >= 0 || errno != EAGAIN) return sent;
-        return is_writable() ? Transfer(send) : -1;
+        if (m_held.empty() && size <= kMostHeldBytes) {
+            m_held.assign(from, size);
+            return static_cast<ssize_t>(size);
+        }
+        const std::size_t held = m_held.size();
+        const ssize_t sent = Send(from, size);
+        if (sent < 0) return sent;
+        // What went of the held bytes is theirs; httplib writes the rest of this piece again.
+        const std::size_t heldSent = std::min(held, static_cast<std::size_t>(sent));
+        m_held.erase(0, heldSent);
+        return sent - static_cast<ssize_t>(heldSent);
+    }
+    // Sends what is held; false when the connection takes it no more.
+    bool Flush() {
+        while (!m_held.empty()) {
+            const ssize_t sent = Send(nullptr, 0);
+            if (sent < 0) return false;
+            m_held.erase(0, static_cast<std::size_t>(sent));
+        }
+        return true;
     }
     // Asked by httplib for every request: looked up once a connection.
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -135,6 +156,17 @@ public:
     socket_t socket() const override { return m_socket; }
 
 private:
+    // The held bytes, then `size` bytes of `from`, as far as the socket takes them within the idle time.
+    ssize_t Send(const char* from, std::size_t size) {
+        iovec pieces[2] = {{m_held.data(), m_held.size()}, {const_cast<char*>(from), size}};
+        msghdr message{};
+        message.msg_iov = m_held.empty() ? pieces + 1 : pieces;
+        message.msg_iovlen = (m_held.empty() ? 0 : 1) + (size > 0 ? 1 : 0);
+        const auto send = [&] { return ::sendmsg(m_socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT); };
+        const ssize_t sent = Transfer(send);
+        if (sent >= 0 || errno != EAGAIN) return sent;
+        return is_writable() ? Transfer(send) : -1;
+    }
     // A system call's result, called again while a signal interrupts it.
     template <class Call> static ssize_t Transfer(Call call) {
         ssize_t done;
@@ -158,8 +190,12 @@ private:
         int port = 0;
     };
 
+    // An answer's head with a few notices.
+    static constexpr std::size_t kMostHeldBytes = 4096;
+
     int m_socket;
     mutable std::optional<SocketAddress> m_remote, m_local;
+    std::string m_held; // written, not yet sent
     const ConnectionLimits& m_limits;
     int m_stopping;
     char m_buffer[16 << 10];
@@ -306,7 +342,7 @@ void GuardedServer::Serve(int socket, const std::string& address) {
                                                        request.has_header("Transfer-Encoding"));
                                        if (m_setup) m_setup(request);
                                    });
-        if (closed || stream.ClosesAfterAnswer()) break;
+        if (!stream.Flush() || closed || stream.ClosesAfterAnswer()) break;
     }
     t_connection = nullptr;
     if (stream.ClosesAfterAnswer())
