@@ -292,11 +292,8 @@ void CSignChakraView::DrawPlaces(DrawSurface& surface, const FigureArea& area,
             // A packed crowd one of whose labels found no place above its floor is laid out again lower:
             // where the rest of it would go at this height is not looked for.
             if (packed && crowdLowered[label.place]) {
-                place.font = font;
-                place.own = boxIn(font);
-                place.placed = place.own;
-                laidOut[i] = {place.font, body.Box(), place.placed, false};
-                taken.AddBox(place.placed);
+                laidOut[i] = {font, body.Box(), boxIn(font), false};
+                taken.AddBox(laidOut[i].placed);
                 continue;
             }
             if (!packed)
