@@ -335,9 +335,10 @@ void CCustomListView::SpreadRows() {
 }
 
 void CCustomListView::SpreadColumns(int room) {
-    int table = 0;
-    for (const Column& column : m_columns) table += column.width;
-    if (m_lines != 1 || !isVisible() || table <= 0 || room <= table) return;
+    if (m_lines != 1 || !isVisible()) return;
+    // On one line the columns stand side by side from the left edge.
+    const int table = TableWidth();
+    if (table <= 0 || room <= table) return;
     const int spread = std::min(room, kMostColumnSpread * table);
     // Each column in proportion to its width, the last taking what the rounding leaves.
     int left = 0;
